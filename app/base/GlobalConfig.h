@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Program-wide settings; field names are the keys of the "global" group of GlobalConfig.ini.
+struct GlobalConfig
+{
+    QString theme = QStringLiteral("light");
+    int fontSize = 12;
+    QString language = QStringLiteral("system");
+    QString commandSendKey = QStringLiteral("enter");
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// One saved server session. Field names are also its keys in session files and backups.
+struct SessionInfo
+{
+    Q_GADGET
+public:
+    QString name;
+    QString host;
+    int port = 22;
+    QString username;
+    QString password; // clear text in memory only; stored protected
+    QString keyfile;  // stored protected like the password
+    QString group;    // folder relative to the sessions folder; empty is the top level
+};
+
+Q_DECLARE_METATYPE(SessionInfo)

@@ -1,0 +1,3 @@
+#include "Version.h"
+
+const QString version = QStringLiteral("1.2.2");

@@ -1,0 +1,26 @@
+# QuickJS is compiled from Debian's source package, which scripts/fetch-quickjs.sh unpacks.
+set(QUICKJS_SOURCE_DIR "${CMAKE_SOURCE_DIR}/.deps/quickjs-2025.04.26"
+    CACHE PATH "Unpacked QuickJS source tree")
+if(NOT EXISTS "${QUICKJS_SOURCE_DIR}/quickjs.c")
+  message(FATAL_ERROR "QuickJS source not found in ${QUICKJS_SOURCE_DIR}; run scripts/setup.sh (make run or make test do)")
+endif()
+file(READ "${QUICKJS_SOURCE_DIR}/VERSION" _qjs_version)
+string(STRIP "${_qjs_version}" _qjs_version)
+
+add_library(quickjs STATIC
+  ${QUICKJS_SOURCE_DIR}/quickjs.c
+  ${QUICKJS_SOURCE_DIR}/quickjs-libc.c
+  ${QUICKJS_SOURCE_DIR}/libregexp.c
+  ${QUICKJS_SOURCE_DIR}/libunicode.c
+  ${QUICKJS_SOURCE_DIR}/cutils.c
+  ${QUICKJS_SOURCE_DIR}/dtoa.c)
+set_target_properties(quickjs PROPERTIES C_STANDARD 11 C_EXTENSIONS ON POSITION_INDEPENDENT_CODE ON)
+target_compile_definitions(quickjs PRIVATE _GNU_SOURCE CONFIG_VERSION="${_qjs_version}")
+target_compile_options(quickjs PRIVATE -w -fwrapv)
+if(VELMO_SANITIZE)
+  # the engine is not ours to fix; AddressSanitizer still covers it
+  target_compile_options(quickjs PRIVATE -fno-sanitize=undefined)
+endif()
+target_include_directories(quickjs SYSTEM PUBLIC "${QUICKJS_SOURCE_DIR}")
+find_package(Threads REQUIRED)
+target_link_libraries(quickjs PUBLIC m dl Threads::Threads)
