@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QProcess;
+class QTcpSocket;
+
+// A throwaway OpenSSH server on 127.0.0.1 for tests that need a real peer.
+//
+// Each instance runs its own /usr/sbin/sshd -D on a free loopback port with its own
+// ed25519 host key, config, pid file and log file (all in a temporary folder). The
+// one test account is user() with password(); it is created when missing (this needs
+// root, as CI has). sshd is stopped by the destructor, by stop(), when the process
+// exits, and also when the test process dies (the server gets SIGTERM then).
+//
+// Typical use inside a test function or initTestCase():
+//
+//     SshServer server;
+//     VELMO_START_SSH_SERVER(server);          // QSKIP/QFAIL when it cannot run
+//     SshConfig c; c.host = server.host(); c.port = server.port();
+//     c.user = SshServer::user(); c.password = SshServer::password();
+//
+// Start and stop servers from the test's main thread.
+class SshServer
+{
+public:
+    enum class Auth {
+        Password,      // password authentication only (keyboard-interactive off)
+        PublicKeyOnly, // public-key authentication only
+    };
+
+    explicit SshServer(Auth auth = Auth::Password);
+    ~SshServer();
+    SshServer(const SshServer &) = delete;
+    SshServer &operator=(const SshServer &) = delete;
+
+    // Creates the account if needed, generates the host key and starts sshd; waits until it
+    // listens. False on failure: skipReason() is set when the environment cannot host the
+    // server (not root), errorString() otherwise.
+    bool start();
+    void stop();
+    bool isRunning() const;
+
+    QString skipReason() const { return m_skipReason; }
+    QString errorString() const { return m_error; }
+
+    static QString host() { return QStringLiteral("127.0.0.1"); }
+    quint16 port() const { return m_port; }
+    static QString user();
+    static QString password();
+    // Home folder of the test account on this machine (files the server side sees).
+    static QString userHome();
+
+    // Private host key; its public half is hostKeyPath() + ".pub". Suitable for
+    // `ssh-keygen -l -E sha256 -f`.
+    QString hostKeyPath() const;
+
+    // Everything sshd (and its per-connection children) logged so far, at LogLevel VERBOSE.
+    QString log() const;
+    // Lines in the log that record a password attempt (accepted or failed) for user().
+    int passwordAttempts() const;
+
+private:
+    bool prepareAccount();
+    bool writeConfig();
+    bool launch();
+
+    Auth m_auth;
+    QTemporaryDir m_dir;
+    quint16 m_port = 0;
+    std::unique_ptr<QProcess> m_process;
+    QString m_skipReason;
+    QString m_error;
+};
+
+// A TCP server on 127.0.0.1 that accepts connections and never sends or reads a byte:
+// a peer that hangs an SSH client right after connect. Connections stay open until the
+// server is destroyed.
+class SilentTcpServer : public QTcpServer
+{
+    Q_OBJECT
+public:
+    explicit SilentTcpServer(QObject *parent = nullptr);
+    ~SilentTcpServer() override;
+    quint16 port() const { return serverPort(); }
+
+private:
+    void keepPending();
+    QList<QTcpSocket *> m_held;
+};
+
+// A loopback port on which nothing listens right now, so a connect is refused.
+quint16 refusedPort();
+
+// Starts the server or leaves the current test function: QSKIP when the environment cannot
+// host sshd, QFAIL on any other failure.
+#define VELMO_START_SSH_SERVER(server)                                                   \
+    do {                                                                                 \
+        if (!(server).start()) {                                                         \
+            if (!(server).skipReason().isEmpty())                                        \
+                QSKIP(qPrintable((server).skipReason()));                                \
+            QFAIL(qPrintable(QStringLiteral("sshd did not start: ") + (server).errorString())); \
+        }                                                                                \
+    } while (false)
