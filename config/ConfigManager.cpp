@@ -1,0 +1,179 @@
+#include "ConfigManager.h"
+
+#include "CryptoManager.h"
+#include "Logging.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kProtectedPrefix = QStringLiteral("ENC:");
+
+void readSession(QSettings &settings, SessionInfo &info)
+{
+    info.name = settings.value(QStringLiteral("name")).toString();
+    info.host = settings.value(QStringLiteral("host")).toString();
+    info.port = settings.value(QStringLiteral("port"), 22).toInt();
+    info.username = settings.value(QStringLiteral("username")).toString();
+    info.password = ConfigManager::decryptIfNeeded(settings.value(QStringLiteral("password")).toString());
+    info.keyfile = ConfigManager::decryptIfNeeded(settings.value(QStringLiteral("keyfile")).toString());
+}
+
+} // namespace
+
+ConfigManager *ConfigManager::instance()
+{
+    static ConfigManager manager;
+    return &manager;
+}
+
+ConfigManager::ConfigManager()
+{
+    loadGlobalConfig();
+}
+
+const GlobalConfig &ConfigManager::globalConfig() const
+{
+    return m_config;
+}
+
+QString ConfigManager::dataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString ConfigManager::globalConfigPath()
+{
+    return dataFolder() + QStringLiteral("/GlobalConfig.ini");
+}
+
+QString ConfigManager::sessionsFolder()
+{
+    return dataFolder() + QStringLiteral("/sessions");
+}
+
+QString ConfigManager::safeFileName(const QString &name)
+{
+    QString safe = name;
+    for (QChar &c : safe) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    if (safe.startsWith(QLatin1Char('.')))
+        safe[0] = QLatin1Char('_');
+    return safe;
+}
+
+QString ConfigManager::groupFolder(const QString &group)
+{
+    if (group.isEmpty())
+        return sessionsFolder();
+    return sessionsFolder() + QLatin1Char('/') + safeFileName(group);
+}
+
+QString ConfigManager::sessionFilePath(const SessionInfo &info)
+{
+    return groupFolder(info.group) + QLatin1Char('/') + safeFileName(info.name) + QStringLiteral(".ini");
+}
+
+void ConfigManager::loadGlobalConfig()
+{
+    qCInfo(appLog) << "ConfigManager::load() is called";
+    const GlobalConfig defaults;
+    QSettings settings(globalConfigPath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("global"));
+    m_config.theme = settings.value(QStringLiteral("theme"), defaults.theme).toString();
+    m_config.fontSize = settings.value(QStringLiteral("fontSize"), defaults.fontSize).toInt();
+    m_config.language = settings.value(QStringLiteral("language"), defaults.language).toString();
+    m_config.commandSendKey = settings.value(QStringLiteral("commandSendKey"), defaults.commandSendKey).toString();
+    settings.endGroup();
+}
+
+void ConfigManager::saveGlobalConfig(const GlobalConfig &config)
+{
+    QSettings settings(globalConfigPath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("global"));
+    settings.setValue(QStringLiteral("theme"), config.theme);
+    settings.setValue(QStringLiteral("fontSize"), config.fontSize);
+    settings.setValue(QStringLiteral("language"), config.language);
+    settings.setValue(QStringLiteral("commandSendKey"), config.commandSendKey);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(appLog) << "Could not write" << settings.fileName();
+}
+
+void ConfigManager::setCommandSendKey(const QString &key)
+{
+    if (key != QLatin1String("enter") && key != QLatin1String("ctrl_enter"))
+        return;
+    if (key == m_config.commandSendKey)
+        return;
+    m_config.commandSendKey = key;
+    qCInfo(appLog) << "Command send key changed:" << key;
+    saveGlobalConfig(m_config);
+    emit commandSendKeyChanged(key);
+}
+
+QString ConfigManager::encryptIfNeeded(const QString &value)
+{
+    if (value.isEmpty() || value.startsWith(kProtectedPrefix))
+        return value;
+    return kProtectedPrefix + QString::fromLatin1(CryptoManager::encrypt(value.toUtf8()));
+}
+
+QString ConfigManager::decryptIfNeeded(const QString &value)
+{
+    if (!value.startsWith(kProtectedPrefix))
+        return value;
+    return QString::fromUtf8(CryptoManager::decrypt(value.mid(kProtectedPrefix.size()).toUtf8()));
+}
+
+SessionInfo ConfigManager::loadSession(const QString &filePath)
+{
+    qCInfo(appLog) << "ConfigManager::loadSession is Called,filePath:" << filePath;
+    SessionInfo info;
+    QSettings settings(filePath, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("session"));
+    readSession(settings, info);
+    return info;
+}
+
+SessionInfo ConfigManager::loadSession(const QString &filePath, const QString &section)
+{
+    SessionInfo info;
+    QSettings settings(filePath, QSettings::IniFormat);
+    settings.beginGroup(section);
+    readSession(settings, info);
+    info.group = section;
+    return info;
+}
+
+void ConfigManager::saveSession(const QString &filePath, const SessionInfo &info)
+{
+    if (info.name.trimmed().isEmpty()) {
+        qCWarning(uiLog) << "name is empty, skip save";
+        return;
+    }
+    QSettings settings(filePath, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("session"));
+    settings.setValue(QStringLiteral("name"), info.name);
+    settings.setValue(QStringLiteral("host"), info.host);
+    settings.setValue(QStringLiteral("port"), info.port);
+    settings.setValue(QStringLiteral("username"), info.username);
+    settings.setValue(QStringLiteral("password"), encryptIfNeeded(info.password));
+    settings.setValue(QStringLiteral("keyfile"), encryptIfNeeded(info.keyfile));
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(appLog) << "Could not write session file" << filePath;
+}
+
+void ConfigManager::saveSession(const SessionInfo &info)
+{
+    const QString folder = groupFolder(info.group);
+    QDir().mkpath(folder);
+    saveSession(sessionFilePath(info), info);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "GlobalConfig.h"
+#include "SessionInfo.h"
+
+#include <QObject>
+#include <QString>
+
+// The one place that knows the layout of the settings files: the live global settings in
+// GlobalConfig.ini and the content of single session files, with their secrets protected.
+// Process-wide, GUI thread only.
+class ConfigManager : public QObject
+{
+    Q_OBJECT
+public:
+    static ConfigManager *instance();
+
+    const GlobalConfig &globalConfig() const;
+    void loadGlobalConfig();
+    static void saveGlobalConfig(const GlobalConfig &config);
+    void setCommandSendKey(const QString &key);
+
+    static QString encryptIfNeeded(const QString &value);
+    static QString decryptIfNeeded(const QString &value);
+
+    static SessionInfo loadSession(const QString &filePath);
+    static SessionInfo loadSession(const QString &filePath, const QString &section);
+    static void saveSession(const QString &filePath, const SessionInfo &info);
+    // Saves into the session tree: the folder of its group, the file named after it.
+    static void saveSession(const SessionInfo &info);
+
+    static QString dataFolder();
+    static QString globalConfigPath();
+    static QString sessionsFolder();
+    // A session or group name turned into a file or folder name that stays where it is put:
+    // no separators, no control characters, no leading dot (".", ".." or hidden entries).
+    static QString safeFileName(const QString &name);
+    // The folder of a group and the file of a session inside the sessions folder.
+    static QString groupFolder(const QString &group);
+    static QString sessionFilePath(const SessionInfo &info);
+
+signals:
+    void configReloaded();
+    void globalConfigChanged();
+    void sessionsReloaded();
+    void commandSendKeyChanged(const QString &key);
+
+private:
+    ConfigManager();
+
+    GlobalConfig m_config;
+};

@@ -1,0 +1,72 @@
+#include "KeyManager.h"
+
+#include "ConfigManager.h"
+#include "Logging.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QSettings>
+
+namespace {
+
+constexpr int kKeySize = 32;
+const char kKeyPrefix[] = "ENC:";
+
+QByteArray keyMask()
+{
+    return QCryptographicHash::hash(QByteArrayLiteral("Brisk-Lamp-Tangerine-Wharf"), QCryptographicHash::Sha256);
+}
+
+QByteArray xorData(const QByteArray &data, const QByteArray &mask)
+{
+    QByteArray result(data.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        result[i] = char(data.at(i) ^ mask.at(i % mask.size()));
+    return result;
+}
+
+} // namespace
+
+KeyManager *KeyManager::instance()
+{
+    static KeyManager manager;
+    return &manager;
+}
+
+KeyManager::KeyManager()
+    : m_key(loadOrCreateKey(ConfigManager::globalConfigPath()))
+{
+}
+
+QByteArray KeyManager::key() const
+{
+    return m_key;
+}
+
+QByteArray KeyManager::loadOrCreateKey(const QString &configPath)
+{
+    QSettings settings(configPath, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("global"));
+    const QString stored = settings.value(QStringLiteral("key")).toString();
+    if (stored.startsWith(QLatin1String(kKeyPrefix))) {
+        const QByteArray masked = QByteArray::fromBase64(stored.mid(4).toUtf8());
+        const QByteArray key = xorData(masked, keyMask());
+        if (key.size() == kKeySize)
+            return key;
+        // AES-256 cannot use it; values protected under it are lost either way.
+        qCWarning(appLog) << "[KEY] Stored master key has" << key.size()
+                          << "bytes instead of 32; creating a new master key";
+    } else if (!stored.isEmpty()) {
+        qCWarning(appLog) << "[KEY] Stored master key is not protected; creating a new master key";
+    }
+
+    QByteArray key(kKeySize, Qt::Uninitialized);
+    for (int i = 0; i < kKeySize; ++i)
+        key[i] = char(QRandomGenerator::global()->generate() & 0xff);
+    settings.setValue(QStringLiteral("key"), QByteArray(kKeyPrefix) + xorData(key, keyMask()).toBase64());
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(appLog) << "[KEY] Could not store the master key in" << configPath;
+    return key;
+}

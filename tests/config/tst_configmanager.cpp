@@ -1,0 +1,265 @@
+#include "ConfigManager.h"
+#include "TestMain.h"
+
+#include <QDirIterator>
+#include <QSettings>
+#include <QSignalSpy>
+
+namespace {
+
+// Collects every message the code under test logs, to prove secrets never reach a log line.
+QStringList *s_logLines = nullptr;
+QtMessageHandler s_previousHandler = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (s_logLines)
+        s_logLines->append(message);
+    s_previousHandler(type, context, message);
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QFileInfo(it.next()).canonicalFilePath();
+    return files;
+}
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ConfigManagerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Runs first: nothing has been saved or protected in this process yet.
+    void freshStartCreatesNothing()
+    {
+        const GlobalConfig &config = ConfigManager::instance()->globalConfig();
+        QCOMPARE(config.theme, QStringLiteral("light"));
+        QCOMPARE(config.fontSize, 12);
+        QCOMPARE(config.language, QStringLiteral("system"));
+        QCOMPARE(config.commandSendKey, QStringLiteral("enter"));
+        ConfigManager::instance()->loadGlobalConfig();
+        QVERIFY(!QFile::exists(ConfigManager::globalConfigPath()));
+        QCOMPARE(ConfigManager::dataFolder(), QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + "/VelmoShell");
+    }
+
+    void init()
+    {
+        QDir(ConfigManager::sessionsFolder()).removeRecursively();
+    }
+
+    void firstProtectedValueCreatesTheKey()
+    {
+        SessionInfo info;
+        info.name = QStringLiteral("first");
+        ConfigManager::saveSession(info);
+        QVERIFY(QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/key").isNull());
+
+        info.password = QStringLiteral("pw");
+        ConfigManager::saveSession(info);
+        QVERIFY(fileContent(ConfigManager::globalConfigPath()).contains("key=\"@ByteArray(ENC:"));
+    }
+
+    void globalConfigRoundTrip()
+    {
+        GlobalConfig config;
+        config.theme = QStringLiteral("dark");
+        config.fontSize = 15;
+        config.language = QStringLiteral("de_DE");
+        config.commandSendKey = QStringLiteral("ctrl_enter");
+        const QVariant key = QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/key");
+        ConfigManager::saveGlobalConfig(config);
+
+        QSettings file(ConfigManager::globalConfigPath(), QSettings::IniFormat);
+        QCOMPARE(file.value("global/theme").toString(), QStringLiteral("dark"));
+        QCOMPARE(file.value("global/fontSize").toInt(), 15);
+        QCOMPARE(file.value("global/language").toString(), QStringLiteral("de_DE"));
+        QCOMPARE(file.value("global/commandSendKey").toString(), QStringLiteral("ctrl_enter"));
+        QCOMPARE(file.value("global/key"), key); // other keys stay
+
+        auto *manager = ConfigManager::instance();
+        QCOMPARE(manager->globalConfig().theme, QStringLiteral("light")); // not touched by saving
+        manager->loadGlobalConfig();
+        QCOMPARE(manager->globalConfig().theme, QStringLiteral("dark"));
+        QCOMPARE(manager->globalConfig().fontSize, 15);
+
+        // Missing keys take their defaults.
+        file.remove("global/fontSize");
+        file.remove("global/commandSendKey");
+        file.sync();
+        manager->loadGlobalConfig();
+        QCOMPARE(manager->globalConfig().fontSize, 12);
+        QCOMPARE(manager->globalConfig().commandSendKey, QStringLiteral("enter"));
+        QCOMPARE(manager->globalConfig().language, QStringLiteral("de_DE"));
+    }
+
+    void setCommandSendKey()
+    {
+        auto *manager = ConfigManager::instance();
+        manager->loadGlobalConfig();
+        QCOMPARE(manager->globalConfig().commandSendKey, QStringLiteral("enter"));
+        QSignalSpy spy(manager, &ConfigManager::commandSendKeyChanged);
+
+        for (const QString &bad : {QStringLiteral("Enter"), QString(), QStringLiteral("shift_enter")})
+            manager->setCommandSendKey(bad);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(manager->globalConfig().commandSendKey, QStringLiteral("enter"));
+
+        manager->setCommandSendKey(QStringLiteral("ctrl_enter"));
+        manager->setCommandSendKey(QStringLiteral("ctrl_enter"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("ctrl_enter"));
+        QCOMPARE(QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/commandSendKey").toString(),
+                 QStringLiteral("ctrl_enter"));
+        manager->setCommandSendKey(QStringLiteral("enter"));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void protectionPrefix()
+    {
+        QCOMPARE(ConfigManager::encryptIfNeeded(QString()), QString());
+        QCOMPARE(ConfigManager::encryptIfNeeded(QStringLiteral("ENC:abc")), QStringLiteral("ENC:abc"));
+        QCOMPARE(ConfigManager::decryptIfNeeded(QStringLiteral("plain")), QStringLiteral("plain"));
+        QCOMPARE(ConfigManager::decryptIfNeeded(QStringLiteral("ENC:damaged")), QString());
+        const QString protectedValue = ConfigManager::encryptIfNeeded(QStringLiteral("geheim 密码"));
+        QVERIFY(protectedValue.startsWith(QLatin1String("ENC:")));
+        QCOMPARE(ConfigManager::decryptIfNeeded(protectedValue), QStringLiteral("geheim 密码"));
+    }
+
+    void sessionFileLayout()
+    {
+        SessionInfo info;
+        info.name = QStringLiteral("web");
+        info.host = QStringLiteral("10.0.0.5");
+        info.port = 2222;
+        info.username = QStringLiteral("root");
+        info.password = QStringLiteral("TopSecret123");
+        info.keyfile = QStringLiteral("/home/u/.ssh/id_ed25519");
+        info.group = QStringLiteral("G");
+
+        QStringList lines;
+        s_logLines = &lines;
+        s_previousHandler = qInstallMessageHandler(captureMessage);
+        ConfigManager::saveSession(info);
+        const QString path = ConfigManager::sessionsFolder() + QStringLiteral("/G/web.ini");
+        const SessionInfo loaded = ConfigManager::loadSession(path);
+        qInstallMessageHandler(s_previousHandler);
+        s_logLines = nullptr;
+        for (const QString &line : lines) {
+            QVERIFY2(!line.contains(QLatin1String("TopSecret123")), qPrintable(line));
+            QVERIFY2(!line.contains(QLatin1String("id_ed25519")), qPrintable(line));
+        }
+
+        QVERIFY(QFile::exists(path));
+        const QByteArray raw = fileContent(path);
+        QVERIFY(!raw.contains("TopSecret123"));
+        QVERIFY(!raw.contains("id_ed25519"));
+        QSettings file(path, QSettings::IniFormat);
+        QCOMPARE(file.childGroups(), QStringList{QStringLiteral("session")});
+        file.beginGroup(QStringLiteral("session"));
+        QCOMPARE(file.value("name").toString(), info.name);
+        QCOMPARE(file.value("host").toString(), info.host);
+        QCOMPARE(file.value("port").toInt(), 2222);
+        QCOMPARE(file.value("username").toString(), info.username);
+        QVERIFY(file.value("password").toString().startsWith(QLatin1String("ENC:")));
+        QVERIFY(file.value("keyfile").toString().startsWith(QLatin1String("ENC:")));
+        QVERIFY(!file.contains(QStringLiteral("group")));
+
+        QCOMPARE(loaded.name, info.name);
+        QCOMPARE(loaded.host, info.host);
+        QCOMPARE(loaded.port, info.port);
+        QCOMPARE(loaded.username, info.username);
+        QCOMPARE(loaded.password, info.password);
+        QCOMPARE(loaded.keyfile, info.keyfile);
+        QCOMPARE(loaded.group, QString());
+        QCOMPARE(ConfigManager::loadSession(path, QStringLiteral("session")).group, QStringLiteral("session"));
+
+        // Saving again keeps keys written by others.
+        file.setValue(QStringLiteral("extra"), 1);
+        file.sync();
+        ConfigManager::saveSession(path, info);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("session/extra").toInt(), 1);
+    }
+
+    void clearTextValuesAndMissingFiles()
+    {
+        const QString path = ConfigManager::sessionsFolder() + QStringLiteral("/hand.ini");
+        QDir().mkpath(ConfigManager::sessionsFolder());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[session]\nhost=h\npassword=typed\n");
+        file.close();
+        const SessionInfo hand = ConfigManager::loadSession(path);
+        QCOMPARE(hand.password, QStringLiteral("typed"));
+        QCOMPARE(hand.port, 22);
+        QCOMPARE(hand.name, QString());
+
+        const SessionInfo missing = ConfigManager::loadSession(ConfigManager::sessionsFolder() + "/none.ini");
+        QCOMPARE(missing.port, 22);
+        QVERIFY(missing.host.isEmpty());
+        QVERIFY(!QFile::exists(ConfigManager::sessionsFolder() + "/none.ini"));
+    }
+
+    void unnamedSessionIsRefused()
+    {
+        SessionInfo info;
+        info.name = QStringLiteral("   ");
+        info.host = QStringLiteral("h");
+        QTest::ignoreMessage(QtWarningMsg, "name is empty, skip save");
+        ConfigManager::saveSession(info);
+        QVERIFY(filesBelow(ConfigManager::sessionsFolder()).isEmpty());
+    }
+
+    void hostileNamesStayInside_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("parent name") << ".." << "";
+        QTest::newRow("dot name") << "." << "";
+        QTest::newRow("climbing name") << "../../../escaped" << "";
+        QTest::newRow("absolute name") << "/tmp/escaped" << "";
+        QTest::newRow("backslash name") << "..\\..\\escaped" << "";
+        QTest::newRow("control characters") << QStringLiteral("a\nb\tc") + QChar(0) + "d" << "";
+        QTest::newRow("parent group") << "web" << "..";
+        QTest::newRow("climbing group") << "web" << "../../outside";
+        QTest::newRow("nested group") << "web" << "g/h";
+        QTest::newRow("both hostile") << "../x" << "../y";
+    }
+
+    void hostileNamesStayInside()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, group);
+        const QString home = QDir::homePath();
+        const QStringList before = filesBelow(home);
+        SessionInfo info;
+        info.name = name;
+        info.host = QStringLiteral("h");
+        info.group = group;
+        ConfigManager::saveSession(info);
+
+        QStringList added = filesBelow(home);
+        for (const QString &file : before)
+            added.removeAll(file);
+        QCOMPARE(added.size(), 1);
+        const QString root = QDir(ConfigManager::sessionsFolder()).canonicalPath();
+        const QFileInfo file(added.first());
+        // Directly in the sessions folder, or in one group folder below it.
+        QVERIFY2(file.canonicalPath() == root || QFileInfo(file.canonicalPath()).canonicalPath() == root,
+                 qPrintable(added.first()));
+        QCOMPARE(file.absoluteFilePath(), QFileInfo(ConfigManager::sessionFilePath(info)).canonicalFilePath());
+        QCOMPARE(ConfigManager::loadSession(added.first()).name, name); // shown as typed
+    }
+};
+
+VELMO_TEST_MAIN(ConfigManagerTest)
+#include "tst_configmanager.moc"

@@ -1,0 +1,196 @@
+#include "ConfigManager.h"
+#include "CryptoManager.h"
+#include "KeyManager.h"
+#include "TestMain.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QSettings>
+
+namespace {
+
+// Key 00 01 .. 1f, as GlobalConfig.ini stores it (masked, Base64, "ENC:").
+const QByteArray kStoredKey = "ENC:X7m/iNMmKNN3M3GTj65aRuHZ11yat2ud8HJl9K/P2WQ=";
+// Python's cryptography AESGCM, key 00..1f, IV a0..ab, plaintext "密码 pass:42", laid out as
+// format byte, IV, tag, ciphertext.
+const QByteArray kKnownVector = "AaChoqOkpaanqKmqqyzw1IlqGkA2F4wjn7lZWnYDt/rK5UoizwMW9OkzSA==";
+// The same plaintext and IV under key 20..3f: another installation's value.
+const QByteArray kForeignVector = "AaChoqOkpaanqKmqqyFIya4iDRKebnLK403VBHibkyLTZFag2sBb3oASbw==";
+
+QByteArray testKey()
+{
+    QByteArray key;
+    for (int i = 0; i < 32; ++i)
+        key.append(char(i));
+    return key;
+}
+
+QByteArray unmask(const QString &stored)
+{
+    const QByteArray mask = QCryptographicHash::hash("Brisk-Lamp-Tangerine-Wharf", QCryptographicHash::Sha256);
+    QByteArray data = QByteArray::fromBase64(stored.mid(4).toUtf8());
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(data[i] ^ mask[i % mask.size()]);
+    return data;
+}
+
+QString storedKey(const QString &path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    return settings.value(QStringLiteral("global/key")).toString();
+}
+
+} // namespace
+
+class CryptoManagerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The master key is read once per process: give it a known value before first use.
+        QDir().mkpath(ConfigManager::dataFolder());
+        QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("global/key"), kStoredKey);
+        settings.sync();
+        QCOMPARE(KeyManager::instance()->key(), testKey());
+    }
+
+    void knownVectorDecrypts()
+    {
+        QCOMPARE(QString::fromUtf8(CryptoManager::decrypt(kKnownVector)), QStringLiteral("密码 pass:42"));
+        QVERIFY(CryptoManager::decrypt(kForeignVector).isEmpty());
+    }
+
+    void independentImplementationReadsOurValues()
+    {
+        const QByteArray plain = QStringLiteral("Zugang ü 密码").toUtf8();
+        const QByteArray protectedValue = CryptoManager::encrypt(plain);
+        QProcess python;
+        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral(
+            "import base64, sys\n"
+            "from cryptography.hazmat.primitives.ciphers.aead import AESGCM\n"
+            "raw = base64.b64decode(sys.argv[2])\n"
+            "assert raw[0] == 1\n"
+            "iv, tag, ct = raw[1:13], raw[13:29], raw[29:]\n"
+            "sys.stdout.write(AESGCM(bytes.fromhex(sys.argv[1])).decrypt(iv, ct + tag, None).hex())\n"),
+            QString::fromLatin1(testKey().toHex()), QString::fromLatin1(protectedValue)});
+        QVERIFY(python.waitForFinished(30000));
+        QCOMPARE(python.exitCode(), 0);
+        QCOMPARE(QByteArray::fromHex(python.readAllStandardOutput()), plain);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one byte") << QByteArray("x");
+        QTest::newRow("utf-8") << QStringLiteral("pässwört 密码").toUtf8();
+        QTest::newRow("zero bytes") << QByteArray(5, '\0');
+        QTest::newRow("long") << QByteArray(100000, 'k');
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QByteArray, plain);
+        const QByteArray protectedValue = CryptoManager::encrypt(plain);
+        const QByteArray raw = QByteArray::fromBase64(protectedValue);
+        QCOMPARE(raw.size(), 29 + plain.size());
+        QCOMPARE(raw.at(0), char(0x01));
+        QCOMPARE(CryptoManager::decrypt(protectedValue), plain);
+    }
+
+    void freshIvPerCall()
+    {
+        const QByteArray a = CryptoManager::encrypt("same");
+        const QByteArray b = CryptoManager::encrypt("same");
+        QVERIFY(a != b);
+        QVERIFY(QByteArray::fromBase64(a).mid(1, 12) != QByteArray::fromBase64(b).mid(1, 12));
+        QCOMPARE(CryptoManager::decrypt(a), QByteArray("same"));
+        QCOMPARE(CryptoManager::decrypt(b), QByteArray("same"));
+    }
+
+    void damagedValuesGiveEmpty_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("iv") << 1;
+        QTest::newRow("first tag byte") << 13;
+        QTest::newRow("last tag byte") << 28;
+        QTest::newRow("first ciphertext byte") << 29;
+        QTest::newRow("last ciphertext byte") << 29 + 7;
+    }
+
+    void damagedValuesGiveEmpty()
+    {
+        QFETCH(int, offset);
+        QByteArray raw = QByteArray::fromBase64(CryptoManager::encrypt("password"));
+        raw[offset] = char(raw[offset] ^ 0x01);
+        QVERIFY(CryptoManager::decrypt(raw.toBase64()).isEmpty());
+    }
+
+    void shortValuesGiveEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not base64") << QByteArray("!!!");
+        QTest::newRow("28 bytes") << QByteArray(28, 'a').toBase64();
+        QTest::newRow("truncated value") << QByteArray::fromBase64(CryptoManager::encrypt("abc")).left(28).toBase64();
+    }
+
+    void shortValuesGiveEmpty()
+    {
+        QFETCH(QByteArray, input);
+        QVERIFY(CryptoManager::decrypt(input).isEmpty());
+    }
+
+    void loadOrCreateKey_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("keepsKey");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("missing") << QVariant() << false << QString();
+        QTest::newRow("empty") << QVariant(QString()) << false << QString();
+        QTest::newRow("without prefix") << QVariant(QStringLiteral("X7m/iNMmKNN3M3GTj65aRuHZ11yat2ud8HJl9K/P2WQ="))
+                                        << false
+                                        << QStringLiteral("[KEY] Stored master key is not protected; creating a new master key");
+        QTest::newRow("16 bytes") << QVariant(QByteArray("ENC:") + QByteArray(16, 'k').toBase64()) << false
+                                  << QStringLiteral("[KEY] Stored master key has 16 bytes instead of 32; creating a new master key");
+        QTest::newRow("valid") << QVariant(kStoredKey) << true << QString();
+    }
+
+    void loadOrCreateKey()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, keepsKey);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("GlobalConfig.ini"));
+        if (stored.isValid()) {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("global/key"), stored);
+            settings.setValue(QStringLiteral("global/theme"), QStringLiteral("dark"));
+        }
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+
+        const QByteArray key = KeyManager::loadOrCreateKey(path);
+        QCOMPARE(key.size(), 32);
+        QCOMPARE(key == testKey(), keepsKey);
+        const QString now = storedKey(path);
+        QVERIFY(now.startsWith(QLatin1String("ENC:")));
+        QCOMPARE(unmask(now), key);
+        if (stored.isValid())
+            QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("global/theme")).toString(),
+                     QStringLiteral("dark"));
+
+        // Stored in Qt's byte-array notation, and read back unchanged.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray raw = file.readAll();
+        QVERIFY2(raw.contains("key=\"@ByteArray(ENC:"), raw.constData());
+        QCOMPARE(KeyManager::loadOrCreateKey(path), key);
+    }
+};
+
+VELMO_TEST_MAIN(CryptoManagerTest)
+#include "tst_cryptomanager.moc"
