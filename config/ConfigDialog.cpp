@@ -1,0 +1,323 @@
+#include "ConfigDialog.h"
+
+#include "ConfigManager.h"
+#include "Logging.h"
+#include "ThemeApplier.h"
+#include "TranslationManager.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kContext = QStringLiteral("configDialog");
+
+QLabel *registeredLabel(const QString &key, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    TranslationManager::registerLabel(label, key, kContext);
+    return label;
+}
+
+QSpinBox *portSpin(QWidget *parent)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setRange(1, 65535);
+    return spin;
+}
+
+QLineEdit *passwordEdit(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+// Items carry their stored value under Qt::UserRole; values match exactly.
+void selectValue(QComboBox *combo, const QString &value)
+{
+    const int index = combo->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+QString currentValue(const QComboBox *combo)
+{
+    return combo->currentData(Qt::UserRole).toString();
+}
+
+} // namespace
+
+ConfigDialog::ConfigDialog(ConfigType type, QWidget *parent)
+    : QDialog(parent)
+    , m_type(type)
+{
+    setWindowTitle(tr("配置管理"));
+    QPointer<ConfigDialog> self(this);
+    TranslationManager::registerText(this, QStringLiteral("配置管理"), [self](QObject *, const QString &text) {
+        if (self)
+            self->setWindowTitle(text);
+    }, kContext);
+    resize(600, 400);
+
+    loadGlobalConfig(m_config);
+
+    auto *layout = new QVBoxLayout(this);
+    m_tabWidget = new QTabWidget(this);
+    layout->addWidget(m_tabWidget);
+
+    const auto addTab = [this](QWidget *page, const QString &key) {
+        const int index = m_tabWidget->addTab(page, key);
+        QPointer<QTabWidget> tabs(m_tabWidget);
+        TranslationManager::registerText(m_tabWidget, key, [tabs, index](QObject *, const QString &text) {
+            if (tabs)
+                tabs->setTabText(index, text);
+        }, kContext);
+    };
+    addTab(createCurrentSessionPage(), QStringLiteral("当前连接配置"));
+    addTab(createDefaultSessionPage(), QStringLiteral("默认连接配置"));
+    addTab(createGlobalPage(), QStringLiteral("全局配置"));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ConfigDialog::onConfirmClicked);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    m_tabWidget->setCurrentIndex(static_cast<int>(type));
+}
+
+QWidget *ConfigDialog::createCurrentSessionPage()
+{
+    auto *page = new QWidget(this);
+    auto *form = new QFormLayout(page);
+    m_nameEdit = new QLineEdit(page);
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_hostEdit = new QLineEdit(page);
+    m_portSpin = portSpin(page);
+    m_userEdit = new QLineEdit(page);
+    m_passwordEdit = passwordEdit(page);
+    m_hostEdit->setObjectName(QStringLiteral("hostEdit"));
+    m_portSpin->setObjectName(QStringLiteral("portSpin"));
+    m_userEdit->setObjectName(QStringLiteral("userEdit"));
+    m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    form->addRow(registeredLabel(QStringLiteral("连接名称："), page), m_nameEdit);
+    form->addRow(registeredLabel(QStringLiteral("主机："), page), m_hostEdit);
+    form->addRow(registeredLabel(QStringLiteral("端口："), page), m_portSpin);
+    form->addRow(registeredLabel(QStringLiteral("用户名："), page), m_userEdit);
+    form->addRow(registeredLabel(QStringLiteral("密码："), page), m_passwordEdit);
+
+    connect(m_nameEdit, &QLineEdit::textChanged, this, &ConfigDialog::updateNameBorder);
+    updateNameBorder();
+    return page;
+}
+
+QWidget *ConfigDialog::createDefaultSessionPage()
+{
+    auto *page = new QWidget(this);
+    auto *form = new QFormLayout(page);
+    m_defaultHostEdit = new QLineEdit(page);
+    m_defaultPortSpin = portSpin(page);
+    m_defaultUserEdit = new QLineEdit(page);
+    m_defaultPasswordEdit = passwordEdit(page);
+    m_defaultHostEdit->setObjectName(QStringLiteral("defaultHostEdit"));
+    m_defaultPortSpin->setObjectName(QStringLiteral("defaultPortSpin"));
+    m_defaultUserEdit->setObjectName(QStringLiteral("defaultUserEdit"));
+    m_defaultPasswordEdit->setObjectName(QStringLiteral("defaultPasswordEdit"));
+    form->addRow(registeredLabel(QStringLiteral("主机："), page), m_defaultHostEdit);
+    form->addRow(registeredLabel(QStringLiteral("端口："), page), m_defaultPortSpin);
+    form->addRow(registeredLabel(QStringLiteral("用户名："), page), m_defaultUserEdit);
+    form->addRow(registeredLabel(QStringLiteral("密码："), page), m_defaultPasswordEdit);
+    return page;
+}
+
+QWidget *ConfigDialog::createGlobalPage()
+{
+    m_globalPage = new QWidget(this);
+    m_globalForm = new QFormLayout(m_globalPage);
+
+    m_themeCombo = new QComboBox(m_globalPage);
+    m_themeCombo->setObjectName(QStringLiteral("themeCombo"));
+    m_themeCombo->addItem(QStringLiteral("浅色"), QStringLiteral("light"));
+    m_themeCombo->addItem(QStringLiteral("深色"), QStringLiteral("dark"));
+    TranslationManager::registerCombo(m_themeCombo, 0, QStringLiteral("浅色"), kContext);
+    TranslationManager::registerCombo(m_themeCombo, 1, QStringLiteral("深色"), kContext);
+    selectValue(m_themeCombo, m_config.theme);
+
+    m_fontSizeSpin = new QSpinBox(m_globalPage);
+    m_fontSizeSpin->setObjectName(QStringLiteral("fontSizeSpin"));
+    m_fontSizeSpin->setRange(6, 72);
+    m_fontSizeSpin->setValue(m_config.fontSize);
+    m_pendingFontSize = m_config.fontSize;
+
+    m_languageCombo = new QComboBox(m_globalPage);
+    m_languageCombo->setObjectName(QStringLiteral("languageCombo"));
+    m_languageCombo->addItem(tr("跟随系统"), QStringLiteral("system"));
+    TranslationManager::registerCombo(m_languageCombo, 0, QStringLiteral("跟随系统"), kContext);
+    for (const auto &language : TranslationManager::instance()->supportedLanguages())
+        m_languageCombo->addItem(language.name, language.code);
+    m_languageCombo->setCurrentIndex(0);
+    selectValue(m_languageCombo, m_config.language.isEmpty() ? QStringLiteral("system") : m_config.language);
+    m_pendingLanguage = currentValue(m_languageCombo);
+
+    m_sendKeyCombo = new QComboBox(m_globalPage);
+    m_sendKeyCombo->setObjectName(QStringLiteral("sendKeyCombo"));
+    m_sendKeyCombo->addItem(QStringLiteral("Enter"), QStringLiteral("enter"));
+    m_sendKeyCombo->addItem(QStringLiteral("Ctrl + Enter"), QStringLiteral("ctrl_enter"));
+    selectValue(m_sendKeyCombo, m_config.commandSendKey);
+    m_pendingSendKey = currentValue(m_sendKeyCombo);
+
+    auto *languageLabel = new QLabel(tr("语言:"), m_globalPage);
+    TranslationManager::registerLabel(languageLabel, QStringLiteral("语言:"), kContext);
+    m_globalForm->addRow(registeredLabel(QStringLiteral("主题:"), m_globalPage), m_themeCombo);
+    m_globalForm->addRow(registeredLabel(QStringLiteral("字体大小:"), m_globalPage), m_fontSizeSpin);
+    m_globalForm->addRow(languageLabel, m_languageCombo);
+    m_globalForm->addRow(registeredLabel(QStringLiteral("发送命令:"), m_globalPage), m_sendKeyCombo);
+
+    // Connected after the initial selection so that building the dialog applies nothing.
+    connect(m_themeCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_pendingTheme = m_themeCombo->itemData(index, Qt::UserRole).toString();
+        if (ThemeApplier *applier = ThemeApplier::instance())
+            applier->applyTheme(m_pendingTheme);
+    });
+    connect(m_fontSizeSpin, &QSpinBox::valueChanged, this, [this](int value) { m_pendingFontSize = value; });
+    connect(m_languageCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            m_pendingLanguage = m_languageCombo->itemData(index, Qt::UserRole).toString();
+    });
+    return m_globalPage;
+}
+
+void ConfigDialog::updateNameBorder()
+{
+    m_nameEdit->setStyleSheet(m_nameEdit->text().trimmed().isEmpty()
+                                  ? QStringLiteral("QLineEdit {border: 1px solid red;}")
+                                  : QString());
+}
+
+void ConfigDialog::loadGlobalConfig(GlobalConfig &target)
+{
+    ConfigManager *store = ConfigManager::instance();
+    store->loadGlobalConfig();
+    target = store->globalConfig();
+}
+
+void ConfigDialog::setGlobalConfig(const GlobalConfig &config)
+{
+    m_config = config;
+    m_fontSizeSpin->setValue(config.fontSize);
+}
+
+GlobalConfig ConfigDialog::globalConfig() const
+{
+    GlobalConfig result = m_config;
+    result.fontSize = m_fontSizeSpin->value();
+    return result;
+}
+
+void ConfigDialog::saveGlobalConfig(const GlobalConfig &config)
+{
+    ConfigManager::saveGlobalConfig(config);
+}
+
+void ConfigDialog::setSession(const SessionInfo &session)
+{
+    m_session = session;
+    if (m_type != GlobalConfigType)
+        loadSessionToUi(m_session);
+}
+
+void ConfigDialog::loadSessionToUi(const SessionInfo &session)
+{
+    if (m_type == CurrentSession) {
+        qCInfo(uiLog) << "loadSessionToUi,current session name:" << session.name;
+        m_nameEdit->setText(session.name);
+        m_hostEdit->setText(session.host);
+        m_portSpin->setValue(session.port);
+        m_userEdit->setText(session.username);
+        m_passwordEdit->setText(session.password);
+    } else if (m_type == DefaultSession) {
+        m_defaultHostEdit->setText(session.host);
+        m_defaultPortSpin->setValue(session.port);
+        m_defaultUserEdit->setText(session.username);
+        m_defaultPasswordEdit->setText(session.password);
+    }
+}
+
+void ConfigDialog::saveUiToSession(SessionInfo &session) const
+{
+    if (m_type == CurrentSession) {
+        session.name = m_nameEdit->text();
+        session.host = m_hostEdit->text();
+        session.port = m_portSpin->value();
+        session.username = m_userEdit->text();
+        session.password = m_passwordEdit->text();
+    } else if (m_type == DefaultSession) {
+        session.host = m_defaultHostEdit->text();
+        session.port = m_defaultPortSpin->value();
+        session.username = m_defaultUserEdit->text();
+        session.password = m_defaultPasswordEdit->text();
+    }
+    ConfigManager::saveSession(session);
+}
+
+SessionInfo ConfigDialog::session() const
+{
+    SessionInfo copy = m_session;
+    saveUiToSession(copy);
+    return copy;
+}
+
+void ConfigDialog::onConfirmClicked()
+{
+    qCInfo(uiLog) << "ConfigDialog::onConfirmClicked is called";
+
+    if (m_type == CurrentSession) {
+        if (m_nameEdit->text().trimmed().isEmpty()) {
+            m_tabWidget->setCurrentIndex(0);
+            m_nameEdit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid red; }"));
+            m_nameEdit->setFocus();
+            QMessageBox::warning(nullptr, TranslationManager::translate(kContext, QStringLiteral("提示")),
+                                 TranslationManager::translate(kContext, QStringLiteral("连接名称不能为空，请输入连接名称！")),
+                                 QMessageBox::Ok);
+            return;
+        }
+        saveUiToSession(m_session);
+    } else if (m_type == DefaultSession) {
+        saveUiToSession(m_session);
+    }
+
+    if (!m_pendingTheme.isEmpty() && m_pendingTheme != m_config.theme) {
+        m_config.theme = m_pendingTheme;
+        emit themeChanged(m_config.theme);
+    }
+    if (m_pendingFontSize != -1 && m_pendingFontSize != m_config.fontSize) {
+        m_config.fontSize = m_pendingFontSize;
+        emit fontSizeChanged(m_config.fontSize);
+    }
+    if (!m_pendingLanguage.isEmpty() && m_pendingLanguage != m_config.language) {
+        m_config.language = m_pendingLanguage;
+        emit languageChanged(m_config.language);
+    }
+    m_pendingSendKey = currentValue(m_sendKeyCombo);
+    if (!m_pendingSendKey.isEmpty() && m_pendingSendKey != m_config.commandSendKey) {
+        m_config.commandSendKey = m_pendingSendKey;
+        ConfigManager::instance()->setCommandSendKey(m_pendingSendKey);
+        emit commandSendKeyChanged(m_pendingSendKey);
+    }
+
+    // Without a pick the stored theme stays: a record handed in through setGlobalConfig
+    // may be older than the store, and confirming must not switch the theme behind the
+    // user's back (the language already follows its combo box above).
+    if (m_pendingTheme.isEmpty())
+        m_config.theme = ConfigManager::instance()->globalConfig().theme;
+    saveGlobalConfig(m_config);
+    accept();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "GlobalConfig.h"
+#include "SessionInfo.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+
+// The modal settings dialog: the selected session, the default session and the global
+// settings on three tabs. The main window builds one on the stack per request, feeds it
+// the values to edit and takes the edited values after OK. Picking a theme re-themes the
+// program at once; the global settings are written on every confirmation. GUI thread.
+class ConfigDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum ConfigType {
+        CurrentSession = 0,
+        DefaultSession = 1,
+        GlobalConfigType = 2,
+    };
+    Q_ENUM(ConfigType)
+
+    ConfigDialog(ConfigType type, QWidget *parent = nullptr);
+
+    void loadGlobalConfig(GlobalConfig &target);
+    void setGlobalConfig(const GlobalConfig &config);
+    GlobalConfig globalConfig() const;
+    void saveGlobalConfig(const GlobalConfig &config);
+
+    void setSession(const SessionInfo &session);
+    void loadSessionToUi(const SessionInfo &session);
+    void saveUiToSession(SessionInfo &session) const;
+    SessionInfo session() const;
+
+signals:
+    void languageChanged(QString langCode);
+    void themeChanged(QString theme);
+    void fontSizeChanged(int fontSize);
+    void commandSendKeyChanged(const QString &key);
+
+private slots:
+    void onConfirmClicked();
+
+private:
+    QWidget *createCurrentSessionPage();
+    QWidget *createDefaultSessionPage();
+    QWidget *createGlobalPage();
+    void updateNameBorder();
+
+    GlobalConfig m_config;
+    ConfigType m_type;
+    QTabWidget *m_tabWidget = nullptr;
+
+    QLineEdit *m_nameEdit = nullptr;
+    QLineEdit *m_hostEdit = nullptr;
+    QSpinBox *m_portSpin = nullptr;
+    QLineEdit *m_userEdit = nullptr;
+    QLineEdit *m_passwordEdit = nullptr;
+
+    SessionInfo m_session;
+
+    QLineEdit *m_defaultHostEdit = nullptr;
+    QSpinBox *m_defaultPortSpin = nullptr;
+    QLineEdit *m_defaultUserEdit = nullptr;
+    QLineEdit *m_defaultPasswordEdit = nullptr;
+
+    QComboBox *m_themeCombo = nullptr;
+    QString m_pendingTheme;
+    QSpinBox *m_fontSizeSpin = nullptr;
+    int m_pendingFontSize = -1;
+    QComboBox *m_languageCombo = nullptr;
+    QWidget *m_globalPage = nullptr;
+    QFormLayout *m_globalForm = nullptr;
+    QString m_pendingLanguage;
+    QString m_pendingSendKey;
+    QComboBox *m_sendKeyCombo = nullptr;
+};
+
+Q_DECLARE_METATYPE(ConfigDialog::ConfigType)

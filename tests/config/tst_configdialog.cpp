@@ -1,0 +1,331 @@
+#include "ConfigDialog.h"
+#include "ConfigManager.h"
+#include "ModalHelper.h"
+#include "TestMain.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace {
+
+template <typename T>
+T *child(QWidget *parent, const char *name)
+{
+    T *widget = parent->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("missing child %s", name);
+    return widget;
+}
+
+void storeGlobal(const QMap<QString, QVariant> &values)
+{
+    QFile::remove(ConfigManager::globalConfigPath());
+    QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(QStringLiteral("global/") + it.key(), it.value());
+    settings.sync();
+}
+
+QVariant storedGlobal(const QString &key)
+{
+    return QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value(QStringLiteral("global/") + key);
+}
+
+void pressOk(ConfigDialog &dialog)
+{
+    child<QDialogButtonBox>(&dialog, "")->button(QDialogButtonBox::Ok)->click();
+}
+
+} // namespace
+
+class ConfigDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        storeGlobal({});
+        ConfigManager::instance()->loadGlobalConfig();
+        QDir(ConfigManager::sessionsFolder()).removeRecursively();
+        ModalHelper::reset();
+    }
+
+    void configTypeIsAMetaType()
+    {
+        const QVariant value = QVariant::fromValue(ConfigDialog::DefaultSession);
+        QCOMPARE(value.value<ConfigDialog::ConfigType>(), ConfigDialog::DefaultSession);
+        QCOMPARE(QMetaEnum::fromType<ConfigDialog::ConfigType>().valueToKey(2), "GlobalConfigType");
+    }
+
+    void opensOnTheRequestedTab_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("current session") << 0;
+        QTest::newRow("default session") << 1;
+        QTest::newRow("global settings") << 2;
+    }
+    void opensOnTheRequestedTab()
+    {
+        QFETCH(int, type);
+        ConfigDialog dialog(static_cast<ConfigDialog::ConfigType>(type));
+        auto *tabs = child<QTabWidget>(&dialog, "");
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->currentIndex(), type);
+        QCOMPARE(tabs->tabText(2), QStringLiteral("全局配置"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("配置管理"));
+        QCOMPARE(dialog.size(), QSize(600, 400));
+    }
+
+    void globalTabShowsStoredValues_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sendKey");
+        QTest::addColumn<QString>("themeShown");
+        QTest::addColumn<QString>("languageShown");
+        QTest::addColumn<QString>("languageText");
+        QTest::addColumn<QString>("sendKeyShown");
+        QTest::newRow("dark, French, ctrl+enter") << "dark" << "fr_FR" << "ctrl_enter"
+                                                  << "dark" << "fr_FR" << "Français" << "ctrl_enter";
+        QTest::newRow("light, system") << "light" << "system" << "enter"
+                                       << "light" << "system" << "跟随系统" << "enter";
+        QTest::newRow("unknown language follows the system") << "dark" << "sv_SE" << "enter"
+                                                              << "dark" << "system" << "跟随系统" << "enter";
+        QTest::newRow("language in other case is unknown") << "light" << "FR_fr" << "enter"
+                                                           << "light" << "system" << "跟随系统" << "enter";
+        QTest::newRow("empty language counts as system") << "light" << "" << "enter"
+                                                         << "light" << "system" << "跟随系统" << "enter";
+        QTest::newRow("unknown send key shows Enter") << "light" << "zh_TW" << "space"
+                                                      << "light" << "zh_TW" << "繁體中文" << "enter";
+    }
+    void globalTabShowsStoredValues()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, language);
+        QFETCH(QString, sendKey);
+        storeGlobal({{"theme", theme}, {"fontSize", 17}, {"language", language}, {"commandSendKey", sendKey}});
+
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        QTEST(child<QComboBox>(&dialog, "themeCombo")->currentData().toString(), "themeShown");
+        QTEST(child<QComboBox>(&dialog, "languageCombo")->currentData().toString(), "languageShown");
+        QTEST(child<QComboBox>(&dialog, "languageCombo")->currentText(), "languageText");
+        QTEST(child<QComboBox>(&dialog, "sendKeyCombo")->currentData().toString(), "sendKeyShown");
+        QCOMPARE(child<QSpinBox>(&dialog, "fontSizeSpin")->value(), 17);
+        QCOMPARE(child<QComboBox>(&dialog, "languageCombo")->count(), 14);
+    }
+
+    void nameOfSpacesIsRefused()
+    {
+        ConfigDialog dialog(ConfigDialog::CurrentSession);
+        SessionInfo info;
+        info.name = QStringLiteral("   ");
+        info.host = QStringLiteral("10.0.0.5");
+        dialog.setSession(info);
+        dialog.show();
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+
+        QString warning;
+        ModalHelper::whenModalAppears([&warning](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            warning = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        pressOk(dialog);
+
+        QCOMPARE(warning, QStringLiteral("提示|连接名称不能为空，请输入连接名称！"));
+        QCOMPARE(accepted.count(), 0);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(child<QTabWidget>(&dialog, "")->currentIndex(), 0);
+        QVERIFY(child<QLineEdit>(&dialog, "nameEdit")->styleSheet().contains(QStringLiteral("red")));
+        QVERIFY(!QDir(ConfigManager::sessionsFolder()).exists()
+                || QDir(ConfigManager::sessionsFolder()).isEmpty(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot));
+    }
+
+    void nameBorderFollowsTheText()
+    {
+        ConfigDialog dialog(ConfigDialog::CurrentSession);
+        auto *name = child<QLineEdit>(&dialog, "nameEdit");
+        QCOMPARE(name->styleSheet(), QStringLiteral("QLineEdit {border: 1px solid red;}"));
+        name->setText(QStringLiteral("web"));
+        QCOMPARE(name->styleSheet(), QString());
+        name->setText(QStringLiteral("  "));
+        QCOMPARE(name->styleSheet(), QStringLiteral("QLineEdit {border: 1px solid red;}"));
+    }
+
+    void everyConfirmationRewritesTheFourKeys_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("current session") << 0;
+        QTest::newRow("default session") << 1;
+        QTest::newRow("global settings") << 2;
+    }
+    void everyConfirmationRewritesTheFourKeys()
+    {
+        QFETCH(int, type);
+        storeGlobal({{"theme", "dark"}});
+        ConfigDialog dialog(static_cast<ConfigDialog::ConfigType>(type));
+        SessionInfo info;
+        info.name = QStringLiteral("web");
+        dialog.setSession(info);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        pressOk(dialog);
+
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(storedGlobal("theme").toString(), QStringLiteral("dark"));
+        QCOMPARE(storedGlobal("fontSize").toInt(), 12);
+        QCOMPARE(storedGlobal("language").toString(), QStringLiteral("system"));
+        QCOMPARE(storedGlobal("commandSendKey").toString(), QStringLiteral("enter"));
+    }
+
+    void onlyTheSendKeyChanged()
+    {
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        QSignalSpy storeSignal(ConfigManager::instance(), &ConfigManager::commandSendKeyChanged);
+        QSignalSpy sendKey(&dialog, &ConfigDialog::commandSendKeyChanged);
+        QSignalSpy theme(&dialog, &ConfigDialog::themeChanged);
+        QSignalSpy fontSize(&dialog, &ConfigDialog::fontSizeChanged);
+        QSignalSpy language(&dialog, &ConfigDialog::languageChanged);
+
+        auto *combo = child<QComboBox>(&dialog, "sendKeyCombo");
+        combo->setCurrentIndex(combo->findData(QStringLiteral("ctrl_enter")));
+        pressOk(dialog);
+
+        QCOMPARE(sendKey.count(), 1);
+        QCOMPARE(sendKey.at(0).at(0).toString(), QStringLiteral("ctrl_enter"));
+        QCOMPARE(storeSignal.count(), 1);
+        QCOMPARE(theme.count() + fontSize.count() + language.count(), 0);
+        QCOMPARE(ConfigManager::instance()->globalConfig().commandSendKey, QStringLiteral("ctrl_enter"));
+        QCOMPARE(storedGlobal("commandSendKey").toString(), QStringLiteral("ctrl_enter"));
+        QCOMPARE(dialog.globalConfig().commandSendKey, QStringLiteral("ctrl_enter"));
+    }
+
+    void fontSizeAndLanguageAreHandedOnAtConfirmation()
+    {
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        QSignalSpy fontSize(&dialog, &ConfigDialog::fontSizeChanged);
+        QSignalSpy language(&dialog, &ConfigDialog::languageChanged);
+        child<QSpinBox>(&dialog, "fontSizeSpin")->setValue(16);
+        auto *languages = child<QComboBox>(&dialog, "languageCombo");
+        languages->setCurrentIndex(languages->findData(QStringLiteral("de_DE")));
+        QCOMPARE(fontSize.count() + language.count(), 0);
+
+        pressOk(dialog);
+        QCOMPARE(fontSize.count(), 1);
+        QCOMPARE(fontSize.at(0).at(0).toInt(), 16);
+        QCOMPARE(language.count(), 1);
+        QCOMPARE(language.at(0).at(0).toString(), QStringLiteral("de_DE"));
+        QCOMPARE(storedGlobal("fontSize").toInt(), 16);
+        QCOMPARE(storedGlobal("language").toString(), QStringLiteral("de_DE"));
+        QCOMPARE(dialog.globalConfig().fontSize, 16);
+    }
+
+    void cancelHandsNothingOn()
+    {
+        QFile::remove(ConfigManager::globalConfigPath());
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        QSignalSpy fontSize(&dialog, &ConfigDialog::fontSizeChanged);
+        child<QSpinBox>(&dialog, "fontSizeSpin")->setValue(20);
+        child<QDialogButtonBox>(&dialog, "")->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(fontSize.count(), 0);
+        QVERIFY(!QFile::exists(ConfigManager::globalConfigPath()));
+    }
+
+    // The main window hands in its own copy; confirming must not store its stale theme.
+    void handedInRecordKeepsTheStoredTheme()
+    {
+        storeGlobal({{"theme", "dark"}, {"fontSize", 14}});
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        GlobalConfig stale;
+        stale.fontSize = 18;
+        dialog.setGlobalConfig(stale);
+        QCOMPARE(child<QSpinBox>(&dialog, "fontSizeSpin")->value(), 18);
+        QCOMPARE(child<QComboBox>(&dialog, "themeCombo")->currentData().toString(), QStringLiteral("dark"));
+        pressOk(dialog);
+        QCOMPARE(storedGlobal("theme").toString(), QStringLiteral("dark"));
+        QCOMPARE(storedGlobal("fontSize").toInt(), 18);
+        QCOMPARE(dialog.globalConfig().theme, QStringLiteral("dark"));
+    }
+
+    void currentSessionIsEditedAndSaved()
+    {
+        ConfigDialog dialog(ConfigDialog::CurrentSession);
+        SessionInfo info;
+        info.name = QStringLiteral("web");
+        info.host = QStringLiteral("10.0.0.5");
+        info.port = 70000;
+        info.username = QStringLiteral("root");
+        info.password = QStringLiteral("secret");
+        info.keyfile = QStringLiteral("/keys/id");
+        info.group = QStringLiteral("prod");
+        dialog.setSession(info);
+        QCOMPARE(child<QLineEdit>(&dialog, "nameEdit")->text(), QStringLiteral("web"));
+        QCOMPARE(child<QSpinBox>(&dialog, "portSpin")->value(), 65535);
+        QCOMPARE(child<QLineEdit>(&dialog, "passwordEdit")->echoMode(), QLineEdit::Password);
+
+        child<QLineEdit>(&dialog, "hostEdit")->setText(QStringLiteral("10.0.0.6"));
+        child<QSpinBox>(&dialog, "portSpin")->setValue(2222);
+        pressOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        const SessionInfo edited = dialog.session();
+        QCOMPARE(edited.host, QStringLiteral("10.0.0.6"));
+        QCOMPARE(edited.port, 2222);
+        QCOMPARE(edited.password, QStringLiteral("secret"));
+        QCOMPARE(edited.keyfile, QStringLiteral("/keys/id"));
+        QCOMPARE(edited.group, QStringLiteral("prod"));
+
+        const SessionInfo stored = ConfigManager::loadSession(ConfigManager::sessionFilePath(edited));
+        QCOMPARE(stored.host, QStringLiteral("10.0.0.6"));
+        QCOMPARE(stored.port, 2222);
+        QCOMPARE(stored.password, QStringLiteral("secret"));
+    }
+
+    void defaultSessionKeepsNameKeyfileAndGroup()
+    {
+        ConfigDialog dialog(ConfigDialog::DefaultSession);
+        SessionInfo info;
+        info.name = QStringLiteral("defaults");
+        info.keyfile = QStringLiteral("/keys/id");
+        info.group = QStringLiteral("g");
+        info.port = 0;
+        dialog.setSession(info);
+        QCOMPARE(child<QSpinBox>(&dialog, "defaultPortSpin")->value(), 1);
+        child<QLineEdit>(&dialog, "defaultHostEdit")->setText(QStringLiteral("example.org"));
+        child<QLineEdit>(&dialog, "defaultUserEdit")->setText(QStringLiteral("admin"));
+        // The current-session page is not the one edited.
+        QCOMPARE(child<QLineEdit>(&dialog, "nameEdit")->text(), QString());
+
+        const SessionInfo edited = dialog.session();
+        QCOMPARE(edited.name, QStringLiteral("defaults"));
+        QCOMPARE(edited.host, QStringLiteral("example.org"));
+        QCOMPARE(edited.username, QStringLiteral("admin"));
+        QCOMPARE(edited.keyfile, QStringLiteral("/keys/id"));
+        QCOMPARE(edited.group, QStringLiteral("g"));
+        QCOMPARE(edited.port, 1);
+    }
+
+    void globalTypeLeavesTheSessionPagesEmpty()
+    {
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        SessionInfo info;
+        info.name = QStringLiteral("web");
+        dialog.setSession(info);
+        QCOMPARE(child<QLineEdit>(&dialog, "nameEdit")->text(), QString());
+        QCOMPARE(child<QLineEdit>(&dialog, "defaultHostEdit")->text(), QString());
+    }
+};
+
+VELMO_TEST_MAIN(ConfigDialogTest)
+#include "tst_configdialog.moc"
