@@ -1,0 +1,389 @@
+#include "SftpClient.h"
+
+#include "Logging.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// Bytes moved per libssh2 call; libssh2 pipelines the SFTP requests of one call.
+constexpr qint64 kBlockSize = 32768;
+// How long the destructor waits for the server to confirm the end of the SFTP channel.
+constexpr qint64 kShutdownLimitMs = 1000;
+
+QString openDirErrorText(unsigned long code)
+{
+    switch (code) {
+    case LIBSSH2_FX_OK: return QStringLiteral("FX_OK: Success");
+    case LIBSSH2_FX_NO_SUCH_FILE: return QStringLiteral("FX_NO_SUCH_FILE: File/dir not found");
+    case LIBSSH2_FX_PERMISSION_DENIED: return QStringLiteral("FX_PERMISSION_DENIED: Permission denied");
+    case LIBSSH2_FX_FAILURE: return QStringLiteral("FX_FAILURE: General failure");
+    case LIBSSH2_FX_BAD_MESSAGE: return QStringLiteral("FX_BAD_MESSAGE: Bad message");
+    case LIBSSH2_FX_NO_CONNECTION: return QStringLiteral("FX_NO_CONNECTION: No connection");
+    case LIBSSH2_FX_CONNECTION_LOST: return QStringLiteral("FX_CONNECTION_LOST: Connection lost");
+    case LIBSSH2_FX_OP_UNSUPPORTED: return QStringLiteral("FX_OP_UNSUPPORTED: Operation unsupported");
+    default: return QStringLiteral("FX_UNKNOWN: Unknown error code");
+    }
+}
+
+QString openFileErrorName(unsigned long code)
+{
+    switch (code) {
+    case LIBSSH2_FX_OK: return QStringLiteral("FX_OK");
+    case LIBSSH2_FX_NO_SUCH_FILE: return QStringLiteral("FX_NO_SUCH_FILE");
+    case LIBSSH2_FX_PERMISSION_DENIED: return QStringLiteral("FX_PERMISSION_DENIED");
+    case LIBSSH2_FX_FAILURE: return QStringLiteral("FX_FAILURE");
+    case LIBSSH2_FX_NO_CONNECTION: return QStringLiteral("FX_NO_CONNECTION");
+    case LIBSSH2_FX_CONNECTION_LOST: return QStringLiteral("FX_CONNECTION_LOST");
+    default: return QStringLiteral("FX_UNKNOWN");
+    }
+}
+
+struct HandleCloser
+{
+    void operator()(LIBSSH2_SFTP_HANDLE *handle) const { libssh2_sftp_close_handle(handle); }
+};
+using SftpHandle = std::unique_ptr<LIBSSH2_SFTP_HANDLE, HandleCloser>;
+
+} // namespace
+
+SftpClient::SftpClient(LIBSSH2_SESSION *session)
+    : m_sftpSession(session)
+{
+    if (m_sftpSession)
+        m_sftpClient = libssh2_sftp_init(m_sftpSession);
+}
+
+SftpClient::~SftpClient()
+{
+    if (!m_sftpSession)
+        return;
+    // Non-blocking, so that a dead connection cannot hold the owner's thread here or in the
+    // session's own disconnect afterwards.
+    libssh2_session_set_blocking(m_sftpSession, 0);
+    if (!m_sftpClient)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (libssh2_sftp_shutdown(m_sftpClient) == LIBSSH2_ERROR_EAGAIN && clock.elapsed() < kShutdownLimitMs)
+        QThread::msleep(2);
+}
+
+bool SftpClient::isValid() const
+{
+    if (!m_sftpSession) {
+        qCWarning(sshLog) << "isValid: m_sftpSession is null";
+        return false;
+    }
+    if (!m_sftpClient) {
+        qCWarning(sshLog) << "isValid: m_sftpClient is null";
+        return false;
+    }
+    return true;
+}
+
+void SftpClient::abort()
+{
+    // Only the flag: the session belongs to the worker thread, and the transfer loops test the
+    // flag after every block.
+    m_abort.store(true);
+}
+
+bool SftpClient::isAborted() const
+{
+    return m_abort.load();
+}
+
+bool SftpClient::stopRequested() const
+{
+    return m_abort.load() || QThread::currentThread()->isInterruptionRequested();
+}
+
+QByteArray SftpClient::normalizeRemotePath(const QString &path) const
+{
+    QByteArray bytes = path.toUtf8();
+    if (!bytes.startsWith('/'))
+        bytes.prepend('/');
+    return bytes;
+}
+
+bool SftpClient::isSafeEntryName(const QByteArray &rawName)
+{
+    if (rawName.isEmpty() || rawName == "." || rawName == "..")
+        return false;
+    for (char c : rawName) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || u < 0x20 || u == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+QString SftpClient::visibleName(const QByteArray &rawName)
+{
+    QByteArray shown;
+    for (char c : rawName) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f)
+            shown += "\\x" + QByteArray::number(u, 16).rightJustified(2, '0');
+        else
+            shown += c;
+    }
+    return QString::fromUtf8(shown);
+}
+
+QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skipped)
+{
+    QList<RemoteFileInfo> entries;
+    if (!isValid())
+        return entries;
+
+    const QByteArray remote = normalizeRemotePath(path);
+    SftpHandle dir(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), 0, 0,
+                                        LIBSSH2_SFTP_OPENDIR));
+    if (!dir) {
+        const unsigned long code = libssh2_sftp_last_error(m_sftpClient);
+        qCWarning(sshLog) << "opendir failed, errno=" << code << ", remotePath=" << remote;
+        qCWarning(sshLog) << openDirErrorText(code);
+        return entries;
+    }
+
+    const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    char buffer[512];
+    for (;;) {
+        LIBSSH2_SFTP_ATTRIBUTES attrs{};
+        const int rc = libssh2_sftp_readdir_ex(dir.get(), buffer, sizeof(buffer), nullptr, 0, &attrs);
+        if (rc <= 0)
+            break;
+        // rc is the name's length on the wire; a NUL inside it shows up as a shorter C string.
+        const QByteArray raw(buffer, rc);
+        if (raw == "." || raw == "..")
+            continue;
+        if (!isSafeEntryName(raw)) {
+            qCWarning(sshLog) << "[SFTP] skipped unsafe entry name" << visibleName(raw) << "in" << path;
+            if (skipped)
+                skipped->append(visibleName(raw));
+            continue;
+        }
+
+        RemoteFileInfo info;
+        info.name = QString::fromUtf8(raw);
+        info.path = prefix + info.name;
+        if (attrs.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS) {
+            info.isDir = LIBSSH2_SFTP_S_ISDIR(attrs.permissions);
+            info.permissions = formatPermissions(long(attrs.permissions));
+        }
+        if (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE)
+            info.size = qint64(attrs.filesize);
+        if (attrs.flags & LIBSSH2_SFTP_ATTR_ACMODTIME)
+            info.mtime = formatMTime(long(attrs.mtime));
+        entries.append(info);
+    }
+    return entries;
+}
+
+bool SftpClient::uploadFile(const QString &localPath, const QString &remotePath, Progress progress)
+{
+    if (!isValid() || m_abort.load()) {
+        qCWarning(sshLog) << "Cannot upload: SFTP client is invalid or aborted!";
+        return false;
+    }
+
+    QFile local(localPath);
+    if (!local.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 total = local.size();
+
+    const QByteArray remote = normalizeRemotePath(remotePath);
+    SftpHandle handle(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
+                                           LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_TRUNC,
+                                           0644, LIBSSH2_SFTP_OPENFILE));
+    if (!handle)
+        return false;
+
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    qint64 sent = 0;
+    while (!local.atEnd() && !stopRequested()) {
+        const qint64 got = local.read(block.data(), block.size());
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        qint64 written = 0;
+        while (written < got) {
+            if (stopRequested())
+                return false;
+            const ssize_t rc = libssh2_sftp_write(handle.get(), block.constData() + written, size_t(got - written));
+            if (rc >= 0) {
+                written += rc;
+                sent += rc;
+                if (progress)
+                    progress(sent, total);
+            } else if (rc == LIBSSH2_ERROR_EAGAIN) {
+                QThread::msleep(1);
+            } else {
+                qCWarning(sshLog) << "[SFTP] upload write failed:" << rc << " path:" << remotePath;
+                return false;
+            }
+        }
+    }
+    return !stopRequested();
+}
+
+bool SftpClient::downloadFile(const QString &remotePath, const QString &localPath, Progress progress)
+{
+    if (!isValid() || m_abort.load())
+        return false;
+
+    const QByteArray remote = normalizeRemotePath(remotePath);
+    SftpHandle handle(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
+                                           LIBSSH2_FXF_READ, 0, LIBSSH2_SFTP_OPENFILE));
+    if (!handle) {
+        const unsigned long code = libssh2_sftp_last_error(m_sftpClient);
+        qCWarning(sshLog) << "[SFTP] open failed" << " path =" << remotePath << " sftpError =" << code
+                          << openFileErrorName(code);
+        return false;
+    }
+
+    // The file appears under its name only when complete; an interrupted download leaves
+    // neither a partial file nor a truncated earlier copy behind.
+    QSaveFile local(localPath);
+    if (!local.open(QIODevice::WriteOnly))
+        return false;
+
+    LIBSSH2_SFTP_ATTRIBUTES attrs{};
+    qint64 total = -1;
+    if (libssh2_sftp_fstat_ex(handle.get(), &attrs, 0) == 0 && (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE))
+        total = qint64(attrs.filesize);
+
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    qint64 received = 0;
+    for (;;) {
+        if (stopRequested())
+            return false;
+        const ssize_t rc = libssh2_sftp_read(handle.get(), block.data(), size_t(block.size()));
+        if (rc > 0) {
+            if (local.write(block.constData(), rc) != rc)
+                return false;
+            received += rc;
+            if (progress)
+                progress(received, total);
+        } else if (rc == 0) {
+            break;
+        } else if (rc == LIBSSH2_ERROR_EAGAIN) {
+            QThread::msleep(1);
+        } else {
+            qCWarning(sshLog) << "[SFTP] download failed" << " rc =" << rc
+                              << " sftpError =" << libssh2_sftp_last_error(m_sftpClient)
+                              << " sessionError =" << libssh2_session_last_errno(m_sftpSession)
+                              << " path =" << remotePath;
+            return false;
+        }
+    }
+    handle.reset();
+    return local.commit();
+}
+
+bool SftpClient::downloadChunk(const QString &remotePath, qint64 offset, qint64 length, QByteArray &out)
+{
+    if (!isValid())
+        return false;
+    const QByteArray remote = remotePath.toUtf8();
+    SftpHandle handle(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
+                                           LIBSSH2_FXF_READ, 0, LIBSSH2_SFTP_OPENFILE));
+    if (!handle)
+        return false;
+    if (offset > 0)
+        libssh2_sftp_seek64(handle.get(), libssh2_uint64_t(offset));
+    out.clear();
+    out.resize(length);
+    const ssize_t rc = libssh2_sftp_read(handle.get(), out.data(), size_t(length));
+    if (rc < 0) {
+        out.clear();
+        return false;
+    }
+    out.resize(rc);
+    return true;
+}
+
+bool SftpClient::mkdir(const QString &path)
+{
+    if (!isValid())
+        return false;
+    const QByteArray remote = normalizeRemotePath(path);
+    if (libssh2_sftp_mkdir_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), 0755) == 0)
+        return true;
+    const unsigned long status = libssh2_sftp_last_error(m_sftpClient);
+    // SFTP version 3 servers such as OpenSSH answer an existing folder with a plain failure.
+    if (status == LIBSSH2_FX_FILE_ALREADY_EXISTS || (status == LIBSSH2_FX_FAILURE && dirExists(path)))
+        return true;
+    qCWarning(sshLog) << "[SFTP] mkdir failed:" << path << "err=" << status;
+    return false;
+}
+
+bool SftpClient::stat(const QString &path, LIBSSH2_SFTP_ATTRIBUTES &attrs)
+{
+    if (!isValid())
+        return false;
+    const QByteArray remote = normalizeRemotePath(path);
+    return libssh2_sftp_stat_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
+                                LIBSSH2_SFTP_STAT, &attrs) == 0;
+}
+
+bool SftpClient::fileExists(const QString &path)
+{
+    LIBSSH2_SFTP_ATTRIBUTES attrs{};
+    return stat(path, attrs);
+}
+
+bool SftpClient::dirExists(const QString &path)
+{
+    LIBSSH2_SFTP_ATTRIBUTES attrs{};
+    return stat(path, attrs) && (attrs.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS)
+        && LIBSSH2_SFTP_S_ISDIR(attrs.permissions);
+}
+
+qint64 SftpClient::fileSize(const QString &path)
+{
+    LIBSSH2_SFTP_ATTRIBUTES attrs{};
+    if (!stat(path, attrs) || !(attrs.flags & LIBSSH2_SFTP_ATTR_SIZE))
+        return -1;
+    return qint64(attrs.filesize);
+}
+
+QString SftpClient::realPath(const QString &path)
+{
+    if (!isValid())
+        return {};
+    const QByteArray remote = path.toUtf8();
+    char buffer[512];
+    const int rc = libssh2_sftp_symlink_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
+                                           buffer, sizeof(buffer), LIBSSH2_SFTP_REALPATH);
+    if (rc <= 0)
+        return {};
+    return QString::fromUtf8(buffer, rc);
+}
+
+QString SftpClient::formatPermissions(long mode) const
+{
+    static const long bits[9] = {0x100, 0x80, 0x40, 0x20, 0x10, 0x8, 0x4, 0x2, 0x1};
+    static const char letters[3] = {'r', 'w', 'x'};
+    QString text;
+    text.reserve(9);
+    for (int i = 0; i < 9; ++i)
+        text += (mode & bits[i]) ? QLatin1Char(letters[i % 3]) : QLatin1Char('-');
+    return text;
+}
+
+QString SftpClient::formatMTime(long secondsSinceEpoch) const
+{
+    if (secondsSinceEpoch <= 0)
+        return {};
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}

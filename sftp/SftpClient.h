@@ -1,0 +1,65 @@
+#pragma once
+
+#include "RemoteFileInfo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+#include <libssh2.h>
+#include <libssh2_sftp.h>
+
+// Synchronous SFTP operations on one authenticated libssh2 session. The session stays with its
+// owner (the SshSession that opened it), which frees it after the client is gone. Lives on the
+// SFTP worker's thread; only abort() may be called from elsewhere.
+class SftpClient
+{
+public:
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+
+    explicit SftpClient(LIBSSH2_SESSION *session);
+    ~SftpClient();
+
+    SftpClient(const SftpClient &) = delete;
+    SftpClient &operator=(const SftpClient &) = delete;
+
+    bool isValid() const;
+    // Makes the running transfer stop after its current block and refuses every later one.
+    void abort();
+    bool isAborted() const;
+
+    QByteArray normalizeRemotePath(const QString &path) const;
+
+    // Entries whose names could escape a local folder are left out; their names, with control
+    // characters made visible, are added to skipped.
+    QList<RemoteFileInfo> listDir(const QString &path, QStringList *skipped = nullptr);
+    bool uploadFile(const QString &localPath, const QString &remotePath, Progress progress);
+    bool downloadFile(const QString &remotePath, const QString &localPath, Progress progress);
+    bool downloadChunk(const QString &remotePath, qint64 offset, qint64 length, QByteArray &out);
+    bool mkdir(const QString &path);
+    bool fileExists(const QString &path);
+    bool dirExists(const QString &path);
+    qint64 fileSize(const QString &path);
+    // The server's absolute form of path, empty when it cannot tell.
+    QString realPath(const QString &path);
+
+    QString formatPermissions(long mode) const;
+    QString formatMTime(long secondsSinceEpoch) const;
+
+    // Whether a name from a listing is a plain single path component.
+    static bool isSafeEntryName(const QByteArray &rawName);
+    // The name with control characters written as \xNN, for logs and the status line.
+    static QString visibleName(const QByteArray &rawName);
+
+private:
+    bool stat(const QString &path, LIBSSH2_SFTP_ATTRIBUTES &attrs);
+    bool stopRequested() const;
+
+    LIBSSH2_SESSION *m_sftpSession = nullptr;
+    LIBSSH2_SFTP *m_sftpClient = nullptr;
+    std::atomic_bool m_abort{false};
+};

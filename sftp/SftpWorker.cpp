@@ -1,0 +1,399 @@
+#include "SftpWorker.h"
+
+#include "Logging.h"
+#include "SftpClient.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <sys/socket.h>
+
+namespace {
+
+QString lastComponent(const QString &path)
+{
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+SftpWorker::SftpWorker(int taskId, SshConfig config, QObject *parent)
+    : QObject(parent)
+    , m_taskId(taskId)
+    , m_config(std::move(config))
+{
+}
+
+SftpWorker::~SftpWorker()
+{
+    releaseConnection();
+}
+
+void SftpWorker::releaseConnection()
+{
+    std::unique_ptr<SftpClient> client;
+    std::unique_ptr<SshSession> session;
+    {
+        QMutexLocker lock(&m_connectionMutex);
+        m_socketFd = -1;
+        client = std::move(m_sftpClient);
+        session = std::move(m_sftpSsh);
+    }
+    // SFTP ends first; the session then disconnects and frees the libssh2 handle it owns.
+    client.reset();
+    m_sftpSession = nullptr;
+    session.reset();
+}
+
+void SftpWorker::sftpWorkerInit()
+{
+    auto *session = new SshSession(m_config);
+    {
+        QMutexLocker lock(&m_connectionMutex);
+        m_sftpSsh.reset(session);
+        if (m_cancel.load())
+            session->requestStop();
+    }
+    connect(session, &SshSession::hostKeyUnknown, this, &SftpWorker::hostKeyUnknown, Qt::DirectConnection);
+    connect(this, &SftpWorker::hostKeyAcceptedOnce, session, &SshSession::hostKeyAcceptedOnce, Qt::DirectConnection);
+    connect(this, &SftpWorker::hostKeyAcceptedSave, session, &SshSession::hostKeyAcceptedSave, Qt::DirectConnection);
+    connect(this, &SftpWorker::hostKeyRejected, session, &SshSession::hostKeyRejected, Qt::DirectConnection);
+    connect(this, &SftpWorker::hostKeyRejected, session, [this] { m_hostKeyRejected.store(true); },
+            Qt::DirectConnection);
+
+    if (!session->open(false)) {
+        qCWarning(sshLog) << "m_sftpSsh is not open";
+        const QString reason = initFailureText();
+        releaseConnection();
+        emit initFailed(reason);
+        return;
+    }
+
+    m_sftpSession = session->rawSession();
+    libssh2_session_set_blocking(m_sftpSession, 1);
+    {
+        QMutexLocker lock(&m_connectionMutex);
+        m_socketFd = session->socketFd();
+        m_sftpClient = std::make_unique<SftpClient>(m_sftpSession);
+        if (m_cancel.load())
+            m_sftpClient->abort();
+    }
+    if (!m_sftpClient->isValid()) {
+        const QString text = QStringLiteral("SFTP client 初始化失败");
+        emit finished(m_taskId, false, text);
+        emit initFailed(text);
+        return;
+    }
+    emit initialDirReady(getInitialDir());
+    emit sftpWorkerReady();
+}
+
+QString SftpWorker::initFailureText() const
+{
+    LIBSSH2_SESSION *raw = m_sftpSsh->rawSession();
+    if (!raw)
+        return tr("无法连接到 %1:%2").arg(m_config.host).arg(m_config.port);
+    if (m_hostKeyRejected.load() || m_cancel.load())
+        return tr("主机密钥未被接受");
+    char *message = nullptr;
+    const int code = libssh2_session_last_error(raw, &message, nullptr, 0);
+    if (code == LIBSSH2_ERROR_AUTHENTICATION_FAILED)
+        return tr("认证失败：用户名或密码错误，或服务器不接受密码登录");
+    return tr("SSH握手失败：%1").arg(message ? QString::fromUtf8(message) : QString::number(code));
+}
+
+bool SftpWorker::isValid() const
+{
+    if (!m_sftpSsh) {
+        qCWarning(sshLog) << "SftpWorker::isValid: m_sftpSsh is null";
+        return false;
+    }
+    if (!m_sftpSsh->isReady()) {
+        qCWarning(sshLog) << "SftpWorker::isValid: m_sftpSsh not open";
+        return false;
+    }
+    if (!m_sftpSession) {
+        qCWarning(sshLog) << "SftpWorker::isValid: sftpSession is null";
+        return false;
+    }
+    if (!m_sftpClient) {
+        qCWarning(sshLog) << "SftpWorker::isValid: m_sftpClient is null";
+        return false;
+    }
+    if (!m_sftpClient->isValid()) {
+        qCWarning(sshLog) << "SftpWorker::isValid: m_sftpClient not valid";
+        return false;
+    }
+    return true;
+}
+
+bool SftpWorker::clientUsable() const
+{
+    return m_sftpClient && m_sftpClient->isValid();
+}
+
+bool SftpWorker::cancelled() const
+{
+    return m_cancel.load() || QThread::currentThread()->isInterruptionRequested();
+}
+
+void SftpWorker::cancel()
+{
+    m_cancel.store(true);
+    QMutexLocker lock(&m_connectionMutex);
+    if (m_sftpSsh)
+        m_sftpSsh->requestStop();
+    if (m_sftpClient)
+        m_sftpClient->abort();
+}
+
+void SftpWorker::interruptConnection()
+{
+    QMutexLocker lock(&m_connectionMutex);
+    if (m_socketFd >= 0)
+        ::shutdown(m_socketFd, SHUT_RDWR);
+}
+
+QString SftpWorker::getInitialDir() const
+{
+    if (clientUsable()) {
+        const QString real = m_sftpClient->realPath(QStringLiteral("."));
+        if (!real.isEmpty())
+            return real;
+    }
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    const QString profile = qEnvironmentVariable("USERPROFILE");
+    if (!profile.isEmpty())
+        return profile;
+    return QStringLiteral("/");
+}
+
+void SftpWorker::uploadFile(int taskId, const QString &localPath, const QString &remotePath)
+{
+    const QFileInfo local(localPath);
+    const QString title = QStringLiteral("上传 %1").arg(local.fileName());
+    if (!clientUsable()) {
+        emit started(taskId, title, remotePath);
+        emit finished(taskId, false, tr("SFTP连接无效"));
+        return;
+    }
+    if (!local.exists() || !local.isFile()) {
+        emit started(taskId, local.fileName(), remotePath);
+        emit finished(taskId, false, tr("本地文件不存在"));
+        return;
+    }
+    emit started(taskId, title, remotePath);
+    const bool ok = doUpload(localPath, remotePath, taskId);
+    emit finished(taskId, ok, ok ? QString() : tr("上传失败"));
+}
+
+bool SftpWorker::doUpload(const QString &localPath, const QString &remotePath, int taskId)
+{
+    if (!clientUsable()) {
+        qCWarning(sshLog) << "[SFTP] doUpload: invalid client" << "local =" << localPath << "remote =" << remotePath;
+        return false;
+    }
+    const qint64 size = QFileInfo(localPath).size();
+    return m_sftpClient->uploadFile(localPath, remotePath, [this, taskId, size](qint64 sent, qint64) {
+        emit progress(taskId, qMin(qMax(sent, qint64(0)), size), size);
+    });
+}
+
+void SftpWorker::downloadFile(int taskId, const QString &remotePath, const QString &localPath)
+{
+    emit started(taskId, QStringLiteral("下载 %1").arg(lastComponent(remotePath)), remotePath);
+    if (!clientUsable()) {
+        emit finished(taskId, false, tr("SFTP连接无效"));
+        return;
+    }
+    const bool ok = doDownload(remotePath, localPath, taskId);
+    emit finished(taskId, ok, ok ? QString() : tr("下载失败"));
+}
+
+bool SftpWorker::doDownload(const QString &remotePath, const QString &localPath, int taskId)
+{
+    if (!clientUsable()) {
+        qCWarning(sshLog) << "[SFTP] doDownload: invalid client" << "remote =" << remotePath;
+        return false;
+    }
+    return m_sftpClient->downloadFile(remotePath, localPath, [this, taskId](qint64 received, qint64 total) {
+        emit progress(taskId, received, total);
+    });
+}
+
+void SftpWorker::uploadDir(int taskId, const QString &localDir, const QString &remoteDir)
+{
+    const QString title = QStringLiteral("上传目录 %1").arg(QFileInfo(localDir).fileName());
+    if (!clientUsable()) {
+        emit started(taskId, title, remoteDir);
+        emit finished(taskId, false, tr("SFTP连接无效"));
+        return;
+    }
+    if (!QFileInfo(localDir).isDir()) {
+        emit started(taskId, title, remoteDir);
+        emit finished(taskId, false, tr("本地目录不存在"));
+        return;
+    }
+    UploadDirContext context;
+    calculateLocalDirSize(localDir, context.totalBytes);
+    emit started(taskId, title, remoteDir);
+    const bool ok = uploadDirRecursive(taskId, localDir, remoteDir, context);
+    emit finished(taskId, ok, ok ? QString() : tr("文件夹上传失败"));
+}
+
+void SftpWorker::calculateLocalDirSize(const QString &dir, qint64 &total)
+{
+    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (cancelled())
+            return;
+        if (entry.isDir())
+            calculateLocalDirSize(entry.absoluteFilePath(), total);
+        else if (entry.isFile())
+            total += entry.size();
+    }
+}
+
+bool SftpWorker::uploadDirRecursive(int taskId, const QString &localDir, const QString &remoteDir,
+                                    UploadDirContext &context)
+{
+    if (!clientUsable() || !QFileInfo(localDir).isDir())
+        return false;
+    m_sftpClient->mkdir(remoteDir);
+
+    const QFileInfoList entries = QDir(localDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (cancelled())
+            return false;
+        const QString remoteChild = remoteDir + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            if (!uploadDirRecursive(taskId, entry.absoluteFilePath(), remoteChild, context))
+                return false;
+        } else if (entry.isFile()) {
+            const qint64 before = context.doneBytes;
+            const qint64 total = context.totalBytes;
+            const bool ok = m_sftpClient->uploadFile(entry.absoluteFilePath(), remoteChild,
+                                                     [this, taskId, before, total](qint64 sent, qint64) {
+                qint64 done = qMax(before + sent, qint64(0));
+                if (total > 0)
+                    done = qMin(done, total);
+                emit progress(taskId, done, total);
+            });
+            if (!ok)
+                return false;
+            context.doneBytes += entry.size();
+            emit progress(taskId, context.doneBytes, context.totalBytes);
+        }
+    }
+    return true;
+}
+
+void SftpWorker::downloadDir(int taskId, const QString &remoteDir, const QString &localDir)
+{
+    const QString title = QStringLiteral("下载文件夹 %1").arg(lastComponent(remoteDir));
+    if (!clientUsable()) {
+        emit started(taskId, title, remoteDir);
+        emit finished(taskId, false, tr("SFTP连接无效"));
+        return;
+    }
+    if (!QDir().mkpath(localDir)) {
+        emit started(taskId, title, remoteDir);
+        emit finished(taskId, false, tr("无法创建本地目录"));
+        return;
+    }
+    DownloadDirContext context;
+    calculateDirSize(remoteDir, context.totalBytes);
+    emit started(taskId, title, remoteDir);
+    const bool ok = downloadDirRecursive(taskId, remoteDir, localDir, context);
+    emit finished(taskId, ok, ok ? QString() : tr("文件夹下载失败"));
+}
+
+void SftpWorker::calculateDirSize(const QString &remoteDir, qint64 &total)
+{
+    const QList<RemoteFileInfo> entries = m_sftpClient->listDir(remoteDir);
+    for (const RemoteFileInfo &entry : entries) {
+        if (cancelled())
+            return;
+        if (entry.isDir)
+            calculateDirSize(entry.path, total);
+        else
+            total += entry.size;
+    }
+}
+
+bool SftpWorker::downloadDirRecursive(int taskId, const QString &remoteDir, const QString &localDir,
+                                      DownloadDirContext &context)
+{
+    if (!clientUsable())
+        return false;
+    if (!QDir().mkpath(localDir)) {
+        qCWarning(sshLog) << "[SFTP] cannot create local directory" << localDir;
+        return false;
+    }
+
+    QStringList skipped;
+    const QList<RemoteFileInfo> entries = m_sftpClient->listDir(remoteDir, &skipped);
+    if (!skipped.isEmpty())
+        emit entriesSkipped(remoteDir, skipped);
+    for (const RemoteFileInfo &entry : entries) {
+        if (cancelled())
+            return false;
+        // listDir has left out every name that is not a single plain component.
+        const QString localChild = QDir(localDir).filePath(entry.name);
+        if (entry.isDir) {
+            if (!downloadDirRecursive(taskId, entry.path, localChild, context))
+                return false;
+            continue;
+        }
+        const qint64 before = context.doneBytes;
+        const qint64 total = context.totalBytes;
+        const bool ok = m_sftpClient->downloadFile(entry.path, localChild,
+                                                   [this, taskId, before, total](qint64 received, qint64) {
+            qint64 done = before + received;
+            if (total > 0)
+                done = qBound(qint64(0), done, total);
+            emit progress(taskId, done, total);
+        });
+        if (!ok) {
+            qCWarning(sshLog) << "[SFTP] directory download failed" << "taskId =" << taskId << "remote =" << entry.path;
+            return false;
+        }
+        context.doneBytes += entry.size;
+        emit progress(taskId, context.doneBytes, context.totalBytes);
+    }
+    return true;
+}
+
+QList<RemoteFileInfo> SftpWorker::listDir(const QString &path)
+{
+    if (!clientUsable())
+        return {};
+    QStringList skipped;
+    const QList<RemoteFileInfo> entries = m_sftpClient->listDir(path, &skipped);
+    if (!skipped.isEmpty())
+        emit entriesSkipped(path, skipped);
+    emit listDirReady(path, entries);
+    return entries;
+}
+
+void SftpWorker::mkdir(const QString &path)
+{
+    if (!clientUsable())
+        return;
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString prefix;
+    for (const QString &part : parts) {
+        prefix += QLatin1Char('/') + part;
+        if (!m_sftpClient->dirExists(prefix) && !m_sftpClient->mkdir(prefix)) {
+            qCWarning(sshLog) << "[MKDIR] failed at" << prefix;
+            return;
+        }
+    }
+}

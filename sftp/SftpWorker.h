@@ -1,0 +1,100 @@
+#pragma once
+
+#include "RemoteFileInfo.h"
+#include "SshSession.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class SftpClient;
+
+struct UploadDirContext
+{
+    qint64 totalBytes = 0;
+    qint64 doneBytes = 0;
+};
+
+struct DownloadDirContext
+{
+    qint64 totalBytes = 0;
+    qint64 doneBytes = 0;
+};
+
+// Runs every SFTP request of one transfer dialog, one at a time, on the controller's thread,
+// over its own SSH connection. Created by SftpController, which moves it to that thread and
+// deletes it after the thread has ended. Only cancel() and interruptConnection() may be
+// called from another thread.
+class SftpWorker : public QObject
+{
+    Q_OBJECT
+public:
+    SftpWorker(int taskId, SshConfig config, QObject *parent = nullptr);
+    ~SftpWorker() override;
+
+    Q_INVOKABLE void sftpWorkerInit();
+    Q_INVOKABLE void uploadFile(int taskId, const QString &localPath, const QString &remotePath);
+    Q_INVOKABLE void downloadFile(int taskId, const QString &remotePath, const QString &localPath);
+    Q_INVOKABLE void uploadDir(int taskId, const QString &localDir, const QString &remoteDir);
+    Q_INVOKABLE void downloadDir(int taskId, const QString &remoteDir, const QString &localDir);
+    Q_INVOKABLE QList<RemoteFileInfo> listDir(const QString &path);
+    Q_INVOKABLE QString getInitialDir() const;
+    Q_INVOKABLE bool isValid() const;
+    Q_INVOKABLE void mkdir(const QString &path);
+
+    // Any thread: the running transfer stops after its current block; later ones fail.
+    void cancel();
+    // Any thread: shuts the connection's socket down so that a call waiting on a silent
+    // server returns at once. Used when cancel() alone did not end the work in time.
+    void interruptConnection();
+
+signals:
+    void listDirReady(const QString &path, const QList<RemoteFileInfo> &entries);
+    void sftpWorkerReady();
+    void started(int taskId, const QString &title, const QString &remotePath);
+    void progress(int taskId, qint64 done, qint64 total);
+    void finished(int taskId, bool ok, const QString &error);
+    // The folder the remote pane starts in when the terminal has not shown one; sent just
+    // before sftpWorkerReady().
+    void initialDirReady(const QString &dir);
+    // The connection could not be set up; message is for the user.
+    void initFailed(const QString &message);
+    // Names of a listing of path left out because they could escape a local folder.
+    void entriesSkipped(const QString &path, const QStringList &names);
+
+    // Host-key question of the SFTP connection and its answers, relayed like a terminal's.
+    void hostKeyUnknown(const QString &host, const QString &fingerprint);
+    void hostKeyAcceptedOnce();
+    void hostKeyAcceptedSave();
+    void hostKeyRejected();
+
+private:
+    bool doUpload(const QString &localPath, const QString &remotePath, int taskId);
+    bool doDownload(const QString &remotePath, const QString &localPath, int taskId);
+    bool uploadDirRecursive(int taskId, const QString &localDir, const QString &remoteDir, UploadDirContext &context);
+    bool downloadDirRecursive(int taskId, const QString &remoteDir, const QString &localDir,
+                              DownloadDirContext &context);
+    void calculateLocalDirSize(const QString &dir, qint64 &total);
+    void calculateDirSize(const QString &remoteDir, qint64 &total);
+    bool clientUsable() const;
+    bool cancelled() const;
+    void releaseConnection();
+    QString initFailureText() const;
+
+    int m_taskId;
+    SshConfig m_config;
+    std::unique_ptr<SshSession> m_sftpSsh;
+    LIBSSH2_SESSION *m_sftpSession = nullptr;
+    std::unique_ptr<SftpClient> m_sftpClient;
+    std::atomic_bool m_cancel{false};
+    std::atomic_bool m_hostKeyRejected{false};
+
+    // Guards the session and client pointers and the socket number against cancel() and
+    // interruptConnection() from other threads; -1 while there is no connection.
+    QMutex m_connectionMutex;
+    int m_socketFd = -1;
+};

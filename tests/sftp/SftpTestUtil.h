@@ -1,0 +1,93 @@
+#pragma once
+
+// Helpers shared by the SFTP tests: trusting a test server's host key, test files, checksums.
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QString>
+#include <QUuid>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace SftpTest {
+
+// The fingerprint the program computes for a host key: SHA-256 of the key blob in hex.
+inline QString fingerprintOfPublicKeyFile(const QString &pubPath)
+{
+    QFile file(pubPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
+    if (fields.size() < 2)
+        return {};
+    return QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromBase64(fields.at(1)),
+                                                        QCryptographicHash::Sha256).toHex());
+}
+
+inline bool trustHost(const QString &host, const QString &fingerprint)
+{
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"));
+    QFile file(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+    if (fingerprint.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text))
+        return false;
+    file.write((host + QLatin1Char(' ') + fingerprint + QLatin1Char('\n')).toUtf8());
+    return true;
+}
+
+inline void forgetHosts()
+{
+    QFile::remove(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+}
+
+// A file of pseudo-random bytes.
+inline bool writeRandomFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    auto *rng = QRandomGenerator::global();
+    for (qint64 left = size; left > 0;) {
+        const qint64 n = qMin<qint64>(left, block.size());
+        rng->fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+        if (file.write(block.constData(), n) != n)
+            return false;
+        left -= n;
+    }
+    return true;
+}
+
+inline bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+inline QByteArray sha256Of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
+}
+
+// Hands a folder made by the test (running as root) to the server's test account.
+inline bool giveToAccount(const QString &path, const QString &account)
+{
+    const passwd *pw = ::getpwnam(account.toLocal8Bit().constData());
+    return pw && ::chown(QFile::encodeName(path).constData(), pw->pw_uid, pw->pw_gid) == 0;
+}
+
+// A fresh folder name under the test account's home, different for every call.
+inline QString uniqueName(const QString &prefix)
+{
+    return prefix + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+} // namespace SftpTest

@@ -1,0 +1,409 @@
+// SftpWorker on its own thread against a real OpenSSH server: set-up, file and folder
+// transfers, ordering, cancellation, host-key question and set-up failures.
+#include "SftpTestUtil.h"
+#include "SshServer.h"
+#include "TestMain.h"
+#include "WorkerHarness.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TestSftpWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readyWithInitialDir();
+    void fileTransfers();
+    void failingFileRequests();
+    void directoryUploadSkipsHidden();
+    void emptyDirectoryUpload();
+    void directoryDownloadRecreatesTree();
+    void mkdirCreatesWholePath();
+    void requestWaitsForRunningTransfer();
+    void cancelDuringDownload();
+    void initFailures_data();
+    void initFailures();
+    void hostKeyQuestion_data();
+    void hostKeyQuestion();
+
+private:
+    SshConfig config() const;
+    std::unique_ptr<WorkerHarness> readyWorker();
+    QString remote(const QString &name) const { return m_remoteDir + QLatin1Char('/') + name; }
+    QString local(const QString &name) const { return m_localDir->filePath(name); }
+
+    SshServer m_server;
+    QString m_fingerprint;
+    QString m_remoteDir;
+    std::unique_ptr<QTemporaryDir> m_localDir;
+};
+
+void TestSftpWorker::initTestCase()
+{
+    VELMO_START_SSH_SERVER(m_server);
+    m_fingerprint = SftpTest::fingerprintOfPublicKeyFile(m_server.hostKeyPath() + QStringLiteral(".pub"));
+    QVERIFY(!m_fingerprint.isEmpty());
+}
+
+void TestSftpWorker::init()
+{
+    SftpTest::forgetHosts();
+    QVERIFY(SftpTest::trustHost(SshServer::host(), m_fingerprint));
+    m_remoteDir = SshServer::userHome() + QLatin1Char('/') + SftpTest::uniqueName(QStringLiteral("worker"));
+    QVERIFY(QDir().mkpath(m_remoteDir));
+    QVERIFY(SftpTest::giveToAccount(m_remoteDir, SshServer::user()));
+    m_localDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_localDir->isValid());
+}
+
+void TestSftpWorker::cleanup()
+{
+    QDir(m_remoteDir).removeRecursively();
+    m_localDir.reset();
+}
+
+SshConfig TestSftpWorker::config() const
+{
+    SshConfig c;
+    c.host = SshServer::host();
+    c.port = m_server.port();
+    c.user = SshServer::user();
+    c.password = SshServer::password();
+    return c;
+}
+
+std::unique_ptr<WorkerHarness> TestSftpWorker::readyWorker()
+{
+    auto harness = std::make_unique<WorkerHarness>(config());
+    harness->init();
+    if (!QTest::qWaitFor([&] { return harness->ready || !harness->initFailure.isEmpty(); }, 20000)
+        || !harness->ready)
+        qWarning() << "worker failed:" << harness->initFailure;
+    return harness->ready ? std::move(harness) : nullptr;
+}
+
+void TestSftpWorker::readyWithInitialDir()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    // The folder the server starts the account in, computed on the worker thread.
+    QCOMPARE(harness->initialDir, SshServer::userHome());
+}
+
+void TestSftpWorker::fileTransfers()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    const qint64 size = 3 * 1024 * 1024 + 17;
+    QVERIFY(SftpTest::writeRandomFile(local(QStringLiteral("source.bin")), size));
+    QVERIFY(SftpTest::writeFile(local(QStringLiteral("empty.txt")), QByteArray()));
+
+    harness->call("uploadFile", Q_ARG(int, 2), Q_ARG(QString, local(QStringLiteral("source.bin"))),
+                  Q_ARG(QString, remote(QStringLiteral("copy.bin"))));
+    harness->call("uploadFile", Q_ARG(int, 3), Q_ARG(QString, local(QStringLiteral("empty.txt"))),
+                  Q_ARG(QString, remote(QStringLiteral("empty.txt"))));
+    harness->call("downloadFile", Q_ARG(int, 4), Q_ARG(QString, remote(QStringLiteral("copy.bin"))),
+                  Q_ARG(QString, local(QStringLiteral("back.bin"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(4), 30000);
+
+    const QList<WorkerEvent> upload = harness->eventsOf(2);
+    QCOMPARE(upload.first().kind, WorkerEvent::Started);
+    QCOMPARE(upload.first().text, QStringLiteral("上传 source.bin"));
+    qint64 last = 0;
+    for (int i = 1; i < upload.size() - 1; ++i) {
+        QCOMPARE(upload.at(i).kind, WorkerEvent::Progress);
+        QCOMPARE(upload.at(i).total, size);
+        QVERIFY(upload.at(i).done >= last);
+        last = upload.at(i).done;
+    }
+    QCOMPARE(last, size);
+    QVERIFY(upload.last().ok);
+    QCOMPARE(upload.last().text, QString());
+
+    const QList<WorkerEvent> empty = harness->eventsOf(3);
+    QCOMPARE(empty.size(), 2); // started and finished, no progress
+    QVERIFY(empty.last().ok);
+    QVERIFY(QFileInfo::exists(remote(QStringLiteral("empty.txt"))));
+
+    const QList<WorkerEvent> download = harness->eventsOf(4);
+    QCOMPARE(download.first().text, QStringLiteral("下载 copy.bin"));
+    QCOMPARE(download.at(download.size() - 2).done, size);
+    QCOMPARE(download.at(download.size() - 2).total, size);
+    QVERIFY(download.last().ok);
+    QCOMPARE(SftpTest::sha256Of(local(QStringLiteral("back.bin"))), SftpTest::sha256Of(local(QStringLiteral("source.bin"))));
+    QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("copy.bin"))), SftpTest::sha256Of(local(QStringLiteral("source.bin"))));
+}
+
+void TestSftpWorker::failingFileRequests()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    QVERIFY(QDir().mkpath(local(QStringLiteral("folder"))));
+
+    harness->call("uploadFile", Q_ARG(int, 2), Q_ARG(QString, local(QStringLiteral("folder"))),
+                  Q_ARG(QString, remote(QStringLiteral("folder"))));
+    harness->call("downloadFile", Q_ARG(int, 3), Q_ARG(QString, remote(QStringLiteral("missing.txt"))),
+                  Q_ARG(QString, local(QStringLiteral("missing.txt"))));
+    harness->call("uploadDir", Q_ARG(int, 4), Q_ARG(QString, local(QStringLiteral("nothere"))),
+                  Q_ARG(QString, remote(QStringLiteral("nothere"))));
+    QTRY_VERIFY(harness->finishedEvent(4));
+
+    // A folder given as a file: the bare name as title and a clear reason.
+    QCOMPARE(harness->eventsOf(2).first().text, QStringLiteral("folder"));
+    QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("本地文件不存在"));
+    QCOMPARE(harness->finishedEvent(3)->text, QStringLiteral("下载失败"));
+    QVERIFY(!QFileInfo::exists(local(QStringLiteral("missing.txt"))));
+    QCOMPARE(harness->eventsOf(4).first().text, QStringLiteral("上传目录 nothere"));
+    QCOMPARE(harness->finishedEvent(4)->text, QStringLiteral("本地目录不存在"));
+}
+
+void TestSftpWorker::directoryUploadSkipsHidden()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    const QString tree = local(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/sub/deeper")));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/.hiddendir")));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/emptysub")));
+    QVERIFY(SftpTest::writeRandomFile(tree + QStringLiteral("/a.bin"), 100000));
+    QVERIFY(SftpTest::writeRandomFile(tree + QStringLiteral("/sub/b.bin"), 70000));
+    QVERIFY(SftpTest::writeRandomFile(tree + QStringLiteral("/sub/deeper/c.bin"), 5));
+    QVERIFY(SftpTest::writeFile(tree + QStringLiteral("/.hidden"), "secret"));
+    QVERIFY(SftpTest::writeFile(tree + QStringLiteral("/.hiddendir/x"), "secret"));
+
+    harness->call("uploadDir", Q_ARG(int, 7), Q_ARG(QString, tree), Q_ARG(QString, remote(QStringLiteral("up"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(7), 30000);
+    QVERIFY(harness->finishedEvent(7)->ok);
+
+    const QList<WorkerEvent> events = harness->eventsOf(7);
+    QCOMPARE(events.first().text, QStringLiteral("上传目录 tree"));
+    const qint64 total = 100000 + 70000 + 5;
+    const WorkerEvent &lastProgress = events.at(events.size() - 2);
+    QCOMPARE(lastProgress.done, total);
+    QCOMPARE(lastProgress.total, total);
+    for (const WorkerEvent &event : events) {
+        if (event.kind == WorkerEvent::Progress)
+            QVERIFY(event.done <= total);
+    }
+
+    const QString up = remote(QStringLiteral("up"));
+    QCOMPARE(SftpTest::sha256Of(up + QStringLiteral("/a.bin")), SftpTest::sha256Of(tree + QStringLiteral("/a.bin")));
+    QCOMPARE(SftpTest::sha256Of(up + QStringLiteral("/sub/b.bin")), SftpTest::sha256Of(tree + QStringLiteral("/sub/b.bin")));
+    QCOMPARE(SftpTest::sha256Of(up + QStringLiteral("/sub/deeper/c.bin")),
+             SftpTest::sha256Of(tree + QStringLiteral("/sub/deeper/c.bin")));
+    QVERIFY(QFileInfo(up + QStringLiteral("/emptysub")).isDir());
+    QVERIFY(!QFileInfo::exists(up + QStringLiteral("/.hidden")));
+    QVERIFY(!QFileInfo::exists(up + QStringLiteral("/.hiddendir")));
+}
+
+void TestSftpWorker::emptyDirectoryUpload()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    const QString tree = local(QStringLiteral("zero"));
+    QVERIFY(QDir().mkpath(tree));
+    QVERIFY(SftpTest::writeFile(tree + QStringLiteral("/nothing.txt"), QByteArray()));
+
+    harness->call("uploadDir", Q_ARG(int, 2), Q_ARG(QString, tree), Q_ARG(QString, remote(QStringLiteral("zero"))));
+    QTRY_VERIFY(harness->finishedEvent(2));
+    QVERIFY(harness->finishedEvent(2)->ok);
+    const QList<WorkerEvent> events = harness->eventsOf(2);
+    QCOMPARE(events.at(events.size() - 2).kind, WorkerEvent::Progress);
+    QCOMPARE(events.at(events.size() - 2).total, qint64(0));
+    QVERIFY(QFileInfo::exists(remote(QStringLiteral("zero/nothing.txt"))));
+}
+
+void TestSftpWorker::directoryDownloadRecreatesTree()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    const QString tree = remote(QStringLiteral("down"));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/sub/empty")));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/emptytop")));
+    QVERIFY(SftpTest::writeRandomFile(tree + QStringLiteral("/one.bin"), 200000));
+    QVERIFY(SftpTest::writeRandomFile(tree + QStringLiteral("/sub/two.bin"), 1000));
+
+    const QString target = local(QStringLiteral("fetched/down"));
+    harness->call("downloadDir", Q_ARG(int, 5), Q_ARG(QString, tree), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(5), 30000);
+    QVERIFY(harness->finishedEvent(5)->ok);
+
+    const QList<WorkerEvent> events = harness->eventsOf(5);
+    QCOMPARE(events.first().text, QStringLiteral("下载文件夹 down"));
+    QCOMPARE(events.at(events.size() - 2).done, qint64(201000));
+    QCOMPARE(events.at(events.size() - 2).total, qint64(201000));
+    QCOMPARE(SftpTest::sha256Of(target + QStringLiteral("/one.bin")), SftpTest::sha256Of(tree + QStringLiteral("/one.bin")));
+    QCOMPARE(SftpTest::sha256Of(target + QStringLiteral("/sub/two.bin")),
+             SftpTest::sha256Of(tree + QStringLiteral("/sub/two.bin")));
+    QVERIFY(QFileInfo(target + QStringLiteral("/sub/empty")).isDir());
+    QVERIFY(QFileInfo(target + QStringLiteral("/emptytop")).isDir());
+}
+
+void TestSftpWorker::mkdirCreatesWholePath()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    harness->call("mkdir", Q_ARG(QString, remote(QStringLiteral("a/b/c"))));
+    // A listing queued behind it tells when it has run.
+    harness->call("listDir", Q_ARG(QString, remote(QStringLiteral("a/b"))));
+    QTRY_COMPARE(harness->listings.size(), 1);
+    QCOMPARE(harness->listings.first().first, remote(QStringLiteral("a/b")));
+    QCOMPARE(harness->listings.first().second.size(), 1);
+    QCOMPARE(harness->listings.first().second.first().name, QStringLiteral("c"));
+    QVERIFY(harness->listings.first().second.first().isDir);
+
+    // Stops at the first level the account may not create.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("mkdir failed")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[MKDIR\\] failed at \"/velmo-no-access\"$")));
+    harness->call("mkdir", Q_ARG(QString, QStringLiteral("/velmo-no-access/x")));
+    harness->call("listDir", Q_ARG(QString, QStringLiteral("/")));
+    QTRY_COMPARE(harness->listings.size(), 2);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/velmo-no-access")));
+}
+
+void TestSftpWorker::requestWaitsForRunningTransfer()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    QVERIFY(SftpTest::writeRandomFile(remote(QStringLiteral("large.bin")), 48 * 1024 * 1024));
+    QVERIFY(SftpTest::writeFile(local(QStringLiteral("small.txt")), "small"));
+
+    harness->call("downloadFile", Q_ARG(int, 2), Q_ARG(QString, remote(QStringLiteral("large.bin"))),
+                  Q_ARG(QString, local(QStringLiteral("large.bin"))));
+    harness->call("uploadFile", Q_ARG(int, 3), Q_ARG(QString, local(QStringLiteral("small.txt"))),
+                  Q_ARG(QString, remote(QStringLiteral("small.txt"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(3), 60000);
+    QVERIFY(harness->finishedEvent(2)->ok);
+    QVERIFY(harness->finishedEvent(3)->ok);
+    QVERIFY(harness->indexOf(WorkerEvent::Started, 3) > harness->indexOf(WorkerEvent::Finished, 2));
+}
+
+void TestSftpWorker::cancelDuringDownload()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    QVERIFY(SftpTest::writeRandomFile(remote(QStringLiteral("large.bin")), 64 * 1024 * 1024));
+    QVERIFY(SftpTest::writeFile(local(QStringLiteral("small.txt")), "small"));
+
+    SftpWorker *worker = harness->worker;
+    harness->onProgress = [worker](int, qint64 done) {
+        if (done > 0)
+            worker->cancel(); // from the test's (user-interface) thread, as the dialog does
+    };
+    harness->call("downloadFile", Q_ARG(int, 2), Q_ARG(QString, remote(QStringLiteral("large.bin"))),
+                  Q_ARG(QString, local(QStringLiteral("large.bin"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 60000);
+    QVERIFY(!harness->finishedEvent(2)->ok);
+    QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("下载失败"));
+    QVERIFY(!QFileInfo::exists(local(QStringLiteral("large.bin"))));
+    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files), QStringList{QStringLiteral("small.txt")});
+
+    // The client stays aborted: later transfers fail instead of running.
+    harness->onProgress = nullptr;
+    QTest::ignoreMessage(QtWarningMsg, "Cannot upload: SFTP client is invalid or aborted!");
+    harness->call("uploadFile", Q_ARG(int, 3), Q_ARG(QString, local(QStringLiteral("small.txt"))),
+                  Q_ARG(QString, remote(QStringLiteral("small.txt"))));
+    harness->call("downloadFile", Q_ARG(int, 4), Q_ARG(QString, remote(QStringLiteral("large.bin"))),
+                  Q_ARG(QString, local(QStringLiteral("again.bin"))));
+    QTRY_VERIFY(harness->finishedEvent(4));
+    QCOMPARE(harness->finishedEvent(3)->text, QStringLiteral("上传失败"));
+    QCOMPARE(harness->finishedEvent(4)->text, QStringLiteral("下载失败"));
+    QVERIFY(!QFileInfo::exists(remote(QStringLiteral("small.txt"))));
+    QVERIFY(!QFileInfo::exists(local(QStringLiteral("again.bin"))));
+}
+
+void TestSftpWorker::initFailures_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("refused connection") << 0 << "无法连接到 127.0.0.1:";
+    QTest::newRow("wrong password") << 1 << "认证失败";
+    QTest::newRow("server without password login") << 2 << "认证失败";
+}
+
+void TestSftpWorker::initFailures()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+
+    SshConfig c = config();
+    std::unique_ptr<SshServer> keyOnly;
+    if (kind == 0) {
+        c.port = refusedPort();
+    } else if (kind == 1) {
+        c.password = QStringLiteral("not the password");
+    } else {
+        keyOnly = std::make_unique<SshServer>(SshServer::Auth::PublicKeyOnly);
+        VELMO_START_SSH_SERVER(*keyOnly);
+        c.port = keyOnly->port();
+        QVERIFY(SftpTest::trustHost(SshServer::host(), SftpTest::fingerprintOfPublicKeyFile(
+                                                           keyOnly->hostKeyPath() + QStringLiteral(".pub"))));
+    }
+
+    WorkerHarness harness(c);
+    harness.init();
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.initFailure.isEmpty(), 20000);
+    QVERIFY2(harness.initFailure.startsWith(expected), qPrintable(harness.initFailure));
+    QVERIFY(!harness.ready);
+
+    // Requests after a failed set-up still end with a final state.
+    harness.call("downloadFile", Q_ARG(int, 2), Q_ARG(QString, QStringLiteral("/etc/hostname")),
+                 Q_ARG(QString, local(QStringLiteral("x"))));
+    QTRY_VERIFY(harness.finishedEvent(2));
+    QCOMPARE(harness.finishedEvent(2)->text, QStringLiteral("SFTP连接无效"));
+}
+
+void TestSftpWorker::hostKeyQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("accept once") << "once";
+    QTest::newRow("trust and save") << "save";
+    QTest::newRow("reject") << "reject";
+    QTest::newRow("closed while asking") << "close";
+}
+
+void TestSftpWorker::hostKeyQuestion()
+{
+    QFETCH(QString, answer);
+    SftpTest::forgetHosts();
+
+    auto harness = std::make_unique<WorkerHarness>(config());
+    harness->init();
+    QTRY_VERIFY_WITH_TIMEOUT(!harness->questionFingerprint.isEmpty(), 20000);
+    QCOMPARE(harness->questionHost, SshServer::host());
+    QCOMPARE(harness->questionFingerprint, m_fingerprint);
+
+    // Answers are emitted on this thread, as the dialog does.
+    if (answer == QLatin1String("close")) {
+        harness.reset(); // cancel, interrupt and quit while the question is open: must not hang
+        return;
+    }
+    if (answer == QLatin1String("once"))
+        emit harness->worker->hostKeyAcceptedOnce();
+    else if (answer == QLatin1String("save"))
+        emit harness->worker->hostKeyAcceptedSave();
+    else
+        emit harness->worker->hostKeyRejected();
+
+    QTRY_VERIFY_WITH_TIMEOUT(harness->ready || !harness->initFailure.isEmpty(), 20000);
+    QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+    const bool saved = knownHosts.open(QIODevice::ReadOnly)
+        && knownHosts.readAll().contains((SshServer::host() + QLatin1Char(' ') + m_fingerprint).toUtf8());
+    if (answer == QLatin1String("reject")) {
+        QCOMPARE(harness->initFailure, QStringLiteral("主机密钥未被接受"));
+        QVERIFY(!saved);
+    } else {
+        QVERIFY(harness->ready);
+        QCOMPARE(saved, answer == QLatin1String("save"));
+    }
+}
+
+VELMO_TEST_MAIN(TestSftpWorker)
+#include "tst_sftpworker.moc"
