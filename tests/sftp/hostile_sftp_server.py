@@ -1,0 +1,123 @@
+#!/usr/bin/python3
+"""A scripted SFTP server on 127.0.0.1 whose listings carry crafted entry names.
+
+Prints "<port> <sha256 of the host key blob>" on one line, then serves until stdin closes.
+Login: user "tester", password "secret". Every file read returns b"EVIL" unless listed below.
+"""
+import hashlib
+import socket
+import stat
+import sys
+import threading
+
+import paramiko
+
+FILES = {
+    "/hostile/good.txt": b"good content\n",
+    "/hostile/sub/inner.txt": b"inner content\n",
+}
+DIRS = {
+    "/": ["hostile"],
+    # An empty name reads as the end of the listing on the client side, so it comes last.
+    "/hostile": ["good.txt", "../escape.txt", "..", ".", "a/b.txt", "/tmp/velmo-absolute.txt", "sub",
+                 "ctl\x01name.txt", "nul\x00name.txt", "del\x7fname.txt", "line\nbreak.txt", ""],
+    "/hostile/sub": ["inner.txt", "emptydir", "../../escape2.txt", ".."],
+    "/hostile/sub/emptydir": [],
+}
+
+
+def attributes(path, name):
+    attr = paramiko.SFTPAttributes()
+    attr.filename = name
+    if path in DIRS:
+        attr.st_mode = stat.S_IFDIR | 0o755
+        attr.st_size = 0
+    else:
+        attr.st_mode = stat.S_IFREG | 0o644
+        attr.st_size = len(FILES.get(path, b"EVIL"))
+    attr.st_mtime = 1700000000
+    attr.st_atime = 1700000000
+    return attr
+
+
+def join(folder, name):
+    return folder.rstrip("/") + "/" + name
+
+
+class Handle(paramiko.SFTPHandle):
+    def __init__(self, data):
+        super().__init__()
+        self.data = data
+
+    def read(self, offset, length):
+        return self.data[offset:offset + length]
+
+    def stat(self):
+        attr = paramiko.SFTPAttributes()
+        attr.st_size = len(self.data)
+        attr.st_mode = stat.S_IFREG | 0o644
+        return attr
+
+
+class Sftp(paramiko.SFTPServerInterface):
+    def canonicalize(self, path):
+        return "/hostile" if path in (".", "") else path
+
+    def list_folder(self, path):
+        path = path.rstrip("/") or "/"
+        if path not in DIRS:
+            return paramiko.SFTP_NO_SUCH_FILE
+        return [attributes(join(path, name), name) for name in DIRS[path]]
+
+    def stat(self, path):
+        path = path.rstrip("/") or "/"
+        return attributes(path, path.rsplit("/", 1)[-1])
+
+    lstat = stat
+
+    def open(self, path, flags, attr):
+        if flags & (paramiko.sftp.SFTP_FLAG_WRITE | paramiko.sftp.SFTP_FLAG_CREATE):
+            return paramiko.SFTP_PERMISSION_DENIED
+        handle = Handle(FILES.get(path, b"EVIL"))
+        handle.filename = path
+        return handle
+
+
+class Server(paramiko.ServerInterface):
+    def check_auth_password(self, username, password):
+        if username == "tester" and password == "secret":
+            return paramiko.AUTH_SUCCESSFUL
+        return paramiko.AUTH_FAILED
+
+    def get_allowed_auths(self, username):
+        return "password"
+
+    def check_channel_request(self, kind, chanid):
+        return paramiko.OPEN_SUCCEEDED if kind == "session" else paramiko.OPEN_FAILED_ADMINISTRATIVELY_PROHIBITED
+
+
+def serve(connection, key):
+    transport = paramiko.Transport(connection)
+    transport.add_server_key(key)
+    transport.set_subsystem_handler("sftp", paramiko.SFTPServer, Sftp)
+    transport.start_server(server=Server())
+
+
+def main():
+    key = paramiko.ECDSAKey.generate()
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(8)
+    print(listener.getsockname()[1], hashlib.sha256(key.asbytes()).hexdigest(), flush=True)
+
+    def accept_loop():
+        while True:
+            connection, _ = listener.accept()
+            threading.Thread(target=serve, args=(connection, key), daemon=True).start()
+
+    threading.Thread(target=accept_loop, daemon=True).start()
+    sys.stdin.read()  # the test closes stdin (or dies) to stop the server
+
+
+if __name__ == "__main__":
+    main()
