@@ -1,0 +1,168 @@
+// The terminal's life (creation, resize) and the remote data path into the emulator:
+// data is buffered and written in bounded chunks on timer ticks, and every chunk is reported
+// to the frame state machine.
+
+if (typeof globalThis.queueMicrotask !== 'function') {
+  globalThis.queueMicrotask = function (fn) {
+    setTimeout(fn, 0);
+  };
+}
+
+globalThis.TerminalCore = (function () {
+  // Largest number of UTF-16 units handed to the emulator per tick, so a burst of output
+  // cannot block the GUI thread in one go.
+  const WRITE_CHUNK_SIZE = 32 * 1024;
+
+  let termReady = false;
+  let earlyInputBuffer = [];
+  let writeBuffer = '';
+  let flushScheduled = false;
+
+  function terminalClass() {
+    if (typeof module !== 'undefined' && module && module.exports && module.exports.Terminal) {
+      return module.exports.Terminal;
+    }
+    if (typeof exports !== 'undefined' && exports && exports.Terminal) {
+      return exports.Terminal;
+    }
+    return globalThis.Terminal;
+  }
+
+  function init(cols, rows) {
+    if (term) {
+      jsLog('initTerminal ignored (already initialized)');
+      return;
+    }
+    jsLog('initTerminal cols=' + cols, 'rows=' + rows);
+    const Terminal = terminalClass();
+    if (typeof Terminal !== 'function') {
+      throw new Error('Terminal class not found');
+    }
+    term = new Terminal({
+      cols: cols,
+      rows: rows,
+      allowTransparency: false,
+      scrollback: 5000,
+      convertEol: false,
+      disableStdin: true,
+      allowProposedApi: true,
+    });
+    TerminalBuffer.rebuildDirtyLines();
+    if (term.buffer.active) {
+      termReady = true;
+      globalThis.termReady = true;
+      jsLog('[JS] term ready (deferred)');
+      const early = earlyInputBuffer;
+      earlyInputBuffer = [];
+      for (const text of early) {
+        writeSync(text);
+      }
+    }
+  }
+
+  function writeSync(text) {
+    if (typeof text !== 'string') {
+      return;
+    }
+    if (!termReady) {
+      earlyInputBuffer.push(text);
+      return;
+    }
+    jsLog('[writeSync-buffered] append size=' + text.length);
+    writeBuffer += text;
+    scheduleFlush();
+  }
+
+  function scheduleFlush() {
+    if (flushScheduled) {
+      return;
+    }
+    flushScheduled = true;
+    setTimeout(function () {
+      flushScheduled = false;
+      flushWriteBuffer();
+    }, 0);
+  }
+
+  function scheduleRemainder() {
+    if (writeBuffer.length > 0) {
+      scheduleFlush();
+    }
+  }
+
+  function flushWriteBuffer() {
+    if (!writeBuffer || !term) {
+      return;
+    }
+    const chunk = writeBuffer.slice(0, WRITE_CHUNK_SIZE);
+    writeBuffer = writeBuffer.slice(WRITE_CHUNK_SIZE);
+
+    const core = term._core;
+    const emulatorBuffer = core && core._writeBuffer;
+    if (!emulatorBuffer) {
+      return;
+    }
+    const startRow = core.buffer.y;
+    const startTop = core._bufferService.buffer.ydisp;
+
+    // Hand the chunk over and have it parsed now rather than on the emulator's own timer.
+    const t0 = performance.now();
+    emulatorBuffer.write(chunk);
+    const t1 = performance.now();
+    emulatorBuffer._innerWrite();
+    const t2 = performance.now();
+    jsLog('[flush] chunk=' + chunk.length, 'write=' + (t1 - t0).toFixed(2) + 'ms',
+          'parse=' + (t2 - t1).toFixed(2) + 'ms', 'remaining=' + writeBuffer.length);
+
+    TerminalInput.detectAltScreen(chunk);
+    if (TerminalInput.needFullRefresh()) {
+      TerminalBuffer.markViewportDirty();
+      TerminalFSM.pushEvent('flushing', 5);
+      scheduleRemainder();
+      return;
+    }
+    if (core._bufferService.buffer.ydisp !== startTop) {
+      TerminalFSM.pushEvent('AutoScroll', 5);
+      scheduleRemainder();
+      return;
+    }
+    TerminalBuffer.markDirtyFromWrite(startRow, core.buffer.y);
+    TerminalFSM.pushEvent('OutPut', 1);
+    scheduleRemainder();
+  }
+
+  function resize(cols, rows) {
+    jsLog('resize is called');
+    if (!term || cols < 2 || rows < 2) {
+      return;
+    }
+    if (term.cols === cols && term.rows === rows) {
+      return;
+    }
+    term.resize(cols, rows);
+    term._epoch = (term._epoch || 0) + 1;
+    jsLog('resizeTerminal ' + cols + 'x' + rows);
+    TerminalBuffer.rebuildDirtyLines();
+    TerminalFSM.pushEvent('resize', 10);
+  }
+
+  // The whole buffer (scrollback included) as a JSON array of strings, for copying.
+  function dumpBuffer() {
+    const buffer = term && term.buffer && term.buffer.active;
+    if (!buffer) {
+      jsLog('[dumpBuffer] ❌ no term/buffer');
+      return '[]';
+    }
+    jsLog('[dumpBuffer] baseY=' + buffer.baseY, 'length=' + buffer.length,
+          'rows=' + term.rows, 'cols=' + term.cols);
+    const lines = [];
+    for (let i = 0; i < buffer.length; i++) {
+      const line = buffer.getLine(i);
+      lines.push(line ? line.translateToString(true).replace(/\s+$/, '') : '');
+    }
+    jsLog('[dumpBuffer] lines=' + lines.length);
+    return JSON.stringify(lines);
+  }
+
+  return { init, writeSync, resize, dumpBuffer };
+})();

@@ -1,0 +1,107 @@
+// Frame state machine: collects the events of one 16 ms frame, reduces them to one state by
+// priority and drives one render per frame, so at most one change message leaves per frame.
+
+globalThis.TerminalFSM = (function () {
+  const FRAME_MS = 16;
+
+  const State = Object.freeze({
+    IDLE: 0,
+    OUTPUT: 1,
+    USER_SCROLL: 2,
+    AUTO_SCROLL: 3,
+    RESIZE: 4,
+    FLUSHING: 5,
+  });
+
+  const EVENT_RULES = {
+    UserScroll: { priority: 100, state: State.USER_SCROLL },
+    resize: { priority: 80, state: State.RESIZE },
+    AutoScroll: { priority: 50, state: State.AUTO_SCROLL },
+    flushing: { priority: 30, state: State.FLUSHING },
+    OutPut: { priority: 1, state: State.OUTPUT },
+  };
+
+  let eventQueue = [];
+  let frameScheduled = false;
+  let frameId = 0;
+  let resizePending = false;
+
+  function pushEvent(type, payload) {
+    if (type === 'resize') {
+      resizePending = true;
+    }
+    eventQueue.push({ type: type, payload: payload, ts: performance.now() });
+    jsLog('[fsm] push type=' + type, 'queue=' + eventQueue.length);
+    scheduleFrame();
+  }
+
+  function scheduleFrame() {
+    if (frameScheduled) {
+      jsLog('[fsm] schedule skipped (already scheduled)');
+      return;
+    }
+    frameScheduled = true;
+    frameId++;
+    const id = frameId;
+    setTimeout(function () {
+      const started = performance.now();
+      processFrame(id);
+      jsLog('[fsm] frame ' + id + ' cost=' + (performance.now() - started).toFixed(2) + 'ms');
+    }, FRAME_MS);
+  }
+
+  function resolveState() {
+    if (resizePending) {
+      return State.RESIZE;
+    }
+    let best = null;
+    for (const event of eventQueue) {
+      const rule = EVENT_RULES[event.type];
+      if (rule && (!best || rule.priority > best.priority)) {
+        best = rule;
+      }
+    }
+    return best ? best.state : State.IDLE;
+  }
+
+  function processFrame(id) {
+    try {
+      const t = getTerm();
+      if (!t) {
+        eventQueue = [];
+        return;
+      }
+      const state = resolveState();
+      const buffer = t.buffer.active;
+      if (state === State.USER_SCROLL || state === State.AUTO_SCROLL ||
+          state === State.RESIZE || state === State.FLUSHING) {
+        TerminalBuffer.markViewportDirty();
+      }
+      const dirty = TerminalBuffer.fetchDirtyRows();
+      const frame = {
+        id: id,
+        state: state,
+        buffer: buffer,
+        viewportY: buffer.viewportY,
+        rows: t.rows,
+        cols: t.cols,
+        dirty: dirty,
+        baseY: buffer.baseY,
+      };
+      // Events pushed while rendering belong to the next frame.
+      eventQueue = [];
+      if (state === State.RESIZE) {
+        resizePending = false;
+      }
+      TerminalRender.render(frame);
+    } finally {
+      // Even a failed render must not leave the machine waiting for a frame that never comes.
+      frameScheduled = false;
+      if (eventQueue.length > 0) {
+        scheduleFrame();
+      }
+    }
+  }
+
+  return { State, pushEvent };
+})();

@@ -1,0 +1,223 @@
+#include "EngineTestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "TestMain.h"
+
+// The bridge between a tab's scripts and native code: terminalBridge's native functions and
+// the signals that carry change messages.
+class TestJsBridge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emitOutputRoutesChangeMessages_data();
+    void emitOutputRoutesChangeMessages();
+    void emitOutputWithoutArgumentReturnsUndefined();
+    void changeMessagesArriveQueuedInOrder();
+    void sendInputEmitsUtf8Bytes();
+    void onViewportChangedConvertsToInteger_data();
+    void onViewportChangedConvertsToInteger();
+    void requestRepaintAndSlotsReemit();
+    void jsLogWritesDebugMessage();
+    void callString();
+    void callStringWithoutContext();
+    void functionsWithoutBridgeDoNothing();
+};
+
+void TestJsBridge::emitOutputRoutesChangeMessages_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("deltas");
+    QTest::addColumn<int>("flushes");
+
+    QTest::newRow("delta with empty ops") << R"('{"type":"delta","state":1,"ops":[]}')" << 1 << 0;
+    QTest::newRow("flush") << R"('{"type":"flush","state":5,"lines":[{"row":0,"text":"x"}]}')" << 0 << 1;
+    QTest::newRow("array") << R"('[{"type":"delta"}]')" << 0 << 0;
+    QTest::newRow("not json") << "'type: delta'" << 0 << 0;
+    QTest::newRow("truncated json") << R"('{"type":"delta"')" << 0 << 0;
+    QTest::newRow("other type") << R"('{"type":"deltas"}')" << 0 << 0;
+    QTest::newRow("type not a string") << R"('{"type":1}')" << 0 << 0;
+    QTest::newRow("no type") << R"('{"ops":[]}')" << 0 << 0;
+    QTest::newRow("object, not json text") << "{ type: 'delta' }" << 0 << 0;
+}
+
+void TestJsBridge::emitOutputRoutesChangeMessages()
+{
+    QFETCH(QString, argument);
+    QFETCH(int, deltas);
+    QFETCH(int, flushes);
+
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QSignalSpy deltaSpy(&engine.bridge, &JsBridge::deltaReceived);
+    QSignalSpy flushSpy(&engine.bridge, &JsBridge::flushReceived);
+    QCOMPARE(engine.value(QStringLiteral("typeof terminalBridge.emitOutput(%1)").arg(argument)).toString(),
+             QStringLiteral("undefined"));
+    QCOMPARE(deltaSpy.count(), deltas);
+    QCOMPARE(flushSpy.count(), flushes);
+
+    // The whole object travels, members unchanged.
+    const QString text = engine.wrapper.evalString(argument.toUtf8());
+    if (deltas)
+        QCOMPARE(deltaSpy.at(0).at(0).toJsonObject(), QJsonDocument::fromJson(text.toUtf8()).object());
+    if (flushes)
+        QCOMPARE(flushSpy.at(0).at(0).toJsonObject(), QJsonDocument::fromJson(text.toUtf8()).object());
+}
+
+void TestJsBridge::emitOutputWithoutArgumentReturnsUndefined()
+{
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QSignalSpy deltaSpy(&engine.bridge, &JsBridge::deltaReceived);
+    QSignalSpy flushSpy(&engine.bridge, &JsBridge::flushReceived);
+    QCOMPARE(engine.value(QStringLiteral("typeof terminalBridge.emitOutput()")).toString(),
+             QStringLiteral("undefined"));
+    QCOMPARE(deltaSpy.count() + flushSpy.count(), 0);
+    QVERIFY(engine.wrapper.eval("1"));
+}
+
+void TestJsBridge::changeMessagesArriveQueuedInOrder()
+{
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QStringList received;
+    QObject receiver;
+    connect(&engine.bridge, &JsBridge::deltaReceived, &receiver,
+            [&](const QJsonObject &m) { received << m.value(QStringLiteral("id")).toString(); }, Qt::QueuedConnection);
+    connect(&engine.bridge, &JsBridge::flushReceived, &receiver,
+            [&](const QJsonObject &m) { received << m.value(QStringLiteral("id")).toString(); }, Qt::QueuedConnection);
+
+    QVERIFY(engine.wrapper.eval(R"(
+        terminalBridge.emitOutput('{"type":"flush","id":"a"}');
+        terminalBridge.emitOutput('{"type":"delta","id":"b"}');
+        terminalBridge.emitOutput('{"type":"flush","id":"c"}');
+    )"));
+    // Nothing is applied while the script call is still on the stack.
+    QVERIFY(received.isEmpty());
+    QTRY_COMPARE(received, QStringList({"a", "b", "c"}));
+}
+
+void TestJsBridge::sendInputEmitsUtf8Bytes()
+{
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QSignalSpy inputSpy(&engine.bridge, &JsBridge::inputFromJs);
+    QVERIFY(engine.wrapper.eval("terminalBridge.sendInput('ls -l 中\\r'); terminalBridge.sendInput();"));
+    QCOMPARE(inputSpy.count(), 1);
+    QCOMPARE(inputSpy.at(0).at(0).toByteArray(), QByteArray("ls -l \xe4\xb8\xad\r"));
+
+    engine.bridge.sendInput(QStringLiteral("é"));
+    QCOMPARE(inputSpy.count(), 2);
+    QCOMPARE(inputSpy.at(1).at(0).toByteArray(), QByteArray("\xc3\xa9"));
+}
+
+void TestJsBridge::onViewportChangedConvertsToInteger_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("viewportY");
+    QTest::newRow("number") << "42" << 42;
+    QTest::newRow("fraction") << "7.9" << 7;
+    QTest::newRow("numeric string") << "'12'" << 12;
+    QTest::newRow("non-numeric string") << "'top'" << 0;
+    QTest::newRow("symbol") << "Symbol('y')" << 0;
+}
+
+void TestJsBridge::onViewportChangedConvertsToInteger()
+{
+    QFETCH(QString, argument);
+    QFETCH(int, viewportY);
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QSignalSpy spy(&engine.bridge, &JsBridge::onViewportChangedSignal);
+    QVERIFY(engine.wrapper.eval(QStringLiteral("terminalBridge.onViewportChanged(%1);").arg(argument).toUtf8()));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), viewportY);
+}
+
+void TestJsBridge::requestRepaintAndSlotsReemit()
+{
+    JsBridge bridge;
+    QSignalSpy repaint(&bridge, &JsBridge::requestRepaintSignal);
+    QSignalSpy ready(&bridge, &JsBridge::JSReady);
+    QSignalSpy terminalReady(&bridge, &JsBridge::terminalReady);
+    QSignalSpy resize(&bridge, &JsBridge::ptyResizeRequested);
+    QSignalSpy output(&bridge, &JsBridge::outputFromJs);
+    QSignalSpy viewport(&bridge, &JsBridge::onViewportChangedSignal);
+    bridge.requestRepaint();
+    bridge.jsReady();
+    bridge.onTerminalReady();
+    bridge.resizePty(120, 40);
+    bridge.emitOutput(QStringLiteral("screen"));
+    bridge.onViewportChanged(9);
+    QCOMPARE(repaint.count(), 1);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(terminalReady.count(), 1);
+    QCOMPARE(resize.at(0), QVariantList({120, 40}));
+    QCOMPARE(output.at(0).at(0).toString(), QStringLiteral("screen"));
+    QCOMPARE(viewport.at(0).at(0).toInt(), 9);
+
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QSignalSpy scriptRepaint(&engine.bridge, &JsBridge::requestRepaintSignal);
+    QVERIFY(engine.wrapper.eval("terminalBridge.requestRepaint();"));
+    QCOMPARE(scriptRepaint.count(), 1);
+}
+
+void TestJsBridge::jsLogWritesDebugMessage()
+{
+    LogCapture logs;
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QVERIFY(engine.wrapper.eval("terminalBridge.jsLog('[probe] first', 'ignored'); terminalBridge.jsLog(42);"));
+    QCOMPARE(logs.count(QStringLiteral("[probe] first"), QtDebugMsg), 1);
+    QCOMPARE(logs.count(QStringLiteral("ignored"), QtDebugMsg), 0);
+    QVERIFY(logs.messages(QtDebugMsg).contains(QStringLiteral("42")));
+    QVERIFY(logs.messages(QtWarningMsg).isEmpty());
+}
+
+void TestJsBridge::callString()
+{
+    LogCapture logs;
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QVERIFY(engine.wrapper.eval("function greet() { return 'grüß ' + typeof this; }"
+                                "function answer() { return 42; }"
+                                "function fails() { throw new Error('nope'); }"
+                                "globalThis.notAFunction = 'text';"));
+    QCOMPARE(engine.bridge.callString(QStringLiteral("greet")), QStringLiteral("grüß object"));
+    QCOMPARE(engine.bridge.callString(QStringLiteral("answer")), QStringLiteral("42"));
+
+    QCOMPARE(engine.bridge.callString(QStringLiteral("missing")), QString());
+    QCOMPARE(logs.count(QStringLiteral("callString: \"missing\" is not a function")), 1);
+    QCOMPARE(engine.bridge.callString(QStringLiteral("notAFunction")), QString());
+    QCOMPARE(logs.count(QStringLiteral("callString: \"notAFunction\" is not a function")), 1);
+    QCOMPARE(engine.bridge.callString(QStringLiteral("fails")), QString());
+    QCOMPARE(logs.count(QStringLiteral("callString: \"fails\" JS exception")), 1);
+}
+
+void TestJsBridge::callStringWithoutContext()
+{
+    LogCapture logs;
+    JsBridge bridge;
+    QCOMPARE(bridge.callString(QStringLiteral("anything")), QString());
+    QCOMPARE(logs.count(QStringLiteral("callString: JSContext is null")), 1);
+}
+
+void TestJsBridge::functionsWithoutBridgeDoNothing()
+{
+    // An engine whose bridge is gone (or was never registered) must not reach it.
+    auto bridge = std::make_unique<JsBridge>();
+    QuickJSWrapper wrapper;
+    wrapper.registerJsBridge(bridge.get());
+    QVERIFY(wrapper.init());
+    wrapper.injectJsBridge();
+    bridge.reset();
+    QVERIFY(wrapper.eval("terminalBridge.emitOutput('{\"type\":\"flush\"}');"
+                         "terminalBridge.sendInput('x');"
+                         "terminalBridge.requestRepaint();"
+                         "terminalBridge.onViewportChanged(3);"
+                         "terminalBridge.jsLog('x');"));
+
+    QuickJSWrapper unregistered;
+    QVERIFY(unregistered.init());
+    unregistered.injectJsBridge();
+    QCOMPARE(unregistered.evalValue(QStringLiteral("typeof terminalBridge.emitOutput('{\"type\":\"delta\"}')")),
+             QJsonValue(QStringLiteral("undefined")));
+}
+
+VELMO_TEST_MAIN(TestJsBridge)
+#include "tst_jsbridge.moc"

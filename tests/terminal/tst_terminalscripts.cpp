@@ -1,0 +1,456 @@
+#include "EngineTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "TestMain.h"
+
+namespace {
+
+// Records, in the engine itself, what the scripts hand to the emulator, to the frame machine,
+// to the renderer and to native code. Modules reach each other through globals at call time,
+// so wrapping the global entry points sees every call.
+const char kProbe[] = R"(
+    globalThis.__trace = [];
+    globalThis.__renders = [];
+    globalThis.__sent = [];
+    (function () {
+        const writeBuffer = term._core._writeBuffer;
+        const write = writeBuffer.write;
+        writeBuffer.write = function (data, callback) {
+            __trace.push('write:' + data.length);
+            return write.call(writeBuffer, data, callback);
+        };
+        const pushEvent = TerminalFSM.pushEvent;
+        TerminalFSM.pushEvent = function (type, payload) {
+            __trace.push(type);
+            return pushEvent(type, payload);
+        };
+        const render = TerminalRender.render;
+        TerminalRender.render = function (frame) {
+            __renders.push(frame.state);
+            return render(frame);
+        };
+        const emitOutput = terminalBridge.emitOutput;
+        terminalBridge.emitOutput = function (json) {
+            __sent.push(json);
+            return emitOutput(json);
+        };
+    })();
+)";
+
+QString lines(int from, int to)
+{
+    QStringList result;
+    for (int i = from; i <= to; ++i)
+        result << QStringLiteral("line %1").arg(i);
+    return result.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+// The terminal scripts around the real emulator: remote data path, frame state machine,
+// renderer and the change messages they send.
+class TestTerminalScripts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loadsEmulatorAndScripts();
+    void freshTerminalDumpsEmptyRows();
+    void earlyDataIsWrittenInOrderOnceTheTerminalExists();
+    void largeBurstIsWrittenInChunks();
+    void bracketedPasteSwitchesToFullRefresh();
+    void frameStateResolution_data();
+    void frameStateResolution();
+    void messagesHaveTheirExactFormat();
+    void unchangedRowsFallBackToFlush();
+    void movedViewportSendsFullViewport_data();
+    void movedViewportSendsFullViewport();
+    void userScrollWithoutDirtyRowsSendsNothing();
+    void wideCharacterTakesOneCharacterOfText();
+    void flushRowsAreAbsoluteBufferLines();
+    void resizeIgnoresTinyAndUnchangedSizes();
+    void cursorFlag();
+    void cursorPositionAndViewport();
+    void remoteDataReachesNativeSignals();
+
+private:
+    struct Probed : TerminalEngine
+    {
+        Probed() { QVERIFY(wrapper.eval(kProbe)); }
+
+        void feed(const QString &data) { QVERIFY(wrapper.call(QStringLiteral("onRemoteData"), data)); }
+        QStringList trace() { return list(QStringLiteral("__trace")); }
+        QStringList sent() { return list(QStringLiteral("__sent")); }
+        int sentCount() { return integer(QStringLiteral("__sent.length")); }
+        QJsonObject message(int i)
+        {
+            return QJsonDocument::fromJson(sent().value(i).toUtf8()).object();
+        }
+        QStringList list(const QString &name)
+        {
+            QStringList result;
+            for (const QJsonValue &v : value(name).toArray())
+                result << (v.isString() ? v.toString() : QString::number(v.toDouble()));
+            return result;
+        }
+        // Pushes one event and waits for its frame, so everything before it has been rendered.
+        void settle()
+        {
+            const int renders = integer(QStringLiteral("__renders.length"));
+            QVERIFY(wrapper.eval("TerminalFSM.pushEvent('OutPut', 1);"));
+            QTRY_COMPARE(integer(QStringLiteral("__renders.length")), renders + 1);
+        }
+        void clearRecords() { QVERIFY(wrapper.eval("__trace.length = 0; __renders.length = 0; __sent.length = 0;")); }
+    };
+};
+
+void TestTerminalScripts::initTestCase()
+{
+    // The scripts log every chunk and frame as debug output, which the program never prints.
+    QLoggingCategory::setFilterRules(QStringLiteral("velmoshell.web.debug=false"));
+}
+
+void TestTerminalScripts::loadsEmulatorAndScripts()
+{
+    LogCapture logs;
+    TerminalEngine engine;
+    QVERIFY(engine.wrapper.isReady());
+    QCOMPARE(engine.value(QStringLiteral("typeof module.exports.Terminal")).toString(), QStringLiteral("function"));
+    QCOMPARE(engine.integer(QStringLiteral("term.cols")), 80);
+    QCOMPARE(engine.integer(QStringLiteral("term.rows")), 24);
+    QCOMPARE(engine.value(QStringLiteral("globalThis.termReady === true && __VELMO_TERMINAL_LOADED__ === true")),
+             QJsonValue(true));
+    QCOMPARE(engine.value(QStringLiteral("[typeof TerminalCore.init, typeof TerminalInput.detectAltScreen,"
+                                         " typeof TerminalFSM.pushEvent, typeof TerminalRender.render,"
+                                         " typeof TerminalBuffer.fetchDirtyRows, TerminalFSM.State.FLUSHING]")),
+             QJsonValue(QJsonArray({"function", "function", "function", "function", "function", 5})));
+    QCOMPARE(logs.messages(QtWarningMsg), QStringList());
+    QCOMPARE(logs.count(QStringLiteral("QuickJS initialized successfully"), QtInfoMsg), 1);
+
+    // A second evaluation of the entry script leaves the terminal alone.
+    QVERIFY(engine.wrapper.evalFile(QStringLiteral(":/xterm/js/terminal.js")));
+    QVERIFY(engine.wrapper.eval("initTerminal(100, 30);"));
+    QCOMPARE(engine.integer(QStringLiteral("term.cols")), 80);
+}
+
+void TestTerminalScripts::freshTerminalDumpsEmptyRows()
+{
+    TerminalEngine engine;
+    const QString dump = engine.wrapper.evalString("TerminalCore.dumpBuffer()");
+    QCOMPARE(QJsonDocument::fromJson(dump.toUtf8()).array(), QJsonArray::fromStringList(QStringList(24, QString())));
+}
+
+void TestTerminalScripts::earlyDataIsWrittenInOrderOnceTheTerminalExists()
+{
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QVERIFY(engine.wrapper.eval("var exports = {}; var module = { exports: exports };"
+                                "globalThis.navigator = { userAgent: 'QuickJS', platform: 'Qt' }; globalThis.window = globalThis;"));
+    const QStringList scripts = TerminalScripts::resourcePaths();
+    for (const QString &path : scripts.mid(0, scripts.size() - 1))
+        QVERIFY(engine.wrapper.evalFile(path));
+    QVERIFY(engine.wrapper.eval("globalThis.jsLog = function () {};"));
+
+    QVERIFY(engine.wrapper.call(QStringLiteral("TerminalInput.onRemoteData"), QStringLiteral("first ")));
+    QVERIFY(engine.wrapper.call(QStringLiteral("TerminalInput.onRemoteData"), QStringLiteral("second\r\n")));
+    QVERIFY(engine.wrapper.call(QStringLiteral("TerminalInput.onRemoteData"), QStringLiteral("third")));
+    QCOMPARE(engine.value(QStringLiteral("term")), QJsonValue(QJsonValue::Null));
+
+    QVERIFY(engine.wrapper.evalFile(scripts.last()));
+    QTRY_COMPARE(engine.wrapper.evalString("JSON.parse(TerminalCore.dumpBuffer()).slice(0, 2).join('|')"),
+                 QStringLiteral("first second|third"));
+}
+
+void TestTerminalScripts::largeBurstIsWrittenInChunks()
+{
+    Probed engine;
+    engine.feed(QString(100000, QLatin1Char('x')));
+    // Nothing reaches the emulator inside the native call.
+    QCOMPARE(engine.trace(), QStringList());
+    QTRY_COMPARE(engine.trace().size(), 8);
+    const QStringList trace = engine.trace();
+    QCOMPARE(trace[0], QStringLiteral("write:32768"));
+    QCOMPARE(trace[2], QStringLiteral("write:32768"));
+    QCOMPARE(trace[4], QStringLiteral("write:32768"));
+    QCOMPARE(trace[6], QStringLiteral("write:1696"));
+    for (int i = 1; i < 8; i += 2)
+        QVERIFY2(!trace[i].startsWith(QStringLiteral("write")), qPrintable(trace.join(',')));
+
+    // Everything arrived: 100000 cells of 80 columns.
+    engine.settle();
+    QCOMPARE(engine.integer(QStringLiteral("term.buffer.active.length")), 1250);
+    QCOMPARE(engine.integer(QStringLiteral("term.buffer.active.getLine(1249).translateToString(true).length")), 80);
+}
+
+void TestTerminalScripts::bracketedPasteSwitchesToFullRefresh()
+{
+    Probed engine;
+    auto feedAndWait = [&](const QString &data) {
+        const int before = engine.trace().size();
+        engine.feed(data);
+        QTRY_COMPARE(engine.trace().size(), before + 2);
+    };
+    feedAndWait(QStringLiteral("Welcome\r\n"));
+    feedAndWait(QStringLiteral("\x1b[?2004huser@host:~$ "));
+    feedAndWait(QStringLiteral("plain text"));
+    feedAndWait(QStringLiteral("\x1b[?2004l\r\nmore"));
+    QCOMPARE(engine.trace(), QStringList({"write:9", "OutPut", "write:21", "flushing", "write:10", "flushing",
+                                          "write:14", "flushing"}));
+
+    engine.settle();
+    engine.clearRecords();
+    engine.feed(QStringLiteral("x"));
+    QTRY_COMPARE(engine.sentCount(), 1);
+    const QJsonObject flush = engine.message(0);
+    QCOMPARE(flush.value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
+    QCOMPARE(flush.value(QStringLiteral("state")).toInt(), 5);
+    // A full refresh sends every row of the viewport.
+    QCOMPARE(flush.value(QStringLiteral("lines")).toArray().size(), 24);
+}
+
+void TestTerminalScripts::frameStateResolution_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("output only") << "OutPut,OutPut" << 1;
+    QTest::newRow("five outputs and a user scroll")
+        << "OutPut,OutPut,OutPut,OutPut,OutPut,UserScroll" << 2;
+    QTest::newRow("resize wins over user scroll") << "UserScroll,resize" << 4;
+    QTest::newRow("auto scroll over flushing") << "flushing,AutoScroll,OutPut" << 3;
+    QTest::newRow("flushing over output") << "OutPut,flushing" << 5;
+    QTest::newRow("unknown types ignored") << "bogus" << 0;
+}
+
+void TestTerminalScripts::frameStateResolution()
+{
+    QFETCH(QString, events);
+    QFETCH(int, state);
+
+    Probed engine;
+    QString pushes;
+    for (const QString &type : events.split(QLatin1Char(',')))
+        pushes += QStringLiteral("TerminalFSM.pushEvent('%1', 1);").arg(type);
+    QVERIFY(engine.wrapper.eval(pushes.toUtf8()));
+    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 1);
+    QCOMPARE(engine.integer(QStringLiteral("__renders[0]")), state);
+    // Everything of that frame went into that single render.
+    engine.settle();
+    QCOMPARE(engine.integer(QStringLiteral("__renders.length")), 2);
+    QVERIFY(engine.sentCount() <= 2);
+}
+
+void TestTerminalScripts::messagesHaveTheirExactFormat()
+{
+    Probed engine;
+    QVERIFY(engine.wrapper.eval("resizeTerminal(4, 2);"));
+    QTRY_COMPARE(engine.sentCount(), 1);
+    QCOMPARE(engine.sent().at(0),
+             QStringLiteral(R"({"type":"flush","state":4,"viewportY":0,"rows":2,"cols":4,"totalLines":2,)"
+                            R"("lines":[{"row":0,"text":""},{"row":1,"text":""}]})"));
+
+    engine.feed(QStringLiteral("ab"));
+    QTRY_COMPARE(engine.sentCount(), 2);
+    QCOMPARE(engine.sent().at(1),
+             QStringLiteral(R"({"type":"delta","state":1,"ops":[{"row":0,"col":0,"ch":"a"},)"
+                            R"({"row":0,"col":1,"ch":"b"}],"viewportY":0,"rows":2,"cols":4})"));
+
+    engine.feed(QStringLiteral("\x1b[?2004hc"));
+    QTRY_COMPARE(engine.sentCount(), 3);
+    QCOMPARE(engine.sent().at(2),
+             QStringLiteral(R"({"type":"flush","state":5,"viewportY":0,"rows":2,"cols":4,"totalLines":2,)"
+                            R"("bufferVersion":0,"lines":[{"row":0,"text":"abc"},{"row":1,"text":""}]})"));
+}
+
+void TestTerminalScripts::unchangedRowsFallBackToFlush()
+{
+    Probed engine;
+    engine.feed(QStringLiteral("hello"));
+    QTRY_COMPARE(engine.sentCount(), 1);
+    QCOMPARE(engine.message(0).value(QStringLiteral("type")).toString(), QStringLiteral("delta"));
+
+    // Row 0 dirty but unchanged: no operations, so the dirty rows go out as a flush.
+    QVERIFY(engine.wrapper.eval("TerminalBuffer.markDirtyFromWrite(0, 0); TerminalFSM.pushEvent('OutPut', 1);"));
+    QTRY_COMPARE(engine.sentCount(), 2);
+    const QJsonObject fallback = engine.message(1);
+    QCOMPARE(fallback.value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
+    QCOMPARE(fallback.value(QStringLiteral("bufferVersion")).toInt(-1), 0);
+    QCOMPARE(fallback.value(QStringLiteral("lines")).toArray(),
+             QJsonArray({QJsonObject{{"row", 0}, {"text", "hello"}}}));
+
+    // No dirty row and nothing changed: nothing is sent at all.
+    QVERIFY(engine.wrapper.eval("TerminalFSM.pushEvent('OutPut', 1);"));
+    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 3);
+    QCOMPARE(engine.sentCount(), 2);
+
+    // A change after that is a delta of exactly the changed cells.
+    engine.feed(QStringLiteral("\rj"));
+    QTRY_COMPARE(engine.sentCount(), 3);
+    QCOMPARE(engine.message(2).value(QStringLiteral("ops")).toArray(),
+             QJsonArray({QJsonObject{{"row", 0}, {"col", 0}, {"ch", "j"}}}));
+}
+
+void TestTerminalScripts::movedViewportSendsFullViewport_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("state");
+    QTest::newRow("output frame") << "OutPut" << 1;
+    QTest::newRow("resize frame") << "resize" << 4;
+}
+
+void TestTerminalScripts::movedViewportSendsFullViewport()
+{
+    QFETCH(QString, event);
+    QFETCH(int, state);
+
+    Probed engine;
+    engine.feed(lines(0, 59));
+    engine.settle();
+    QTRY_COMPARE(engine.integer(QStringLiteral("term.buffer.active.viewportY")), 36);
+    engine.clearRecords();
+
+    QVERIFY(engine.wrapper.eval(
+        QStringLiteral("term.scrollLines(-10); TerminalFSM.pushEvent('%1', 1);").arg(event).toUtf8()));
+    QTRY_COMPARE(engine.sentCount(), 1);
+    const QJsonObject flush = engine.message(0);
+    QCOMPARE(flush.value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
+    QCOMPARE(flush.value(QStringLiteral("state")).toInt(), state);
+    QCOMPARE(flush.value(QStringLiteral("viewportY")).toInt(), 26);
+    QCOMPARE(flush.value(QStringLiteral("totalLines")).toInt(), 60);
+    QVERIFY(!flush.contains(QStringLiteral("bufferVersion")));
+    const QJsonArray rows = flush.value(QStringLiteral("lines")).toArray();
+    QCOMPARE(rows.size(), 24);
+    QCOMPARE(rows.first().toObject(), (QJsonObject{{"row", 26}, {"text", "line 26"}}));
+    QCOMPARE(rows.last().toObject(), (QJsonObject{{"row", 49}, {"text", "line 49"}}));
+}
+
+void TestTerminalScripts::userScrollWithoutDirtyRowsSendsNothing()
+{
+    Probed engine;
+    engine.settle();
+    engine.clearRecords();
+    // Without scrollback the viewport cannot move; the viewport rows still go out.
+    QVERIFY(engine.wrapper.eval("scrollBy(-5);"));
+    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 1);
+    QCOMPARE(engine.integer(QStringLiteral("__renders[0]")), 2);
+    QCOMPARE(engine.message(0).value(QStringLiteral("lines")).toArray().size(), 24);
+
+    // At the top of a long scrollback the viewport lies outside the dirty window: scrolling
+    // further up finds no dirty row and sends nothing.
+    engine.feed(QStringLiteral("\x1b[?2004h") + lines(0, 299));
+    engine.settle();
+    QVERIFY(engine.wrapper.eval("scrollBy(-400);"));
+    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 3);
+    QTRY_COMPARE(engine.message(engine.sentCount() - 1).value(QStringLiteral("viewportY")).toInt(-1), 0);
+    const int sent = engine.sentCount();
+    QVERIFY(engine.wrapper.eval("scrollBy(-5);"));
+    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 4);
+    QCOMPARE(engine.integer(QStringLiteral("__renders[3]")), 2);
+    QCOMPARE(engine.sentCount(), sent);
+}
+
+void TestTerminalScripts::wideCharacterTakesOneCharacterOfText()
+{
+    Probed engine;
+    engine.feed(QStringLiteral("中a"));
+    QTRY_COMPARE(engine.sentCount(), 1);
+    const QJsonArray ops = engine.message(0).value(QStringLiteral("ops")).toArray();
+    QCOMPARE(ops.at(0).toObject(), (QJsonObject{{"row", 0}, {"col", 0}, {"ch", "中"}}));
+    QCOMPARE(ops.at(1).toObject(), (QJsonObject{{"row", 0}, {"col", 1}, {"ch", ""}}));
+    QCOMPARE(ops.at(2).toObject(), (QJsonObject{{"row", 0}, {"col", 2}, {"ch", "a"}}));
+
+    engine.feed(QStringLiteral("\x1b[?2004h"));
+    QTRY_COMPARE(engine.sentCount(), 2);
+    const QJsonArray rows = engine.message(1).value(QStringLiteral("lines")).toArray();
+    QCOMPARE(rows.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("中a"));
+}
+
+void TestTerminalScripts::flushRowsAreAbsoluteBufferLines()
+{
+    Probed engine;
+    engine.feed(QStringLiteral("\x1b[?2004h") + lines(0, 123));
+    engine.settle();
+    QCOMPARE(engine.integer(QStringLiteral("term.buffer.active.baseY")), 100);
+    engine.clearRecords();
+
+    engine.feed(QStringLiteral(" $"));
+    QTRY_COMPARE(engine.sentCount(), 1);
+    const QJsonObject flush = engine.message(0);
+    QCOMPARE(flush.value(QStringLiteral("viewportY")).toInt(), 100);
+    QCOMPARE(flush.value(QStringLiteral("totalLines")).toInt(), 124);
+    const QJsonArray rows = flush.value(QStringLiteral("lines")).toArray();
+    QCOMPARE(rows.first().toObject(), (QJsonObject{{"row", 100}, {"text", "line 100"}}));
+    QCOMPARE(rows.last().toObject(), (QJsonObject{{"row", 123}, {"text", "line 123 $"}}));
+}
+
+void TestTerminalScripts::resizeIgnoresTinyAndUnchangedSizes()
+{
+    Probed engine;
+    QVERIFY(engine.wrapper.eval("resizeTerminal(1, 40); resizeTerminal(40, 1); resizeTerminal(80, 24);"));
+    QVERIFY(engine.wrapper.eval("resizeTerminal(120, 40);"));
+    QCOMPARE(engine.trace(), QStringList({"resize"}));
+    QCOMPARE(engine.integer(QStringLiteral("term.cols * 1000 + term.rows")), 120040);
+    QCOMPARE(engine.integer(QStringLiteral("term._epoch")), 1);
+    QTRY_COMPARE(engine.sentCount(), 1);
+    QCOMPARE(engine.message(0).value(QStringLiteral("lines")).toArray().size(), 40);
+}
+
+void TestTerminalScripts::cursorFlag()
+{
+    Probed engine;
+    const QString flag = QStringLiteral("cursorFlag() ? 1 : 0");
+    QCOMPARE(engine.integer(flag), 1);
+    engine.feed(lines(0, 99));
+    engine.settle();
+    QVERIFY(engine.wrapper.eval("globalThis.scrollBy(-10);"));
+    QCOMPARE(engine.integer(flag), 0);
+    QVERIFY(engine.wrapper.eval("globalThis.scrollToBottom();"));
+    QCOMPARE(engine.integer(flag), 1);
+
+    engine.feed(QStringLiteral("\x1b[?25l"));
+    engine.settle();
+    QCOMPARE(engine.integer(flag), 0);
+    engine.feed(QStringLiteral("\x1b[?25h\x1b[?1049h"));
+    engine.settle();
+    QCOMPARE(engine.value(QStringLiteral("term.buffer.active.type")).toString(), QStringLiteral("alternate"));
+    QVERIFY(engine.wrapper.eval("globalThis.scrollBy(-10);"));
+    QCOMPARE(engine.integer(flag), 1);
+}
+
+void TestTerminalScripts::cursorPositionAndViewport()
+{
+    Probed engine;
+    engine.feed(lines(0, 29) + QStringLiteral("\x1b[5;7H"));
+    engine.settle();
+    QCOMPARE(engine.integer(QStringLiteral("getCursorX()")), 6);
+    QCOMPARE(engine.integer(QStringLiteral("getCursorY()")), 4);
+    QCOMPARE(engine.integer(QStringLiteral("getViewportY()")), 6);
+    QCOMPARE(engine.integer(QStringLiteral("getBufferTotalLines()")), 30);
+    QVERIFY(engine.wrapper.eval("scrollBy(-2);"));
+    QCOMPARE(engine.integer(QStringLiteral("getViewportY()")), 4);
+}
+
+void TestTerminalScripts::remoteDataReachesNativeSignals()
+{
+    TerminalEngine engine;
+    QList<QJsonObject> messages;
+    QObject receiver;
+    auto collect = [&](const QJsonObject &m) { messages << m; };
+    connect(&engine.bridge, &JsBridge::deltaReceived, &receiver, collect, Qt::QueuedConnection);
+    connect(&engine.bridge, &JsBridge::flushReceived, &receiver, collect, Qt::QueuedConnection);
+
+    QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("login banner\r\n")));
+    QTRY_COMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).value(QStringLiteral("type")).toString(), QStringLiteral("delta"));
+    QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("\x1b[?2004h$ ")));
+    QTRY_COMPARE(messages.size(), 2);
+    QCOMPARE(messages.at(1).value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
+    QCOMPARE(messages.at(1).value(QStringLiteral("lines")).toArray().at(1).toObject().value(QStringLiteral("text")),
+             QJsonValue(QStringLiteral("$ ")));
+}
+
+VELMO_TEST_MAIN(TestTerminalScripts)
+#include "tst_terminalscripts.moc"
