@@ -169,12 +169,14 @@ qint64 SshSession::read(char *buffer, qint64 maxLength)
     qint64 rc = libssh2_channel_read_ex(m_channel, 0, buffer, size_t(maxLength));
     if (rc > 0)
         return rc;
-    if (rc == kWouldBlock || rc == kOutOfBoundary) {
+    // At end of data standard error may still hold the last bytes a command wrote: take
+    // those before reporting the end.
+    if (rc == kWouldBlock || rc == kOutOfBoundary || rc == 0) {
         const qint64 err = libssh2_channel_read_ex(m_channel, SSH_EXTENDED_DATA_STDERR, buffer, size_t(maxLength));
         if (err > 0)
             return err;
         if (err == kWouldBlock || err == kOutOfBoundary)
-            return kWouldBlock;
+            return rc == 0 ? 0 : kWouldBlock;
         rc = err;
     }
     if (rc == 0)

@@ -464,6 +464,10 @@ private slots:
                && !deadline.hasExpired())
             waitForSocket(session, POLLIN);
         QCOMPARE(rc, 0);
+        // Let the command finish, so that its end of data is already there at the first read:
+        // the standard error bytes must not be lost behind it.
+        QVERIFY(waitForSocket(session, POLLIN));
+        QTest::qWait(300);
         QCOMPARE(readUntil(session, "only-on-stderr"), QByteArray("only-on-stderr"));
 
         // Both streams drained and closed: end of data.
