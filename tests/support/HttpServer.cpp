@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 HttpServer::HttpServer(const QString &root, QObject *parent)
     : QObject(parent)
@@ -26,6 +29,12 @@ void HttpServer::failNext(int count, int status)
 void HttpServer::setStatusFor(const QString &path, int status)
 {
     m_statusFor.insert(path, status);
+}
+
+void HttpServer::setThrottle(int chunkBytes, int intervalMs)
+{
+    m_chunkBytes = chunkBytes;
+    m_chunkIntervalMs = intervalMs;
 }
 
 void HttpServer::onNewConnection()
@@ -85,7 +94,22 @@ void HttpServer::respond(QTcpSocket *socket, int status, const QByteArray &body)
                        "Connection: close\r\n";
     if (m_sendContentLength)
         reply += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    reply += "\r\n" + body;
+    reply += "\r\n";
+    if (m_chunkBytes <= 0) {
+        socket->write(reply + body);
+        socket->disconnectFromHost();
+        return;
+    }
     socket->write(reply);
-    socket->disconnectFromHost();
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [this, socket, timer, body, sent] {
+        socket->write(body.mid(*sent, m_chunkBytes));
+        *sent += m_chunkBytes;
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(m_chunkIntervalMs);
 }

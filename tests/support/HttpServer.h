@@ -28,6 +28,8 @@ public:
     void setStatusFor(const QString &path, int status);
     // Without Content-Length the body ends when the connection closes.
     void setSendContentLength(bool send) { m_sendContentLength = send; }
+    // Bodies go out in pieces of chunkBytes every intervalMs, so clients see them arrive.
+    void setThrottle(int chunkBytes, int intervalMs);
 
     int requestCount() const { return m_requests.size(); }
     QStringList requestedPaths() const { return m_requests; }
@@ -47,6 +49,8 @@ private:
     int m_failCount = 0;
     int m_failStatus = 503;
     bool m_sendContentLength = true;
+    int m_chunkBytes = 0;
+    int m_chunkIntervalMs = 0;
     QHash<QString, int> m_statusFor;
     QStringList m_requests;
     QStringList m_userAgents;

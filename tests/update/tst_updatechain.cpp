@@ -1,0 +1,119 @@
+#include "FakePkexec.h"
+#include "HttpServer.h"
+#include "QuitProbe.h"
+#include "TestMain.h"
+#include "UpdateManager.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkProxy>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+// The whole update chain on one machine: a release folder made by the release script, served on
+// loopback, found, downloaded and verified by the manager, and handed to the real VelmoUpdater
+// (linked next to this test program), which starts a fake pkexec.
+class tst_UpdateChain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void releaseFolderIsInstalled();
+
+private:
+    QTemporaryDir m_tmp;
+};
+
+void tst_UpdateChain::initTestCase()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QVERIFY(m_tmp.isValid());
+    // The updater's lock-file check looks in the temporary folder; keep it private to this test.
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/VelmoUpdater")));
+}
+
+void tst_UpdateChain::releaseFolderIsInstalled()
+{
+    FakePkexec pkexec;
+    QVERIFY(pkexec.isValid());
+
+    // The release folder, as the packaging step leaves it.
+    QTemporaryDir site;
+    const QString release = site.path() + QStringLiteral("/update/VelmoShell");
+    QVERIFY(QDir().mkpath(release));
+    const QByteArray deb = QByteArray("!<arch>\n") + QByteArray(200000, 'd');
+    for (const auto &[name, data] : {std::pair{"velmoshell_1.2.3_amd64.deb", deb},
+                                     std::pair{"velmoshell-1.2.3-1.x86_64.rpm", QByteArray("rpm package")}}) {
+        QFile file(release + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+    QProcess script;
+    script.start(QStringLiteral(VELMO_PYTHON),
+                 {QStringLiteral(VELMO_RELEASE_SCRIPT), release, "--version", "1.2.3", "--changelog",
+                  "- 更快的标签页\n- SFTP fixes", "--release-time", "2026-12-01 10:00"});
+    QVERIFY(script.waitForFinished(30000));
+    QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
+
+    QFile manifestFile(release + QStringLiteral("/manifest.json"));
+    QVERIFY(manifestFile.open(QIODevice::ReadOnly));
+    const QJsonObject files = QJsonDocument::fromJson(manifestFile.readAll())
+                                  .object().value("files").toObject().value("linux-x64").toObject();
+    QCOMPARE(files.value("deb").toObject().value("path").toString(), QStringLiteral("velmoshell_1.2.3_amd64.deb"));
+    QCOMPARE(files.value("deb").toObject().value("sha256").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(deb, QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(files.value("rpm").toObject().value("path").toString(), QStringLiteral("velmoshell-1.2.3-1.x86_64.rpm"));
+
+    // Served locally; the environment override points the program at it.
+    HttpServer server(site.path());
+    QVERIFY(server.isListening());
+    qputenv("VELMOSHELL_UPDATE_URL", server.url(QStringLiteral("/update/VelmoShell/latest.json")).toEncoded());
+    auto restoreUrl = qScopeGuard([] { qunsetenv("VELMOSHELL_UPDATE_URL"); });
+
+    UpdateManager manager;
+    manager.setCurrentVersion(QStringLiteral("1.2.2"));
+    manager.setUpdateUrl(UpdateManager::defaultUpdateUrl());
+    QSignalSpy available(&manager, &UpdateManager::updateAvailable);
+    manager.checkNow();
+    QVERIFY(available.wait(10000));
+    QCOMPARE(available.first(), (QList<QVariant>{"1.2.3", "- 更快的标签页\n- SFTP fixes", "2026-12-01 10:00"}));
+
+    QSignalSpy downloaded(&manager, &UpdateManager::downloadFinished);
+    manager.startDownload();
+    QVERIFY(downloaded.wait(10000));
+    const QString package = downloaded.first().first().toString();
+    QCOMPARE(package, manager.updateDir() + QStringLiteral("/velmoshell_1.2.3_amd64.deb"));
+
+    // The updater's own cache folder: it logs there but never creates it.
+    const QString logFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                              + QStringLiteral("/VelmoUpdater/updates");
+    QVERIFY(QDir().mkpath(logFolder));
+
+    QVERIFY(quitRequestedBy([&manager] { manager.installUpdate(); }));
+    QTRY_COMPARE_WITH_TIMEOUT(pkexec.recordedArguments(), (QStringList{"dpkg", "-i", package}), 20000);
+
+    const auto readLog = [&logFolder] {
+        QFile log(logFolder + QStringLiteral("/VelmoUpdater.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(QStringLiteral(" VelmoUpdater Exit\n")), 20000);
+    const QString text = readLog();
+    const QString appDir = QCoreApplication::applicationDirPath();
+    for (const QString &line : {QStringLiteral("VelmoUpdater Start"), QStringLiteral("Arg Count = 3"),
+                                QStringLiteral("Arg[1] = ") + appDir, QStringLiteral("Arg[2] = ") + package,
+                                QStringLiteral("AppDir = ") + appDir, QStringLiteral("Package = ") + package,
+                                QStringLiteral("Package Exists = 1"),
+                                QStringLiteral("LockFile = ") + m_tmp.path() + QStringLiteral("/velmoshell.lock"),
+                                QStringLiteral("lock released"), QStringLiteral("launchInstaller result=1"),
+                                QStringLiteral("Updater Result = 1")}) {
+        QVERIFY2(text.contains(QLatin1Char(' ') + line + QLatin1Char('\n')), qPrintable(line));
+    }
+}
+
+VELMO_TEST_MAIN(tst_UpdateChain)
+#include "tst_updatechain.moc"

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+
+class QJsonObject;
+class QNetworkReply;
+class QTimer;
+class QUrl;
+
+// Finds newer releases at the update endpoint ("latest.json", then the release manifest),
+// downloads this machine's package, verifies its SHA-256 and hands it to VelmoUpdater.
+// A child of the main window; GUI thread only. Progress reaches the user only as text signals.
+class UpdateManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UpdateManager(QObject *parent = nullptr);
+
+    // The address of "latest.json" for this build: VELMOSHELL_UPDATE_URL when set, otherwise
+    // the endpoint host chosen at build time.
+    static QString defaultUpdateUrl();
+
+    void setUpdateUrl(const QString &url);
+    void setCurrentVersion(const QString &version);
+    void setCheckInterval(int hours);
+    void setAutoCheck(bool enabled);
+
+    void start();
+    void checkNow();
+    void startDownload();
+    void installUpdate();
+
+    static bool isNewerVersion(const QString &candidate, const QString &current);
+    QString getPlatformKey() const;
+    QString detectLinuxPackageType() const;
+    // The package type decided by the first of dpkg, rpm found under root ("" is the real
+    // system); "deb" when neither exists.
+    static QString packageTypeUnder(const QString &root);
+    QString updateDir() const;
+    QString downloadFilePath() const;
+    static QString sha256(const QString &path);
+
+signals:
+    void logMessage(const QString &msg);
+    void progressLine(const QString &line);
+    void updateAvailable(const QString &version, const QString &changelog, const QString &releaseTime);
+    void noUpdate();
+    void downloadFinished(const QString &filePath);
+    void downloadProgress(int percent, qint64 received, qint64 total);
+
+public slots:
+    void handleCheckFinished(QNetworkReply *reply);
+    void handleManifestFinished(QNetworkReply *reply);
+    void onDownloadReadyRead();
+    void onDownloadFinished();
+    void onDownloadProgress(qint64 received, qint64 total);
+
+private:
+    void retryCheck();
+    void applyManifest(const QJsonObject &manifest, const QUrl &manifestUrl);
+    void discardDownload();
+
+    QNetworkAccessManager m_network;
+    QTimer *m_checkTimer = nullptr;
+    QString m_updateUrl;
+    QString m_currentVersion;
+    QString m_latestVersion;
+    QString m_downloadUrl;
+    QString m_expectedSha256;
+    int m_checkIntervalHours = 24;
+    bool m_autoCheck = true;
+    QNetworkReply *m_downloadReply = nullptr;
+    QFile m_downloadFile;
+    QString m_downloadPath;
+    QString m_manifestUrl;
+    QElapsedTimer m_downloadClock;
+};
