@@ -4,6 +4,7 @@
 #include "Logging.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -68,9 +69,13 @@ QString ConfigManager::safeFileName(const QString &name)
 
 QString ConfigManager::groupFolder(const QString &group)
 {
-    if (group.isEmpty())
-        return sessionsFolder();
-    return sessionsFolder() + QLatin1Char('/') + safeFileName(group);
+    // Nested groups are paths; each part stays one folder name.
+    QString folder = sessionsFolder();
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    const QStringList parts = group.split(separators, Qt::SkipEmptyParts);
+    for (const QString &part : parts)
+        folder += QLatin1Char('/') + safeFileName(part);
+    return folder;
 }
 
 QString ConfigManager::sessionFilePath(const SessionInfo &info)

@@ -35,7 +35,8 @@ public:
     // A session or group name turned into a file or folder name that stays where it is put:
     // no separators, no control characters, no leading dot (".", ".." or hidden entries).
     static QString safeFileName(const QString &name);
-    // The folder of a group and the file of a session inside the sessions folder.
+    // The folder of a group (a path of group names, "/"-separated) and the file of a session,
+    // both inside the sessions folder.
     static QString groupFolder(const QString &group);
     static QString sessionFilePath(const SessionInfo &info);
 

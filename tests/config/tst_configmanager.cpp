@@ -223,22 +223,25 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("group");
-        QTest::newRow("parent name") << ".." << "";
-        QTest::newRow("dot name") << "." << "";
-        QTest::newRow("climbing name") << "../../../escaped" << "";
-        QTest::newRow("absolute name") << "/tmp/escaped" << "";
-        QTest::newRow("backslash name") << "..\\..\\escaped" << "";
-        QTest::newRow("control characters") << QStringLiteral("a\nb\tc") + QChar(0) + "d" << "";
-        QTest::newRow("parent group") << "web" << "..";
-        QTest::newRow("climbing group") << "web" << "../../outside";
-        QTest::newRow("nested group") << "web" << "g/h";
-        QTest::newRow("both hostile") << "../x" << "../y";
+        QTest::addColumn<QString>("file"); // below the sessions folder
+        QTest::newRow("parent name") << ".." << "" << "_..ini";
+        QTest::newRow("dot name") << "." << "" << "_.ini";
+        QTest::newRow("climbing name") << "../../../escaped" << "" << "_._.._.._escaped.ini";
+        QTest::newRow("absolute name") << "/tmp/escaped" << "" << "_tmp_escaped.ini";
+        QTest::newRow("backslash name") << "..\\..\\escaped" << "" << "_._.._escaped.ini";
+        QTest::newRow("control characters") << QStringLiteral("a\nb\tc") + QChar(0) + "d" << "" << "a_b_c_d.ini";
+        QTest::newRow("hidden name") << ".order" << "" << "_order.ini";
+        QTest::newRow("parent group") << "web" << ".." << "_./web.ini";
+        QTest::newRow("climbing group") << "web" << "../../outside" << "_./_./outside/web.ini";
+        QTest::newRow("nested group") << "web" << "g/h" << "g/h/web.ini";
+        QTest::newRow("both hostile") << "../x" << "../y" << "_./y/_._x.ini";
     }
 
     void hostileNamesStayInside()
     {
         QFETCH(QString, name);
         QFETCH(QString, group);
+        QFETCH(QString, file);
         const QString home = QDir::homePath();
         const QStringList before = filesBelow(home);
         SessionInfo info;
@@ -248,15 +251,11 @@ private slots:
         ConfigManager::saveSession(info);
 
         QStringList added = filesBelow(home);
-        for (const QString &file : before)
-            added.removeAll(file);
-        QCOMPARE(added.size(), 1);
+        for (const QString &existing : before)
+            added.removeAll(existing);
         const QString root = QDir(ConfigManager::sessionsFolder()).canonicalPath();
-        const QFileInfo file(added.first());
-        // Directly in the sessions folder, or in one group folder below it.
-        QVERIFY2(file.canonicalPath() == root || QFileInfo(file.canonicalPath()).canonicalPath() == root,
-                 qPrintable(added.first()));
-        QCOMPARE(file.absoluteFilePath(), QFileInfo(ConfigManager::sessionFilePath(info)).canonicalFilePath());
+        QCOMPARE(added, QStringList{root + QLatin1Char('/') + file});
+        QCOMPARE(QFileInfo(ConfigManager::sessionFilePath(info)).canonicalFilePath(), added.first());
         QCOMPARE(ConfigManager::loadSession(added.first()).name, name); // shown as typed
     }
 };

@@ -1,0 +1,181 @@
+#include "sshinit.h"
+
+#include "SessionManager.h"
+#include "TranslationManager.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kContext = QStringLiteral("sshInitDialog");
+
+QString translated(const char *key)
+{
+    return TranslationManager::translate(kContext, QString::fromUtf8(key));
+}
+
+QLabel *iconLabel(const QString &resource, Qt::AspectRatioMode aspect, Qt::TransformationMode transform)
+{
+    auto *label = new QLabel;
+    label->setProperty("class", QStringLiteral("inputIcon"));
+    const QPixmap icon(resource);
+    if (!icon.isNull())
+        label->setPixmap(icon.scaled(22, 22, aspect, transform));
+    return label;
+}
+
+QLineEdit *inputBox(const char *placeholderKey)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QStringLiteral("inputBox"));
+    edit->setPlaceholderText(translated(placeholderKey));
+    return edit;
+}
+
+QWidget *inputRow(QLabel *icon, QLineEdit *edit, QWidget *trailing = nullptr)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setSpacing(10);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addWidget(icon);
+    layout->addWidget(edit);
+    if (trailing)
+        layout->addWidget(trailing);
+    return row;
+}
+
+QLabel *caption(const QString &key)
+{
+    auto *label = new QLabel;
+    TranslationManager::registerLabel(label, key, kContext);
+    return label;
+}
+
+} // namespace
+
+sshinit::sshinit(QWidget *parent, SessionManager *sessionManager)
+    : QDialog(parent)
+    , m_sessionManager(sessionManager)
+{
+    setObjectName(QStringLiteral("sshinitDialog"));
+    setWindowTitle(QStringLiteral("VelmoShell"));
+    setMinimumSize(440, 420);
+
+    m_hostEdit = inputBox("例如：192.168.1.10");
+    m_portEdit = inputBox("默认 22");
+    m_userEdit = inputBox("用户名");
+    m_passwordEdit = inputBox("密码");
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+
+    m_eyeButton = new QToolButton;
+    m_eyeButton->setObjectName(QStringLiteral("eyeButton"));
+    m_eyeButton->setIcon(QIcon(QStringLiteral(":/VelmoShellicons/icons/visibility_off.png")));
+    m_eyeButton->setIconSize(QSize(20, 20));
+    m_eyeButton->setCheckable(true);
+    m_eyeButton->setCursor(Qt::PointingHandCursor);
+
+    m_connectButton = new QPushButton(QStringLiteral(" 连接"));
+    m_connectButton->setObjectName(QStringLiteral("connectButton"));
+    TranslationManager::registerButton(m_connectButton, QStringLiteral("连接"), kContext);
+    m_connectButton->setIconSize(QSize(24, 24));
+    m_connectButton->setMinimumHeight(48);
+
+    QWidget *hostRow = inputRow(iconLabel(QStringLiteral(":/VelmoShellicons/icons/host.png"), Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation),
+                                m_hostEdit);
+    hostRow->setObjectName(QStringLiteral("iconRow"));
+    QWidget *portRow = inputRow(iconLabel(QStringLiteral(":/VelmoShellicons/icons/menu.png"), Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation),
+                                m_portEdit);
+    QWidget *userRow = inputRow(iconLabel(QStringLiteral(":/VelmoShellicons/icons/account_circle.png"),
+                                          Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                                m_userEdit);
+    QWidget *passwordRow = inputRow(iconLabel(QStringLiteral(":/VelmoShellicons/icons/lock.png"),
+                                              Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                                    m_passwordEdit, m_eyeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(caption(QStringLiteral("主机：")));
+    layout->addWidget(hostRow);
+    layout->addWidget(caption(QStringLiteral("端口：")));
+    layout->addWidget(portRow);
+    layout->addWidget(caption(QStringLiteral("用户名：")));
+    layout->addWidget(userRow);
+    layout->addWidget(caption(QStringLiteral("密码：")));
+    layout->addWidget(passwordRow);
+    layout->addSpacing(15);
+    layout->addWidget(m_connectButton);
+    layout->addSpacing(10);
+
+    QFile style(QStringLiteral(":/VelmoShellStyle/qss/sshinit.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(style.readAll()));
+
+    connect(m_eyeButton, &QToolButton::clicked, this, &sshinit::onEyeClicked);
+    connect(m_connectButton, &QPushButton::clicked, this, &sshinit::onConnect);
+    loadSettings();
+}
+
+void sshinit::getGroupFromSessionManager(QString group)
+{
+    m_group = std::move(group);
+}
+
+void sshinit::onEyeClicked()
+{
+    const bool visible = m_eyeButton->isChecked();
+    m_passwordEdit->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
+    m_eyeButton->setIcon(QIcon(visible ? QStringLiteral(":/VelmoShellicons/icons/visibility.png")
+                                       : QStringLiteral(":/VelmoShellicons/icons/visibility_off.png")));
+}
+
+void sshinit::onConnect(bool)
+{
+    m_host = m_hostEdit->text();
+    m_port = m_portEdit->text().toInt(nullptr, 10);
+    m_username = m_userEdit->text();
+    m_password = m_passwordEdit->text();
+    if (m_host.isEmpty() || m_username.isEmpty()) {
+        QMessageBox::warning(this, translated("错误"), translated("主机和用户名不能为空！"), QMessageBox::Ok);
+        return;
+    }
+
+    SessionInfo info;
+    info.name = m_host;
+    info.host = m_host;
+    info.port = m_port;
+    info.username = m_username;
+    info.password = m_password;
+    info.group = m_group;
+    emit newConnectionRequested(info);
+    if (m_sessionManager)
+        m_sessionManager->createSession(info);
+    accept();
+}
+
+void sshinit::loadSettings()
+{
+    QSettings settings(QStringLiteral("MyCompany"), QStringLiteral("MyApp"));
+    m_hostEdit->setText(settings.value(QStringLiteral("host")).toString());
+    m_portEdit->setText(settings.value(QStringLiteral("port"), QStringLiteral("22")).toString());
+    m_userEdit->setText(settings.value(QStringLiteral("username")).toString());
+    m_passwordEdit->setText(settings.value(QStringLiteral("password")).toString());
+}
+
+void sshinit::saveSettings()
+{
+    // The password is left out: this store is plain text, unlike the protected session files.
+    QSettings settings(QStringLiteral("MyCompany"), QStringLiteral("MyApp"));
+    settings.setValue(QStringLiteral("host"), m_hostEdit->text());
+    settings.setValue(QStringLiteral("port"), m_portEdit->text());
+    settings.setValue(QStringLiteral("username"), m_userEdit->text());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "SessionInfo.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class SessionManager;
+
+// The small non-modal dialog for a new connection: confirming it asks for a terminal tab and
+// saves the connection as a new session in the given session tree.
+class sshinit : public QDialog
+{
+    Q_OBJECT
+public:
+    sshinit(QWidget *parent, SessionManager *sessionManager);
+
+    void getGroupFromSessionManager(QString group);
+
+signals:
+    void newConnectionRequested(const SessionInfo &info);
+
+public slots:
+    void onConnect(bool checked);
+    void saveSettings();
+    void loadSettings();
+
+private:
+    void onEyeClicked();
+
+    QString m_host;
+    int m_port = 22;
+    QString m_username;
+    QString m_password;
+    QString m_group;
+    QLineEdit *m_hostEdit = nullptr;
+    QLineEdit *m_portEdit = nullptr;
+    QLineEdit *m_userEdit = nullptr;
+    QLineEdit *m_passwordEdit = nullptr;
+    QToolButton *m_eyeButton = nullptr;
+    QPushButton *m_connectButton = nullptr;
+    SessionManager *m_sessionManager = nullptr;
+};

@@ -1,0 +1,512 @@
+#include "ConfigManager.h"
+#include "ModalHelper.h"
+#include "SessionManager.h"
+#include "TestMain.h"
+#include "sshinit.h"
+
+#include <QDirIterator>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+QString root()
+{
+    return ConfigManager::sessionsFolder();
+}
+
+void writeSession(const QString &relativePath, const QString &name, const QString &host = QStringLiteral("h"))
+{
+    const QString path = root() + QLatin1Char('/') + relativePath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("session"));
+    if (!name.isNull())
+        settings.setValue(QStringLiteral("name"), name);
+    settings.setValue(QStringLiteral("host"), host);
+}
+
+void writeFile(const QString &relativePath, const QByteArray &content)
+{
+    QFile file(root() + QLatin1Char('/') + relativePath);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray readFile(const QString &relativePath)
+{
+    QFile file(root() + QLatin1Char('/') + relativePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList texts(const QList<QTreeWidgetItem *> &items)
+{
+    QStringList result;
+    for (const QTreeWidgetItem *item : items)
+        result << item->text(0);
+    return result;
+}
+
+QStringList topLevelTexts(const QTreeWidget &tree)
+{
+    QList<QTreeWidgetItem *> items;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        items << tree.topLevelItem(i);
+    return texts(items);
+}
+
+QTreeWidgetItem *findItem(const QTreeWidget &tree, const QString &text)
+{
+    const auto found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// Opens the tree's context menu at pos, returns its entries and triggers the one named choice.
+QStringList runContextMenu(SessionManager &tree, const QPoint &pos, const QString &choice = QString())
+{
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            entries << action->text();
+            if (action->text() == choice)
+                chosen = action;
+        }
+        if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    poll.start();
+    tree.showContextMenu(pos);
+    return entries;
+}
+
+QPoint centerOf(SessionManager &tree, QTreeWidgetItem *item)
+{
+    return tree.visualItemRect(item).center();
+}
+
+QPoint emptySpace(SessionManager &tree)
+{
+    return QPoint(5, tree.viewport()->height() - 3);
+}
+
+// What a real double click delivers: press, release, double click, release.
+void doubleClickAt(SessionManager &tree, const QPoint &pos)
+{
+    QWidget *viewport = tree.viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(pos), viewport->mapToGlobal(QPointF(pos)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &doubleClick);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// Types text into the next input dialog and confirms it.
+void answerNextInput(const QString &text)
+{
+    ModalHelper::whenModalAppears([text](QWidget *modal) {
+        auto *dialog = qobject_cast<QInputDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+class SessionManagerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QDir(ConfigManager::dataFolder()).removeRecursively();
+        ModalHelper::reset();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(ModalHelper::allAnswered());
+    }
+
+    void freshDataFolder()
+    {
+        SessionManager tree;
+        QCOMPARE(SessionManager::instance(), &tree);
+        QCOMPARE(tree.topLevelItemCount(), 0);
+        QVERIFY(QFileInfo(root()).isDir());
+        QVERIFY(QFileInfo::exists(root() + "/.order"));
+        QCOMPARE(QFileInfo(root() + "/.order").size(), 0);
+        QVERIFY(tree.loadedSessions.isEmpty());
+    }
+
+    void loadOrder_data()
+    {
+        QTest::addColumn<QString>("order"); // null: no order file
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QByteArray>("orderAfterLoad");
+        QTest::newRow("no order file") << QString() << QStringList{"A", "b", "c", "G"} << QByteArray("A.ini\nb.ini\nc.ini\n");
+        QTest::newRow("order file") << "c.ini\nA.ini\n\n  b.ini \n" << QStringList{"c", "A", "b", "G"}
+                                    << QByteArray("c.ini\nA.ini\n\n  b.ini \n");
+        QTest::newRow("order file too short") << "c.ini\nA.ini\n" << QStringList{"A", "b", "c", "G"}
+                                              << QByteArray("A.ini\nb.ini\nc.ini\n");
+        QTest::newRow("empty order file") << "" << QStringList{"A", "b", "c", "G"} << QByteArray("A.ini\nb.ini\nc.ini\n");
+    }
+
+    void loadOrder()
+    {
+        QFETCH(QString, order);
+        QFETCH(QStringList, expected);
+        QFETCH(QByteArray, orderAfterLoad);
+        writeSession("b.ini", "b");
+        writeSession("A.ini", "A");
+        writeSession("c.ini", "c");
+        writeSession("G/inner.ini", "inner");
+        if (!order.isNull())
+            writeFile(".order", order.toUtf8());
+
+        SessionManager tree;
+        QCOMPARE(topLevelTexts(tree), expected);
+        QCOMPARE(readFile(".order"), orderAfterLoad);
+        QCOMPARE(tree.loadedSessions.size(), 4);
+        QTreeWidgetItem *group = findItem(tree, "G");
+        QVERIFY(group);
+        QCOMPARE(group->data(0, SessionManager::KindRole).toInt(), int(SessionManager::GroupItem));
+        QCOMPARE(group->data(0, SessionManager::FolderPathRole).toString(), root() + "/G");
+        QTreeWidgetItem *inner = findItem(tree, "inner");
+        QCOMPARE(inner->data(0, SessionManager::FilePathRole).toString(), root() + "/G/inner.ini");
+        QCOMPARE(inner->data(0, Qt::UserRole).value<SessionInfo>().group, QStringLiteral("G"));
+        QVERIFY(!(inner->flags() & Qt::ItemIsDropEnabled));
+        QVERIFY(group->flags() & Qt::ItemIsDropEnabled);
+    }
+
+    void groupOrderFileApplies()
+    {
+        writeSession("G/x.ini", "x");
+        writeSession("G/y.ini", "y");
+        writeFile("G/.order", "y.ini\nx.ini\n");
+        SessionManager tree;
+        QCOMPARE(texts({findItem(tree, "G")->child(0), findItem(tree, "G")->child(1)}), (QStringList{"y", "x"}));
+        // An order file applied, so nothing was rewritten.
+        QVERIFY(!QFileInfo::exists(root() + "/.order"));
+    }
+
+    void nameFallsBackToFileName()
+    {
+        writeSession("noname.ini", QString());
+        SessionManager tree;
+        QCOMPARE(topLevelTexts(tree), QStringList{"noname"});
+        QCOMPARE(tree.loadedSessions.first().name, QStringLiteral("noname"));
+        QCOMPARE(tree.loadedSessions.first().port, 22);
+    }
+
+    void uniqueNames()
+    {
+        writeSession("G/web.ini", "web");
+        writeSession("web/other.ini", "other"); // a top-level group named web
+        SessionManager tree;
+        SessionInfo info;
+        info.name = QStringLiteral("web");
+        info.host = QStringLiteral("10.0.0.1");
+        info.group = QStringLiteral("G");
+        tree.createSession(info);
+        tree.createSession(info);
+        info.group.clear();
+        tree.createSession(info);
+        QCOMPARE(texts({findItem(tree, "G")->child(0), findItem(tree, "G")->child(1), findItem(tree, "G")->child(2)}),
+                 (QStringList{"web", "web(1)", "web(2)"}));
+        QCOMPARE(filesBelow(root()), (QStringList{".order", "G/.order", "G/web(1).ini", "G/web(2).ini", "G/web.ini",
+                                                  "web.ini", "web/.order", "web/other.ini"}));
+        QCOMPARE(ConfigManager::loadSession(root() + "/G/web(2).ini").name, QStringLiteral("web(2)"));
+    }
+
+    void hostileNamesStayInside()
+    {
+        SessionManager tree;
+        SessionInfo info;
+        info.name = QStringLiteral("../../escaped");
+        info.host = QStringLiteral("h");
+        info.group = QStringLiteral("../../outside");
+        tree.createSession(info);
+        info.name = QStringLiteral("..");
+        info.group = QStringLiteral("..");
+        tree.createSession(info);
+        info.name = QStringLiteral("a/b");
+        info.group.clear();
+        tree.createSession(info);
+        info.name = QStringLiteral("a_b"); // the same file name as a/b: must not share its file
+        tree.createSession(info);
+
+        // Everything written lies below the sessions folder.
+        const QString sessions = QDir::home().relativeFilePath(root()) + QLatin1Char('/');
+        const QStringList files = filesBelow(QDir::homePath());
+        for (const QString &file : files)
+            QVERIFY2(file.startsWith(sessions), qPrintable(file));
+        QCOMPARE(files.filter(QStringLiteral(".ini")).size(), 4);
+
+        // Reloading shows the names as typed.
+        tree.loadSessions();
+        QVERIFY(findItem(tree, "../../escaped"));
+        QVERIFY(findItem(tree, ".."));
+        QVERIFY(findItem(tree, "a/b"));
+        QVERIFY(findItem(tree, "a_b(1)"));
+    }
+
+    // The platform runs the drag itself, which the offscreen platform cannot; the tests move
+    // the items as the tree's drop does and then let the tree bring the disk in line.
+    void dragSessionIntoGroup()
+    {
+        writeSession("a.ini", "a");
+        writeSession("b.ini", "b");
+        writeSession("G/g.ini", "g");
+        writeSession("H/h.ini", "h");
+        SessionManager tree;
+        QTreeWidgetItem *session = findItem(tree, "a");
+        QTreeWidgetItem *group = findItem(tree, "G");
+        group->insertChild(0, tree.takeTopLevelItem(tree.indexOfTopLevelItem(session)));
+        tree.syncAfterDrop({});
+
+        QVERIFY(!QFileInfo::exists(root() + "/a.ini"));
+        QVERIFY(QFileInfo::exists(root() + "/G/a.ini"));
+        QCOMPARE(session->data(0, SessionManager::FilePathRole).toString(), root() + "/G/a.ini");
+        QCOMPARE(session->data(0, Qt::UserRole).value<SessionInfo>().group, QStringLiteral("G"));
+        QCOMPARE(readFile(".order"), QByteArray("b.ini\n"));
+        QCOMPARE(readFile("G/.order"), QByteArray("a.ini\ng.ini\n"));
+        QCOMPARE(readFile("H/.order"), QByteArray("h.ini\n"));
+
+        // The arrangement survives a reload.
+        tree.loadSessions();
+        QCOMPARE(texts({findItem(tree, "G")->child(0), findItem(tree, "G")->child(1)}), (QStringList{"a", "g"}));
+        QCOMPARE(topLevelTexts(tree), (QStringList{"b", "G", "H"}));
+    }
+
+    void dragGroupIntoGroup()
+    {
+        writeSession("G/g.ini", "g");
+        writeSession("H/h.ini", "h");
+        writeSession("H/G/other.ini", "other"); // the target already holds a folder named G
+        SessionManager tree;
+        QTreeWidgetItem *group = findItem(tree, "G");
+        QTreeWidgetItem *target = findItem(tree, "H");
+        const QHash<QTreeWidgetItem *, QString> oldPaths{{group, root() + "/G"}};
+        target->addChild(tree.takeTopLevelItem(tree.indexOfTopLevelItem(group)));
+        tree.syncAfterDrop(oldPaths);
+
+        QCOMPARE(group->text(0), QStringLiteral("G(1)"));
+        QVERIFY(!QFileInfo::exists(root() + "/G"));
+        QVERIFY(QFileInfo::exists(root() + "/H/G(1)/g.ini"));
+        QVERIFY(QFileInfo::exists(root() + "/H/G/other.ini"));
+        QCOMPARE(group->data(0, SessionManager::FolderPathRole).toString(), root() + "/H/G(1)");
+        QTreeWidgetItem *moved = group->child(0);
+        QCOMPARE(moved->data(0, SessionManager::FilePathRole).toString(), root() + "/H/G(1)/g.ini");
+        QCOMPARE(moved->data(0, Qt::UserRole).value<SessionInfo>().group, QStringLiteral("H/G(1)"));
+        QCOMPARE(readFile("H/G(1)/.order"), QByteArray("g.ini\n"));
+
+        // Saving the nested session writes its own file, not a new top-level group.
+        tree.setCurrentItem(moved);
+        SessionInfo info = tree.currentSession();
+        info.host = QStringLiteral("changed");
+        tree.updateCurrentSession(info);
+        QCOMPARE(ConfigManager::loadSession(root() + "/H/G(1)/g.ini").host, QStringLiteral("changed"));
+        QCOMPARE(filesBelow(root()).filter(QStringLiteral(".ini")).size(), 3);
+    }
+
+    void renameOntoExistingNameReplacesFile()
+    {
+        writeSession("a.ini", "a", "host-a");
+        writeSession("b.ini", "b", "host-b");
+        SessionManager tree;
+        QSignalSpy updated(&tree, &SessionManager::sessionUpdated);
+        tree.setCurrentItem(findItem(tree, "a"));
+        SessionInfo info = tree.currentSession();
+        QCOMPARE(info.host, QStringLiteral("host-a"));
+        info.name = QStringLiteral("b");
+        tree.updateCurrentSession(info);
+
+        QCOMPARE(updated.count(), 1);
+        QVERIFY(!QFileInfo::exists(root() + "/a.ini"));
+        QCOMPARE(ConfigManager::loadSession(root() + "/b.ini").host, QStringLiteral("host-a"));
+        QCOMPARE(topLevelTexts(tree), QStringList{"b"});
+        QCOMPARE(tree.currentItem()->data(0, SessionManager::FilePathRole).toString(), root() + "/b.ini");
+    }
+
+    void contextMenuEntries()
+    {
+        writeSession("s.ini", "s");
+        writeSession("G/x.ini", "x");
+        SessionManager tree;
+        tree.resize(300, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QCOMPARE(runContextMenu(tree, emptySpace(tree)), (QStringList{"新建会话", "新建文件夹"}));
+        QCOMPARE(runContextMenu(tree, centerOf(tree, findItem(tree, "s"))),
+                 (QStringList{"连接", "编辑", "删除", "新建会话", "新建文件夹"}));
+        QCOMPARE(runContextMenu(tree, centerOf(tree, findItem(tree, "G"))),
+                 (QStringList{"重命名文件夹", "删除文件夹", "新建会话", "新建文件夹"}));
+
+        QSignalSpy connectSpy(&tree, &SessionManager::connectRequested);
+        QSignalSpy editSpy(&tree, &SessionManager::requestEditSession);
+        runContextMenu(tree, centerOf(tree, findItem(tree, "s")), "连接");
+        QCOMPARE(connectSpy.count(), 1);
+        QCOMPARE(connectSpy.at(0).at(0).value<SessionInfo>().name, QStringLiteral("s"));
+        runContextMenu(tree, centerOf(tree, findItem(tree, "s")), "编辑");
+        QCOMPARE(editSpy.count(), 1);
+        QCOMPARE(editSpy.at(0).at(0).value<QTreeWidgetItem *>(), findItem(tree, "s"));
+    }
+
+    void deleteSessionAndFolder()
+    {
+        writeSession("s.ini", "s");
+        writeSession("t.ini", "t");
+        writeSession("G/x.ini", "x");
+        SessionManager tree;
+        tree.resize(300, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+
+        ModalHelper::answerNextMessageBox(QMessageBox::No);
+        runContextMenu(tree, centerOf(tree, findItem(tree, "s")), "删除");
+        QVERIFY(QFileInfo::exists(root() + "/s.ini"));
+
+        ModalHelper::answerNextMessageBox(QMessageBox::Yes);
+        runContextMenu(tree, centerOf(tree, findItem(tree, "s")), "删除");
+        QVERIFY(!QFileInfo::exists(root() + "/s.ini"));
+        QVERIFY(!findItem(tree, "s"));
+        QCOMPARE(readFile(".order"), QByteArray("t.ini\n"));
+
+        ModalHelper::answerNextMessageBox(QMessageBox::Yes);
+        runContextMenu(tree, centerOf(tree, findItem(tree, "G")), "删除文件夹");
+        QVERIFY(!QFileInfo::exists(root() + "/G"));
+        QVERIFY(!findItem(tree, "G"));
+        QVERIFY(!findItem(tree, "x"));
+    }
+
+    void newFolders()
+    {
+        SessionManager tree;
+        tree.resize(300, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        answerNextInput(QStringLiteral("logs"));
+        runContextMenu(tree, emptySpace(tree), "新建文件夹");
+        answerNextInput(QStringLiteral("logs"));
+        runContextMenu(tree, emptySpace(tree), "新建文件夹");
+        answerNextInput(QStringLiteral("   "));
+        runContextMenu(tree, emptySpace(tree), "新建文件夹");
+        answerNextInput(QStringLiteral("../up"));
+        runContextMenu(tree, emptySpace(tree), "新建文件夹");
+        QCOMPARE(topLevelTexts(tree), (QStringList{"logs", "logs(1)", "_._up"}));
+        QVERIFY(QFileInfo(root() + "/logs").isDir());
+        QVERIFY(QFileInfo(root() + "/logs(1)").isDir());
+        QVERIFY(QFileInfo(root() + "/_._up").isDir());
+
+        // Inside the current group, and renaming it keeps its sessions reachable.
+        tree.setCurrentItem(findItem(tree, "logs"));
+        answerNextInput(QStringLiteral("inner"));
+        runContextMenu(tree, emptySpace(tree), "新建文件夹");
+        QVERIFY(QFileInfo(root() + "/logs/inner").isDir());
+        QCOMPARE(findItem(tree, "inner")->parent(), findItem(tree, "logs"));
+
+        answerNextInput(QStringLiteral("archive"));
+        runContextMenu(tree, centerOf(tree, findItem(tree, "logs")), "重命名文件夹");
+        QVERIFY(QFileInfo(root() + "/archive/inner").isDir());
+        QCOMPARE(findItem(tree, "inner")->data(0, SessionManager::FolderPathRole).toString(), root() + "/archive/inner");
+    }
+
+    void newSessionGoesToCurrentGroup()
+    {
+        writeSession("s.ini", "s");
+        writeSession("G/x.ini", "x");
+        SessionManager tree;
+        tree.resize(300, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QSignalSpy connectSpy(&tree, &SessionManager::connectRequested);
+
+        const auto confirmNewSession = [&tree] {
+            runContextMenu(tree, emptySpace(tree), "新建会话");
+            auto *dialog = tree.findChild<sshinit *>();
+            QVERIFY(dialog);
+            QVERIFY(dialog->isVisible());
+            const auto edits = dialog->findChildren<QLineEdit *>(QStringLiteral("inputBox"));
+            QCOMPARE(edits.size(), 4);
+            edits[0]->setText(QStringLiteral("10.0.0.9"));
+            edits[2]->setText(QStringLiteral("root"));
+            dialog->findChild<QPushButton *>(QStringLiteral("connectButton"))->click();
+            QTRY_VERIFY(!tree.findChild<sshinit *>()); // closed and deleted
+        };
+
+        tree.setCurrentItem(findItem(tree, "s"));
+        confirmNewSession();
+        QVERIFY(QFileInfo::exists(root() + "/10.0.0.9.ini"));
+        tree.setCurrentItem(findItem(tree, "G"));
+        confirmNewSession();
+        QVERIFY(QFileInfo::exists(root() + "/G/10.0.0.9.ini"));
+        QCOMPARE(connectSpy.count(), 2);
+        QCOMPARE(connectSpy.at(1).at(0).value<SessionInfo>().group, QStringLiteral("G"));
+    }
+
+    void doubleClick()
+    {
+        writeSession("G/x.ini", "x");
+        SessionManager tree;
+        tree.resize(300, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QSignalSpy connectSpy(&tree, &SessionManager::connectRequested);
+        QTreeWidgetItem *group = findItem(tree, "G");
+        group->setExpanded(true);
+        doubleClickAt(tree, centerOf(tree, findItem(tree, "x")));
+        QCOMPARE(connectSpy.count(), 1);
+        QCOMPARE(connectSpy.at(0).at(0).value<SessionInfo>().name, QStringLiteral("x"));
+
+        group->setExpanded(false);
+        doubleClickAt(tree, centerOf(tree, group));
+        QVERIFY(!group->isExpanded());
+        QCOMPARE(connectSpy.count(), 1);
+    }
+
+    void defaultSession()
+    {
+        SessionManager tree;
+        QCOMPARE(tree.defaultSession().port, 22);
+        SessionInfo unnamed;
+        unnamed.host = QStringLiteral("d");
+        QTest::ignoreMessage(QtWarningMsg, "name is empty, skip save");
+        tree.setDefaultSession(unnamed);
+        QCOMPARE(tree.defaultSession().host, QStringLiteral("d"));
+        QVERIFY(!QFileInfo::exists(ConfigManager::dataFolder() + "/default.ini"));
+        unnamed.name = QStringLiteral("default");
+        tree.setDefaultSession(unnamed);
+        QCOMPARE(ConfigManager::loadSession(ConfigManager::dataFolder() + "/default.ini").host, QStringLiteral("d"));
+    }
+};
+
+VELMO_TEST_MAIN(SessionManagerTest)
+#include "tst_sessionmanager.moc"

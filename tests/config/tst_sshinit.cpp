@@ -1,0 +1,165 @@
+#include "ConfigManager.h"
+#include "ModalHelper.h"
+#include "SessionManager.h"
+#include "TestMain.h"
+#include "sshinit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+struct DialogFields
+{
+    QLineEdit *host = nullptr;
+    QLineEdit *port = nullptr;
+    QLineEdit *user = nullptr;
+    QLineEdit *password = nullptr;
+    QPushButton *connect = nullptr;
+    QToolButton *eye = nullptr;
+};
+
+DialogFields fieldsOf(sshinit &dialog)
+{
+    DialogFields fields;
+    const auto edits = dialog.findChildren<QLineEdit *>(QStringLiteral("inputBox"));
+    if (edits.size() == 4) {
+        fields.host = edits[0];
+        fields.port = edits[1];
+        fields.user = edits[2];
+        fields.password = edits[3];
+    }
+    fields.connect = dialog.findChild<QPushButton *>(QStringLiteral("connectButton"));
+    fields.eye = dialog.findChild<QToolButton *>(QStringLiteral("eyeButton"));
+    return fields;
+}
+
+} // namespace
+
+class SshInitTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QDir(ConfigManager::dataFolder()).removeRecursively();
+        ModalHelper::reset();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(ModalHelper::allAnswered());
+    }
+
+    void layoutAndDefaults()
+    {
+        SessionManager tree;
+        sshinit dialog(nullptr, &tree);
+        const DialogFields fields = fieldsOf(dialog);
+        QVERIFY(fields.host && fields.connect && fields.eye);
+        QCOMPARE(dialog.objectName(), QStringLiteral("sshinitDialog"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("VelmoShell"));
+        QCOMPARE(dialog.minimumSize(), QSize(440, 420));
+        QCOMPARE(fields.host->placeholderText(), QStringLiteral("例如：192.168.1.10"));
+        QCOMPARE(fields.port->text(), QStringLiteral("22"));
+        QVERIFY(fields.host->text().isEmpty());
+        QCOMPARE(fields.password->echoMode(), QLineEdit::Password);
+        QCOMPARE(fields.connect->text(), QStringLiteral("连接"));
+        QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("iconRow")));
+    }
+
+    void confirmSavesUniqueSessions_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::newRow("top level") << QString();
+        QTest::newRow("group") << QStringLiteral("G");
+    }
+
+    void confirmSavesUniqueSessions()
+    {
+        QFETCH(QString, group);
+        SessionManager tree;
+        const QString folder = SessionManager::groupPath(group);
+        for (const QString &expected : {QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.5(1)")}) {
+            sshinit dialog(nullptr, &tree);
+            dialog.getGroupFromSessionManager(group);
+            dialog.show();
+            QSignalSpy requested(&dialog, &sshinit::newConnectionRequested);
+            const DialogFields fields = fieldsOf(dialog);
+            fields.host->setText(QStringLiteral("10.0.0.5"));
+            fields.user->setText(QStringLiteral("root"));
+            fields.password->setText(QStringLiteral("pw"));
+            fields.connect->click();
+
+            QCOMPARE(requested.count(), 1);
+            const auto info = requested.at(0).at(0).value<SessionInfo>();
+            QCOMPARE(info.name, QStringLiteral("10.0.0.5")); // the tab opens before the unique name
+            QCOMPARE(info.port, 22);
+            QCOMPARE(info.group, group);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(!dialog.isVisible());
+
+            const SessionInfo saved = ConfigManager::loadSession(folder + QLatin1Char('/') + expected + ".ini");
+            QCOMPARE(saved.name, expected);
+            QCOMPARE(saved.host, QStringLiteral("10.0.0.5"));
+            QCOMPARE(saved.port, 22);
+            QCOMPARE(saved.username, QStringLiteral("root"));
+            QCOMPARE(saved.password, QStringLiteral("pw"));
+        }
+    }
+
+    void emptyUserNameIsRefused()
+    {
+        SessionManager tree;
+        sshinit dialog(nullptr, &tree);
+        dialog.show();
+        QSignalSpy requested(&dialog, &sshinit::newConnectionRequested);
+        const DialogFields fields = fieldsOf(dialog);
+        fields.host->setText(QStringLiteral("10.0.0.5"));
+        fields.port->setText(QStringLiteral("2200"));
+
+        QString warning;
+        ModalHelper::whenModalAppears([&warning](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            warning = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        fields.connect->click();
+
+        QCOMPARE(warning, QStringLiteral("错误|主机和用户名不能为空！"));
+        QCOMPARE(requested.count(), 0);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(fields.host->text(), QStringLiteral("10.0.0.5"));
+        QCOMPARE(fields.port->text(), QStringLiteral("2200"));
+        QCOMPARE(tree.topLevelItemCount(), 0);
+    }
+
+    void unusablePortIsZero()
+    {
+        SessionManager tree;
+        sshinit dialog(nullptr, &tree);
+        const DialogFields fields = fieldsOf(dialog);
+        fields.host->setText(QStringLiteral("h"));
+        fields.user->setText(QStringLiteral("u"));
+        fields.port->setText(QStringLiteral("ssh"));
+        fields.connect->click();
+        QCOMPARE(ConfigManager::loadSession(SessionManager::sessionsRoot() + "/h.ini").port, 0);
+    }
+
+    void eyeButtonToggles()
+    {
+        SessionManager tree;
+        sshinit dialog(nullptr, &tree);
+        const DialogFields fields = fieldsOf(dialog);
+        fields.eye->click();
+        QCOMPARE(fields.password->echoMode(), QLineEdit::Normal);
+        fields.eye->click();
+        QCOMPARE(fields.password->echoMode(), QLineEdit::Password);
+    }
+};
+
+VELMO_TEST_MAIN(SshInitTest)
+#include "tst_sshinit.moc"
