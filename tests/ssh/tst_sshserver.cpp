@@ -1,7 +1,9 @@
 #include "SshServer.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
 
@@ -35,6 +37,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(socket.canReadLine(), 10000);
         QVERIFY(socket.readLine().startsWith("SSH-2.0-OpenSSH"));
         QCOMPARE(server.passwordAttempts(), 0);
+
+        const QString fp = server.hostKeyFingerprint();
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(fp).hasMatch());
+        QVERIFY(server.trustHostKey(QStringLiteral("web01")));
+        QFile known(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+        QVERIFY(known.open(QIODevice::ReadOnly));
+        QVERIFY(known.readAll().endsWith(("web01 " + fp + '\n').toUtf8()));
 
         server.stop();
         QVERIFY(!server.isRunning());

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
@@ -37,21 +36,6 @@ void writeFile(const QString &path, const QByteArray &data)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(data), data.size());
-}
-
-// The server key's SHA-256 as OpenSSH's own tool reports it, turned from Base64 into hex.
-QString sshKeygenFingerprint(const SshServer &server)
-{
-    QProcess p;
-    p.start(QStringLiteral("ssh-keygen"), {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
-                                           QStringLiteral("-f"), server.hostKeyPath() + QStringLiteral(".pub")});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return {};
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("SHA256:([A-Za-z0-9+/]+)")).match(QString::fromLatin1(p.readAll()));
-    if (!m.hasMatch())
-        return {};
-    return QString::fromLatin1(QByteArray::fromBase64(m.captured(1).toLatin1()).toHex());
 }
 
 SshConfig configFor(const SshServer &server, const QString &host = SshServer::host())
@@ -184,9 +168,8 @@ class TestSshSession : public QObject
     // Writes the server's key under its loopback address, so that opens do not ask.
     void trust(const SshServer &server)
     {
-        const QString fp = sshKeygenFingerprint(server);
-        QCOMPARE(fp.size(), 64);
-        writeFile(knownHostsFile(), (SshServer::host() + QLatin1Char(' ') + fp + QLatin1Char('\n')).toUtf8());
+        QCOMPARE(server.hostKeyFingerprint().size(), 64);
+        QVERIFY(server.trustHostKey());
     }
 
 private slots:
@@ -295,7 +278,7 @@ private slots:
     void fingerprintMatchesSshKeygen()
     {
         VELMO_START_SSH_SERVER(m_server);
-        const QString oracle = sshKeygenFingerprint(m_server);
+        const QString oracle = m_server.hostKeyFingerprint();
         QCOMPARE(oracle.size(), 64);
         SshSession session(configFor(m_server));
         QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
@@ -327,7 +310,7 @@ private slots:
         QFETCH(bool, saved);
         QFETCH(bool, asksAgain);
         VELMO_START_SSH_SERVER(m_server);
-        const QString fp = sshKeygenFingerprint(m_server);
+        const QString fp = m_server.hostKeyFingerprint();
         const int attemptsBefore = m_server.passwordAttempts();
         {
             SshSession session(configFor(m_server));
@@ -374,7 +357,7 @@ private slots:
     {
         VELMO_START_SSH_SERVER(m_server);
         const QByteArray publicKey = fileContents(m_server.hostKeyPath() + QStringLiteral(".pub")).trimmed();
-        const QByteArray sha = "SHA256:" + QByteArray::fromHex(sshKeygenFingerprint(m_server).toLatin1()).toBase64();
+        const QByteArray sha = "SHA256:" + QByteArray::fromHex(m_server.hostKeyFingerprint().toLatin1()).toBase64();
         const QByteArray foreign = "127.0.0.1 " + publicKey + "\n[127.0.0.1]:" + QByteArray::number(m_server.port())
             + " " + publicKey + "\n127.0.0.1 " + sha + "\n";
         writeFile(knownHostsFile(), foreign);
@@ -386,7 +369,7 @@ private slots:
         QCOMPARE(asked.count(), 1);
         // The foreign lines stay untouched; ours is appended after them.
         QCOMPARE(fileContents(knownHostsFile()),
-                 foreign + "127.0.0.1 " + sshKeygenFingerprint(m_server).toLatin1() + "\n");
+                 foreign + "127.0.0.1 " + m_server.hostKeyFingerprint().toLatin1() + "\n");
     }
 
     void knownHostsLineRules_data()

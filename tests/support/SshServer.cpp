@@ -82,6 +82,32 @@ QString SshServer::hostKeyPath() const
     return m_dir.filePath(QStringLiteral("ssh_host_ed25519_key"));
 }
 
+QString SshServer::hostKeyFingerprint() const
+{
+    QProcess p;
+    p.start(QStringLiteral("ssh-keygen"), {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
+                                           QStringLiteral("-f"), hostKeyPath() + QStringLiteral(".pub")});
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    static const QRegularExpression sha(QStringLiteral("SHA256:([A-Za-z0-9+/]+)"));
+    const QRegularExpressionMatch m = sha.match(QString::fromLatin1(p.readAll()));
+    if (!m.hasMatch())
+        return {};
+    const QByteArray digest = QByteArray::fromBase64(m.captured(1).toLatin1());
+    return digest.size() == 32 ? QString::fromLatin1(digest.toHex()) : QString();
+}
+
+bool SshServer::trustHostKey(const QString &hostText) const
+{
+    const QString fingerprint = hostKeyFingerprint();
+    const QString path = QDir::homePath() + QStringLiteral("/.ssh/known_hosts");
+    QFile file(path);
+    if (fingerprint.isEmpty() || !QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"))
+        || !file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    return file.write((hostText + QLatin1Char(' ') + fingerprint + QLatin1Char('\n')).toUtf8()) > 0;
+}
+
 bool SshServer::isRunning() const
 {
     return m_process && m_process->state() == QProcess::Running;

@@ -60,6 +60,13 @@ public:
     // `ssh-keygen -l -E sha256 -f`.
     QString hostKeyPath() const;
 
+    // SHA-256 of the host key in lower-case hex, as `ssh-keygen -l -E sha256` reports it
+    // (Base64 there); the program's fingerprint must equal it. Empty on failure.
+    QString hostKeyFingerprint() const;
+    // Appends "<host> <fingerprint>" to the test's ~/.ssh/known_hosts, so that connections to
+    // this server under that host text do not ask about its key.
+    bool trustHostKey(const QString &hostText = host()) const;
+
     // Everything sshd (and its per-connection children) logged so far, at LogLevel VERBOSE.
     QString log() const;
     // Lines in the log that record a password attempt (accepted or failed) for user().
