@@ -389,13 +389,18 @@ void UpdateManager::installUpdate()
         qCInfo(appLog()).noquote() << " -" + entry;
     qCInfo(appLog()) << "================================";
 
+    // Without a running updater the program stays open (quitting would close the user's
+    // sessions and install nothing) and the dialog says why nothing happens.
     if (!QFileInfo::exists(updater)) {
         qCInfo(appLog()) << "Updater not found:" << updater;
+        emit logMessage(text("❌ 未找到更新程序: %1，请稍后再试或联系技术支持。").arg(updater));
         return;
     }
     const bool started = QProcess::startDetached(updater, {appDir, m_downloadPath});
     qCInfo(appLog()) << "Updater launch result:" << (started ? "SUCCESS" : "FAILED");
-    // Quitting without a running updater would close the user's sessions and install nothing.
-    if (started)
-        QCoreApplication::quit();
+    if (!started) {
+        emit logMessage(text("❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。").arg(updater));
+        return;
+    }
+    QCoreApplication::quit();
 }

@@ -539,6 +539,7 @@ void tst_UpdateManager::installWithoutUpdater()
     QVERIFY(capturedLines.contains("Updater not found: \"" + updater + "\""));
     QVERIFY(!capturedLines.filter(QStringLiteral("Updater launch result")).size());
     QVERIFY(capturedLines.contains(QStringLiteral("===== Update Install Debug =====")));
+    QCOMPARE(logLines(), QStringList{"❌ 未找到更新程序: " + updater + "，请稍后再试或联系技术支持。"});
 }
 
 void tst_UpdateManager::installWithUnstartableUpdater()
@@ -553,6 +554,7 @@ void tst_UpdateManager::installWithUnstartableUpdater()
     auto removeUpdater = qScopeGuard([&updater] { QFile::remove(updater); });
     QVERIFY(!quitRequestedBy([this] { m_manager->installUpdate(); }));
     QVERIFY(capturedLines.contains(QStringLiteral("Updater launch result: FAILED")));
+    QCOMPARE(logLines(), QStringList{"❌ 无法启动更新程序: " + updater + "，请稍后再试或联系技术支持。"});
 }
 
 VELMO_TEST_MAIN(tst_UpdateManager)
