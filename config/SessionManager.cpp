@@ -172,9 +172,10 @@ void SessionManager::loadSessions()
         saveOrder();
 }
 
-void SessionManager::readFolder(const QString &folder, QTreeWidgetItem *parent)
+void SessionManager::readFolder(const QString &folder, QTreeWidgetItem *parent, QStringList ancestors)
 {
     const QDir dir(folder);
+    ancestors << dir.canonicalPath();
     const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &file : files) {
         SessionInfo info = loadSessionFromIni(file.absoluteFilePath());
@@ -200,8 +201,12 @@ void SessionManager::readFolder(const QString &folder, QTreeWidgetItem *parent)
 
     const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &sub : folders) {
+        if (ancestors.contains(sub.canonicalFilePath())) {
+            qWarning() << "Skipping folder that links back to its parent:" << sub.absoluteFilePath();
+            continue;
+        }
         QTreeWidgetItem *group = newGroupItem(sub.fileName(), sub.absoluteFilePath(), parent);
-        readFolder(sub.absoluteFilePath(), group);
+        readFolder(sub.absoluteFilePath(), group, ancestors);
     }
 }
 

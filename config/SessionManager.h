@@ -87,7 +87,8 @@ private:
     QList<QTreeWidgetItem *> childrenOf(QTreeWidgetItem *parent) const;
     QTreeWidgetItem *groupAt(QTreeWidgetItem *item) const;
     QTreeWidgetItem *newGroupItem(const QString &name, const QString &folder, QTreeWidgetItem *parent);
-    void readFolder(const QString &folder, QTreeWidgetItem *parent);
+    // ancestors: canonical paths of the folders above, so a linked folder cannot loop.
+    void readFolder(const QString &folder, QTreeWidgetItem *parent, QStringList ancestors = {});
     bool applyOrderFile(QTreeWidgetItem *parent);
     void refreshPaths(QTreeWidgetItem *item);
 

@@ -226,6 +226,17 @@ private slots:
         QCOMPARE(tree.loadedSessions.first().port, 22);
     }
 
+    void linkedFolderLoopIsSkipped()
+    {
+        writeSession("G/x.ini", "x");
+        QVERIFY(QFile::link(root() + "/G", root() + "/G/back"));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Skipping folder that links back to its parent: \""
+                                                      + root() + "/G/back\""));
+        SessionManager tree;
+        QCOMPARE(findItem(tree, "G")->childCount(), 1);
+        QCOMPARE(tree.loadedSessions.size(), 1);
+    }
+
     void uniqueNames()
     {
         writeSession("G/web.ini", "web");
