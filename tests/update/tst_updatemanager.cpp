@@ -63,6 +63,8 @@ private slots:
     void packageTypeOrder_data();
     void packageTypeOrder();
 
+    void scheduling_data();
+    void scheduling();
     void checkFindsNewerRelease();
     void manifestOutcome_data();
     void manifestOutcome();
@@ -205,6 +207,41 @@ void tst_UpdateManager::packageTypeOrder()
     for (const QString &tool : tools)
         writeFile(QStringLiteral("/sysroot") + tool, "#!/bin/sh\n");
     QCOMPARE(UpdateManager::packageTypeUnder(m_root->path() + QStringLiteral("/sysroot")), type);
+}
+
+void tst_UpdateManager::scheduling_data()
+{
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<bool>("autoCheck");
+    QTest::addColumn<int>("expectedHours"); // 0: no periodic check
+
+    QTest::newRow("main window's six hours") << 6 << true << 6;
+    QTest::newRow("automatic checks off") << 6 << false << 0;
+    QTest::newRow("zero hours would poll without pause") << 0 << true << 1;
+}
+
+void tst_UpdateManager::scheduling()
+{
+    QFETCH(int, hours);
+    QFETCH(bool, autoCheck);
+    QFETCH(int, expectedHours);
+
+    publish(manifestWith("1.2.2", {{"path", "velmoshell.deb"}}));
+    m_manager->setCheckInterval(hours);
+    m_manager->setAutoCheck(autoCheck);
+    QSignalSpy none(m_manager, &UpdateManager::noUpdate);
+    m_manager->start();
+
+    const auto timers = m_manager->findChildren<QTimer *>();
+    QCOMPARE(timers.size(), 1);
+    QCOMPARE(timers.first()->isActive(), expectedHours > 0);
+    if (expectedHours > 0) {
+        QVERIFY(!timers.first()->isSingleShot());
+        QCOMPARE(qint64(timers.first()->interval()), qint64(expectedHours) * 3600 * 1000);
+    }
+    // The first check comes on its own a few seconds after the start, timer or not.
+    QVERIFY(none.wait(10000));
+    QCOMPARE(m_server->requestedPaths().first(), kLatestPath);
 }
 
 void tst_UpdateManager::checkFindsNewerRelease()
