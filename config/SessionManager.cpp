@@ -437,7 +437,8 @@ void SessionManager::updateCurrentSession(const SessionInfo &info)
     if (kindOf(item) != SessionItem)
         return;
     const SessionInfo old = item->data(0, Qt::UserRole).value<SessionInfo>();
-    if (info.name != old.name) {
+    // A blank name is refused by the store; the file keeps its place then.
+    if (info.name != old.name && !info.name.trimmed().isEmpty()) {
         QString oldFile = item->data(0, FilePathRole).toString();
         if (oldFile.isEmpty())
             oldFile = ConfigManager::sessionFilePath(old);

@@ -365,6 +365,12 @@ private slots:
         QCOMPARE(ConfigManager::loadSession(root() + "/b.ini").host, QStringLiteral("host-a"));
         QCOMPARE(topLevelTexts(tree), QStringList{"b"});
         QCOMPARE(tree.currentItem()->data(0, SessionManager::FilePathRole).toString(), root() + "/b.ini");
+
+        // A blank name is refused and moves nothing.
+        info.name = QStringLiteral("  ");
+        QTest::ignoreMessage(QtWarningMsg, "name is empty, skip save");
+        tree.updateCurrentSession(info);
+        QCOMPARE(filesBelow(root()), (QStringList{".order", "b.ini"}));
     }
 
     void contextMenuEntries()
