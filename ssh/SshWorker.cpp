@@ -1,0 +1,443 @@
+#include "SshWorker.h"
+
+#include "Logging.h"
+#include "SshSession.h"
+
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QPointer>
+
+#include <cerrno>
+#include <poll.h>
+
+namespace {
+
+constexpr qsizetype kReadPiece = 8192;
+constexpr qsizetype kWritePiece = 4096;
+constexpr int kPiecesPerPass = 8;
+constexpr int kSelectTimeoutMs = 20;
+constexpr qint64 kKeepaliveCheckMs = 25000;
+
+// Numbers read passes across all workers, for log lines only.
+std::atomic<quint64> g_readCounter{0};
+
+} // namespace
+
+SshWorker::SshWorker(const SshConfig &config)
+    : m_config(config)
+{
+    m_session = new SshSession(m_config);
+    connect(m_session, &SshSession::shellReady, this, &SshWorker::onShellReady, Qt::DirectConnection);
+    connect(m_session, &SshSession::hostKeyUnknown, this, &SshWorker::onHostKeyUnknown, Qt::DirectConnection);
+    connect(this, &SshWorker::hostKeyRejected, m_session, &SshSession::hostKeyRejected, Qt::DirectConnection);
+    connect(this, &SshWorker::hostKeyAcceptedSave, m_session, &SshSession::hostKeyAcceptedSave,
+            Qt::DirectConnection);
+    connect(this, &SshWorker::hostKeyAcceptedOnce, m_session, &SshSession::hostKeyAcceptedOnce,
+            Qt::DirectConnection);
+    connect(this, &SshWorker::wakeWorker, this, &SshWorker::onWakeWorker, Qt::QueuedConnection);
+}
+
+SshWorker::~SshWorker()
+{
+    delete m_session;
+}
+
+void SshWorker::onHostKeyUnknown(const QString &host, const QString &fingerprint)
+{
+    emit hostKeyUnknown(host, fingerprint);
+}
+
+void SshWorker::start()
+{
+    if (!m_session->open()) {
+        emit disconnected();
+        return;
+    }
+    if (LIBSSH2_SESSION *raw = m_session->rawSession()) {
+        libssh2_keepalive_config(raw, 1, 30);
+        int nextSeconds = 0;
+        libssh2_keepalive_send(raw, &nextSeconds);
+    }
+    if (m_started.exchange(true))
+        return;
+    if (!m_session->isReady()) {
+        emit error(QStringLiteral("Session not open"));
+        emit disconnected();
+        return;
+    }
+    // stop() may have come while the session was opening: then the loop never runs.
+    m_running = true;
+    int idle = Idle;
+    if (!m_loopState.compare_exchange_strong(idle, Running)) {
+        m_running = false;
+        cleanup();
+        return;
+    }
+    emit connected();
+    runLoop();
+}
+
+void SshWorker::stop()
+{
+    m_running = false;
+    m_loopState = Stopping;
+    {
+        // Also ends the open sequence or the wait for a host-key answer.
+        QMutexLocker locker(&m_sessionMutex);
+        if (m_session)
+            m_session->requestStop();
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_session && m_session->isReady())
+                m_session->requestClose();
+        },
+        Qt::QueuedConnection);
+}
+
+void SshWorker::sendInput(const QByteArray &data)
+{
+    // Only a running shell takes input; keys pressed before or after are dropped.
+    if (data.isEmpty() || !m_running || m_loopState != Running)
+        return;
+    appendInput(data);
+}
+
+void SshWorker::appendInput(const QByteArray &data)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_pendingInput.append(data);
+    }
+    scheduleFlush();
+}
+
+void SshWorker::scheduleFlush()
+{
+    if (m_flushScheduled.exchange(true))
+        return;
+    flushPendingInput();
+}
+
+void SshWorker::flushPendingInput()
+{
+    m_flushScheduled = false;
+    QMutexLocker locker(&m_mutex);
+    while (!m_pendingInput.isEmpty()) {
+        const qsizetype n = qMin(m_pendingInput.size(), kWritePiece);
+        m_chunkQueue.append(m_pendingInput.left(n));
+        m_pendingInput.remove(0, n);
+    }
+    m_writeInterest = true;
+}
+
+bool SshWorker::hasQueuedInput() const
+{
+    return !m_currentChunk.isEmpty() || !m_chunkQueue.isEmpty();
+}
+
+void SshWorker::setInitialPtySize(int columns, int rows)
+{
+    QMutexLocker locker(&m_mutex);
+    m_wantedColumns = columns;
+    m_wantedRows = rows;
+}
+
+void SshWorker::resizePty(int columns, int rows)
+{
+    // Carried out by the loop; until the shell runs, onShellReady() picks up the latest size.
+    QMutexLocker locker(&m_mutex);
+    m_wantedColumns = columns;
+    m_wantedRows = rows;
+    m_resizePending = true;
+}
+
+void SshWorker::onShellReady()
+{
+    m_shellReady = true;
+    int columns;
+    int rows;
+    {
+        QMutexLocker locker(&m_mutex);
+        columns = m_wantedColumns;
+        rows = m_wantedRows;
+        m_resizePending = false;
+    }
+    if (columns > 0 && rows > 0)
+        doResize(columns, rows);
+}
+
+bool SshWorker::isShellReady() const
+{
+    return m_shellReady;
+}
+
+void SshWorker::doResize(int columns, int rows)
+{
+    if (!m_session || !m_session->hasChannel())
+        return;
+    // A request that would block must be repeated (libssh2 keeps its half-sent state), so it
+    // stays recorded for the next pass unless a newer size replaced it meanwhile.
+    if (m_session->resizePty(columns, rows) == LIBSSH2_ERROR_EAGAIN) {
+        QMutexLocker locker(&m_mutex);
+        if (!m_resizePending) {
+            m_wantedColumns = columns;
+            m_wantedRows = rows;
+            m_resizePending = true;
+        }
+    }
+}
+
+void SshWorker::setLogEnabled(bool enabled, const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_logChangePending = true;
+    m_logWanted = enabled;
+    m_logPath = path;
+}
+
+void SshWorker::applyLogSetting(bool enabled, const QString &path)
+{
+    m_logEnabled = enabled;
+    if (m_logFile.isOpen())
+        m_logFile.close();
+    if (!enabled)
+        return;
+    m_logFile.setFileName(path);
+    if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append))
+        qCWarning(sshLog()) << "[SshWorker] cannot open output log" << path << m_logFile.errorString();
+}
+
+void SshWorker::applyRecordedRequests()
+{
+    bool resize;
+    bool logChange;
+    bool logWanted;
+    int columns;
+    int rows;
+    QString logPath;
+    {
+        QMutexLocker locker(&m_mutex);
+        resize = std::exchange(m_resizePending, false);
+        columns = m_wantedColumns;
+        rows = m_wantedRows;
+        logChange = std::exchange(m_logChangePending, false);
+        logWanted = m_logWanted;
+        logPath = m_logPath;
+    }
+    if (logChange)
+        applyLogSetting(logWanted, logPath);
+    if (resize && m_shellReady)
+        doResize(columns, rows);
+}
+
+void SshWorker::setOutputLimit(qint64 bytes)
+{
+    m_outputLimit = qMax<qint64>(0, bytes);
+}
+
+void SshWorker::acknowledgeOutput(qint64 bytes)
+{
+    m_outstandingOutput -= bytes;
+}
+
+bool SshWorker::outputPaused() const
+{
+    const qint64 limit = m_outputLimit;
+    return limit > 0 && m_outstandingOutput >= limit;
+}
+
+void SshWorker::onWakeWorker()
+{
+    m_wake = true;
+}
+
+void SshWorker::pumpSession()
+{
+    if (!m_wake.exchange(false) || !m_session || !m_session->rawSession())
+        return;
+    const int directions = libssh2_session_block_directions(m_session->rawSession());
+    if (directions & LIBSSH2_SESSION_BLOCK_INBOUND)
+        m_canRead = true;
+    if ((directions & LIBSSH2_SESSION_BLOCK_OUTBOUND) || directions == 0)
+        m_canWrite = true;
+}
+
+bool SshWorker::handleSelect(int fd)
+{
+    bool wantWrite;
+    {
+        QMutexLocker locker(&m_mutex);
+        wantWrite = hasQueuedInput() || m_writeInterest;
+    }
+    const bool paused = outputPaused();
+    // poll() rather than select(): the same readiness without select()'s limit on descriptor numbers.
+    pollfd p{fd, short((paused ? 0 : POLLIN) | POLLPRI | (wantWrite ? POLLOUT : 0)), 0};
+    const int timeout = m_drainPending && !paused ? 0 : kSelectTimeoutMs;
+    const int ready = ::poll(&p, 1, timeout);
+    if (ready < 0)
+        return errno == EINTR;
+    if (ready == 0) {
+        m_canRead = m_canWrite = m_socketError = false;
+        return true;
+    }
+    // Errors and hang-ups make the socket readable, so the read reports them.
+    m_canRead = !paused && (p.revents & (POLLIN | POLLERR | POLLHUP | POLLNVAL));
+    m_canWrite = wantWrite && (p.revents & POLLOUT);
+    m_socketError = p.revents & POLLPRI;
+    return true;
+}
+
+void SshWorker::handleRead()
+{
+    const quint64 id = ++g_readCounter;
+    char buffer[kReadPiece];
+    for (int pieces = 0;; ++pieces) {
+        // Bounded passes keep heavy output from starving input; the rest is read next time.
+        if (pieces == kPiecesPerPass || outputPaused()) {
+            m_drainPending = true;
+            return;
+        }
+        const qint64 n = m_session->read(buffer, kReadPiece);
+        if (n > 0) {
+            if (m_logEnabled && m_logFile.isOpen()) {
+                m_logFile.write(buffer, n);
+                m_logFile.flush();
+            }
+            if (m_outputLimit > 0)
+                m_outstandingOutput += n;
+            emit output(QByteArray(buffer, n));
+            continue;
+        }
+        if (n == LIBSSH2_ERROR_EAGAIN) {
+            m_canRead = false;
+            m_drainPending = false;
+            return;
+        }
+        if (n == 0)
+            qCWarning(sshLog()) << "[CHANNEL EOF]" << "id=" << id << "shellReady=" << bool(m_shellReady);
+        else
+            qCWarning(sshLog()) << "[READ UNKNOWN ERROR]" << "id=" << id << "n=" << n << "shellReady="
+                                << bool(m_shellReady);
+        m_socketError = true;
+        handleBroken();
+        return;
+    }
+}
+
+void SshWorker::handleWrite(int fd)
+{
+    Q_UNUSED(fd);
+    if (m_loopState != Running || !m_canWrite)
+        return;
+    QMutexLocker locker(&m_mutex);
+    if (m_currentChunk.isEmpty()) {
+        if (!m_chunkQueue.isEmpty()) {
+            m_currentChunk = m_chunkQueue.takeFirst();
+        } else if (!m_pendingInput.isEmpty()) {
+            const qsizetype n = qMin(m_pendingInput.size(), kWritePiece);
+            m_currentChunk = m_pendingInput.left(n);
+            m_pendingInput.remove(0, n);
+        } else {
+            m_writeInterest = false;
+            return;
+        }
+    }
+    const qint64 rc = m_session->write(m_currentChunk.constData(), qMin(m_currentChunk.size(), kWritePiece));
+    // A write drains incoming packets into libssh2 first; they may be all the socket had.
+    m_drainPending = true;
+    if (rc > 0) {
+        m_currentChunk.remove(0, rc);
+        m_writeInterest = true;
+        return;
+    }
+    if (rc == LIBSSH2_ERROR_EAGAIN || rc == LIBSSH2_ERROR_OUT_OF_BOUNDARY) {
+        m_canWrite = false;
+        return;
+    }
+    qCWarning(sshLog()) << "[SSH-WRITE FAILED]" << "ret=" << rc << "chunkRemain=" << m_currentChunk.size()
+                        << "queue=" << m_chunkQueue.size() << "pending=" << m_pendingInput.size();
+    locker.unlock();
+    handleBroken();
+}
+
+void SshWorker::handleBroken()
+{
+    if (m_loopState.exchange(Broken) == Broken)
+        return;
+    m_running = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_chunkQueue.clear();
+        m_currentChunk.clear();
+    }
+    QPointer<SshWorker> guard(this);
+    QMetaObject::invokeMethod(
+        this,
+        [guard] {
+            if (guard)
+                emit guard->disconnected();
+        },
+        Qt::AutoConnection);
+}
+
+void SshWorker::runLoop()
+{
+    const int fd = m_session->socketFd();
+    QElapsedTimer keepalive;
+    keepalive.start();
+    while (m_running && m_session && (m_session->isReady() || m_session->isClosing()) && m_loopState == Running
+           && handleSelect(fd) && !m_socketError) {
+        applyRecordedRequests();
+        if (m_session->isClosing()) {
+            m_session->handleClose();
+            if (m_session->isCloseDone()) {
+                m_running = false;
+                continue;
+            }
+        }
+        if (m_canRead || (m_drainPending && !outputPaused()))
+            handleRead();
+        if (m_loopState != Running)
+            continue;
+
+        bool queued;
+        bool interest;
+        {
+            QMutexLocker locker(&m_mutex);
+            queued = hasQueuedInput();
+            interest = m_writeInterest;
+        }
+        if (queued ? m_canWrite : (m_canWrite && interest))
+            handleWrite(fd);
+        {
+            QMutexLocker locker(&m_mutex);
+            if (!hasQueuedInput())
+                m_writeInterest = false;
+        }
+
+        if (m_wake.exchange(false))
+            pumpSession();
+
+        if (keepalive.hasExpired(kKeepaliveCheckMs)) {
+            keepalive.restart();
+            if (m_session && m_session->rawSession()) {
+                int nextSeconds = 0;
+                libssh2_keepalive_send(m_session->rawSession(), &nextSeconds);
+            }
+        }
+    }
+    cleanup();
+}
+
+void SshWorker::cleanup()
+{
+    SshSession *session;
+    {
+        QMutexLocker locker(&m_sessionMutex);
+        session = std::exchange(m_session, nullptr);
+    }
+    delete session;
+    emit disconnected();
+}

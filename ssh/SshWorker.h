@@ -1,0 +1,120 @@
+#pragma once
+
+#include "SshConfig.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class SshSession;
+
+// Runs one terminal tab's SSH connection on its own thread: opens the session, then polls
+// the socket, emitting remote output in pieces of at most 8 192 bytes and writing queued
+// input in pieces of at most 4 096 bytes, with keepalives and broken-connection detection.
+//
+// Created on the user-interface thread and moved to its QThread by TerminalController; start()
+// runs there. sendInput(), stop(), resizePty(), setInitialPtySize(), setLogEnabled(),
+// setOutputLimit() and acknowledgeOutput() are called from the user-interface thread: they only
+// record the request (under the mutex or in atomics) and the loop carries it out, so libssh2
+// and the log file are only ever used on the worker thread.
+//
+// Flow control: with setOutputLimit(n > 0), every emitted output byte counts as outstanding
+// until acknowledgeOutput() gives it back; while n or more bytes are outstanding the loop does
+// not read from the server (at most one more 8 192-byte piece can go out after the limit is
+// reached). Nothing is dropped: unread data waits in libssh2 and the TCP connection. A consumer
+// that sets a limit must acknowledge every byte eventually, or reading stops for good.
+class SshWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SshWorker(const SshConfig &config);
+    ~SshWorker() override;
+
+    void setInitialPtySize(int columns, int rows);
+    bool isShellReady() const;
+    void setOutputLimit(qint64 bytes);
+    void acknowledgeOutput(qint64 bytes);
+
+signals:
+    void connected();
+    void disconnected();
+    void output(const QByteArray &data);
+    void error(const QString &message);
+    void hostKeyAcceptedOnce();
+    void hostKeyAcceptedSave();
+    void hostKeyRejected();
+    void wakeWorker();
+    void hostKeyUnknown(const QString &host, const QString &fingerprint);
+
+public slots:
+    void start();
+    void stop();
+    void sendInput(const QByteArray &data);
+    void setLogEnabled(bool enabled, const QString &path);
+    void resizePty(int columns, int rows);
+    void onWakeWorker();
+
+private:
+    enum LoopState { Idle = 0, Running = 1, Broken = 2, Stopping = 3 };
+
+    void onShellReady();
+    void onHostKeyUnknown(const QString &host, const QString &fingerprint);
+    void appendInput(const QByteArray &data);
+    void scheduleFlush();
+    void flushPendingInput();
+    bool handleSelect(int fd);
+    void handleRead();
+    void handleWrite(int fd);
+    void handleBroken();
+    void pumpSession();
+    void runLoop();
+    void cleanup();
+    void doResize(int columns, int rows);
+    void applyRecordedRequests();
+    void applyLogSetting(bool enabled, const QString &path);
+    bool outputPaused() const;
+    bool hasQueuedInput() const; // caller holds m_mutex
+
+    SshSession *m_session = nullptr;
+    QMutex m_sessionMutex; // guards m_session against stop() from the user-interface thread
+    bool m_logEnabled = false;
+    QFile m_logFile;
+    std::atomic_bool m_running{false};
+    std::atomic_bool m_started{false};
+    mutable QMutex m_mutex; // guards the buffers and the recorded requests below
+    QList<QByteArray> m_chunkQueue;
+    QByteArray m_currentChunk;
+    bool m_canRead = false;
+    bool m_canWrite = false;
+    bool m_socketError = false;
+    bool m_writeInterest = false;
+    std::atomic_bool m_wake{false};
+    std::atomic_int m_loopState{Idle};
+    QByteArray m_pendingInput;
+    std::atomic_bool m_flushScheduled{false};
+    SshConfig m_config;
+    std::atomic_bool m_shellReady{false};
+    int m_wantedColumns = 0;
+    int m_wantedRows = 0;
+
+    // Requests recorded for the loop (under m_mutex).
+    bool m_resizePending = false;
+    bool m_logChangePending = false;
+    bool m_logWanted = false;
+    QString m_logPath;
+
+    // libssh2 may already hold data that the socket no longer signals (pulled in by a write,
+    // or left unread while paused or after a full reading pass): read it without waiting.
+    bool m_drainPending = false;
+
+    std::atomic<qint64> m_outputLimit{0};
+    std::atomic<qint64> m_outstandingOutput{0};
+
+    friend class TestSshWorker;
+};

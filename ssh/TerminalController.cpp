@@ -1,0 +1,237 @@
+#include "TerminalController.h"
+
+#include "SshWorker.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+
+TerminalController::TerminalController(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<RemoteOS>();
+}
+
+TerminalController::~TerminalController()
+{
+    close();
+    // Still busy (say, inside a connect): let the thread end on its own; it deletes itself
+    // and the worker when it finishes.
+    if (m_thread && m_thread->isRunning())
+        m_thread->setParent(nullptr);
+}
+
+bool TerminalController::connectTo(const SshConfig &config)
+{
+    close();
+    if (m_worker || m_thread)
+        return true;
+    m_config = config;
+
+    auto *thread = new QThread(this);
+    auto *worker = new SshWorker(config);
+    m_thread = thread;
+    m_worker = worker;
+    if (m_ptyColumns > 0 && m_ptyRows > 0)
+        worker->setInitialPtySize(m_ptyColumns, m_ptyRows);
+    worker->setOutputLimit(m_outputLimit);
+    m_unacknowledged.clear();
+    m_acknowledgedCharacters = 0;
+    worker->moveToThread(thread);
+
+    connect(thread, &QThread::started, worker, &SshWorker::start);
+    connect(worker, &SshWorker::output, this, &TerminalController::onSshOutput);
+    connect(worker, &SshWorker::disconnected, thread, &QThread::quit);
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(worker, &SshWorker::disconnected, this, &TerminalController::onWorkerDisconnected);
+    connect(worker, &SshWorker::connected, this, &TerminalController::connected);
+    m_workerLinks = {
+        connect(this, &TerminalController::resizePtyRequested, worker, &SshWorker::resizePty, Qt::DirectConnection),
+        connect(this, &TerminalController::logEnabled, worker, &SshWorker::setLogEnabled, Qt::DirectConnection),
+        connect(worker, &SshWorker::hostKeyUnknown, this, &TerminalController::onHostKeyUnknown,
+                Qt::DirectConnection),
+        connect(this, &TerminalController::hostKeyRejected, worker, &SshWorker::hostKeyRejected,
+                Qt::DirectConnection),
+        connect(this, &TerminalController::hostKeyAcceptedSave, worker, &SshWorker::hostKeyAcceptedSave,
+                Qt::DirectConnection),
+        connect(this, &TerminalController::hostKeyAcceptedOnce, worker, &SshWorker::hostKeyAcceptedOnce,
+                Qt::DirectConnection),
+    };
+    m_workerActive = true;
+    thread->start(QThread::InheritPriority);
+    return true;
+}
+
+void TerminalController::close()
+{
+    if (workerUsable())
+        m_worker->stop();
+    retireWorker();
+    if (m_thread && m_thread->isRunning()) {
+        m_thread->requestInterruption();
+        m_thread->quit();
+        m_thread->wait(QDeadlineTimer(50, Qt::CoarseTimer));
+    }
+}
+
+void TerminalController::retireWorker()
+{
+    for (const QMetaObject::Connection &link : std::as_const(m_workerLinks))
+        disconnect(link);
+    m_workerLinks.clear();
+    m_workerActive = false;
+}
+
+void TerminalController::onWorkerDisconnected()
+{
+    // The thread's quit() ran just before this (same emission, connected first).
+    retireWorker();
+    emit closed();
+    const QString notice =
+        QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "连接已断开");
+    emitOutput(notice, 0);
+}
+
+void TerminalController::onHostKeyUnknown(const QString &host, const QString &fingerprint)
+{
+    emit hostKeyUnknown(host, fingerprint);
+}
+
+void TerminalController::sendInput(const QString &text)
+{
+    if (workerUsable())
+        m_worker->sendInput(text.toUtf8());
+}
+
+void TerminalController::sendCommand(const QString &command)
+{
+    if (!workerUsable())
+        return;
+    QString line = command;
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    if (line.trimmed().isEmpty())
+        return;
+    m_worker->sendInput((line + eol()).toUtf8());
+}
+
+QString TerminalController::eol() const
+{
+    return m_remoteOs == RemoteOS::Windows ? QStringLiteral("\r") : QStringLiteral("\n");
+}
+
+void TerminalController::resizePty(int columns, int rows)
+{
+    m_ptyColumns = columns;
+    m_ptyRows = rows;
+    emit resizePtyRequested(columns, rows);
+}
+
+void TerminalController::setLogEnabled(bool enabled, const QString &path)
+{
+    if (workerUsable())
+        emit logEnabled(enabled, path);
+}
+
+QString TerminalController::getCurrentDir()
+{
+    return m_currentDir;
+}
+
+void TerminalController::setOutputLimit(qint64 bytes)
+{
+    m_outputLimit = qMax<qint64>(0, bytes);
+}
+
+void TerminalController::acknowledgeProcessed(qint64 characters)
+{
+    if (m_outputLimit <= 0 || characters <= 0)
+        return;
+    m_acknowledgedCharacters += characters;
+    releaseAcknowledged();
+}
+
+void TerminalController::releaseAcknowledged()
+{
+    qint64 bytes = 0;
+    while (!m_unacknowledged.isEmpty() && m_unacknowledged.first().characters <= m_acknowledgedCharacters) {
+        m_acknowledgedCharacters -= m_unacknowledged.first().characters;
+        bytes += m_unacknowledged.takeFirst().bytes;
+    }
+    // Credit beyond what is outstanding does not carry over to later output.
+    if (m_unacknowledged.isEmpty())
+        m_acknowledgedCharacters = 0;
+    if (bytes > 0 && workerUsable())
+        m_worker->acknowledgeOutput(bytes);
+}
+
+void TerminalController::emitOutput(const QString &text, qint64 bytes)
+{
+    if (m_outputLimit > 0) {
+        m_unacknowledged.append({text.size(), bytes});
+        releaseAcknowledged(); // a piece without text (a split character) needs no acknowledgement
+    }
+    if (!text.isEmpty())
+        emit outputReady(text);
+}
+
+void TerminalController::onSshOutput(const QByteArray &data)
+{
+    const QString text = m_decoder.decode(data);
+    emitOutput(text, data.size());
+
+    if (m_remoteOs != RemoteOS::Unknown) {
+        emit remoteOsDetected(m_remoteOs);
+    } else {
+        const auto mentions = [&text](const char *word) {
+            return text.contains(QLatin1String(word), Qt::CaseInsensitive);
+        };
+        if (mentions("Linux") || mentions("Darwin") || mentions("BSD"))
+            m_remoteOs = RemoteOS::Unix;
+        else if (mentions("Windows") || mentions("Microsoft") || mentions("not recognized"))
+            m_remoteOs = RemoteOS::Windows;
+        if (m_remoteOs != RemoteOS::Unknown)
+            emit remoteOsDetected(m_remoteOs);
+    }
+
+    m_currentDir = parsePwdOutput(text);
+    if (!m_currentDir.isEmpty())
+        emit currentDirReady(m_currentDir);
+}
+
+QString TerminalController::parsePwdOutput(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    static const QRegularExpression csi(QStringLiteral("\x1b\\[[0-9;]*[A-Za-z]"));
+    static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
+    static const QRegularExpression unixPath(QStringLiteral("(/[^\\s]+)"));
+    static const QRegularExpression windowsPath(QStringLiteral("([A-Za-z]:[\\\\/][^\\s>]*)"));
+    static const QRegularExpression control(QStringLiteral("[\\x00-\\x1F\\x7F]"));
+    static const QRegularExpression promptTail(QStringLiteral("[#>$].*$"));
+
+    QString plain = text;
+    plain.remove(csi);
+    const QStringList parts = plain.split(lineBreak, Qt::SkipEmptyParts);
+    for (qsizetype i = parts.size() - 1; i >= 0 && i >= parts.size() - 3; --i) {
+        const QString line = parts.at(i).trimmed();
+        if (!line.endsWith(QLatin1Char('>')) && !line.endsWith(QLatin1Char('$')) && !line.endsWith(QLatin1Char('#')))
+            continue;
+        QRegularExpressionMatch match;
+        if (m_remoteOs == RemoteOS::Unix)
+            match = unixPath.match(line);
+        else if (m_remoteOs == RemoteOS::Windows)
+            match = windowsPath.match(line);
+        if (!match.hasMatch())
+            continue;
+        QString dir = match.captured(1);
+        dir.remove(control);
+        dir.remove(promptTail);
+        const qsizetype colon = dir.lastIndexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            dir = dir.mid(colon + 1);
+        return dir.trimmed();
+    }
+    return {};
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "RemoteOS.h"
+#include "SshConfig.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringDecoder>
+#include <QThread>
+
+class SshWorker;
+
+// The user-interface-thread face of one terminal tab's SSH connection. Owns the tab's worker
+// thread and SshWorker, decodes remote output as UTF-8 across pieces, recognises the remote
+// system and follows the prompt for the working directory, and relays the host-key question.
+// Created as a child of the terminal widget; lives on the user-interface thread.
+//
+// A worker thread is never destroyed while it runs: close() stops the worker (which also ends a
+// connect in progress or a host-key wait) and waits briefly; if the controller is destroyed
+// before the thread has ended, the thread is detached and deletes itself and the worker when
+// it finishes.
+//
+// Flow control for a consumer that parses output after receiving it: setOutputLimit(bytes)
+// before connectTo(); then the consumer calls acknowledgeProcessed() with the number of
+// characters of outputReady() text it has finished with (every text counts, the disconnect
+// notice too). While more than the limit in remote bytes is unacknowledged, the connection
+// stops reading from the server; nothing is dropped or reordered.
+class TerminalController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TerminalController(QObject *parent = nullptr);
+    ~TerminalController() override;
+
+    bool connectTo(const SshConfig &config);
+    void sendInput(const QString &text);
+    void sendCommand(const QString &command);
+    QString eol() const;
+    void setLogEnabled(bool enabled, const QString &path);
+    QString getCurrentDir();
+    void close();
+
+    // The connection record of the latest connectTo().
+    SshConfig sshConfig() const { return m_config; }
+    RemoteOS remoteOs() const { return m_remoteOs; }
+
+    void setOutputLimit(qint64 bytes);
+    void acknowledgeProcessed(qint64 characters);
+
+    void onSshOutput(const QByteArray &data);
+    QString parsePwdOutput(const QString &text);
+
+signals:
+    void currentDirReady(const QString &dir);
+    void remoteOsDetected(RemoteOS os);
+    void connected();
+    void outputReady(const QString &text);
+    void error(const QString &message);
+    void closed();
+    void resizePtyRequested(int columns, int rows);
+    void logEnabled(bool enabled, const QString &path);
+    void hostKeyUnknown(const QString &host, const QString &fingerprint);
+    void hostKeyAcceptedOnce();
+    void hostKeyAcceptedSave();
+    void hostKeyRejected();
+
+public slots:
+    void resizePty(int columns, int rows);
+
+private:
+    void onHostKeyUnknown(const QString &host, const QString &fingerprint);
+    void onWorkerDisconnected();
+    // Stops talking to the worker: once its thread has been told to quit it may be deleted
+    // on that thread at any moment.
+    void retireWorker();
+    bool workerUsable() const { return m_workerActive && m_worker; }
+    void emitOutput(const QString &text, qint64 bytes);
+    void releaseAcknowledged();
+
+    RemoteOS m_remoteOs = RemoteOS::Unknown;
+    QPointer<SshWorker> m_worker;
+    QPointer<QThread> m_thread;
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    SshConfig m_config;
+    QString m_currentDir;
+    int m_ptyColumns = 0;
+    int m_ptyRows = 0;
+
+    bool m_workerActive = false;
+    QList<QMetaObject::Connection> m_workerLinks; // direct connections into the worker
+
+    struct Unacknowledged
+    {
+        qint64 characters;
+        qint64 bytes;
+    };
+    qint64 m_outputLimit = 0;
+    QList<Unacknowledged> m_unacknowledged;
+    qint64 m_acknowledgedCharacters = 0;
+
+    friend class TestTerminalController;
+};

@@ -1,0 +1,205 @@
+#include "SshServer.h"
+#include "SshSession.h"
+#include "SshWorker.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+namespace {
+
+// Runs a worker on its own thread wired like the terminal controller does, and collects
+// what it reports on the test thread.
+class WorkerRun : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WorkerRun(const SshConfig &config)
+    {
+        m_worker = new SshWorker(config);
+        m_worker->moveToThread(&m_thread);
+        connect(&m_thread, &QThread::started, m_worker, &SshWorker::start);
+        connect(m_worker, &SshWorker::disconnected, &m_thread, &QThread::quit);
+        connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+        connect(m_worker, &SshWorker::output, this, [this](const QByteArray &data) { output += data; });
+        connect(m_worker, &SshWorker::connected, this, [this] { connected = true; });
+        connect(m_worker, &SshWorker::disconnected, this, [this] { ++disconnects; });
+    }
+    ~WorkerRun() override
+    {
+        if (!m_thread.isFinished() && m_worker)
+            m_worker->stop();
+        m_thread.quit();
+        m_thread.wait();
+    }
+    SshWorker *worker() const { return m_worker; }
+    void start() { m_thread.start(); }
+    bool isFinished() const { return m_thread.isFinished(); }
+
+    QByteArray output;
+    bool connected = false;
+    int disconnects = 0;
+
+private:
+    QThread m_thread;
+    QPointer<SshWorker> m_worker;
+};
+
+SshConfig configFor(const SshServer &server)
+{
+    SshConfig c;
+    c.host = SshServer::host();
+    c.port = server.port();
+    c.user = SshServer::user();
+    c.password = SshServer::password();
+    return c;
+}
+
+} // namespace
+
+class TestSshWorker : public QObject
+{
+    Q_OBJECT
+
+    SshServer m_server;
+
+    bool startServer()
+    {
+        return m_server.isRunning() || (m_server.start() && m_server.trustHostKey());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!startServer() && m_server.skipReason().isEmpty())
+            QFAIL(qPrintable(m_server.errorString()));
+    }
+
+    void init()
+    {
+        if (!m_server.isRunning() && QByteArray(QTest::currentTestFunction()) != "inputIsQueuedInPieces")
+            QSKIP(qPrintable(m_server.skipReason()));
+    }
+
+    void inputIsQueuedInPieces()
+    {
+        SshWorker worker{SshConfig{}};
+        const QByteArray paste(10000, 'x');
+        worker.sendInput(paste); // not running: dropped
+        QVERIFY(worker.m_chunkQueue.isEmpty());
+        QVERIFY(worker.m_pendingInput.isEmpty());
+
+        worker.m_running = true;
+        worker.m_loopState = 1;
+        worker.sendInput(QByteArray());
+        QVERIFY(!worker.m_writeInterest);
+        worker.sendInput(paste);
+        worker.sendInput("tail");
+        QList<qsizetype> sizes;
+        QByteArray joined;
+        for (const QByteArray &piece : std::as_const(worker.m_chunkQueue)) {
+            sizes.append(piece.size());
+            joined += piece;
+        }
+        QCOMPARE(sizes, (QList<qsizetype>{4096, 4096, 1808, 4}));
+        QCOMPARE(joined, paste + "tail");
+        QVERIFY(worker.m_pendingInput.isEmpty());
+        QVERIFY(worker.m_writeInterest);
+    }
+
+    void pasteReachesServerWholeAndInOrder()
+    {
+        const QString name = QStringLiteral("paste-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+        const QString remoteFile = SshServer::userHome() + QLatin1Char('/') + name;
+        QByteArray paste;
+        for (int line = 0; line < 100; ++line)
+            paste += QByteArray::number(line).rightJustified(4, '0') + ':' + QByteArray(94, char('a' + line % 26)) + '\n';
+        QCOMPARE(paste.size(), 10000);
+
+        WorkerRun run(configFor(m_server));
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.connected, 15000);
+        // Raw mode: every byte goes to head unchanged, whatever the line lengths.
+        run.worker()->sendInput("stty raw -echo; head -c 10000 > " + name.toUtf8()
+                                + "; stty sane; echo \"paste\"\"-done\"\n");
+        run.worker()->sendInput(paste);
+        QTRY_VERIFY_WITH_TIMEOUT(run.output.contains("paste-done"), 20000);
+        QFile file(remoteFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), paste);
+        file.remove();
+    }
+
+    void exitEndsWithChannelEofAndTwoDisconnects()
+    {
+        WorkerRun run(configFor(m_server));
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.connected, 15000);
+        QVERIFY(run.worker()->isShellReady());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[CHANNEL EOF\\] id= \\d+ shellReady= true$")));
+        run.worker()->sendInput("exit\n");
+        QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 15000);
+        QTRY_COMPARE(run.disconnects, 2);
+        QVERIFY(run.output.contains("exit"));
+    }
+
+    void stopWhileRunningDisconnectsOnce()
+    {
+        WorkerRun run(configFor(m_server));
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.connected, 15000);
+        run.worker()->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 5000);
+        QCoreApplication::processEvents();
+        QCOMPARE(run.disconnects, 1);
+    }
+
+    void stopEndsConnectToSilentServer()
+    {
+        SilentTcpServer silent;
+        QSignalSpy accepted(&silent, &QTcpServer::newConnection);
+        SshConfig config;
+        config.host = QStringLiteral("127.0.0.1");
+        config.port = silent.port();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 3 FAILED: handshake")));
+        WorkerRun run(config);
+        run.start();
+        QVERIFY(accepted.wait(10000));
+        run.worker()->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 5000);
+        QTRY_COMPARE(run.disconnects, 1);
+        QVERIFY(!run.connected);
+    }
+
+    void rawLogHoldsExactlyTheBytesReceived()
+    {
+        QTemporaryDir dir;
+        const QString logPath = dir.filePath(QStringLiteral("raw.log"));
+        WorkerRun run(configFor(m_server));
+        run.worker()->setLogEnabled(true, logPath); // before the first byte arrives
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.connected, 15000);
+        run.worker()->sendInput("printf 'caf\\303\\251 \\342\\202\\254 \\001\\033[0m%s\\n' \"-$((6*7))\"\n");
+        QTRY_VERIFY_WITH_TIMEOUT(run.output.contains("caf\xc3\xa9 \xe2\x82\xac \x01\x1b[0m-42"), 15000);
+
+        run.worker()->setLogEnabled(false, QString());
+        run.worker()->sendInput("echo \"af\"\"ter-$((1+1))\"\n");
+        QTRY_VERIFY_WITH_TIMEOUT(run.output.contains("after-2"), 15000);
+
+        QFile log(logPath);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray logged = log.readAll();
+        QVERIFY(logged.contains("caf\xc3\xa9 \xe2\x82\xac \x01\x1b[0m-42"));
+        QVERIFY(!logged.contains("after"));
+        QCOMPARE(logged, run.output.left(logged.size()));
+    }
+};
+
+VELMO_TEST_MAIN(TestSshWorker)
+#include "tst_sshworker.moc"
