@@ -12,8 +12,12 @@
 
 namespace {
 
-// Bytes moved per libssh2 call; libssh2 pipelines the SFTP requests of one call.
-constexpr qint64 kBlockSize = 32768;
+// Bytes handed to one libssh2 call. libssh2 pipelines the SFTP requests of a call (and keeps
+// about four read buffers' worth of requests in flight), so 1 MiB keeps a connection busy
+// where 32 KiB left it waiting for every acknowledgement; each call still reports progress,
+// usually after every 30 000 bytes acknowledged.
+constexpr qint64 kUploadBlockSize = 1024 * 1024;
+constexpr qint64 kDownloadBlockSize = 1024 * 1024;
 // How long the destructor waits for the server to confirm the end of the SFTP channel.
 constexpr qint64 kShutdownLimitMs = 1000;
 
@@ -207,7 +211,7 @@ bool SftpClient::uploadFile(const QString &localPath, const QString &remotePath,
     if (!handle)
         return false;
 
-    QByteArray block(kBlockSize, Qt::Uninitialized);
+    QByteArray block(kUploadBlockSize, Qt::Uninitialized);
     qint64 sent = 0;
     while (!local.atEnd() && !stopRequested()) {
         const qint64 got = local.read(block.data(), block.size());
@@ -262,7 +266,7 @@ bool SftpClient::downloadFile(const QString &remotePath, const QString &localPat
     if (libssh2_sftp_fstat_ex(handle.get(), &attrs, 0) == 0 && (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE))
         total = qint64(attrs.filesize);
 
-    QByteArray block(kBlockSize, Qt::Uninitialized);
+    QByteArray block(kDownloadBlockSize, Qt::Uninitialized);
     qint64 received = 0;
     for (;;) {
         if (stopRequested())

@@ -1,5 +1,6 @@
 // Listings from a scripted SFTP server whose entry names try to leave the download folder.
 #include "SftpClient.h"
+#include "SftpDialog.h"
 #include "SftpTestUtil.h"
 #include "TestMain.h"
 #include "WorkerHarness.h"
@@ -7,6 +8,8 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeView>
 
 class TestSftpHostile : public QObject
 {
@@ -20,6 +23,7 @@ private slots:
     void safeEntryNames();
     void listingLeavesOutUnsafeNames();
     void folderDownloadStaysInside();
+    void dialogShowsSkippedNames();
 
 private:
     std::unique_ptr<WorkerHarness> readyWorker();
@@ -144,6 +148,26 @@ void TestSftpHostile::folderDownloadStaysInside()
     QCOMPARE(good.readAll(), QByteArray("good content\n"));
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/velmo-absolute.txt")));
     QVERIFY(harness->skipped.size() >= 2); // the folder and its sub-folder each had unsafe names
+}
+
+void TestSftpHostile::dialogShowsSkippedNames()
+{
+    SshConfig config;
+    config.host = QStringLiteral("127.0.0.1");
+    config.port = m_port;
+    config.user = QStringLiteral("tester");
+    config.password = QStringLiteral("secret");
+    SftpDialog dialog(nullptr, QStringLiteral("hostile"), config);
+    dialog.show();
+    // The server starts the account in /hostile, so the first listing already carries the names.
+    auto *log = dialog.findChild<QTextEdit *>();
+    QVERIFY(log);
+    QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().contains(QStringLiteral("已跳过不安全的远程文件名（/hostile）")), 20000);
+    QVERIFY(log->toPlainText().contains(QStringLiteral("../escape.txt")));
+    QVERIFY(log->toPlainText().contains(QStringLiteral("ctl\\x01name.txt")));
+    QTreeView *remote = dialog.findChildren<QTreeView *>().value(1);
+    QVERIFY(remote);
+    QTRY_COMPARE(remote->model()->rowCount(), 3); // "..", sub, good.txt
 }
 
 VELMO_TEST_MAIN(TestSftpHostile)

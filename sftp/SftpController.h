@@ -1,0 +1,76 @@
+#pragma once
+
+#include "RemoteFileInfo.h"
+#include "SshConfig.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class QThread;
+class SftpWorker;
+class TerminalController;
+
+// The transfer dialog's face of its SFTP worker: owns the worker thread, hands out task ids,
+// queues every request on the worker and relays its signals. User-interface thread only;
+// nothing here touches the worker's SSH session directly.
+class SftpController : public QObject
+{
+    Q_OBJECT
+public:
+    SftpController(TerminalController *terminal, SshConfig config, QObject *parent = nullptr);
+    ~SftpController() override;
+
+    int createTaskId();
+    void listDirAsync(const QString &path);
+    int startUploadFile(const QString &localPath, const QString &remotePath);
+    void startUploadDir(const QString &localDir, const QString &remoteDir);
+    int startDownloadFile(const QString &remotePath, const QString &localPath);
+    void startDownloadDir(const QString &remoteDir, const QString &localDir);
+
+    QString getCurrentDir();
+    void onCurrentDirReady(const QString &dir);
+    bool isValid() const;
+
+signals:
+    void listDirFinished(const QString &path, const QList<RemoteFileInfo> &entries);
+    void started(int taskId, const QString &title, const QString &remotePath);
+    void progress(int taskId, qint64 done, qint64 total);
+    void finished(int taskId, bool ok, const QString &error);
+    void sftpWorkerReady();
+    void initFailed(const QString &message);
+    void entriesSkipped(const QString &path, const QStringList &names);
+
+    // The SFTP connection's host-key question; answer with one of the three signals below.
+    void hostKeyUnknown(const QString &host, const QString &fingerprint);
+    void hostKeyAcceptedOnce();
+    void hostKeyAcceptedSave();
+    void hostKeyRejected();
+
+public slots:
+    void onListDirReady(const QString &path, const QList<RemoteFileInfo> &entries);
+
+private:
+    void onWorkerReady();
+    void onWorkerInitFailed(const QString &message);
+    // Requests made before the connection is set up wait here and are queued, in order, once
+    // the set-up has ended; the worker is then never asked anything while it waits for the
+    // host-key answer.
+    void whenInitialised(std::function<void()> request);
+    void flushPending();
+
+    QThread *m_thread = nullptr;
+    QPointer<SftpWorker> m_worker;
+    QString m_lastCurrentDir;
+    QPointer<TerminalController> m_terminal;
+    std::atomic_int m_nextTaskId{1};
+    bool m_workerReady = false;
+    bool m_initEnded = false;
+    QString m_initialDir;
+    QList<std::function<void()>> m_pending;
+};

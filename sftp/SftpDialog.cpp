@@ -1,0 +1,665 @@
+#include "SftpDialog.h"
+
+#include "Logging.h"
+#include "RemoteFileModel.h"
+#include "SftpController.h"
+#include "TranslationManager.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LocalPathRole = Qt::UserRole;
+constexpr int RemotePathRole = Qt::UserRole + 1;
+constexpr int IsDirRole = Qt::UserRole + 2;
+
+const QString kContext = QStringLiteral("sftpDialog");
+
+QString tx(const char *key)
+{
+    return TranslationManager::translate(kContext, QString::fromUtf8(key));
+}
+
+QStringList translatedHeaders(std::initializer_list<const char *> keys)
+{
+    QStringList labels;
+    for (const char *key : keys)
+        labels << tx(key);
+    return labels;
+}
+
+void setupTree(QTreeView *tree)
+{
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->header()->setMinimumSectionSize(200);
+    tree->setDragEnabled(true);
+    tree->setAcceptDrops(true);
+    tree->setDragDropMode(QAbstractItemView::DragDrop);
+    tree->setDropIndicatorShown(true);
+    tree->setDefaultDropAction(Qt::CopyAction);
+    tree->setExpandsOnDoubleClick(true);
+}
+
+// First column takes the room left, the others fit their contents; set after the columns exist.
+void fitColumns(QTreeView *tree)
+{
+    QHeaderView *header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (header->count() > 0)
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+QList<QStandardItem *> emptyCells(int count)
+{
+    QList<QStandardItem *> cells;
+    for (int i = 0; i < count; ++i)
+        cells << new QStandardItem;
+    return cells;
+}
+
+QString fileNameOf(const QString &path)
+{
+    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
+}
+
+QString withoutOneTrailingSeparator(QString path)
+{
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+        path.chop(1);
+    return path;
+}
+
+QString withTrailingSlash(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+} // namespace
+
+SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText, SshConfig config, QWidget *parent)
+    : QDialog(parent)
+    , m_displayText(displayText)
+{
+    TranslationManager::registerText(this, QStringLiteral("SFTP - %1"), [this](QObject *, const QString &text) {
+        setWindowTitle(text.arg(m_displayText));
+    }, QStringLiteral("SftpDialog"));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    resize(900, 600);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+
+    m_controller = new SftpController(terminal, std::move(config), this);
+
+    m_localPathEdit = new QLineEdit(QDir::homePath(), this);
+    TranslationManager::registerPlaceholder(m_localPathEdit, QStringLiteral("本地路径"), kContext);
+    m_localTree = new QTreeView(this);
+    m_localModel = new LocalFileModel(this);
+    m_localModel->setHorizontalHeaderLabels(translatedHeaders({"名称", "大小"}));
+    m_localTree->setModel(m_localModel);
+    setupTree(m_localTree);
+
+    m_remotePathEdit = new QLineEdit(QStringLiteral("/"), this);
+    TranslationManager::registerPlaceholder(m_remotePathEdit, QStringLiteral("远程路径"), kContext);
+    m_remoteTree = new QTreeView(this);
+    m_remoteModel = new RemoteFileModel(this);
+    m_remoteModel->setHorizontalHeaderLabels(translatedHeaders({"文件名", "大小"}));
+    m_remoteTree->setModel(m_remoteModel);
+    setupTree(m_remoteTree);
+
+    // The views' own models know neither file URLs nor the other pane's format, so drags are
+    // taken at the viewports and handled here.
+    m_localTree->viewport()->installEventFilter(this);
+    m_remoteTree->viewport()->installEventFilter(this);
+
+    auto makeButton = [this](const char *key) {
+        auto *button = new QPushButton(this);
+        TranslationManager::registerButton(button, QString::fromUtf8(key), kContext);
+        return button;
+    };
+    m_uploadButton = makeButton("上传");
+    m_downloadButton = makeButton("下载");
+    m_refreshRemoteButton = makeButton("刷新远端文件");
+    m_refreshLocalButton = makeButton("刷新本地文件");
+    m_closeButton = makeButton("关闭");
+
+    m_statusLog = new QTextEdit(this);
+    m_statusLog->setReadOnly(true);
+    m_statusLog->setFixedHeight(80);
+    initTransferQueue();
+
+    auto makeTitle = [this] {
+        auto *label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
+        return label;
+    };
+    QLabel *localTitle = makeTitle();
+    TranslationManager::registerLabel(localTitle, QStringLiteral("本地文件"), kContext);
+    QLabel *remoteTitle = makeTitle();
+    TranslationManager::registerLabelFormat(remoteTitle, QStringLiteral("连接: %1"), QStringLiteral("SftpDialog"),
+                                            [this] { return m_displayText; });
+
+    auto *localColumn = new QVBoxLayout;
+    localColumn->addWidget(localTitle);
+    localColumn->addWidget(m_localPathEdit);
+    localColumn->addWidget(m_localTree);
+    auto *remoteColumn = new QVBoxLayout;
+    remoteColumn->addWidget(remoteTitle);
+    remoteColumn->addWidget(m_remotePathEdit);
+    remoteColumn->addWidget(m_remoteTree);
+    auto *panes = new QHBoxLayout;
+    panes->addLayout(localColumn);
+    panes->addLayout(remoteColumn);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_uploadButton);
+    buttons->addWidget(m_downloadButton);
+    buttons->addWidget(m_refreshLocalButton);
+    buttons->addWidget(m_refreshRemoteButton);
+    buttons->addStretch();
+    buttons->addWidget(m_closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(panes);
+    layout->addLayout(buttons);
+    layout->addWidget(m_statusLog);
+    layout->addWidget(m_queueLabel);
+    layout->addWidget(m_queueTable);
+
+    refreshLocalDir(QDir::homePath());
+
+    connect(m_controller, &SftpController::sftpWorkerReady, this,
+            [this] { refreshRemoteDir(m_controller->getCurrentDir()); });
+    connect(m_uploadButton, &QPushButton::clicked, this, &SftpDialog::uploadSelected);
+    connect(m_downloadButton, &QPushButton::clicked, this, &SftpDialog::downloadSelected);
+    connect(m_refreshRemoteButton, &QPushButton::clicked, this, [this] { refreshRemoteDir(m_remotePathEdit->text()); });
+    connect(m_refreshLocalButton, &QPushButton::clicked, this, [this] { refreshLocalDir(m_localPathEdit->text()); });
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_remoteTree, &QTreeView::doubleClicked, this, &SftpDialog::onRemoteDoubleClicked);
+    connect(m_remoteTree, &QTreeView::expanded, this, &SftpDialog::onRemoteExpanded);
+    connect(m_localTree, &QTreeView::doubleClicked, this, &SftpDialog::onLocalDoubleClicked);
+    connect(m_localTree, &QTreeView::expanded, this, &SftpDialog::onLocalExpanded);
+    connect(m_localPathEdit, &QLineEdit::returnPressed, this, [this] { refreshLocalDir(m_localPathEdit->text()); });
+    connect(m_remotePathEdit, &QLineEdit::returnPressed, this, [this] { refreshRemoteDir(m_remotePathEdit->text()); });
+    connect(m_controller, &SftpController::started, this, &SftpDialog::onTransferStarted, Qt::QueuedConnection);
+    connect(m_controller, &SftpController::progress, this, &SftpDialog::onTransferProgress, Qt::QueuedConnection);
+    connect(m_controller, &SftpController::finished, this, &SftpDialog::onTransferFinished, Qt::QueuedConnection);
+    connect(m_controller, &SftpController::listDirFinished, this, &SftpDialog::onListDirFinished);
+    connect(m_controller, &SftpController::hostKeyUnknown, this, &SftpDialog::onHostKeyUnknown);
+    connect(m_controller, &SftpController::initFailed, this, [this](const QString &message) {
+        appendStatus(tx("SFTP连接失败：%1").arg(message));
+    });
+    connect(m_controller, &SftpController::entriesSkipped, this, [this](const QString &path, const QStringList &names) {
+        appendStatus(tx("已跳过不安全的远程文件名（%1）：%2").arg(path, names.join(QStringLiteral(", "))));
+    });
+}
+
+SftpDialog::~SftpDialog()
+{
+    m_controller->disconnect(this);
+}
+
+void SftpDialog::setRemoteOs(RemoteOS os)
+{
+    m_remoteOs = os;
+}
+
+QString SftpDialog::displayRemotePath(const QString &path) const
+{
+    if (m_remoteOs == RemoteOS::Windows) {
+        static const QRegularExpression drivePath(QStringLiteral("^/([a-zA-Z]:.*)"));
+        const QRegularExpressionMatch match = drivePath.match(path);
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return path;
+}
+
+void SftpDialog::appendStatus(const QString &text)
+{
+    m_statusLog->append(text);
+    QTextCursor cursor = m_statusLog->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    m_statusLog->setTextCursor(cursor);
+    m_statusLog->ensureCursorVisible();
+}
+
+void SftpDialog::onHostKeyUnknown(const QString &host, const QString &fingerprint)
+{
+    // The same question, answers and texts as a terminal's; window-modal and answered through
+    // signals, so closing the dialog instead of answering ends the wait as a rejection.
+    const QString context = QStringLiteral("MainWindow");
+    auto *box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(TranslationManager::translate(context, QStringLiteral("SSH指纹验证")));
+    box->setText(TranslationManager::translate(context, QStringLiteral("未知的地址: %1")).arg(host));
+    box->setInformativeText(TranslationManager::translate(context, QStringLiteral("指纹:%1")).arg(fingerprint));
+    QPushButton *once = box->addButton(QString(), QMessageBox::AcceptRole);
+    QPushButton *save = box->addButton(QString(), QMessageBox::AcceptRole);
+    QPushButton *reject = box->addButton(QString(), QMessageBox::RejectRole);
+    TranslationManager::registerButton(once, QStringLiteral("接受一次"), context);
+    TranslationManager::registerButton(save, QStringLiteral("信任并保存"), context);
+    TranslationManager::registerButton(reject, QStringLiteral("拒绝"), context);
+    connect(box, &QMessageBox::finished, this, [this, box, save, reject] {
+        QAbstractButton *clicked = box->clickedButton();
+        if (clicked == reject)
+            emit m_controller->hostKeyRejected();
+        else if (clicked == save)
+            emit m_controller->hostKeyAcceptedSave();
+        else
+            emit m_controller->hostKeyAcceptedOnce();
+    });
+    box->open();
+}
+
+QList<QStandardItem *> SftpDialog::localRow(const QFileInfo &info) const
+{
+    auto *name = new QStandardItem(info.fileName());
+    name->setData(info.absoluteFilePath(), LocalPathRole);
+    name->setData(info.isDir(), IsDirRole);
+    if (info.isDir()) {
+        name->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+        name->appendRow(new QStandardItem);
+    } else {
+        name->setIcon(QIcon());
+    }
+    auto *size = new QStandardItem(info.isDir() ? QString() : QString::number(info.size()));
+    auto *modified = new QStandardItem(info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    return {name, size, modified};
+}
+
+void SftpDialog::refreshLocalDir(const QString &path)
+{
+    m_localPathEdit->setText(path);
+    m_localModel->clear();
+    m_localModel->setHorizontalHeaderLabels(translatedHeaders({"名称", "大小", "修改时间"}));
+
+    const QString absolute = QDir(path).absolutePath();
+    if (absolute != QDir::rootPath()) {
+        auto *up = new QStandardItem(style()->standardIcon(QStyle::SP_DirIcon), QStringLiteral(".."));
+        up->setData(absolute + QStringLiteral("/.."), LocalPathRole);
+        up->setData(true, IsDirRole);
+        m_localModel->appendRow(QList<QStandardItem *>{up} + emptyCells(2));
+    }
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo &info : entries)
+        m_localModel->appendRow(localRow(info));
+    fitColumns(m_localTree);
+}
+
+void SftpDialog::onLocalExpanded(const QModelIndex &index)
+{
+    QStandardItem *item = m_localModel->itemFromIndex(index.siblingAtColumn(0));
+    if (!item || !item->data(IsDirRole).toBool() || item->text() == QLatin1String(".."))
+        return;
+    const QString path = item->data(LocalPathRole).toString();
+    if (path.isEmpty())
+        return;
+    item->removeRows(0, item->rowCount());
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo &info : entries)
+        item->appendRow(localRow(info));
+}
+
+void SftpDialog::onLocalDoubleClicked(const QModelIndex &index)
+{
+    QStandardItem *item = m_localModel->itemFromIndex(index.siblingAtColumn(0));
+    if (!item)
+        return;
+    const QString path = item->data(LocalPathRole).toString();
+    if (path.isEmpty())
+        return;
+
+    if (item->data(IsDirRole).toBool()) {
+        QString target = path;
+        if (item->text() == QLatin1String("..")) {
+            target = QFileInfo(QDir(m_localPathEdit->text()).absolutePath()).dir().absolutePath();
+            if (target.isEmpty())
+                target = QDir::rootPath();
+        }
+        refreshLocalDir(target);
+        appendStatus(tx("切换本地目录：%1").arg(target));
+        return;
+    }
+    const QString remote = currentRemoteTargetDir() + QLatin1Char('/') + QFileInfo(path).fileName();
+    m_controller->startUploadFile(path, remote);
+    appendStatus(tx("上传 %1 到 %2").arg(path, remote));
+}
+
+QString SftpDialog::currentRemoteTargetDir() const
+{
+    QString dir = m_remotePathEdit->text().trimmed();
+    if (dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    return dir;
+}
+
+void SftpDialog::refreshRemoteDir(const QString &path)
+{
+    if (!m_controller->isValid()) {
+        qCWarning(sshLog) << "Cannot refresh remote dir, controller not ready!";
+        return;
+    }
+    m_remotePathEdit->setText(displayRemotePath(path));
+    m_remoteModel->clear();
+    m_expandedRemoteItems.clear();
+    m_remoteListedPath = path;
+    m_remoteModel->setHorizontalHeaderLabels(translatedHeaders({"名称", "大小", "权限", "修改时间"}));
+    if (path != QLatin1String("/")) {
+        auto *up = new QStandardItem(style()->standardIcon(QStyle::SP_DirIcon), QStringLiteral(".."));
+        up->setData(QDir(path).absolutePath(), RemotePathRole);
+        up->setData(true, IsDirRole);
+        m_remoteModel->appendRow(QList<QStandardItem *>{up} + emptyCells(3));
+    }
+    fitColumns(m_remoteTree);
+    m_controller->listDirAsync(path);
+}
+
+void SftpDialog::onListDirFinished(const QString &path, const QList<RemoteFileInfo> &entries)
+{
+    QStandardItem *parent = m_expandedRemoteItems.value(path);
+    if (!parent && path != m_remoteListedPath)
+        return; // the pane shows another folder by now
+
+    QList<RemoteFileInfo> sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const RemoteFileInfo &a, const RemoteFileInfo &b) {
+        if (a.isDir != b.isDir)
+            return a.isDir;
+        return a.name.toLower() < b.name.toLower();
+    });
+
+    for (const RemoteFileInfo &entry : sorted) {
+        auto *name = new QStandardItem(entry.name);
+        name->setData(entry.path, RemotePathRole);
+        name->setData(entry.isDir, IsDirRole);
+        if (entry.isDir) {
+            name->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+            name->appendRow(emptyCells(4));
+        }
+        QList<QStandardItem *> row{name, new QStandardItem(entry.isDir ? QString() : sizeToString(entry.size)),
+                                   new QStandardItem(entry.permissions), new QStandardItem(entry.mtime)};
+        if (parent)
+            parent->appendRow(row);
+        else
+            m_remoteModel->appendRow(row);
+    }
+}
+
+void SftpDialog::onRemoteExpanded(const QModelIndex &index)
+{
+    QStandardItem *item = m_remoteModel->itemFromIndex(index.siblingAtColumn(0));
+    if (!item || !item->data(IsDirRole).toBool())
+        return;
+    const QString path = item->data(RemotePathRole).toString();
+    if (!path.isEmpty() && item->text() != QLatin1String(".."))
+        loadRemoteDir(item, path);
+}
+
+void SftpDialog::loadRemoteDir(QStandardItem *item, const QString &path)
+{
+    // Removing the children deletes the items of folders expanded below this one.
+    const QString below = withTrailingSlash(path);
+    for (auto it = m_expandedRemoteItems.begin(); it != m_expandedRemoteItems.end();) {
+        if (it.key().startsWith(below))
+            it = m_expandedRemoteItems.erase(it);
+        else
+            ++it;
+    }
+    item->removeRows(0, item->rowCount());
+    m_expandedRemoteItems.insert(path, item);
+    m_controller->listDirAsync(path);
+}
+
+void SftpDialog::onRemoteDoubleClicked(const QModelIndex &index)
+{
+    QStandardItem *item = m_remoteModel->itemFromIndex(index.siblingAtColumn(0));
+    if (!item)
+        return;
+    const QString path = item->data(RemotePathRole).toString();
+    if (path.isEmpty())
+        return;
+
+    if (item->data(IsDirRole).toBool()) {
+        QString target;
+        if (item->text() == QLatin1String("..")) {
+            QString current = m_remotePathEdit->text().trimmed();
+            current.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            if (!current.startsWith(QLatin1Char('/')))
+                current.prepend(QLatin1Char('/'));
+            while (current.size() > 1 && current.endsWith(QLatin1Char('/')))
+                current.chop(1);
+            const int slash = current.lastIndexOf(QLatin1Char('/'));
+            target = slash == 0 ? QStringLiteral("/") : current.left(slash);
+        } else {
+            target = path;
+        }
+        if (!target.startsWith(QLatin1Char('/')))
+            target.prepend(QLatin1Char('/'));
+        refreshRemoteDir(target);
+        appendStatus(tx("切换远程目录：%1").arg(target));
+        return;
+    }
+    const QString local = withoutOneTrailingSeparator(m_localPathEdit->text().trimmed()) + QLatin1Char('/')
+        + fileNameOf(path);
+    m_controller->startDownloadFile(path, local);
+    appendStatus(tx("下载: %1 -> %2").arg(path, local));
+}
+
+void SftpDialog::uploadSelected()
+{
+    QStandardItem *item = m_localModel->itemFromIndex(m_localTree->currentIndex().siblingAtColumn(0));
+    // The ".." row would send the whole parent folder.
+    if (!item || item->text() == QLatin1String(".."))
+        return;
+    const QString local = item->data(LocalPathRole).toString();
+    if (local.isEmpty())
+        return;
+    const QString remote = currentRemoteTargetDir() + QLatin1Char('/') + QFileInfo(local).fileName();
+    appendStatus(tx("上传 %1 到 %2").arg(local, remote));
+    if (QFileInfo(local).isDir())
+        m_controller->startUploadDir(local, remote);
+    else
+        m_controller->startUploadFile(local, remote);
+}
+
+void SftpDialog::downloadSelected()
+{
+    QStandardItem *item = m_remoteModel->itemFromIndex(m_remoteTree->currentIndex().siblingAtColumn(0));
+    if (!item || item->text() == QLatin1String(".."))
+        return;
+    const QString remote = item->data(RemotePathRole).toString();
+    if (remote.isEmpty())
+        return;
+    QString localDir = m_localPathEdit->text();
+    if (localDir.endsWith(QLatin1Char('/')))
+        localDir.chop(1);
+    const QString local = localDir + QLatin1Char('/') + fileNameOf(remote);
+    appendStatus(tx("下载: %1 -> %2").arg(remote, local));
+    if (item->data(IsDirRole).toBool())
+        m_controller->startDownloadDir(remote, local);
+    else
+        m_controller->startDownloadFile(remote, local);
+    refreshLocalDir(m_localPathEdit->text());
+}
+
+QTreeView *SftpDialog::paneAt(QWidget *widget) const
+{
+    if (widget == m_localTree || widget == m_localTree->viewport())
+        return m_localTree;
+    if (widget == m_remoteTree || widget == m_remoteTree->viewport())
+        return m_remoteTree;
+    return nullptr;
+}
+
+bool SftpDialog::acceptsDrag(QTreeView *pane, const QMimeData *data, QObject *source) const
+{
+    if (!pane || !data)
+        return false;
+    if (data->hasUrls())
+        return !(pane == m_localTree && source == m_localTree); // a drag within the local pane moves nothing
+    return pane == m_localTree && data->hasFormat(QString::fromLatin1(RemoteFileModel::MimeType));
+}
+
+void SftpDialog::dragEnterEvent(QDragEnterEvent *event)
+{
+    QWidget *child = childAt(event->position().toPoint());
+    if (acceptsDrag(paneAt(child), event->mimeData(), event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SftpDialog::dragMoveEvent(QDragMoveEvent *event)
+{
+    QWidget *child = childAt(event->position().toPoint());
+    if (acceptsDrag(paneAt(child), event->mimeData(), event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SftpDialog::dropEvent(QDropEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    QTreeView *pane = paneAt(childAt(pos));
+    if (!pane) {
+        event->ignore();
+        return;
+    }
+    handleDrop(pane, pane->viewport()->mapFrom(this, pos), event);
+}
+
+bool SftpDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    QTreeView *pane = watched == m_localTree->viewport() ? m_localTree
+                    : watched == m_remoteTree->viewport() ? m_remoteTree
+                                                          : nullptr;
+    if (!pane)
+        return QDialog::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (acceptsDrag(pane, drag->mimeData(), drag->source()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        handleDrop(pane, drop->position().toPoint(), drop);
+        return true;
+    }
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+QString SftpDialog::dropFolder(QTreeView *pane, const QPoint &viewportPos)
+{
+    const QModelIndex index = pane->indexAt(viewportPos).siblingAtColumn(0);
+    const int role = pane == m_localTree ? LocalPathRole : RemotePathRole;
+    QString folder;
+    if (index.isValid()) {
+        const QString path = index.data(role).toString();
+        if (index.data(IsDirRole).toBool() && index.data(Qt::DisplayRole).toString() != QLatin1String(".."))
+            folder = path;
+        else
+            folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    if (folder.isEmpty())
+        folder = pane == m_remoteTree ? m_controller->getCurrentDir() : QDir::currentPath();
+    return withTrailingSlash(folder);
+}
+
+void SftpDialog::handleDrop(QTreeView *pane, const QPoint &viewportPos, QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!acceptsDrag(pane, data, event->source())) {
+        event->ignore();
+        return;
+    }
+
+    if (data->hasUrls()) {
+        const QList<QUrl> urls = data->urls();
+        if (urls.isEmpty()) {
+            event->ignore();
+            return;
+        }
+        if (pane == m_localTree) {
+            appendStatus(tx("暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮"));
+        } else {
+            const QString folder = dropFolder(pane, viewportPos);
+            for (const QUrl &url : urls) {
+                if (!url.isLocalFile())
+                    continue;
+                const QFileInfo local(url.toLocalFile());
+                const QString remote = folder + local.fileName();
+                if (local.isDir()) {
+                    m_controller->startUploadDir(local.absoluteFilePath(), remote);
+                    continue;
+                }
+                const int taskId = m_controller->startUploadFile(local.absoluteFilePath(), remote);
+                if (taskId < 0)
+                    appendStatus(tx("上传任务启动失败: %1").arg(local.fileName()));
+                else
+                    addTransferItem(taskId, local.fileName(), remote, local.size());
+            }
+        }
+        event->setDropAction(event->proposedAction());
+        event->accept();
+        return;
+    }
+
+    const QString folder = dropFolder(m_localTree, viewportPos);
+    const QStringList remotePaths = RemoteFileModel::remotePaths(data);
+    for (const QString &remote : remotePaths) {
+        const QString name = fileNameOf(remote);
+        if (name.isEmpty())
+            continue;
+        const QString local = folder + name;
+        const QModelIndexList found =
+            m_remoteModel->match(m_remoteModel->index(0, 0), RemotePathRole, remote, 1,
+                                 Qt::MatchExactly | Qt::MatchRecursive);
+        if (!found.isEmpty() && found.first().data(IsDirRole).toBool()) {
+            // The ".." row is navigation; a folder row comes down as a whole tree.
+            if (found.first().data(Qt::DisplayRole).toString() != QLatin1String(".."))
+                m_controller->startDownloadDir(remote, local);
+            continue;
+        }
+        const int taskId = m_controller->startDownloadFile(remote, local);
+        if (taskId >= 0)
+            addTransferItem(taskId, name, local, 0);
+    }
+    event->setDropAction(event->proposedAction());
+    event->accept();
+}

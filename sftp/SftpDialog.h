@@ -1,0 +1,105 @@
+#pragma once
+
+#include "RemoteFileInfo.h"
+#include "RemoteOS.h"
+#include "SshConfig.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+
+class LocalFileModel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTableWidget;
+class QTextEdit;
+class QTreeView;
+class RemoteFileModel;
+class SftpController;
+class TerminalController;
+
+// The dual-pane file transfer window of one terminal tab: local files on the left, the
+// server's on the right, a status log and the transfer queue. Owns its SftpController and
+// with it the SFTP connection; deletes itself when closed. User-interface thread.
+class SftpDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    SftpDialog(TerminalController *terminal, const QString &displayText, SshConfig config,
+               QWidget *parent = nullptr);
+    ~SftpDialog() override;
+
+    void setRemoteOs(RemoteOS os);
+    QString displayRemotePath(const QString &path) const;
+    void appendStatus(const QString &text);
+
+    int addTransferItem(int taskId, const QString &name, const QString &destination, qint64 totalBytes);
+    static QString formatDuration(qint64 seconds);
+    static QString formatSpeed(double bytesPerSecond);
+    QString sizeToString(qint64 bytes) const;
+
+public slots:
+    void uploadSelected();
+    void downloadSelected();
+    void onRemoteDoubleClicked(const QModelIndex &index);
+    void loadRemoteDir(QStandardItem *item, const QString &path);
+    void refreshRemoteDir(const QString &path);
+    QString currentRemoteTargetDir() const;
+    void refreshLocalDir(const QString &path);
+    void onLocalDoubleClicked(const QModelIndex &index);
+    void onTransferStarted(int taskId, const QString &title, const QString &remotePath);
+    void onTransferProgress(int taskId, qint64 done, qint64 total);
+    void onTransferFinished(int taskId, bool ok, const QString &error);
+    void onListDirFinished(const QString &path, const QList<RemoteFileInfo> &entries);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onLocalExpanded(const QModelIndex &index);
+    void onRemoteExpanded(const QModelIndex &index);
+    void onHostKeyUnknown(const QString &host, const QString &fingerprint);
+    void initTransferQueue();
+    QList<QStandardItem *> localRow(const class QFileInfo &info) const;
+    QTreeView *paneAt(QWidget *widget) const;
+    bool acceptsDrag(QTreeView *pane, const class QMimeData *data, QObject *source) const;
+    void handleDrop(QTreeView *pane, const QPoint &viewportPos, QDropEvent *event);
+    QString dropFolder(QTreeView *pane, const QPoint &viewportPos);
+
+    QTreeView *m_localTree = nullptr;
+    LocalFileModel *m_localModel = nullptr;
+    QTreeView *m_remoteTree = nullptr;
+    RemoteFileModel *m_remoteModel = nullptr;
+    QLineEdit *m_localPathEdit = nullptr;
+    QLineEdit *m_remotePathEdit = nullptr;
+    QTextEdit *m_statusLog = nullptr;
+    QPushButton *m_uploadButton = nullptr;
+    QPushButton *m_downloadButton = nullptr;
+    QPushButton *m_refreshRemoteButton = nullptr;
+    QPushButton *m_refreshLocalButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    SftpController *m_controller = nullptr;
+    QMap<QString, QStandardItem *> m_expandedRemoteItems;
+    // The folder the remote pane's top level shows; listings of other folders that arrive
+    // late (after a change of folder) are dropped.
+    QString m_remoteListedPath;
+
+    QLabel *m_queueLabel = nullptr;
+    QTableWidget *m_queueTable = nullptr;
+    QHash<int, int> m_taskRows;
+    QHash<int, QDateTime> m_taskStartTimes;
+    QHash<int, qint64> m_taskTotals;
+    QHash<int, QDateTime> m_taskLastEstimates;
+    int m_estimateIntervalMs = 2000;
+
+    QString m_displayText;
+    RemoteOS m_remoteOs = RemoteOS::Unknown;
+};

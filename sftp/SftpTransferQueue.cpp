@@ -1,0 +1,193 @@
+// The transfer queue of SftpDialog: one table row per task with progress, time and speed.
+#include "SftpDialog.h"
+
+#include "TranslationManager.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+
+namespace {
+
+enum Column { NameColumn, DestinationColumn, ProgressColumn, DurationColumn, SpeedColumn, StartColumn, EndColumn,
+              StatusColumn, ColumnCount };
+
+const QString kContext = QStringLiteral("sftpDialog");
+const QString kClock = QStringLiteral("HH:mm:ss");
+
+QString tx(const char *key)
+{
+    return TranslationManager::translate(kContext, QString::fromUtf8(key));
+}
+
+} // namespace
+
+void SftpDialog::initTransferQueue()
+{
+    m_queueLabel = new QLabel(this);
+    QFont font = this->font();
+    font.setWeight(QFont::Bold);
+    font.setPointSize(font.pointSize() + 1);
+    m_queueLabel->setFont(font);
+    TranslationManager::registerText(m_queueLabel, QStringLiteral("传输队列"), [](QObject *target, const QString &text) {
+        static_cast<QLabel *>(target)->setText(QStringLiteral("📥 %1").arg(text));
+    }, kContext);
+
+    m_queueTable = new QTableWidget(0, ColumnCount, this);
+    static const char *const headers[ColumnCount] = {"文件名称", "目的地址", "进度", "持续时间",
+                                                     "传输速度", "开始时间", "结束时间", "状态"};
+    for (int column = 0; column < ColumnCount; ++column) {
+        m_queueTable->setHorizontalHeaderItem(column, new QTableWidgetItem);
+        TranslationManager::registerText(m_queueTable, QString::fromUtf8(headers[column]),
+                                         [column](QObject *target, const QString &text) {
+            static_cast<QTableWidget *>(target)->horizontalHeaderItem(column)->setText(text);
+        }, kContext);
+    }
+    QHeaderView *header = m_queueTable->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(DestinationColumn, QHeaderView::Stretch);
+    static const int widths[] = {120, 90, 120, 140, 140, 90};
+    for (int column = ProgressColumn; column < ColumnCount; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        m_queueTable->setColumnWidth(column, widths[column - ProgressColumn]);
+    }
+    m_queueTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_queueTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_queueTable->setAlternatingRowColors(true);
+    m_queueTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+int SftpDialog::addTransferItem(int taskId, const QString &name, const QString &destination, qint64 totalBytes)
+{
+    if (m_taskRows.contains(taskId))
+        return m_taskRows.value(taskId);
+
+    const int row = m_queueTable->rowCount();
+    m_queueTable->insertRow(row);
+    const QDateTime now = QDateTime::currentDateTime();
+    m_taskRows.insert(taskId, row);
+    m_taskStartTimes.insert(taskId, now);
+    m_taskTotals.insert(taskId, totalBytes);
+
+    m_queueTable->setItem(row, NameColumn, new QTableWidgetItem(name));
+    m_queueTable->setItem(row, DestinationColumn, new QTableWidgetItem(destination));
+    auto *bar = new QProgressBar;
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setTextVisible(true);
+    bar->setFormat(totalBytes > 0 ? QStringLiteral("%p%") : QStringLiteral("--"));
+    m_queueTable->setCellWidget(row, ProgressColumn, bar);
+    m_queueTable->setItem(row, DurationColumn, new QTableWidgetItem(QStringLiteral("0 s")));
+    m_queueTable->setItem(row, SpeedColumn, new QTableWidgetItem(QStringLiteral("--")));
+    m_queueTable->setItem(row, StartColumn, new QTableWidgetItem(now.toString(kClock)));
+    m_queueTable->setItem(row, EndColumn, new QTableWidgetItem(QStringLiteral("--")));
+    m_queueTable->setItem(row, StatusColumn, new QTableWidgetItem(tx("准备中")));
+    m_queueTable->setRowHeight(row, 28);
+    return row;
+}
+
+void SftpDialog::onTransferStarted(int taskId, const QString &title, const QString &remotePath)
+{
+    const int row = addTransferItem(taskId, title, remotePath, -1);
+    m_taskRows.insert(taskId, row);
+    m_taskStartTimes.insert(taskId, QDateTime::currentDateTime());
+    m_taskLastEstimates.remove(taskId);
+}
+
+void SftpDialog::onTransferProgress(int taskId, qint64 done, qint64 total)
+{
+    if (!m_taskRows.contains(taskId))
+        return;
+    const int row = m_taskRows.value(taskId);
+    auto *bar = qobject_cast<QProgressBar *>(m_queueTable->cellWidget(row, ProgressColumn));
+
+    qint64 d = qMax(done, qint64(0));
+    if (total < 1) {
+        bar->setValue(0);
+        bar->setFormat(QStringLiteral("--"));
+    } else {
+        d = qMin(d, total);
+        const int percent = int(qBound(qint64(0), d * 100 / total, qint64(100)));
+        bar->setValue(percent);
+        bar->setFormat(QStringLiteral("%1%").arg(percent));
+    }
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime start = m_taskStartTimes.value(taskId);
+    const qint64 elapsed = start.isValid() ? start.msecsTo(now) : 0;
+    m_queueTable->item(row, DurationColumn)->setText(formatDuration(elapsed / 1000));
+
+    const bool hasSpeed = elapsed > 0 && d > 0;
+    const double speed = hasSpeed ? double(d) * 1000.0 / double(elapsed) : 0.0;
+    m_queueTable->item(row, SpeedColumn)->setText(hasSpeed ? formatSpeed(speed) : QStringLiteral("--"));
+
+    const QDateTime lastEstimate = m_taskLastEstimates.value(taskId);
+    if (!lastEstimate.isValid() || lastEstimate.msecsTo(now) >= m_estimateIntervalMs) {
+        QString end = QStringLiteral("--");
+        if (d < total && hasSpeed)
+            end = now.addSecs(qint64(double(total - d) / speed)).toString(kClock);
+        m_queueTable->item(row, EndColumn)->setText(end);
+        m_taskLastEstimates.insert(taskId, now);
+    }
+    m_queueTable->item(row, StatusColumn)->setText(tx("传输中"));
+}
+
+void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
+{
+    if (!m_taskRows.contains(taskId))
+        return;
+    const int row = m_taskRows.value(taskId);
+    auto *bar = qobject_cast<QProgressBar *>(m_queueTable->cellWidget(row, ProgressColumn));
+    if (ok) {
+        bar->setValue(100);
+        bar->setFormat(QStringLiteral("100%"));
+    } else {
+        bar->setFormat(tx("失败"));
+    }
+    m_queueTable->item(row, EndColumn)->setText(QDateTime::currentDateTime().toString(kClock));
+    QTableWidgetItem *status = m_queueTable->item(row, StatusColumn);
+    status->setText(ok ? tx("完成") : tx("失败"));
+    status->setToolTip(!ok && !error.isEmpty() ? error : QString());
+    if (!ok)
+        m_queueTable->item(row, SpeedColumn)->setText(QStringLiteral("--"));
+
+    refreshLocalDir(m_localPathEdit->text());
+    refreshRemoteDir(m_remotePathEdit->text());
+}
+
+QString SftpDialog::formatDuration(qint64 seconds)
+{
+    const qint64 h = seconds / 3600;
+    const qint64 m = (seconds % 3600) / 60;
+    const qint64 s = seconds % 60;
+    const auto two = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    if (seconds < 3600)
+        return QStringLiteral("%1:%2").arg(two(m), two(s));
+    return QStringLiteral("%1:%2:%3").arg(two(h), two(m), two(s));
+}
+
+QString SftpDialog::formatSpeed(double bytesPerSecond)
+{
+    if (bytesPerSecond <= 0)
+        return QStringLiteral("--");
+    if (bytesPerSecond >= 1048576.0)
+        return QStringLiteral("%1 MB/s").arg(QString::number(bytesPerSecond / 1048576.0, 'f', 2));
+    if (bytesPerSecond >= 1024.0)
+        return QStringLiteral("%1 KB/s").arg(QString::number(bytesPerSecond / 1024.0, 'f', 1));
+    return QStringLiteral("%1 B/s").arg(QString::number(bytesPerSecond, 'f', 0));
+}
+
+QString SftpDialog::sizeToString(qint64 bytes) const
+{
+    if (bytes <= 1023)
+        return QStringLiteral("%1 B").arg(bytes);
+    if (bytes <= 1048575)
+        return QStringLiteral("%1 KB").arg(QString::number(double(bytes) / 1024.0, 'f', 1));
+    if (bytes <= 1073741823)
+        return QStringLiteral("%1 MB").arg(QString::number(double(bytes) / 1048576.0, 'f', 1));
+    return QStringLiteral("%1 GB").arg(QString::number(double(bytes) / 1073741824.0, 'f', 1));
+}

@@ -1,0 +1,515 @@
+// SftpDialog on the offscreen platform: number formats, the transfer queue, and both panes
+// against a real OpenSSH server (navigation, transfers started by double-click and by drops,
+// the host-key question, set-up failures and closing during a transfer).
+#include "ModalHelper.h"
+#include "RemoteFileModel.h"
+#include "SftpDialog.h"
+#include "SftpTestUtil.h"
+#include "SshServer.h"
+#include "TestMain.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+enum QueueColumn { NameColumn, DestinationColumn, ProgressColumn, DurationColumn, SpeedColumn, StartColumn,
+                   EndColumn, StatusColumn };
+
+template<typename T>
+T *childAt(QObject *parent, int index = 0)
+{
+    const QList<T *> all = parent->findChildren<T *>();
+    if (index >= all.size())
+        qFatal("child %d of type %s missing", index, T::staticMetaObject.className());
+    return all.at(index);
+}
+
+QStringList topLevelNames(QTreeView *tree)
+{
+    QStringList names;
+    for (int row = 0; row < tree->model()->rowCount(); ++row)
+        names << tree->model()->index(row, 0).data().toString();
+    return names;
+}
+
+QModelIndex rowNamed(QTreeView *tree, const QString &name, const QModelIndex &parent = {})
+{
+    for (int row = 0; row < tree->model()->rowCount(parent); ++row) {
+        const QModelIndex index = tree->model()->index(row, 0, parent);
+        if (index.data().toString() == name)
+            return index;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestSftpDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void formatDuration_data();
+    void formatDuration();
+    void formatSpeed_data();
+    void formatSpeed();
+    void sizeToString_data();
+    void sizeToString();
+    void queueRows();
+
+    void remotePaneAndParentNavigation();
+    void remoteSortingAndExpansion();
+    void windowsDrivePaths();
+    void localPane();
+    void localDoubleClickUploads();
+    void drops();
+    void hostKeyQuestionFromDialog();
+    void setUpFailureInStatusLog();
+    void closingDuringTransfer();
+
+private:
+    SshConfig config() const;
+    SftpDialog *openDialog(const SshConfig &config);
+    bool waitForRemoteRows(SftpDialog *dialog);
+    QTreeView *localTree() { return childAt<QTreeView>(m_dialog, 0); }
+    QTreeView *remoteTree() { return childAt<QTreeView>(m_dialog, 1); }
+    QLineEdit *localField() { return childAt<QLineEdit>(m_dialog, 0); }
+    QLineEdit *remoteField() { return childAt<QLineEdit>(m_dialog, 1); }
+    QString statusLog() { return childAt<QTextEdit>(m_dialog)->toPlainText(); }
+    QTableWidget *queue() { return childAt<QTableWidget>(m_dialog); }
+    QString remote(const QString &name) const { return m_remoteDir + QLatin1Char('/') + name; }
+
+    SshServer m_server;
+    QString m_fingerprint;
+    QString m_remoteDir;
+    std::unique_ptr<QTemporaryDir> m_localDir;
+    QPointer<SftpDialog> m_dialog;
+};
+
+void TestSftpDialog::initTestCase()
+{
+    VELMO_START_SSH_SERVER(m_server);
+    m_fingerprint = SftpTest::fingerprintOfPublicKeyFile(m_server.hostKeyPath() + QStringLiteral(".pub"));
+}
+
+void TestSftpDialog::init()
+{
+    SftpTest::forgetHosts();
+    QVERIFY(SftpTest::trustHost(SshServer::host(), m_fingerprint));
+    m_remoteDir = SshServer::userHome() + QLatin1Char('/') + SftpTest::uniqueName(QStringLiteral("dialog"));
+    QVERIFY(QDir().mkpath(m_remoteDir));
+    QVERIFY(SftpTest::giveToAccount(m_remoteDir, SshServer::user()));
+    m_localDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_localDir->isValid());
+    ModalHelper::reset();
+}
+
+void TestSftpDialog::cleanup()
+{
+    delete m_dialog;
+    QDir(m_remoteDir).removeRecursively();
+    m_localDir.reset();
+}
+
+SshConfig TestSftpDialog::config() const
+{
+    SshConfig c;
+    c.host = SshServer::host();
+    c.port = m_server.port();
+    c.user = SshServer::user();
+    c.password = SshServer::password();
+    return c;
+}
+
+SftpDialog *TestSftpDialog::openDialog(const SshConfig &config)
+{
+    m_dialog = new SftpDialog(nullptr, QStringLiteral("test-session"), config);
+    m_dialog->show();
+    return m_dialog;
+}
+
+bool TestSftpDialog::waitForRemoteRows(SftpDialog *dialog)
+{
+    return QTest::qWaitFor([&] { return dialog && remoteTree()->model()->rowCount() > 1; }, 20000);
+}
+
+void TestSftpDialog::formatDuration_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "00:00";
+    QTest::newRow("75 s") << qint64(75) << "01:15";
+    QTest::newRow("just under an hour") << qint64(3599) << "59:59";
+    QTest::newRow("one hour") << qint64(3600) << "01:00:00";
+    QTest::newRow("3725 s") << qint64(3725) << "01:02:05";
+    QTest::newRow("over 99 hours") << qint64(360000) << "100:00:00";
+}
+
+void TestSftpDialog::formatDuration()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(SftpDialog::formatDuration(seconds), text);
+}
+
+void TestSftpDialog::formatSpeed_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << "--";
+    QTest::newRow("negative") << -5.0 << "--";
+    QTest::newRow("bytes") << 512.4 << "512 B/s";
+    QTest::newRow("just under a KB") << 1023.0 << "1023 B/s";
+    QTest::newRow("one KB") << 1024.0 << "1.0 KB/s";
+    QTest::newRow("1.5 KB") << 1536.0 << "1.5 KB/s";
+    QTest::newRow("one MB") << 1048576.0 << "1.00 MB/s";
+    QTest::newRow("2.25 MB") << 2359296.0 << "2.25 MB/s";
+}
+
+void TestSftpDialog::formatSpeed()
+{
+    QFETCH(double, rate);
+    QFETCH(QString, text);
+    QCOMPARE(SftpDialog::formatSpeed(rate), text);
+}
+
+void TestSftpDialog::sizeToString_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("negative") << qint64(-1) << "-1 B";
+    QTest::newRow("zero") << qint64(0) << "0 B";
+    QTest::newRow("1023") << qint64(1023) << "1023 B";
+    QTest::newRow("1024") << qint64(1024) << "1.0 KB";
+    QTest::newRow("1048575") << qint64(1048575) << "1024.0 KB";
+    QTest::newRow("1.5 MB") << qint64(1572864) << "1.5 MB";
+    QTest::newRow("just under a GB") << qint64(1073741823) << "1024.0 MB";
+    QTest::newRow("one GB") << qint64(1073741824) << "1.0 GB";
+}
+
+void TestSftpDialog::sizeToString()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    SshConfig nowhere;
+    nowhere.host = SshServer::host();
+    nowhere.port = refusedPort();
+    SftpDialog dialog(nullptr, QString(), nowhere);
+    QCOMPARE(dialog.sizeToString(bytes), text);
+}
+
+void TestSftpDialog::queueRows()
+{
+    SshConfig nowhere;
+    nowhere.host = SshServer::host();
+    nowhere.port = refusedPort();
+    SftpDialog *dialog = openDialog(nowhere);
+    QTableWidget *table = queue();
+    auto text = [table](int row, int column) { return table->item(row, column)->text(); };
+    auto bar = [table](int row) { return qobject_cast<QProgressBar *>(table->cellWidget(row, ProgressColumn)); };
+
+    // A row made by a drop keeps its name and target when the worker's start arrives.
+    QCOMPARE(dialog->addTransferItem(5, QStringLiteral("a.txt"), QStringLiteral("/srv/a.txt"), 100), 0);
+    QCOMPARE(dialog->addTransferItem(5, QStringLiteral("other"), QStringLiteral("other"), 1), 0);
+    QCOMPARE(bar(0)->format(), QStringLiteral("%p%"));
+    QCOMPARE(text(0, DurationColumn), QStringLiteral("0 s"));
+    QCOMPARE(text(0, SpeedColumn), QStringLiteral("--"));
+    QCOMPARE(text(0, EndColumn), QStringLiteral("--"));
+    QCOMPARE(text(0, StatusColumn), QStringLiteral("准备中"));
+    QCOMPARE(table->rowHeight(0), 28);
+    dialog->onTransferStarted(5, QStringLiteral("上传 a.txt"), QStringLiteral("/elsewhere"));
+    QCOMPARE(text(0, NameColumn), QStringLiteral("a.txt"));
+    QCOMPARE(text(0, DestinationColumn), QStringLiteral("/srv/a.txt"));
+
+    // Unknown total: the bar stays at "--" while duration and speed still show.
+    dialog->onTransferStarted(6, QStringLiteral("下载 x"), QStringLiteral("/x"));
+    QCOMPARE(bar(1)->format(), QStringLiteral("--"));
+    QTest::qWait(30);
+    dialog->onTransferProgress(6, 5000, -1);
+    QCOMPARE(bar(1)->value(), 0);
+    QCOMPARE(bar(1)->format(), QStringLiteral("--"));
+    QCOMPARE(text(1, DurationColumn), QStringLiteral("00:00"));
+    QVERIFY(text(1, SpeedColumn).endsWith(QStringLiteral("/s")));
+    QCOMPARE(text(1, StatusColumn), QStringLiteral("传输中"));
+
+    // A failure shows its reason as tool tip and no speed.
+    dialog->onTransferFinished(6, false, QStringLiteral("下载失败"));
+    QCOMPARE(text(1, StatusColumn), QStringLiteral("失败"));
+    QCOMPARE(table->item(1, StatusColumn)->toolTip(), QStringLiteral("下载失败"));
+    QCOMPARE(text(1, SpeedColumn), QStringLiteral("--"));
+    QCOMPARE(bar(1)->format(), QStringLiteral("失败"));
+    QVERIFY(text(1, EndColumn) != QStringLiteral("--"));
+
+    // The end-time estimate is written at most every two seconds.
+    dialog->onTransferStarted(7, QStringLiteral("上传 y"), QStringLiteral("/y"));
+    dialog->onTransferProgress(7, 0, 1000);
+    QCOMPARE(text(2, EndColumn), QStringLiteral("--"));
+    QTest::qWait(30);
+    dialog->onTransferProgress(7, 500, 1000);
+    QCOMPARE(bar(2)->value(), 50);
+    QCOMPARE(bar(2)->format(), QStringLiteral("50%"));
+    QCOMPARE(text(2, EndColumn), QStringLiteral("--"));
+    dialog->onTransferProgress(7, 5000, 1000); // more than the total counts as all of it
+    QCOMPARE(bar(2)->value(), 100);
+
+    dialog->onTransferFinished(5, true, QString());
+    QCOMPARE(bar(0)->value(), 100);
+    QCOMPARE(bar(0)->format(), QStringLiteral("100%"));
+    QCOMPARE(text(0, StatusColumn), QStringLiteral("完成"));
+    QCOMPARE(table->item(0, StatusColumn)->toolTip(), QString());
+
+    // Signals for tasks without a row change nothing.
+    dialog->onTransferProgress(99, 1, 2);
+    dialog->onTransferFinished(99, true, QString());
+    QCOMPARE(table->rowCount(), 3);
+}
+
+void TestSftpDialog::remotePaneAndParentNavigation()
+{
+    SftpDialog *dialog = openDialog(config());
+    QVERIFY(waitForRemoteRows(dialog));
+    QCOMPARE(remoteField()->text(), SshServer::userHome());
+    QCOMPARE(topLevelNames(remoteTree()).first(), QStringLiteral(".."));
+
+    remoteField()->setText(QStringLiteral("/home/") + SshServer::user() + QLatin1Char('/'));
+    emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("..")));
+    QCOMPARE(remoteField()->text(), QStringLiteral("/home"));
+    QTRY_VERIFY(rowNamed(remoteTree(), SshServer::user()).isValid());
+    QVERIFY(statusLog().contains(QStringLiteral("切换远程目录：/home")));
+    const QModelIndex user = rowNamed(remoteTree(), SshServer::user());
+    QCOMPARE(user.data(Qt::UserRole + 1).toString(), QStringLiteral("/home/") + SshServer::user());
+
+    emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("..")));
+    QCOMPARE(remoteField()->text(), QStringLiteral("/"));
+    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("home")).isValid());
+    QVERIFY(!rowNamed(remoteTree(), QStringLiteral("..")).isValid());
+    QCOMPARE(rowNamed(remoteTree(), QStringLiteral("home")).data(Qt::UserRole + 1).toString(), QStringLiteral("/home"));
+
+    // A folder row opens that folder.
+    emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("home")));
+    QCOMPARE(remoteField()->text(), QStringLiteral("/home"));
+}
+
+void TestSftpDialog::remoteSortingAndExpansion()
+{
+    QVERIFY(QDir().mkpath(remote(QStringLiteral("A"))));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("b")), "bb"));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("a")), "a"));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("A/inner.txt")), "inner"));
+
+    SftpDialog *dialog = openDialog(config());
+    QVERIFY(waitForRemoteRows(dialog));
+    dialog->refreshRemoteDir(m_remoteDir);
+    QTRY_COMPARE(topLevelNames(remoteTree()),
+                 (QStringList{QStringLiteral(".."), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(remoteTree()->model()->index(3, 1).data().toString(), QStringLiteral("2 B"));
+    QCOMPARE(remoteTree()->model()->index(3, 2).data().toString().size(), 9);
+
+    const QModelIndex folder = rowNamed(remoteTree(), QStringLiteral("A"));
+    QCOMPARE(remoteTree()->model()->rowCount(folder), 1); // the placeholder
+    remoteTree()->expand(folder);
+    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("inner.txt"), folder).isValid());
+    QCOMPARE(remoteTree()->model()->rowCount(folder), 1);
+    QCOMPARE(topLevelNames(remoteTree()).size(), 4);
+}
+
+void TestSftpDialog::windowsDrivePaths()
+{
+    SftpDialog *dialog = openDialog(config());
+    QVERIFY(waitForRemoteRows(dialog));
+    dialog->setRemoteOs(RemoteOS::Windows);
+    QCOMPARE(dialog->displayRemotePath(QStringLiteral("/C:/Users")), QStringLiteral("C:/Users"));
+    QCOMPARE(dialog->displayRemotePath(QStringLiteral("/home/x")), QStringLiteral("/home/x"));
+
+    dialog->refreshRemoteDir(QStringLiteral("/C:/Users"));
+    QCOMPARE(remoteField()->text(), QStringLiteral("C:/Users"));
+    emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("..")));
+    QVERIFY(statusLog().contains(QStringLiteral("切换远程目录：/C:")));
+    QCOMPARE(remoteField()->text(), QStringLiteral("C:"));
+
+    dialog->setRemoteOs(RemoteOS::Unix);
+    QCOMPARE(dialog->displayRemotePath(QStringLiteral("/C:/Users")), QStringLiteral("/C:/Users"));
+}
+
+void TestSftpDialog::localPane()
+{
+    QVERIFY(QDir().mkpath(m_localDir->filePath(QStringLiteral("zdir"))));
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("b.txt")), "12345"));
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral(".hidden")), "h"));
+
+    SshConfig nowhere = config();
+    nowhere.port = refusedPort();
+    SftpDialog *dialog = openDialog(nowhere);
+    QCOMPARE(localField()->text(), QDir::homePath());
+
+    dialog->refreshLocalDir(QStringLiteral("/"));
+    QVERIFY(!rowNamed(localTree(), QStringLiteral("..")).isValid());
+
+    dialog->refreshLocalDir(m_localDir->path());
+    QCOMPARE(topLevelNames(localTree()), (QStringList{QStringLiteral(".."), QStringLiteral("zdir"), QStringLiteral("b.txt")}));
+    QCOMPARE(localTree()->model()->index(2, 1).data().toString(), QStringLiteral("5"));
+
+    const QModelIndex zdir = rowNamed(localTree(), QStringLiteral("zdir"));
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("zdir/inside.txt")), "i"));
+    localTree()->expand(zdir);
+    QVERIFY(rowNamed(localTree(), QStringLiteral("inside.txt"), zdir).isValid());
+
+    emit localTree()->doubleClicked(rowNamed(localTree(), QStringLiteral("..")));
+    const QString parent = QFileInfo(m_localDir->path()).dir().absolutePath();
+    QCOMPARE(localField()->text(), parent);
+    QVERIFY(statusLog().contains(QStringLiteral("切换本地目录：") + parent));
+}
+
+void TestSftpDialog::localDoubleClickUploads()
+{
+    QVERIFY(SftpTest::writeRandomFile(m_localDir->filePath(QStringLiteral("up.bin")), 300000));
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("empty.txt")), QByteArray()));
+    SftpDialog *dialog = openDialog(config());
+    QVERIFY(waitForRemoteRows(dialog));
+    dialog->refreshRemoteDir(m_remoteDir + QLatin1Char('/'));
+    dialog->refreshLocalDir(m_localDir->path());
+
+    emit localTree()->doubleClicked(rowNamed(localTree(), QStringLiteral("up.bin")));
+    emit localTree()->doubleClicked(rowNamed(localTree(), QStringLiteral("empty.txt")));
+    QVERIFY(statusLog().contains(QStringLiteral("到 ") + m_remoteDir + QStringLiteral("/up.bin")));
+    QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue()->item(1, StatusColumn)->text(), QStringLiteral("完成"), 20000);
+    QCOMPARE(queue()->item(0, StatusColumn)->text(), QStringLiteral("完成"));
+    QCOMPARE(queue()->item(0, NameColumn)->text(), QStringLiteral("上传 up.bin"));
+    QCOMPARE(queue()->item(0, DestinationColumn)->text(), m_remoteDir + QStringLiteral("/up.bin"));
+    QCOMPARE(qobject_cast<QProgressBar *>(queue()->cellWidget(1, ProgressColumn))->format(), QStringLiteral("100%"));
+    QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("up.bin"))), SftpTest::sha256Of(m_localDir->filePath(QStringLiteral("up.bin"))));
+    QVERIFY(QFileInfo::exists(remote(QStringLiteral("empty.txt"))));
+    // The finished transfer refreshed the remote pane.
+    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("up.bin")).isValid());
+}
+
+void TestSftpDialog::drops()
+{
+    QVERIFY(QDir().mkpath(remote(QStringLiteral("dropin"))));
+    QVERIFY(SftpTest::giveToAccount(remote(QStringLiteral("dropin")), SshServer::user()));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("fetch.txt")), "fetched"));
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("send.txt")), "sent by drop"));
+    QTemporaryDir cwd;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(cwd.path()));
+    auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+    SftpDialog *dialog = openDialog(config());
+    QVERIFY(waitForRemoteRows(dialog));
+    dialog->refreshRemoteDir(m_remoteDir);
+    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("dropin")).isValid());
+    dialog->refreshLocalDir(m_localDir->path());
+
+    // Files from a file manager onto a folder of the remote pane: accepted while dragging,
+    // uploaded into that folder on drop, with a queue row at once.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(m_localDir->filePath(QStringLiteral("send.txt")))});
+    QWidget *remoteViewport = remoteTree()->viewport();
+    const QPoint onFolder = remoteTree()->visualRect(rowNamed(remoteTree(), QStringLiteral("dropin"))).center();
+    QDragEnterEvent enter(onFolder, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(remoteViewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(onFolder, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(remoteViewport, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(queue()->rowCount(), 1);
+    QCOMPARE(queue()->item(0, NameColumn)->text(), QStringLiteral("send.txt"));
+    QCOMPARE(queue()->item(0, DestinationColumn)->text(), m_remoteDir + QStringLiteral("/dropin/send.txt"));
+    QTRY_COMPARE_WITH_TIMEOUT(queue()->item(0, StatusColumn)->text(), QStringLiteral("完成"), 20000);
+    QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("dropin/send.txt"))),
+             SftpTest::sha256Of(m_localDir->filePath(QStringLiteral("send.txt"))));
+
+    // A remote row dragged onto an empty part of the local pane goes to the current folder.
+    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("fetch.txt")).isValid());
+    std::unique_ptr<QMimeData> remoteData(
+        remoteTree()->model()->mimeData({rowNamed(remoteTree(), QStringLiteral("fetch.txt"))}));
+    QVERIFY(remoteData->hasFormat(QStringLiteral("application/x-sftp-remote-file")));
+    QWidget *localViewport = localTree()->viewport();
+    const QPoint empty(5, localViewport->height() - 3);
+    QVERIFY(!localTree()->indexAt(empty).isValid());
+    QDragEnterEvent enterLocal(empty, Qt::CopyAction, remoteData.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(localViewport, &enterLocal);
+    QVERIFY(enterLocal.isAccepted());
+    QDropEvent dropLocal(empty, Qt::CopyAction, remoteData.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(localViewport, &dropLocal);
+    QCOMPARE(queue()->rowCount(), 2);
+    QCOMPARE(queue()->item(1, DestinationColumn)->text(), cwd.filePath(QStringLiteral("fetch.txt")));
+    QTRY_COMPARE_WITH_TIMEOUT(queue()->item(1, StatusColumn)->text(), QStringLiteral("完成"), 20000);
+    QFile fetched(cwd.filePath(QStringLiteral("fetch.txt")));
+    QVERIFY(fetched.open(QIODevice::ReadOnly));
+    QCOMPARE(fetched.readAll(), QByteArray("fetched"));
+
+    // File URLs onto the local pane are refused with a hint.
+    QDragEnterEvent urlsEnterLocal(empty, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(localViewport, &urlsEnterLocal);
+    QVERIFY(urlsEnterLocal.isAccepted());
+    QDropEvent urlsOnLocal(empty, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(localViewport, &urlsOnLocal);
+    QVERIFY2(statusLog().contains(QStringLiteral("暂时不支持从外部拖拽远程文件")), qPrintable(statusLog()));
+    QCOMPARE(queue()->rowCount(), 2);
+}
+
+void TestSftpDialog::hostKeyQuestionFromDialog()
+{
+    SftpTest::forgetHosts();
+    QString title;
+    QString informative;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (box) {
+            title = box->windowTitle();
+            informative = box->informativeText();
+        }
+        QVERIFY(ModalHelper::pressButton(modal, QStringLiteral("信任并保存")));
+    });
+    SftpDialog *dialog = openDialog(config());
+    QVERIFY(waitForRemoteRows(dialog));
+    QVERIFY(ModalHelper::allAnswered());
+    QCOMPARE(title, QStringLiteral("SSH指纹验证"));
+    QCOMPARE(informative, QStringLiteral("指纹:") + m_fingerprint);
+    QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+    QVERIFY(knownHosts.open(QIODevice::ReadOnly));
+    QCOMPARE(knownHosts.readAll(), (SshServer::host() + QLatin1Char(' ') + m_fingerprint + QLatin1Char('\n')).toUtf8());
+}
+
+void TestSftpDialog::setUpFailureInStatusLog()
+{
+    SshConfig wrong = config();
+    wrong.password = QStringLiteral("wrong");
+    openDialog(wrong);
+    QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：认证失败")), 20000);
+    QCOMPARE(remoteTree()->model()->rowCount(), 0);
+}
+
+void TestSftpDialog::closingDuringTransfer()
+{
+    QVERIFY(SftpTest::writeRandomFile(remote(QStringLiteral("large.bin")), 256 * 1024 * 1024));
+    SftpDialog *dialog = openDialog(config());
+    QVERIFY(waitForRemoteRows(dialog));
+    dialog->refreshRemoteDir(m_remoteDir);
+    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("large.bin")).isValid());
+    dialog->refreshLocalDir(m_localDir->path());
+    emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("large.bin")));
+    QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue()->item(0, StatusColumn)->text(), QStringLiteral("传输中"), 20000);
+
+    dialog->close();
+    QTRY_VERIFY(m_dialog.isNull());
+    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+VELMO_TEST_MAIN(TestSftpDialog)
+#include "tst_sftpdialog.moc"
