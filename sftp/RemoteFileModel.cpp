@@ -81,3 +81,8 @@ QMimeData *LocalFileModel::mimeData(const QModelIndexList &indexes) const
     data->setUrls(urls);
     return data;
 }
+
+Qt::DropActions LocalFileModel::supportedDragActions() const
+{
+    return Qt::CopyAction;
+}

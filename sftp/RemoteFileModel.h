@@ -32,4 +32,6 @@ public:
 
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    // Copy only: a file manager must never move the user's files away through this pane.
+    Qt::DropActions supportedDragActions() const override;
 };

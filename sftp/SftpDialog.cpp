@@ -265,14 +265,16 @@ void SftpDialog::onHostKeyUnknown(const QString &host, const QString &fingerprin
     TranslationManager::registerButton(once, QStringLiteral("接受一次"), context);
     TranslationManager::registerButton(save, QStringLiteral("信任并保存"), context);
     TranslationManager::registerButton(reject, QStringLiteral("拒绝"), context);
-    connect(box, &QMessageBox::finished, this, [this, box, save, reject] {
+    // Tied to the controller: a box torn down together with the dialog answers nobody.
+    SftpController *controller = m_controller;
+    connect(box, &QMessageBox::finished, controller, [controller, box, save, reject] {
         QAbstractButton *clicked = box->clickedButton();
         if (clicked == reject)
-            emit m_controller->hostKeyRejected();
+            emit controller->hostKeyRejected();
         else if (clicked == save)
-            emit m_controller->hostKeyAcceptedSave();
+            emit controller->hostKeyAcceptedSave();
         else
-            emit m_controller->hostKeyAcceptedOnce();
+            emit controller->hostKeyAcceptedOnce();
     });
     box->open();
 }

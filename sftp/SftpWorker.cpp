@@ -37,16 +37,20 @@ SftpWorker::~SftpWorker()
 void SftpWorker::releaseConnection()
 {
     std::unique_ptr<SftpClient> client;
+    {
+        QMutexLocker lock(&m_connectionMutex);
+        client = std::move(m_sftpClient);
+    }
+    // SFTP ends first (the socket stays open, so interruptConnection() can still cut a slow
+    // goodbye short); the session then disconnects and frees the libssh2 handle it owns.
+    client.reset();
+    m_sftpSession = nullptr;
     std::unique_ptr<SshSession> session;
     {
         QMutexLocker lock(&m_connectionMutex);
         m_socketFd = -1;
-        client = std::move(m_sftpClient);
         session = std::move(m_sftpSsh);
     }
-    // SFTP ends first; the session then disconnects and frees the libssh2 handle it owns.
-    client.reset();
-    m_sftpSession = nullptr;
     session.reset();
 }
 

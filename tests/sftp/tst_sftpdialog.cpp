@@ -76,6 +76,7 @@ private slots:
     void localDoubleClickUploads();
     void drops();
     void hostKeyQuestionFromDialog();
+    void closedWhileAskingForHostKey();
     void setUpFailureInStatusLog();
     void closingDuringTransfer();
 
@@ -483,6 +484,20 @@ void TestSftpDialog::hostKeyQuestionFromDialog()
     QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
     QVERIFY(knownHosts.open(QIODevice::ReadOnly));
     QCOMPARE(knownHosts.readAll(), (SshServer::host() + QLatin1Char(' ') + m_fingerprint + QLatin1Char('\n')).toUtf8());
+}
+
+void TestSftpDialog::closedWhileAskingForHostKey()
+{
+    SftpTest::forgetHosts();
+    bool asked = false;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        asked = modal != nullptr;
+        m_dialog->close(); // the dialog, not the question
+    });
+    openDialog(config());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), 20000);
+    QVERIFY(asked);
+    QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/.ssh/known_hosts")));
 }
 
 void TestSftpDialog::setUpFailureInStatusLog()
