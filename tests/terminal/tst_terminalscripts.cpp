@@ -8,6 +8,9 @@
 
 namespace {
 
+// Generous: the emulator parses slowly in sanitizer builds on a busy machine.
+constexpr int kWaitMs = 60000;
+
 // Records, in the engine itself, what the scripts hand to the emulator, to the frame machine,
 // to the renderer and to native code. Modules reach each other through globals at call time,
 // so wrapping the global entry points sees every call.
@@ -76,6 +79,7 @@ private slots:
     void cursorFlag();
     void cursorPositionAndViewport();
     void remoteDataReachesNativeSignals();
+    void scriptInputIsBatched();
 
 private:
     struct Probed : TerminalEngine
@@ -102,7 +106,7 @@ private:
         {
             const int renders = integer(QStringLiteral("__renders.length"));
             QVERIFY(wrapper.eval("TerminalFSM.pushEvent('OutPut', 1);"));
-            QTRY_COMPARE(integer(QStringLiteral("__renders.length")), renders + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(integer(QStringLiteral("__renders.length")), renders + 1, kWaitMs);
         }
         void clearRecords() { QVERIFY(wrapper.eval("__trace.length = 0; __renders.length = 0; __sent.length = 0;")); }
     };
@@ -116,6 +120,11 @@ void TestTerminalScripts::initTestCase()
 
 void TestTerminalScripts::loadsEmulatorAndScripts()
 {
+    QCOMPARE(TerminalScripts::resourcePaths(),
+             QStringList({":/xterm/js/vender/xterm-headless-6.0.0.js", ":/xterm/js/core/terminal-buffer.js",
+                          ":/xterm/js/core/terminal-core.js", ":/xterm/js/core/terminal-fsm.js",
+                          ":/xterm/js/core/terminal-input.js", ":/xterm/js/core/terminal-render.js",
+                          ":/xterm/js/terminal.js"}));
     LogCapture logs;
     TerminalEngine engine;
     QVERIFY(engine.wrapper.isReady());
@@ -160,8 +169,8 @@ void TestTerminalScripts::earlyDataIsWrittenInOrderOnceTheTerminalExists()
     QCOMPARE(engine.value(QStringLiteral("term")), QJsonValue(QJsonValue::Null));
 
     QVERIFY(engine.wrapper.evalFile(scripts.last()));
-    QTRY_COMPARE(engine.wrapper.evalString("JSON.parse(TerminalCore.dumpBuffer()).slice(0, 2).join('|')"),
-                 QStringLiteral("first second|third"));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.wrapper.evalString("JSON.parse(TerminalCore.dumpBuffer()).slice(0, 2).join('|')"),
+                              QStringLiteral("first second|third"), kWaitMs);
 }
 
 void TestTerminalScripts::largeBurstIsWrittenInChunks()
@@ -170,7 +179,7 @@ void TestTerminalScripts::largeBurstIsWrittenInChunks()
     engine.feed(QString(100000, QLatin1Char('x')));
     // Nothing reaches the emulator inside the native call.
     QCOMPARE(engine.trace(), QStringList());
-    QTRY_COMPARE(engine.trace().size(), 8);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.trace().size(), 8, kWaitMs);
     const QStringList trace = engine.trace();
     QCOMPARE(trace[0], QStringLiteral("write:32768"));
     QCOMPARE(trace[2], QStringLiteral("write:32768"));
@@ -191,7 +200,7 @@ void TestTerminalScripts::bracketedPasteSwitchesToFullRefresh()
     auto feedAndWait = [&](const QString &data) {
         const int before = engine.trace().size();
         engine.feed(data);
-        QTRY_COMPARE(engine.trace().size(), before + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.trace().size(), before + 2, kWaitMs);
     };
     feedAndWait(QStringLiteral("Welcome\r\n"));
     feedAndWait(QStringLiteral("\x1b[?2004huser@host:~$ "));
@@ -203,7 +212,7 @@ void TestTerminalScripts::bracketedPasteSwitchesToFullRefresh()
     engine.settle();
     engine.clearRecords();
     engine.feed(QStringLiteral("x"));
-    QTRY_COMPARE(engine.sentCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
     const QJsonObject flush = engine.message(0);
     QCOMPARE(flush.value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
     QCOMPARE(flush.value(QStringLiteral("state")).toInt(), 5);
@@ -235,7 +244,7 @@ void TestTerminalScripts::frameStateResolution()
     for (const QString &type : events.split(QLatin1Char(',')))
         pushes += QStringLiteral("TerminalFSM.pushEvent('%1', 1);").arg(type);
     QVERIFY(engine.wrapper.eval(pushes.toUtf8()));
-    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("__renders.length")), 1, kWaitMs);
     QCOMPARE(engine.integer(QStringLiteral("__renders[0]")), state);
     // Everything of that frame went into that single render.
     engine.settle();
@@ -247,19 +256,19 @@ void TestTerminalScripts::messagesHaveTheirExactFormat()
 {
     Probed engine;
     QVERIFY(engine.wrapper.eval("resizeTerminal(4, 2);"));
-    QTRY_COMPARE(engine.sentCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
     QCOMPARE(engine.sent().at(0),
              QStringLiteral(R"({"type":"flush","state":4,"viewportY":0,"rows":2,"cols":4,"totalLines":2,)"
                             R"("lines":[{"row":0,"text":""},{"row":1,"text":""}]})"));
 
     engine.feed(QStringLiteral("ab"));
-    QTRY_COMPARE(engine.sentCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 2, kWaitMs);
     QCOMPARE(engine.sent().at(1),
              QStringLiteral(R"({"type":"delta","state":1,"ops":[{"row":0,"col":0,"ch":"a"},)"
                             R"({"row":0,"col":1,"ch":"b"}],"viewportY":0,"rows":2,"cols":4})"));
 
     engine.feed(QStringLiteral("\x1b[?2004hc"));
-    QTRY_COMPARE(engine.sentCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 3, kWaitMs);
     QCOMPARE(engine.sent().at(2),
              QStringLiteral(R"({"type":"flush","state":5,"viewportY":0,"rows":2,"cols":4,"totalLines":2,)"
                             R"("bufferVersion":0,"lines":[{"row":0,"text":"abc"},{"row":1,"text":""}]})"));
@@ -269,12 +278,12 @@ void TestTerminalScripts::unchangedRowsFallBackToFlush()
 {
     Probed engine;
     engine.feed(QStringLiteral("hello"));
-    QTRY_COMPARE(engine.sentCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
     QCOMPARE(engine.message(0).value(QStringLiteral("type")).toString(), QStringLiteral("delta"));
 
     // Row 0 dirty but unchanged: no operations, so the dirty rows go out as a flush.
     QVERIFY(engine.wrapper.eval("TerminalBuffer.markDirtyFromWrite(0, 0); TerminalFSM.pushEvent('OutPut', 1);"));
-    QTRY_COMPARE(engine.sentCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 2, kWaitMs);
     const QJsonObject fallback = engine.message(1);
     QCOMPARE(fallback.value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
     QCOMPARE(fallback.value(QStringLiteral("bufferVersion")).toInt(-1), 0);
@@ -283,12 +292,12 @@ void TestTerminalScripts::unchangedRowsFallBackToFlush()
 
     // No dirty row and nothing changed: nothing is sent at all.
     QVERIFY(engine.wrapper.eval("TerminalFSM.pushEvent('OutPut', 1);"));
-    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("__renders.length")), 3, kWaitMs);
     QCOMPARE(engine.sentCount(), 2);
 
     // A change after that is a delta of exactly the changed cells.
     engine.feed(QStringLiteral("\rj"));
-    QTRY_COMPARE(engine.sentCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 3, kWaitMs);
     QCOMPARE(engine.message(2).value(QStringLiteral("ops")).toArray(),
              QJsonArray({QJsonObject{{"row", 0}, {"col", 0}, {"ch", "j"}}}));
 }
@@ -309,12 +318,12 @@ void TestTerminalScripts::movedViewportSendsFullViewport()
     Probed engine;
     engine.feed(lines(0, 59));
     engine.settle();
-    QTRY_COMPARE(engine.integer(QStringLiteral("term.buffer.active.viewportY")), 36);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("term.buffer.active.viewportY")), 36, kWaitMs);
     engine.clearRecords();
 
     QVERIFY(engine.wrapper.eval(
         QStringLiteral("term.scrollLines(-10); TerminalFSM.pushEvent('%1', 1);").arg(event).toUtf8()));
-    QTRY_COMPARE(engine.sentCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
     const QJsonObject flush = engine.message(0);
     QCOMPARE(flush.value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
     QCOMPARE(flush.value(QStringLiteral("state")).toInt(), state);
@@ -334,7 +343,7 @@ void TestTerminalScripts::userScrollWithoutDirtyRowsSendsNothing()
     engine.clearRecords();
     // Without scrollback the viewport cannot move; the viewport rows still go out.
     QVERIFY(engine.wrapper.eval("scrollBy(-5);"));
-    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("__renders.length")), 1, kWaitMs);
     QCOMPARE(engine.integer(QStringLiteral("__renders[0]")), 2);
     QCOMPARE(engine.message(0).value(QStringLiteral("lines")).toArray().size(), 24);
 
@@ -343,11 +352,11 @@ void TestTerminalScripts::userScrollWithoutDirtyRowsSendsNothing()
     engine.feed(QStringLiteral("\x1b[?2004h") + lines(0, 299));
     engine.settle();
     QVERIFY(engine.wrapper.eval("scrollBy(-400);"));
-    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 3);
-    QTRY_COMPARE(engine.message(engine.sentCount() - 1).value(QStringLiteral("viewportY")).toInt(-1), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("__renders.length")), 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.message(engine.sentCount() - 1).value(QStringLiteral("viewportY")).toInt(-1), 0, kWaitMs);
     const int sent = engine.sentCount();
     QVERIFY(engine.wrapper.eval("scrollBy(-5);"));
-    QTRY_COMPARE(engine.integer(QStringLiteral("__renders.length")), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("__renders.length")), 4, kWaitMs);
     QCOMPARE(engine.integer(QStringLiteral("__renders[3]")), 2);
     QCOMPARE(engine.sentCount(), sent);
 }
@@ -356,14 +365,14 @@ void TestTerminalScripts::wideCharacterTakesOneCharacterOfText()
 {
     Probed engine;
     engine.feed(QStringLiteral("中a"));
-    QTRY_COMPARE(engine.sentCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
     const QJsonArray ops = engine.message(0).value(QStringLiteral("ops")).toArray();
     QCOMPARE(ops.at(0).toObject(), (QJsonObject{{"row", 0}, {"col", 0}, {"ch", "中"}}));
     QCOMPARE(ops.at(1).toObject(), (QJsonObject{{"row", 0}, {"col", 1}, {"ch", ""}}));
     QCOMPARE(ops.at(2).toObject(), (QJsonObject{{"row", 0}, {"col", 2}, {"ch", "a"}}));
 
     engine.feed(QStringLiteral("\x1b[?2004h"));
-    QTRY_COMPARE(engine.sentCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 2, kWaitMs);
     const QJsonArray rows = engine.message(1).value(QStringLiteral("lines")).toArray();
     QCOMPARE(rows.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("中a"));
 }
@@ -377,7 +386,7 @@ void TestTerminalScripts::flushRowsAreAbsoluteBufferLines()
     engine.clearRecords();
 
     engine.feed(QStringLiteral(" $"));
-    QTRY_COMPARE(engine.sentCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
     const QJsonObject flush = engine.message(0);
     QCOMPARE(flush.value(QStringLiteral("viewportY")).toInt(), 100);
     QCOMPARE(flush.value(QStringLiteral("totalLines")).toInt(), 124);
@@ -394,7 +403,7 @@ void TestTerminalScripts::resizeIgnoresTinyAndUnchangedSizes()
     QCOMPARE(engine.trace(), QStringList({"resize"}));
     QCOMPARE(engine.integer(QStringLiteral("term.cols * 1000 + term.rows")), 120040);
     QCOMPARE(engine.integer(QStringLiteral("term._epoch")), 1);
-    QTRY_COMPARE(engine.sentCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
     QCOMPARE(engine.message(0).value(QStringLiteral("lines")).toArray().size(), 40);
 }
 
@@ -443,13 +452,26 @@ void TestTerminalScripts::remoteDataReachesNativeSignals()
     connect(&engine.bridge, &JsBridge::flushReceived, &receiver, collect, Qt::QueuedConnection);
 
     QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("login banner\r\n")));
-    QTRY_COMPARE(messages.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, kWaitMs);
     QCOMPARE(messages.at(0).value(QStringLiteral("type")).toString(), QStringLiteral("delta"));
     QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("\x1b[?2004h$ ")));
-    QTRY_COMPARE(messages.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, kWaitMs);
     QCOMPARE(messages.at(1).value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
     QCOMPARE(messages.at(1).value(QStringLiteral("lines")).toArray().at(1).toObject().value(QStringLiteral("text")),
              QJsonValue(QStringLiteral("$ ")));
+}
+
+void TestTerminalScripts::scriptInputIsBatched()
+{
+    TerminalEngine engine;
+    QSignalSpy input(&engine.bridge, &JsBridge::inputFromJs);
+    QVERIFY(engine.wrapper.eval("sendInput('l'); sendInput('s'); sendInput('\\r');"));
+    QCOMPARE(input.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(input.count(), 1, kWaitMs);
+    QCOMPARE(input.at(0).at(0).toByteArray(), QByteArray("ls\r"));
+    QVERIFY(engine.wrapper.eval("sendInput('x');"));
+    QTRY_COMPARE_WITH_TIMEOUT(input.count(), 2, kWaitMs);
+    QCOMPARE(input.at(1).at(0).toByteArray(), QByteArray("x"));
 }
 
 VELMO_TEST_MAIN(TestTerminalScripts)
