@@ -187,6 +187,12 @@ void TestJsBridge::callString()
     QCOMPARE(logs.count(QStringLiteral("callString: \"notAFunction\" is not a function")), 1);
     QCOMPARE(engine.bridge.callString(QStringLiteral("fails")), QString());
     QCOMPARE(logs.count(QStringLiteral("callString: \"fails\" JS exception")), 1);
+
+    // The exception stays pending for the engine's own reporting.
+    engine.wrapper.dumpException();
+    QCOMPARE(logs.count(QStringLiteral("[QuickJS Exception] nope"), QtCriticalMsg), 1);
+    QCOMPARE(logs.count(QStringLiteral("at fails"), QtCriticalMsg), 1);
+    QVERIFY(engine.wrapper.eval("1"));
 }
 
 void TestJsBridge::callStringWithoutContext()
