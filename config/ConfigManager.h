@@ -3,6 +3,7 @@
 #include "GlobalConfig.h"
 #include "SessionInfo.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -39,6 +40,15 @@ public:
     // both inside the sessions folder.
     static QString groupFolder(const QString &group);
     static QString sessionFilePath(const SessionInfo &info);
+
+    // The JSON backup of the whole configuration.
+    QJsonObject exportGlobalConfig() const;
+    QJsonObject exportDefaultSession() const;
+    void importGlobalConfig(const QJsonObject &global);
+    void importDefaultSession(const QJsonObject &defaultSession);
+    bool exportToJson();
+    bool importFromJson();
+    void reloadAll();
 
 signals:
     void configReloaded();

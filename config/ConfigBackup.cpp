@@ -1,0 +1,281 @@
+// The JSON backup of the whole configuration: global settings with the protected master key,
+// the default session and every saved session, exported to one file and imported back.
+
+#include "ConfigManager.h"
+
+#include "SessionManager.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+#include <QtDebug>
+
+namespace {
+
+QString defaultIniPath()
+{
+    return ConfigManager::dataFolder() + QStringLiteral("/default.ini");
+}
+
+// Secrets leave exactly as stored, still protected.
+QJsonObject exportSessionFile(const QString &path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("session"));
+    QJsonObject session;
+    for (const char *key : {"name", "host", "username", "password", "keyfile"})
+        session.insert(QLatin1String(key), settings.value(QLatin1String(key)).toString());
+    session.insert(QStringLiteral("port"), settings.value(QStringLiteral("port"), 22).toInt());
+    return session;
+}
+
+QFileInfoList sessionFiles(const QDir &folder)
+{
+    return folder.entryInfoList({QStringLiteral("*.ini")}, QDir::Files);
+}
+
+// The top level and the first level of groups; deeper folders are not part of a backup.
+QJsonArray exportSessions(const QString &root)
+{
+    QJsonArray sessions;
+    const QDir rootDir(root);
+    for (const QFileInfo &file : sessionFiles(rootDir))
+        sessions.append(exportSessionFile(file.absoluteFilePath()));
+    for (const QFileInfo &group : rootDir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo &file : sessionFiles(QDir(group.absoluteFilePath()))) {
+            QJsonObject session = exportSessionFile(file.absoluteFilePath());
+            session.insert(QStringLiteral("group"), group.fileName());
+            sessions.append(session);
+        }
+    }
+    return sessions;
+}
+
+// A file that is a JSON object but not a backup (a stray settings file, members of the wrong
+// kind) would otherwise let a confirmed replace wipe everything and import nothing.
+bool isBackupDocument(const QJsonDocument &document)
+{
+    if (!document.isObject())
+        return false;
+    const QJsonObject root = document.object();
+    const QJsonValue global = root.value(QStringLiteral("global"));
+    const QJsonValue defaultSession = root.value(QStringLiteral("defaultSession"));
+    const QJsonValue sessions = root.value(QStringLiteral("sessions"));
+    if (global.isUndefined() && defaultSession.isUndefined() && sessions.isUndefined())
+        return false;
+    return (global.isUndefined() || global.isObject())
+        && (defaultSession.isUndefined() || defaultSession.isObject())
+        && (sessions.isUndefined() || sessions.isArray());
+}
+
+QVariant storedMasterKey()
+{
+    QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("global/key"));
+}
+
+void storeMasterKey(const QVariant &key)
+{
+    QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("global/key"), key);
+    settings.sync();
+}
+
+QString nonEmptyString(const QJsonObject &object, const char *key, const QString &fallback)
+{
+    const QString value = object.value(QLatin1String(key)).toString();
+    return value.isEmpty() ? fallback : value;
+}
+
+} // namespace
+
+QJsonObject ConfigManager::exportGlobalConfig() const
+{
+    QSettings settings(globalConfigPath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("global"));
+    QJsonObject global;
+    global.insert(QStringLiteral("theme"), settings.value(QStringLiteral("theme")).toString());
+    global.insert(QStringLiteral("fontSize"), settings.value(QStringLiteral("fontSize"), 0).toInt());
+    global.insert(QStringLiteral("language"), settings.value(QStringLiteral("language")).toString());
+    global.insert(QStringLiteral("key"), QString::fromUtf8(settings.value(QStringLiteral("key")).toByteArray()));
+    return global;
+}
+
+QJsonObject ConfigManager::exportDefaultSession() const
+{
+    QSettings settings(defaultIniPath(), QSettings::IniFormat);
+    QJsonObject session;
+    settings.beginGroup(QStringLiteral("Session"));
+    for (const char *key : {"AuthType", "Host", "Name", "User"})
+        session.insert(QLatin1String(key), settings.value(QLatin1String(key)).toString());
+    session.insert(QStringLiteral("Port"), settings.value(QStringLiteral("Port"), 22).toInt());
+    settings.endGroup();
+
+    QJsonObject terminal;
+    settings.beginGroup(QStringLiteral("Terminal"));
+    for (const char *key : {"Encoding", "FontFamily"})
+        terminal.insert(QLatin1String(key), settings.value(QLatin1String(key)).toString());
+    terminal.insert(QStringLiteral("FontSize"), settings.value(QStringLiteral("FontSize"), 10).toInt());
+    settings.endGroup();
+
+    return {{QStringLiteral("Session"), session}, {QStringLiteral("Terminal"), terminal}};
+}
+
+void ConfigManager::importGlobalConfig(const QJsonObject &global)
+{
+    if (global.isEmpty())
+        return;
+
+    // An export of a file without these keys carries empty strings and 0: they mean missing.
+    const GlobalConfig defaults;
+    const QString theme = nonEmptyString(global, "theme", defaults.theme);
+    const int exported = global.value(QStringLiteral("fontSize")).toInt(defaults.fontSize);
+    const int fontSize = exported > 0 ? exported : defaults.fontSize;
+    const QString language = nonEmptyString(global, "language", defaults.language);
+
+    QSettings settings(globalConfigPath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("global"));
+    settings.setValue(QStringLiteral("theme"), theme);
+    settings.setValue(QStringLiteral("fontSize"), fontSize);
+    settings.setValue(QStringLiteral("language"), language);
+    // The installation's own key protects every secret already on disk; replacing it would
+    // make them unreadable, so a backup's key only fills the place of a missing one. Stored
+    // as bytes, the form the key manager writes.
+    const QString key = global.value(QStringLiteral("key")).toString();
+    if (!key.isEmpty() && settings.value(QStringLiteral("key")).toByteArray().isEmpty())
+        settings.setValue(QStringLiteral("key"), key.toUtf8());
+    settings.endGroup();
+    settings.sync();
+
+    m_config.theme = theme;
+    m_config.fontSize = fontSize;
+    m_config.language = language;
+}
+
+void ConfigManager::importDefaultSession(const QJsonObject &defaultSession)
+{
+    if (defaultSession.isEmpty())
+        return;
+
+    QFile::remove(defaultIniPath());
+    QSettings settings(defaultIniPath(), QSettings::IniFormat);
+    for (auto group = defaultSession.constBegin(); group != defaultSession.constEnd(); ++group) {
+        if (!group.value().isObject())
+            continue;
+        settings.beginGroup(group.key());
+        const QJsonObject values = group.value().toObject();
+        for (auto value = values.constBegin(); value != values.constEnd(); ++value)
+            settings.setValue(value.key(), value.value().toVariant());
+        settings.endGroup();
+    }
+    settings.sync();
+}
+
+bool ConfigManager::exportToJson()
+{
+    const QString proposed = QStringLiteral("VelmoShell_Backup_%1.json")
+                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
+    const QString path = QFileDialog::getSaveFileName(nullptr, tr("导出配置"), proposed, tr("JSON Files (*.json)"));
+    if (path.isEmpty())
+        return false;
+
+    if (!QDir(sessionsFolder()).exists()) {
+        qWarning() << "Sessions root not exists";
+        return false;
+    }
+
+    const QJsonObject root{
+        {QStringLiteral("global"), exportGlobalConfig()},
+        {QStringLiteral("defaultSession"), exportDefaultSession()},
+        {QStringLiteral("sessions"), exportSessions(sessionsFolder())},
+    };
+
+    // Written aside and moved into place, so an earlier backup of that name survives a failure.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "Failed to write file:" << path;
+        return false;
+    }
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        qWarning() << "Failed to write file:" << path;
+        return false;
+    }
+    return true;
+}
+
+bool ConfigManager::importFromJson()
+{
+    const QString path = QFileDialog::getOpenFileName(nullptr, tr("导入配置"), QString(), tr("JSON Files (*.json)"));
+    if (path.isEmpty())
+        return false;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Failed to open file:" << path;
+        return false;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    file.close();
+    if (!isBackupDocument(document)) {
+        qWarning() << "Invalid JSON format";
+        return false;
+    }
+    const QJsonObject root = document.object();
+
+    const bool replace = QMessageBox::question(nullptr, tr("确认"), tr("是否覆盖当前配置？"),
+                                               QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+
+    QVariant installationKey;
+    if (replace) {
+        installationKey = storedMasterKey();
+        if (SessionManager *tree = SessionManager::instance())
+            tree->clear();
+        QFile::remove(globalConfigPath());
+        QFile::remove(defaultIniPath());
+        QDir(sessionsFolder()).removeRecursively();
+        QDir().mkpath(sessionsFolder());
+    }
+
+    importGlobalConfig(root.value(QStringLiteral("global")).toObject());
+    // A backup without a key must not leave the installation without its own: the key in use
+    // would be replaced by a fresh one at the next start and every secret saved now lost.
+    if (installationKey.isValid() && storedMasterKey().toByteArray().isEmpty())
+        storeMasterKey(installationKey);
+    importDefaultSession(root.value(QStringLiteral("defaultSession")).toObject());
+
+    const QJsonArray sessions = root.value(QStringLiteral("sessions")).toArray();
+    for (const QJsonValue &element : sessions) {
+        const QJsonObject object = element.toObject();
+        SessionInfo info;
+        info.name = object.value(QStringLiteral("name")).toString();
+        info.host = object.value(QStringLiteral("host")).toString();
+        info.port = object.value(QStringLiteral("port")).toInt(22);
+        info.username = object.value(QStringLiteral("username")).toString();
+        info.password = object.value(QStringLiteral("password")).toString();
+        info.keyfile = object.value(QStringLiteral("keyfile")).toString();
+        info.group = object.value(QStringLiteral("group")).toString();
+        saveSession(info);
+    }
+
+    reloadAll();
+    return true;
+}
+
+void ConfigManager::reloadAll()
+{
+    if (SessionManager *tree = SessionManager::instance())
+        tree->loadSessions();
+    loadGlobalConfig();
+    emit sessionsReloaded();
+    emit globalConfigChanged();
+    emit configReloaded();
+}

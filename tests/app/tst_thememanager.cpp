@@ -1,0 +1,241 @@
+#include "ConfigDialog.h"
+#include "ConfigManager.h"
+#include "SessionManager.h"
+#include "TestMain.h"
+#include "ThemeManager.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kRoot = QStringLiteral(":/VelmoShellStyle/qss/");
+
+QString resourceText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString joinedSheet(const QString &theme)
+{
+    QString css;
+    for (const char *part : {"base.qss", "sessionmanager.qss", "sshinit.qss"})
+        css += resourceText(kRoot + theme + QLatin1Char('/') + QLatin1String(part)) + QLatin1Char('\n');
+    return css;
+}
+
+void expectFailedParts(const QString &theme)
+{
+    for (const char *part : {"base.qss", "sessionmanager.qss", "sshinit.qss"})
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Failed to load: ") + kRoot + theme + QLatin1Char('/')
+                                        + QLatin1String(part)));
+}
+
+} // namespace
+
+// The theme manager and its cache live for the whole process, so the slots run in order
+// and each one knows which names were loaded before it.
+class ThemeManagerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_tree = new SessionManager;
+        m_tree->setObjectName(QStringLiteral("SessionManager"));
+        QCOMPARE(SessionManager::instance(), m_tree);
+        QVERIFY(ThemeManager::instance()->currentTheme().isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_tree;
+    }
+
+    void darkTwiceInstallsOnce()
+    {
+        QSignalSpy changed(ThemeManager::instance(), &ThemeManager::themeChanged);
+        ThemeManager::instance()->applyTheme(QStringLiteral("dark"));
+        QCOMPARE(qApp->styleSheet(), joinedSheet(QStringLiteral("dark")));
+        QCOMPARE(ThemeManager::instance()->currentTheme(), QStringLiteral("dark"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(m_tree->styleSheet().contains(QStringLiteral("#3A556A")));
+
+        qApp->setStyleSheet(QString());
+        ThemeManager::instance()->applyTheme(QStringLiteral("dark"));
+        QCOMPARE(qApp->styleSheet(), QString());
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void lightSheetIsTheThreeFilesJoined()
+    {
+        const QString css = ThemeManager::instance()->loadThemeStyle(QStringLiteral("light"));
+        QCOMPARE(css, joinedSheet(QStringLiteral("light")));
+        QVERIFY(css.endsWith(QStringLiteral("}\n\n")));
+        QVERIFY(css.contains(QStringLiteral("#3A8DFF")));
+        QVERIFY(css.contains(QStringLiteral(":/VelmoShellicons/icons/chevron_right.png")));
+        QVERIFY(m_tree->styleSheet().contains(QStringLiteral("#D0E7FF")));
+    }
+
+    void singleFileThemeLoadsAfterThreeWarnings()
+    {
+        m_tree->setStyleSheet(QString());
+        QSignalSpy changed(ThemeManager::instance(), &ThemeManager::themeChanged);
+        expectFailedParts(QStringLiteral("tab_solarized"));
+        ThemeManager::instance()->applyTheme(QStringLiteral("tab_solarized"));
+        QCOMPARE(qApp->styleSheet(), resourceText(kRoot + QStringLiteral("tab_solarized.qss")));
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("#fdf6e3")));
+        QCOMPARE(m_tree->styleSheet(), QString());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("tab_solarized"));
+    }
+
+    void caseVariantFallsBackToLight_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Dark") << "Dark";
+        QTest::newRow("DARK") << "DARK";
+        QTest::newRow("unknown") << "solarized-night";
+    }
+    void caseVariantFallsBackToLight()
+    {
+        QFETCH(QString, name);
+        QSignalSpy changed(ThemeManager::instance(), &ThemeManager::themeChanged);
+        expectFailedParts(name);
+        QTest::ignoreMessage(QtWarningMsg, "Theme load failed, fallback to light theme");
+        ThemeManager::instance()->applyTheme(name);
+        QCOMPARE(qApp->styleSheet(), joinedSheet(QStringLiteral("light")));
+        // The requested name is remembered, so asking again changes nothing.
+        QCOMPARE(ThemeManager::instance()->currentTheme(), name);
+        QCOMPARE(changed.count(), 1);
+        ThemeManager::instance()->applyTheme(name);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void failedNameIsCachedEmpty()
+    {
+        // Loaded before: no second round of warnings, still nothing.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QCOMPARE(ThemeManager::instance()->loadThemeStyle(QStringLiteral("DARK")), QString());
+    }
+
+    // A theme switched back to comes from the cache; the session tree must follow it too.
+    void sessionTreeFollowsEverySwitch()
+    {
+        ThemeManager::instance()->applyTheme(QStringLiteral("dark"));
+        QVERIFY(m_tree->styleSheet().contains(QStringLiteral("#3A556A")));
+        ThemeManager::instance()->applyTheme(QStringLiteral("light"));
+        QVERIFY(m_tree->styleSheet().contains(QStringLiteral("#D0E7FF")));
+        QCOMPARE(qApp->styleSheet(), joinedSheet(QStringLiteral("light")));
+    }
+
+    void variablesFollowTheTheme_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("dark") << "dark" << "#1e1e1e #2d2d30 #d4d4d4 #3c3c3c #007acc @BG-primary";
+        QTest::newRow("light") << "light" << "#ffffff #f8f9fa #333333 #e5e7eb #3A8DFF @BG-primary";
+        QTest::newRow("other name") << "Dark" << "#ffffff #f8f9fa #333333 #e5e7eb #3A8DFF @BG-primary";
+    }
+    void variablesFollowTheTheme()
+    {
+        QFETCH(QString, theme);
+        QString css = QStringLiteral("@bg-primary @bg-secondary @text-primary @border @accent @BG-primary");
+        ThemeManager::instance()->applyVariables(css, theme);
+        QTEST(css, "expected");
+    }
+
+    void shippedSheetsHaveNoVariablesAndTheFixedColours_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QStringList>("colours");
+        QTest::newRow("light") << "light"
+                               << QStringList{"#F8F9FA", "#E0E0E0", "#444", "#3A8DFF", "#F2F2F2", "#d0d0d0",
+                                              "#4a90e2", "#2F7DE0", "#1F5FCC", "6px 10px", "14px"};
+        QTest::newRow("dark") << "dark"
+                              << QStringList{"#1e1e1e", "#2d2d30", "#3c3c3c", "#d4d4d4", "#007acc", "#3a3d41",
+                                             "#3a3a3a", "#5aa9ff", "#1a8cff", "#005a9e", "6px 10px", "14px"};
+    }
+    void shippedSheetsHaveNoVariablesAndTheFixedColours()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QStringList, colours);
+        const QString css = joinedSheet(theme);
+        QVERIFY(!css.contains(QLatin1Char('@')));
+        for (const QString &colour : colours)
+            QVERIFY2(css.contains(colour), qPrintable(colour));
+        for (const char *name : {"#MainWindow", "#central", "#SessionManager", "#MainMenuBar", "#connectButton",
+                                 "#primaryButton", "#eyeButton", "#inputBox", "#iconRow"})
+            QVERIFY2(css.contains(QLatin1String(name)), name);
+    }
+
+    // Qt reports a sheet it cannot parse only when a widget is polished with it.
+    void everySheetParses_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("tab_default") << "tab_default";
+        QTest::newRow("tab_solarized") << "tab_solarized";
+    }
+    void everySheetParses()
+    {
+        QFETCH(QString, theme);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("parse")));
+        if (theme == QLatin1String("tab_default"))
+            expectFailedParts(theme); // first load of this name in the process
+        QString css = ThemeManager::instance()->loadThemeStyle(theme);
+        if (css.isEmpty())
+            css = resourceText(kRoot + theme + QStringLiteral(".qss"));
+        QVERIFY(!css.isEmpty());
+        QDialog dialog;
+        dialog.setStyleSheet(css);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(QStringLiteral("label")));
+        layout->addWidget(new QLineEdit);
+        layout->addWidget(new QComboBox);
+        layout->addWidget(new QSpinBox);
+        layout->addWidget(new QTextEdit);
+        layout->addWidget(new QTreeWidget);
+        layout->addWidget(new QPushButton(QStringLiteral("button")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    void settingsDialogReThemesAtOnce()
+    {
+        QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/theme", "dark");
+        ThemeManager::instance()->applyTheme(QStringLiteral("dark"));
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        auto *themes = dialog.findChild<QComboBox *>(QStringLiteral("themeCombo"));
+        QVERIFY(themes);
+        QCOMPARE(themes->currentData().toString(), QStringLiteral("dark"));
+        QCOMPARE(themes->currentText(), QStringLiteral("深色"));
+
+        themes->setCurrentIndex(themes->findData(QStringLiteral("light")));
+        QCOMPARE(ThemeManager::instance()->currentTheme(), QStringLiteral("light"));
+        QCOMPARE(qApp->styleSheet(), joinedSheet(QStringLiteral("light")));
+
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(ThemeManager::instance()->currentTheme(), QStringLiteral("light"));
+        QCOMPARE(QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/theme").toString(),
+                 QStringLiteral("dark"));
+    }
+
+private:
+    SessionManager *m_tree = nullptr;
+};
+
+VELMO_TEST_MAIN(ThemeManagerTest)
+#include "tst_thememanager.moc"

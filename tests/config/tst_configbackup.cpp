@@ -1,0 +1,468 @@
+#include "ConfigManager.h"
+#include "KeyManager.h"
+#include "ModalHelper.h"
+#include "SessionManager.h"
+#include "TestMain.h"
+
+#include <QAbstractItemView>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+
+namespace {
+
+SessionInfo session(const QString &name, const QString &group = QString(), const QString &password = QString())
+{
+    SessionInfo info;
+    info.name = name;
+    info.host = name + QStringLiteral(".example");
+    info.port = 2200;
+    info.username = QStringLiteral("user");
+    info.password = password;
+    info.group = group;
+    return info;
+}
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Every file below the test home with its content.
+QMap<QString, QByteArray> snapshot()
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String("/QtProject.conf")))
+            continue; // the file dialog's own memory
+        files.insert(path, fileContent(path));
+    }
+    return files;
+}
+
+QStringList sessionFilesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.ini")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QVariant storedKey()
+{
+    return QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value(QStringLiteral("global/key"));
+}
+
+// Answers the next file dialog with a path (empty: cancel); returns what it proposed.
+void answerFileDialog(const QString &path, QString *proposed = nullptr,
+                      QMessageBox::StandardButton question = QMessageBox::NoButton)
+{
+    ModalHelper::whenModalAppears([=](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            if (modal)
+                modal->close();
+            return;
+        }
+        if (proposed)
+            *proposed = dialog->selectedFiles().value(0);
+        if (question != QMessageBox::NoButton)
+            ModalHelper::answerNextMessageBox(question);
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            // Typed as an absolute path with nothing selected in the views, and closed with
+            // done(): the dialog's file model fills in on a thread and may still show files of
+            // an earlier test or not yet know one written a moment ago.
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!edit)
+                qFatal("file dialog without its file name edit");
+            {
+                const QSignalBlocker blocker(edit);
+                edit->setText(path);
+            }
+            for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>()) {
+                if (QItemSelectionModel *selection = view->selectionModel()) {
+                    const QSignalBlocker blocker(selection);
+                    selection->clearSelection();
+                }
+            }
+            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        }
+    });
+}
+
+QJsonObject readJson(const QString &path)
+{
+    return QJsonDocument::fromJson(fileContent(path)).object();
+}
+
+} // namespace
+
+class ConfigBackupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_tree = new SessionManager;
+        m_target = QDir::homePath() + QStringLiteral("/backups");
+        QDir().mkpath(m_target);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_tree;
+    }
+
+    void init()
+    {
+        ModalHelper::reset();
+        QDir(ConfigManager::sessionsFolder()).removeRecursively();
+        QDir().mkpath(ConfigManager::sessionsFolder());
+        QFile::remove(ConfigManager::dataFolder() + QStringLiteral("/default.ini"));
+        QDir(m_target).removeRecursively();
+        QDir().mkpath(m_target);
+        // The key is created once per process; the global keys around it are reset.
+        ConfigManager::encryptIfNeeded(QStringLiteral("x"));
+        QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
+        for (const char *key : {"theme", "fontSize", "language", "commandSendKey"})
+            settings.remove(QStringLiteral("global/") + QLatin1String(key));
+        settings.sync();
+        ConfigManager::instance()->loadGlobalConfig();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(ModalHelper::allAnswered());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void exportListsTheTopLevelAndFirstGroupsOnly()
+    {
+        ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("secret")));
+        ConfigManager::saveSession(session(QStringLiteral("beta"), QStringLiteral("A")));
+        const QString nested = ConfigManager::sessionsFolder() + QStringLiteral("/A/B");
+        QDir().mkpath(nested);
+        ConfigManager::saveSession(nested + QStringLiteral("/gamma.ini"), session(QStringLiteral("gamma")));
+        GlobalConfig config;
+        config.theme = QStringLiteral("dark");
+        config.fontSize = 15;
+        ConfigManager::saveGlobalConfig(config);
+
+        const QString path = m_target + QStringLiteral("/out.json");
+        QString proposed;
+        answerFileDialog(path, &proposed);
+        QVERIFY(ConfigManager::instance()->exportToJson());
+        QVERIFY(QRegularExpression(QStringLiteral("VelmoShell_Backup_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.json$"))
+                    .match(proposed).hasMatch());
+
+        const QJsonObject root = readJson(path);
+        const QJsonArray sessions = root.value("sessions").toArray();
+        QCOMPARE(sessions.size(), 2);
+        const QJsonObject alpha = sessions.at(0).toObject();
+        QCOMPARE(alpha.value("name").toString(), QStringLiteral("alpha"));
+        QCOMPARE(alpha.value("port").toInt(), 2200);
+        QVERIFY(!alpha.contains("group"));
+        const QString storedPassword = QSettings(ConfigManager::sessionsFolder() + QStringLiteral("/alpha.ini"),
+                                                 QSettings::IniFormat).value("session/password").toString();
+        QVERIFY(storedPassword.startsWith(QStringLiteral("ENC:")));
+        QCOMPARE(alpha.value("password").toString(), storedPassword);
+        QCOMPARE(sessions.at(1).toObject().value("name").toString(), QStringLiteral("beta"));
+        QCOMPARE(sessions.at(1).toObject().value("group").toString(), QStringLiteral("A"));
+
+        const QJsonObject global = root.value("global").toObject();
+        QCOMPARE(global.value("theme").toString(), QStringLiteral("dark"));
+        QCOMPARE(global.value("fontSize").toInt(), 15);
+        QCOMPARE(global.value("key").toString(), QString::fromUtf8(storedKey().toByteArray()));
+        QVERIFY(global.value("key").toString().startsWith(QStringLiteral("ENC:")));
+        const QJsonObject defaults = root.value("defaultSession").toObject();
+        QCOMPARE(defaults.value("Session").toObject().value("Port").toInt(), 22);
+        QCOMPARE(defaults.value("Terminal").toObject().value("FontSize").toInt(), 10);
+        QCOMPARE(defaults.value("Session").toObject().value("Host").toString(), QString());
+    }
+
+    void exportWithoutSessionsFolderWritesNothing()
+    {
+        QDir(ConfigManager::sessionsFolder()).removeRecursively();
+        const QString path = m_target + QStringLiteral("/none.json");
+        answerFileDialog(path);
+        QTest::ignoreMessage(QtWarningMsg, "Sessions root not exists");
+        QVERIFY(!ConfigManager::instance()->exportToJson());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void cancelledDialogsDoNothing()
+    {
+        const auto before = snapshot();
+        answerFileDialog(QString());
+        QVERIFY(!ConfigManager::instance()->exportToJson());
+        answerFileDialog(QString());
+        QVERIFY(!ConfigManager::instance()->importFromJson());
+        QCOMPARE(snapshot(), before);
+    }
+
+    void replaceRestoresTheBackupExactly()
+    {
+        ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("secret")));
+        ConfigManager::saveSession(session(QStringLiteral("beta"), QStringLiteral("A"), QStringLiteral("pässwörd")));
+        GlobalConfig config;
+        config.theme = QStringLiteral("dark");
+        config.fontSize = 16;
+        config.language = QStringLiteral("de_DE");
+        ConfigManager::saveGlobalConfig(config);
+        const QString path = m_target + QStringLiteral("/full.json");
+        answerFileDialog(path);
+        QVERIFY(ConfigManager::instance()->exportToJson());
+        const QVariant key = storedKey();
+
+        // Changes after the backup that the replace must undo.
+        QFile::remove(ConfigManager::sessionsFolder() + QStringLiteral("/alpha.ini"));
+        ConfigManager::saveSession(session(QStringLiteral("extra")));
+        config.theme = QStringLiteral("light");
+        ConfigManager::saveGlobalConfig(config);
+
+        QSignalSpy reloaded(ConfigManager::instance(), &ConfigManager::configReloaded);
+        answerFileDialog(path, nullptr, QMessageBox::Yes);
+        QVERIFY(ConfigManager::instance()->importFromJson());
+        QCOMPARE(reloaded.count(), 1);
+
+        QCOMPARE(sessionFilesBelow(ConfigManager::sessionsFolder()),
+                 (QStringList{"A/beta.ini", "alpha.ini"}));
+        const SessionInfo alpha = ConfigManager::loadSession(ConfigManager::sessionsFolder() + "/alpha.ini");
+        QCOMPARE(alpha.password, QStringLiteral("secret"));
+        QCOMPARE(alpha.port, 2200);
+        const SessionInfo beta = ConfigManager::loadSession(ConfigManager::sessionsFolder() + "/A/beta.ini");
+        QCOMPARE(beta.password, QStringLiteral("pässwörd"));
+        QCOMPARE(storedKey(), key);
+
+        const GlobalConfig &live = ConfigManager::instance()->globalConfig();
+        QCOMPARE(live.theme, QStringLiteral("dark"));
+        QCOMPARE(live.fontSize, 16);
+        QCOMPARE(live.language, QStringLiteral("de_DE"));
+
+        // The tree shows what is on disk now.
+        QStringList names;
+        for (const SessionInfo &info : m_tree->loadedSessions)
+            names << info.name;
+        names.sort();
+        QCOMPARE(names, (QStringList{"alpha", "beta"}));
+    }
+
+    void mergeKeepsOthersAndOverwritesEqualNames()
+    {
+        ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("old")));
+        ConfigManager::saveSession(session(QStringLiteral("beta"), QStringLiteral("A")));
+        const QString path = m_target + QStringLiteral("/merge.json");
+        answerFileDialog(path);
+        QVERIFY(ConfigManager::instance()->exportToJson());
+
+        QFile::remove(ConfigManager::sessionsFolder() + QStringLiteral("/A/beta.ini"));
+        ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("new")));
+        ConfigManager::saveSession(session(QStringLiteral("keep"), QStringLiteral("A")));
+
+        answerFileDialog(path, nullptr, QMessageBox::No);
+        QVERIFY(ConfigManager::instance()->importFromJson());
+        QCOMPARE(sessionFilesBelow(ConfigManager::sessionsFolder()),
+                 (QStringList{"A/beta.ini", "A/keep.ini", "alpha.ini"}));
+        QCOMPARE(ConfigManager::loadSession(ConfigManager::sessionsFolder() + "/alpha.ini").password,
+                 QStringLiteral("old"));
+    }
+
+    // A hand-written backup: clear passwords, no master key.
+    void replaceWithoutKeyKeepsTheInstallationKey()
+    {
+        const QVariant key = storedKey();
+        QVERIFY(!key.toByteArray().isEmpty());
+        const QString path = m_target + QStringLiteral("/nokey.json");
+        writeFile(path, R"({"global": {"theme": "dark"},
+                           "sessions": [{"name": "web", "host": "10.0.0.5", "password": "pw"}]})");
+
+        answerFileDialog(path, nullptr, QMessageBox::Yes);
+        QVERIFY(ConfigManager::instance()->importFromJson());
+        QCOMPARE(storedKey(), key);
+        const QString file = ConfigManager::sessionsFolder() + QStringLiteral("/web.ini");
+        QVERIFY(QSettings(file, QSettings::IniFormat).value("session/password").toString().startsWith("ENC:"));
+        const SessionInfo web = ConfigManager::loadSession(file);
+        QCOMPARE(web.password, QStringLiteral("pw"));
+        QCOMPARE(web.port, 22);
+        QCOMPARE(QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/fontSize").toInt(), 12);
+        QCOMPARE(QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/language").toString(),
+                 QStringLiteral("system"));
+    }
+
+    void backupKeyOnlyReplacesOnReplace_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("merge keeps the installation key") << false;
+        QTest::newRow("replace takes the backup key") << true;
+    }
+    void backupKeyOnlyReplacesOnReplace()
+    {
+        QFETCH(bool, replace);
+        const QVariant key = storedKey();
+        const QString other = QStringLiteral("ENC:c29tZSBvdGhlciBpbnN0YWxsYXRpb24ncyBtYXNrZWQga2V5IQ==");
+        const QString path = m_target + QStringLiteral("/otherkey.json");
+        writeFile(path, QJsonDocument(QJsonObject{{"global", QJsonObject{{"theme", "light"}, {"key", other}}}})
+                            .toJson());
+        answerFileDialog(path, nullptr, replace ? QMessageBox::Yes : QMessageBox::No);
+        QVERIFY(ConfigManager::instance()->importFromJson());
+        if (replace)
+            QCOMPARE(QString::fromUtf8(storedKey().toByteArray()), other);
+        else
+            QCOMPARE(storedKey(), key);
+        // Put the process's own key back for the tests after this one.
+        QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/key", key);
+    }
+
+    void notABackupChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("array") << QByteArray("[1, 2, 3]");
+        QTest::newRow("broken") << QByteArray("{\"global\": {");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("foreign object") << QByteArray("{\"name\": \"package\", \"version\": \"1.0\"}");
+        QTest::newRow("sessions not a list") << QByteArray("{\"sessions\": 5}");
+        QTest::newRow("global not an object") << QByteArray("{\"global\": [], \"sessions\": []}");
+    }
+    void notABackupChangesNothing()
+    {
+        QFETCH(QByteArray, content);
+        ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("secret")));
+        const QString path = m_target + QStringLiteral("/bad.json");
+        writeFile(path, content);
+        const auto before = snapshot();
+
+        answerFileDialog(path);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid JSON format");
+        QVERIFY(!ConfigManager::instance()->importFromJson());
+        QCOMPARE(snapshot(), before);
+    }
+
+    void hostileNamesStayInTheSessionsFolder()
+    {
+        const QString outside = QDir::homePath() + QStringLiteral("/outside");
+        QJsonArray sessions;
+        for (const auto &entry : QList<QPair<QString, QString>>{
+                 {"../../escape", ""}, {"x", "../../.."}, {"y", outside}, {"/etc/evil", ""},
+                 {"..", ""}, {"z", ".."}, {"w", "A/../../.."}, {"nul\x01name", "ctl\nline"}})
+            sessions.append(QJsonObject{{"name", entry.first}, {"group", entry.second}, {"host", "h"}});
+        const QString path = m_target + QStringLiteral("/hostile.json");
+        writeFile(path, QJsonDocument(QJsonObject{{"sessions", sessions}}).toJson());
+        const auto before = snapshot();
+
+        answerFileDialog(path, nullptr, QMessageBox::No);
+        QVERIFY(ConfigManager::instance()->importFromJson());
+        const QString root = QDir(ConfigManager::sessionsFolder()).canonicalPath() + QLatin1Char('/');
+        const auto after = snapshot();
+        int written = 0;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.contains(it.key()))
+                continue;
+            QVERIFY2(QFileInfo(it.key()).canonicalFilePath().startsWith(root), qPrintable(it.key()));
+            ++written;
+        }
+        QVERIFY(written >= 8);
+        QVERIFY(!QFileInfo::exists(outside));
+    }
+
+    void reloadAllReloadsAndSignalsInOrder()
+    {
+        QStringList order;
+        auto *store = ConfigManager::instance();
+        QMetaObject::Connection a = connect(store, &ConfigManager::sessionsReloaded, this, [&] { order << "sessions"; });
+        QMetaObject::Connection b = connect(store, &ConfigManager::globalConfigChanged, this, [&] { order << "global"; });
+        QMetaObject::Connection c = connect(store, &ConfigManager::configReloaded, this, [&] { order << "config"; });
+        ConfigManager::saveSession(session(QStringLiteral("fresh")));
+        QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/fontSize", 21);
+
+        store->reloadAll();
+        disconnect(a);
+        disconnect(b);
+        disconnect(c);
+        QCOMPARE(order, (QStringList{"sessions", "global", "config"}));
+        QCOMPARE(store->globalConfig().fontSize, 21);
+        QCOMPARE(m_tree->loadedSessions.size(), 1);
+        QCOMPARE(m_tree->loadedSessions.at(0).name, QStringLiteral("fresh"));
+    }
+
+    void globalHalfUsesDefaultsForMissingValues_data()
+    {
+        QTest::addColumn<QJsonObject>("global");
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("all given") << QJsonObject{{"theme", "dark"}, {"fontSize", 9}, {"language", "ja_JP"}}
+                                   << "dark" << 9 << "ja_JP";
+        QTest::newRow("only theme") << QJsonObject{{"theme", "dark"}} << "dark" << 12 << "system";
+        QTest::newRow("exported from an empty file") << QJsonObject{{"theme", ""}, {"fontSize", 0}, {"language", ""}}
+                                                     << "light" << 12 << "system";
+        QTest::newRow("wrong kinds") << QJsonObject{{"theme", 5}, {"fontSize", "big"}} << "light" << 12 << "system";
+    }
+    void globalHalfUsesDefaultsForMissingValues()
+    {
+        QFETCH(QJsonObject, global);
+        const QVariant key = storedKey();
+        ConfigManager::instance()->importGlobalConfig(global);
+        const QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
+        QTEST(settings.value("global/theme").toString(), "theme");
+        QTEST(settings.value("global/fontSize").toInt(), "fontSize");
+        QTEST(settings.value("global/language").toString(), "language");
+        QTEST(ConfigManager::instance()->globalConfig().theme, "theme");
+        QTEST(ConfigManager::instance()->globalConfig().fontSize, "fontSize");
+        QCOMPARE(storedKey(), key);
+    }
+
+    void emptyHalvesChangeNothing()
+    {
+        QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/theme", "dark");
+        writeFile(ConfigManager::dataFolder() + QStringLiteral("/default.ini"), "[Session]\nHost=keep\n");
+        const auto before = snapshot();
+        ConfigManager::instance()->importGlobalConfig(QJsonObject());
+        ConfigManager::instance()->importDefaultSession(QJsonObject());
+        QCOMPARE(snapshot(), before);
+    }
+
+    void defaultSessionHalfRoundTrips()
+    {
+        ConfigManager::instance()->importDefaultSession(QJsonObject{
+            {"Session", QJsonObject{{"Host", "h.example"}, {"Port", 2222}, {"User", "me"}}},
+            {"Terminal", QJsonObject{{"FontSize", 14}, {"FontFamily", "Mono"}}},
+            {"junk", 5}});
+        const QSettings settings(ConfigManager::dataFolder() + QStringLiteral("/default.ini"), QSettings::IniFormat);
+        QCOMPARE(settings.childGroups(), (QStringList{"Session", "Terminal"}));
+
+        const QJsonObject exported = ConfigManager::instance()->exportDefaultSession();
+        const QJsonObject sessionPart = exported.value("Session").toObject();
+        QCOMPARE(sessionPart.value("Host").toString(), QStringLiteral("h.example"));
+        QCOMPARE(sessionPart.value("Port").toInt(), 2222);
+        QCOMPARE(sessionPart.value("User").toString(), QStringLiteral("me"));
+        QCOMPARE(sessionPart.value("AuthType").toString(), QString());
+        QCOMPARE(exported.value("Terminal").toObject().value("FontSize").toInt(), 14);
+        QCOMPARE(exported.value("Terminal").toObject().value("Encoding").toString(), QString());
+    }
+
+private:
+    SessionManager *m_tree = nullptr;
+    QString m_target;
+};
+
+VELMO_TEST_MAIN(ConfigBackupTest)
+#include "tst_configbackup.moc"
