@@ -1,0 +1,532 @@
+#include "TerminalWidget.h"
+
+#include "JsBridge.h"
+#include "Logging.h"
+#include "QuickJSWrapper.h"
+#include "SshConfig.h"
+#include "SshWorker.h"
+#include "TerminalController.h"
+#include "TerminalScripts.h"
+#include "TerminalView.h"
+#include "TranslationManager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QJsonArray>
+#include <QMutexLocker>
+#include <QScrollBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The engine writes at most this many UTF-16 units per tick; feeding it no more than that
+// keeps its own buffer empty between ticks.
+constexpr int kEngineChunk = 32768;
+
+int intMember(const QJsonObject &msg, const char *name)
+{
+    return msg.value(QLatin1String(name)).toInt(0);
+}
+
+QString sortedRows(const QSet<int> &rows)
+{
+    QList<int> list(rows.begin(), rows.end());
+    std::sort(list.begin(), list.end());
+    QStringList parts;
+    for (int row : list)
+        parts << QString::number(row);
+    return parts.join(QLatin1Char(','));
+}
+
+TermCell makeEmptyCell()
+{
+    TermCell cell;
+    cell.ch = QStringLiteral(" ");
+    return cell;
+}
+
+} // namespace
+
+const TermCell TerminalWidget::s_emptyCell = makeEmptyCell();
+
+TerminalWidget::TerminalWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    qCInfo(uiLog) << "TerminaWidget created:" << static_cast<void *>(this);
+
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFocusPolicy(Qt::StrongFocus);
+    if (parent)
+        parent->installEventFilter(this);
+
+    m_controller = new TerminalController(this);
+    m_controller->setOutputLimit(kOutputLimit);
+    m_view = new TerminalView(this, nullptr);
+    m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+
+    m_bridge = new JsBridge(this);
+    m_bridge->setOwner(this);
+
+    initJs();
+    initScrollBar();
+
+    m_blinkTimer.setInterval(500);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &TerminalWidget::onCursorBlink);
+    m_blinkTimer.start();
+
+    m_repaintTimer.setSingleShot(true);
+    m_repaintTimer.setInterval(16);
+    connect(&m_repaintTimer, &QTimer::timeout, this, &TerminalWidget::doRepaint);
+
+    m_scrollBarTimer.setSingleShot(true);
+    m_scrollBarTimer.setInterval(30);
+
+    // A zero timer queued behind the engine's own zero-delay write tick: when it fires, the
+    // chunk handed to the engine has been written.
+    m_engineWroteTimer.setSingleShot(true);
+    m_engineWroteTimer.setInterval(0);
+    m_engineWroteTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_engineWroteTimer, &QTimer::timeout, this, &TerminalWidget::onEngineWrote);
+
+    connect(m_bridge, &JsBridge::deltaReceived, this, &TerminalWidget::onJsDelta, Qt::QueuedConnection);
+    connect(m_bridge, &JsBridge::flushReceived, this, &TerminalWidget::onJsFlush, Qt::QueuedConnection);
+    connect(&m_scrollBarTimer, &QTimer::timeout, this, &TerminalWidget::doScrollBarUpdate, Qt::QueuedConnection);
+    connect(m_view, &TerminalView::ptyResizeRequested, this, &TerminalWidget::onPtyResizeRequested);
+    connect(m_controller, &TerminalController::outputReady, this, &TerminalWidget::onControllerOutput,
+            Qt::QueuedConnection);
+    connect(m_controller, &TerminalController::connected, m_view, &TerminalView::notifySshReady);
+    connect(m_controller, &TerminalController::hostKeyUnknown, this, &TerminalWidget::onHostKeyUnknown,
+            Qt::QueuedConnection);
+    connect(this, &TerminalWidget::hostKeyRejected, m_controller, &TerminalController::hostKeyRejected,
+            Qt::QueuedConnection);
+    connect(this, &TerminalWidget::hostKeyAcceptedSave, m_controller, &TerminalController::hostKeyAcceptedSave,
+            Qt::QueuedConnection);
+    connect(this, &TerminalWidget::hostKeyAcceptedOnce, m_controller, &TerminalController::hostKeyAcceptedOnce,
+            Qt::QueuedConnection);
+    connect(this, &TerminalWidget::commandWindowInput, m_controller, &TerminalController::sendCommand,
+            Qt::QueuedConnection);
+    connect(this, &TerminalWidget::localInput, m_controller, &TerminalController::sendInput,
+            Qt::QueuedConnection);
+}
+
+TerminalWidget::~TerminalWidget()
+{
+    // The engine's timers call into the bridge; both go before anything else of the tab.
+    delete m_engine;
+    m_engine = nullptr;
+}
+
+void TerminalWidget::initJs()
+{
+    if (m_engineInitialized)
+        return;
+    m_engine = new QuickJSWrapper(nullptr);
+    m_engine->registerJsBridge(m_bridge);
+    if (!m_engine->init())
+        qFatal("QuickJS init failed");
+    TerminalScripts::load(*m_engine);
+    m_engineInitialized = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Session
+
+void TerminalWidget::setSessionInfo(const SessionInfo &info)
+{
+    m_session.name = info.name;
+    m_session.host = info.host;
+    m_session.port = info.port;
+    m_session.username = info.username;
+    m_session.password = info.password;
+    m_session.keyfile = info.keyfile;
+    m_session.group = info.group;
+}
+
+void TerminalWidget::startSession(const SessionInfo &info)
+{
+    SshConfig config;
+    config.host = info.host;
+    config.port = info.port;
+    config.user = info.username;
+    config.password = info.password;
+
+    const QString banner = TranslationManager::translate(QStringLiteral("MainWindow"),
+                                                         QStringLiteral("正在连接 %1@%2:%3 ..."))
+                               .arg(info.username, info.host, QString::number(info.port));
+    onRemoteSshOutput(banner + QStringLiteral("\r\n\r\n"));
+    activateTerminal();
+    // Output of an earlier connection still on its way to the engine is owed to nobody now.
+    for (PendingOutput &pending : m_outputQueue)
+        pending.acknowledge = false;
+    m_inFlightAck = 0;
+    m_controller->connectTo(config);
+    resetPtyResizeState();
+}
+
+void TerminalWidget::prepareForDeletion()
+{
+    if (m_controller)
+        m_controller->close();
+    resetPtyResizeState();
+}
+
+void TerminalWidget::resetPtyResizeState()
+{
+    m_rows = -1;
+    m_cols = -1;
+    qCInfo(uiLog) << "resetPtyResizeState: the next engine message re-creates the screen";
+}
+
+void TerminalWidget::activateTerminal()
+{
+    if (m_view)
+        m_view->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TerminalWidget::setFontSize(int size)
+{
+    if (size < 1 || !m_view)
+        return;
+    m_view->setFontSize(size);
+}
+
+void TerminalWidget::onHostKeyUnknown(const QString &host, const QString &fp)
+{
+    emit hostKeyUnknown(host, fp);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Remote output into the engine
+
+void TerminalWidget::onRemoteSshOutput(const QString &text)
+{
+    queueOutput(text, false);
+}
+
+void TerminalWidget::onControllerOutput(const QString &text)
+{
+    queueOutput(text, true);
+}
+
+void TerminalWidget::queueOutput(const QString &text, bool acknowledge)
+{
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        const QString copy = text;
+        QMetaObject::invokeMethod(this, [this, copy, acknowledge] { queueOutput(copy, acknowledge); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    if (!m_engine || !m_engine->isReady()) {
+        qCWarning(webLog) << "QuickJS not ready, drop data";
+        if (acknowledge)
+            m_controller->acknowledgeProcessed(text.size());
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    m_outputQueue.append({text, acknowledge});
+    m_outputQueued += text.size();
+    feedEngine();
+}
+
+void TerminalWidget::feedEngine()
+{
+    if (m_engineBusy || m_outputQueue.isEmpty())
+        return;
+
+    QString chunk;
+    m_inFlightAck = 0;
+    while (!m_outputQueue.isEmpty() && chunk.size() < kEngineChunk) {
+        PendingOutput &head = m_outputQueue.first();
+        int take = int(qMin<qsizetype>(head.text.size(), kEngineChunk - chunk.size()));
+        if (take < head.text.size() && take > 0 && head.text.at(take - 1).isHighSurrogate())
+            --take; // keep a surrogate pair together
+        if (take <= 0)
+            break;
+        if (head.acknowledge)
+            m_inFlightAck += take;
+        if (take == head.text.size()) {
+            chunk += head.text;
+            m_outputQueue.removeFirst();
+        } else {
+            chunk += head.text.left(take);
+            head.text.remove(0, take);
+        }
+    }
+    m_outputQueued -= chunk.size();
+
+    if (!m_engine->call(QStringLiteral("onRemoteData"), chunk))
+        qCWarning(webLog) << "onRemoteData failed";
+    // The engine writes on its next zero-delay tick; ours is queued right behind it.
+    m_engineBusy = true;
+    m_engineWroteTimer.start();
+}
+
+void TerminalWidget::onEngineWrote()
+{
+    m_engineBusy = false;
+    if (m_inFlightAck > 0)
+        m_controller->acknowledgeProcessed(m_inFlightAck);
+    m_inFlightAck = 0;
+    feedEngine();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen model
+
+void TerminalWidget::initScreen(int cols, int rows)
+{
+    {
+        QMutexLocker lock(&m_screenMutex);
+        m_screen.reset(cols, rows);
+        m_screenInitialized = true;
+        m_screenReady = true;
+        m_rows = rows;
+        m_cols = cols;
+    }
+    emit screenUpdated();
+}
+
+void TerminalWidget::resizeScreen(int cols, int rows)
+{
+    if (cols <= 0 || rows <= 0)
+        return;
+    if (!m_screenInitialized) {
+        initScreen(cols, rows);
+        return;
+    }
+    {
+        QMutexLocker lock(&m_screenMutex);
+        m_screen.reset(cols, rows);
+        m_rows = rows;
+        m_cols = cols;
+    }
+    emit screenUpdated();
+}
+
+void TerminalWidget::ensureScreenSize(int rows, int cols)
+{
+    // The first message creates the grid even when it has the initial size.
+    if (rows > 0 && cols > 0 && (!m_screenInitialized || rows != m_rows || cols != m_cols))
+        resizeScreen(cols, rows);
+}
+
+void TerminalWidget::setScreenCell(int row, int col, const QString &text)
+{
+    m_screen.setCell(row, col, text);
+}
+
+void TerminalWidget::onJsDelta(const QJsonObject &msg)
+{
+    const int rows = intMember(msg, "rows");
+    const int cols = intMember(msg, "cols");
+    const int viewportY = intMember(msg, "viewportY");
+    const QJsonArray ops = msg.value(QLatin1String("ops")).toArray();
+    qCInfo(uiLog) << "[onJsDelta] rows=" << rows << "cols=" << cols << "viewportY=" << viewportY
+                  << "ops.length=" << ops.size();
+
+    if (viewportY != m_viewportTop) {
+        qCInfo(uiLog) << "[onJsDelta] viewportY changed from" << m_viewportTop << "to" << viewportY;
+        m_viewportTop = viewportY;
+        m_fullRepaint = true;
+        m_cacheStale = true;
+    }
+    ensureScreenSize(rows, cols);
+
+    for (const QJsonValue &value : ops) {
+        const QJsonObject op = value.toObject();
+        const int line = intMember(op, "row") + m_viewportTop;
+        setScreenCell(line, intMember(op, "col"), op.value(QLatin1String("ch")).toString());
+        m_dirtyRows.insert(line);
+    }
+
+    m_cacheStale = true;
+    qCInfo(uiLog) << "[onJsDelta] applied all ops, final m_dirtyRows count=" << m_dirtyRows.size()
+                  << sortedRows(m_dirtyRows);
+    m_fullRepaint = true;
+    requestRepaint();
+}
+
+void TerminalWidget::onJsFlush(const QJsonObject &msg)
+{
+    const int rows = intMember(msg, "rows");
+    const int cols = intMember(msg, "cols");
+    const int viewportY = intMember(msg, "viewportY");
+    m_totalLines = intMember(msg, "totalLines");
+    ensureScreenSize(rows, cols);
+
+    const QJsonArray lines = msg.value(QLatin1String("lines")).toArray();
+    for (const QJsonValue &value : lines) {
+        const QJsonObject line = value.toObject();
+        const int row = intMember(line, "row");
+        m_screen.setLine(row, line.value(QLatin1String("text")).toString());
+        const int screenRow = row - viewportY;
+        if (screenRow >= 0 && screenRow < rows)
+            m_dirtyRows.insert(screenRow);
+    }
+
+    if (viewportY != m_viewportTop) {
+        m_viewportTop = viewportY;
+        m_fullRepaint = true;
+        m_cacheStale = true;
+    }
+    requestScrollBarUpdate();
+    m_fullRepaint = true;
+    m_cacheStale = true;
+    requestRepaint();
+    scrollToBottom(false);
+}
+
+void TerminalWidget::onPtyResizeRequested(int cols, int rows)
+{
+    if (cols == m_cols && rows == m_rows) {
+        qCInfo(uiLog) << "onPtyResizeRequested: size unchanged" << cols << "x" << rows;
+        return;
+    }
+    applyTerminalResize(cols, rows);
+}
+
+void TerminalWidget::applyTerminalResize(int cols, int rows)
+{
+    if (!m_engineInitialized || !m_view || !m_engine || !m_engine->isReady())
+        return;
+    if (cols == m_cols && rows == m_rows) {
+        qCInfo(uiLog) << "applyTerminalResize: size unchanged" << cols << "x" << rows;
+        return;
+    }
+    resizeScreen(cols, rows);
+    updateScrollBarGeometry();
+    updateScrollBar();
+    m_engine->eval(QStringLiteral("typeof globalThis.resizeTerminal === 'function' && "
+                                  "globalThis.resizeTerminal(%1,%2);")
+                       .arg(cols)
+                       .arg(rows)
+                       .toUtf8());
+    QMetaObject::invokeMethod(m_controller, "resizePty", Qt::QueuedConnection, Q_ARG(int, cols),
+                              Q_ARG(int, rows));
+}
+
+void TerminalWidget::requestRepaint()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, "requestRepaint", Qt::QueuedConnection);
+        return;
+    }
+    if (m_repaintPending)
+        return;
+    m_repaintPending = true;
+    if (!m_repaintTimer.isActive())
+        m_repaintTimer.start();
+}
+
+void TerminalWidget::doRepaint()
+{
+    m_repaintPending = false;
+    if (!m_firstRepaintDone) {
+        m_firstRepaintDone = true;
+        m_cursorShown = true;
+    }
+
+    QSet<int> rows;
+    if (m_fullRepaint) {
+        for (int r = 0; r < m_rows; ++r)
+            rows.insert(r);
+        m_fullRepaint = false;
+        m_viewportCache = m_screen.viewport(m_viewportTop, m_rows);
+        m_cacheStale = false;
+    } else {
+        rows = m_dirtyRows;
+        if (m_cacheStale) {
+            m_viewportCache = m_screen.viewport(m_viewportTop, m_rows);
+            m_cacheStale = false;
+        }
+    }
+    const int cursorScreenRow = m_cursorRow - m_viewportTop;
+    if (cursorScreenRow >= 0 && cursorScreenRow < m_rows)
+        rows.insert(cursorScreenRow);
+    if (m_view && !rows.isEmpty())
+        emit rowsDirty(rows);
+    m_dirtyRows.clear();
+}
+
+void TerminalWidget::onCursorBlink()
+{
+    if (!m_cursorShown)
+        return;
+    m_blinkOn = !m_blinkOn;
+    m_fullRepaint = true;
+    requestRepaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Engine queries
+
+int TerminalWidget::getViewportY()
+{
+    if (!m_engine)
+        return m_viewportTop;
+    m_viewportTop = m_engine->evalValue(QStringLiteral("getViewportY()")).toInt(0);
+    return m_viewportTop;
+}
+
+QPair<int, int> TerminalWidget::getCursor()
+{
+    if (m_engine) {
+        m_cursorCol = m_engine->evalValue(QStringLiteral("getCursorX()")).toInt(0);
+        m_cursorRow = m_engine->evalValue(QStringLiteral("getCursorY()")).toInt(0);
+    }
+    return {m_cursorCol, m_cursorRow};
+}
+
+bool TerminalWidget::getXtermCursorFlag()
+{
+    return m_engine && m_engine->evalValue(QStringLiteral("cursorFlag() ? 1 : 0")).toInt(0) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Session log: the worker records every received byte into the file chosen here.
+
+bool TerminalWidget::openLogFile()
+{
+    if (!m_controller)
+        return false;
+    const QString name = QStringLiteral("%1_%2.log")
+                             .arg(m_session.name.isEmpty() ? QStringLiteral("unknownHost") : m_session.name,
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    const QString defaultPath = QDir::homePath() + QLatin1Char('/') + name;
+    for (;;) {
+        const QString path = QFileDialog::getSaveFileName(this, tr("选择日志文件保存路径"), defaultPath,
+                                                          tr("日志文件 (*.log);;所有文件 (*)"));
+        if (!path.isEmpty()) {
+            m_logActive = true;
+            m_controller->setLogEnabled(true, path);
+            return true;
+        }
+        const QMessageBox::StandardButton answer =
+            QMessageBox::question(this, tr("确认"), tr("未选择日志文件，是否取消开启日志？"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes) {
+            emit requestCancelLogSession();
+            return false;
+        }
+    }
+}
+
+void TerminalWidget::disableLog()
+{
+    if (!m_controller)
+        return;
+    m_controller->setLogEnabled(false, QString());
+    m_logActive = false;
+}

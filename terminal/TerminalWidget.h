@@ -1,0 +1,225 @@
+#pragma once
+
+#include "ScreenGrid.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QMutex>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include "SessionInfo.h"
+
+class JsBridge;
+class QScrollBar;
+class QuickJSWrapper;
+class TerminalController;
+class TerminalView;
+
+// One terminal tab: owns the tab's SSH controller, view, script bridge and script engine,
+// keeps the native cell grid fed by the engine's change messages, and turns keys, mouse and
+// clipboard into input for the server. Lives on the GUI thread; owned by the main window.
+class TerminalWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TerminalWidget(QWidget *parent = nullptr);
+    ~TerminalWidget() override;
+
+    static const TermCell s_emptyCell;
+
+    // Session
+    void setSessionInfo(const SessionInfo &info);
+    const SessionInfo &sessionInfo() const { return m_session; }
+    void startSession(const SessionInfo &info);
+    void prepareForDeletion();
+    void resetPtyResizeState();
+    void activateTerminal();
+    void setFontSize(int size);
+    TerminalController *controller() const { return m_controller; }
+    TerminalView *view() const { return m_view; }
+    QuickJSWrapper *engine() const { return m_engine; }
+
+    // Screen model
+    void initScreen(int cols, int rows);
+    void resizeScreen(int cols, int rows);
+    void ensureScreenSize(int rows, int cols);
+    void setScreenCell(int row, int col, const QString &text);
+    bool isScreenReady() const { return m_screenReady; }
+    static bool isFullWidthChar(uint codePoint) { return ScreenGrid::isFullWidthChar(codePoint); }
+    int screenRows() const { return m_rows; }
+    int screenCols() const { return m_cols; }
+    const ScreenGrid &screen() const { return m_screen; }
+    const TermLines &viewportCache() const { return m_viewportCache; }
+    int viewportTop() const { return m_viewportTop; }
+    int totalLines() const { return m_totalLines; }
+    int visibleRows() const { return m_visibleRows; }
+    bool isStickToBottom() const { return m_stickToBottom; }
+
+    // Engine queries (painting, input)
+    int getViewportY();
+    QPair<int, int> getCursor(); // column, row
+    bool getXtermCursorFlag();
+    int cursorRow() const { return m_cursorRow; }
+    int cursorCol() const { return m_cursorCol; }
+    bool isBlinkOn() const { return m_blinkOn; }
+    bool isCursorShown() const { return m_cursorShown; }
+
+    // Selection and clipboard
+    bool isCellSelected(int line, int col) const;
+    bool hasSelection() const;
+    void selectAll();
+    void toggleSelectAll();
+    void clearSelection();
+    QString selectedText();
+    void copy();
+    void paste();
+    void clearScreen();
+    void clearScrollback();
+    void sendCommandWindowInput(const QString &text);
+
+    // Session log
+    bool openLogFile();
+    void disableLog();
+    bool isLogActive() const { return m_logActive; }
+
+    // Output that reached the widget but is not yet handed to the engine, in UTF-16 units.
+    qint64 pendingOutputSize() const { return m_outputQueued; }
+    // Bound on the server's output received but not yet written into the emulator.
+    static constexpr qint64 kOutputLimit = 256 * 1024;
+
+    // Key presses and input-method text that reached the view.
+    void handleKeyPress(QKeyEvent *event) { keyPressEvent(event); }
+    void handleInputMethod(QInputMethodEvent *event) { inputMethodEvent(event); }
+
+    Q_INVOKABLE void applyTerminalResize(int cols, int rows);
+    Q_INVOKABLE void requestRepaint();
+
+signals:
+    void rowsDirty(QSet<int> dirtyRows);
+    void localInput(QString text);
+    void commandWindowInput(QString text);
+    void requestCancelLogSession();
+    void flushSignal();
+    void webViewLoadReady();
+    void outputToJs(QString text);
+    void screenUpdated();
+    void screenResized(int rows, int cols);
+    void cursorMoved(int row, int col);
+    void viewportYChanged(int y);
+    void hostKeyUnknown(QString host, QString fp);
+    void hostKeyAcceptedOnce();
+    void hostKeyAcceptedSave();
+    void hostKeyRejected();
+
+public slots:
+    void onJsDelta(const QJsonObject &msg);
+    void onJsFlush(const QJsonObject &msg);
+    void onRemoteSshOutput(const QString &text);
+    void onHostKeyUnknown(const QString &host, const QString &fp);
+    void onPtyResizeRequested(int cols, int rows);
+    void onCursorBlink();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void doRepaint();
+    void doScrollBarUpdate();
+    void onScrollBarValueChanged(int value);
+    void onEngineWrote();
+    void onControllerOutput(const QString &text);
+
+private:
+    void initJs();
+    void initScrollBar();
+    void updateScrollBarGeometry();
+    void updateScrollBar();
+    void requestScrollBarUpdate();
+    void scrollToBottom(bool force);
+    void queueOutput(const QString &text, bool acknowledge);
+    void feedEngine();
+    void emitBytes(const QByteArray &bytes);
+    QPoint cellAt(const QPointF &pos) const;
+    int cellWidth() const;
+    int cellHeight() const;
+
+    // Screen model (GUI thread; the mutex only serialises grid re-creation)
+    QMutex m_screenMutex;
+    int m_rows = 24;
+    int m_cols = 80;
+    ScreenGrid m_screen;
+    bool m_screenInitialized = false;
+    bool m_screenReady = false;
+    int m_totalLines = 0;
+    int m_viewportTop = 0;
+    int m_visibleRows = 0;
+    int m_cursorRow = 0;
+    int m_cursorCol = 0;
+    QSet<int> m_dirtyRows;
+    bool m_fullRepaint = true;
+    bool m_cacheStale = false;
+    bool m_repaintPending = false;
+    QTimer m_repaintTimer;
+    bool m_firstRepaintDone = false;
+    TermLines m_viewportCache;
+
+    // Cursor blink
+    QTimer m_blinkTimer;
+    bool m_blinkOn = true;
+    bool m_cursorShown = false;
+
+    // Input, selection, scrolling
+    bool m_selectionActive = false;
+    bool m_selectAllMode = false;
+    int m_selStartRow = 0;
+    int m_selStartCol = 0;
+    int m_selEndRow = 0;
+    int m_selEndCol = 0;
+    bool m_dragging = false;
+    int m_anchorRow = 0;
+    int m_anchorCol = 0;
+    bool m_tabPending = false;
+    QElapsedTimer m_tabTimer;
+    bool m_stickToBottom = true;
+    QScrollBar *m_scrollBar = nullptr;
+    bool m_scrollBarUpdatePending = false;
+    QTimer m_scrollBarTimer;
+    int m_lastTotalLines = -1;
+    int m_lastViewportTop = -1;
+    int m_lastVisibleRows = -1;
+
+    // Wiring
+    TerminalController *m_controller = nullptr;
+    TerminalView *m_view = nullptr;
+    JsBridge *m_bridge = nullptr;
+    QuickJSWrapper *m_engine = nullptr;
+    bool m_engineInitialized = false;
+    SessionInfo m_session;
+    bool m_logActive = false;
+
+    // Output waiting for the engine, handed over one chunk per engine write so that the
+    // engine's own buffer stays small; the controller reads on only as the engine catches up.
+    struct PendingOutput
+    {
+        QString text;
+        bool acknowledge; // came from the controller, which waits for it to be processed
+    };
+    QList<PendingOutput> m_outputQueue;
+    qint64 m_outputQueued = 0;   // UTF-16 units in m_outputQueue
+    qint64 m_inFlightAck = 0;    // units of the chunk being written that the controller counts
+    bool m_engineBusy = false;
+    QTimer m_engineWroteTimer;
+};

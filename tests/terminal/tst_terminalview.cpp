@@ -1,0 +1,146 @@
+#include "TerminalView.h"
+#include "TerminalWidget.h"
+#include "TestMain.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+// Painting and size reports of the terminal view, on a shown terminal widget.
+class TestTerminalView : public QObject
+{
+    Q_OBJECT
+
+    static QJsonObject flush(const TerminalWidget &w, const QList<QPair<int, QString>> &lines)
+    {
+        QJsonArray array;
+        for (const auto &line : lines)
+            array.append(QJsonObject{{"row", line.first}, {"text", line.second}});
+        return QJsonObject{{"type", "flush"},         {"state", 5},
+                           {"viewportY", 0},          {"rows", w.screenRows()},
+                           {"cols", w.screenCols()},  {"totalLines", w.screenRows()},
+                           {"lines", array}};
+    }
+
+    // Whether any pixel of the cell range differs from the background colour.
+    static bool hasInk(const QImage &image, int row, int firstCol, int lastCol, int cw, int ch)
+    {
+        const QColor background = TerminalView::kBackground;
+        for (int y = row * ch; y < (row + 1) * ch; ++y)
+            for (int x = firstCol * cw; x < (lastCol + 1) * cw; ++x)
+                if (image.pixelColor(x, y) != background)
+                    return true;
+        return false;
+    }
+
+    std::unique_ptr<TerminalWidget> m_w;
+
+private slots:
+    void init()
+    {
+        m_w = std::make_unique<TerminalWidget>();
+        m_w->resize(820, 520);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+        // The view has announced its size; the grid follows it.
+        QTRY_COMPARE(m_w->screenCols(), m_w->view()->columns());
+        QTRY_VERIFY(m_w->isScreenReady());
+        // ... and the engine's own picture at that size has arrived.
+        QTRY_COMPARE(m_w->totalLines(), m_w->screenRows());
+    }
+
+    void cleanup() { m_w.reset(); }
+
+    void sizeReport_data()
+    {
+        QTest::addColumn<int>("extraWidth");
+        QTest::addColumn<int>("extraHeight");
+        QTest::newRow("exact") << 0 << 0;
+        QTest::newRow("five pixels more") << 5 << 5;
+        QTest::newRow("one pixel short of another cell") << -1 << -1;
+    }
+
+    void sizeReport()
+    {
+        QFETCH(int, extraWidth);
+        QFETCH(int, extraHeight);
+        TerminalView *view = m_w->view();
+        const int cw = view->cellWidth();
+        const int ch = view->cellHeight();
+        QVERIFY(cw > 0 && ch > 0);
+        QSignalSpy report(view, &TerminalView::ptyResizeRequested);
+        const QSize chrome = view->size() - view->viewport()->size();
+        view->resize(QSize(80 * cw + extraWidth, 20 * ch + extraHeight) + chrome);
+        QTRY_VERIFY(!report.isEmpty());
+        const int cols = extraWidth < 0 ? 79 : 80;
+        const int rows = extraHeight < 0 ? 19 : 20;
+        QCOMPARE(report.last().at(0).toInt(), cols);
+        QCOMPARE(report.last().at(1).toInt(), rows);
+        QTRY_COMPARE(m_w->screenCols(), cols);
+        QCOMPARE(m_w->screenRows(), rows);
+    }
+
+    void fontSize()
+    {
+        TerminalView *view = m_w->view();
+        QSignalSpy report(view, &TerminalView::ptyResizeRequested);
+        const int size = view->terminalFont().pointSize();
+        view->setFontSize(size);
+        view->setFontSize(0);
+        QCOMPARE(report.size(), 0);
+        const int oldWidth = view->cellWidth();
+        m_w->setFontSize(size * 2);
+        QCOMPARE(report.size(), 1);
+        QVERIFY(view->cellWidth() > oldWidth);
+        QCOMPARE(report.at(0).at(0).toInt(), view->viewport()->width() / view->cellWidth());
+    }
+
+    void paintsCellsSelectionAndCursor()
+    {
+        TerminalView *view = m_w->view();
+        const int cw = view->cellWidth();
+        const int ch = view->cellHeight();
+        QSignalSpy dirty(m_w.get(), &TerminalWidget::rowsDirty);
+        m_w->onJsFlush(flush(*m_w, {{1, QString::fromUtf8("中a")}, {2, "a"}, {3, ""}}));
+        QVERIFY(dirty.wait(2000));
+
+        QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The wide character spans two cells, the letter after it sits in the third.
+        QVERIFY(hasInk(image, 1, 0, 1, cw, ch));
+        QVERIFY(hasInk(image, 1, 1, 1, cw, ch));
+        QVERIFY(hasInk(image, 1, 2, 2, cw, ch));
+        QVERIFY(hasInk(image, 2, 0, 0, cw, ch));
+        QVERIFY(!hasInk(image, 2, 1, 5, cw, ch));
+        QVERIFY(!hasInk(image, 3, 0, 10, cw, ch));
+        // Below the last row: background.
+        const int below = m_w->screenRows() * ch;
+        if (below < image.height())
+            QCOMPARE(image.pixelColor(5, image.height() - 1), TerminalView::kBackground);
+
+        // Cursor: the engine's cursor is at the top left, drawn as a black block.
+        QVERIFY(m_w->isCursorShown());
+        if (!m_w->isBlinkOn())
+            QTRY_VERIFY(m_w->isBlinkOn());
+        image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.pixelColor(cw / 2, ch / 2), QColor(Qt::black));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_w->isBlinkOn(), 2000);
+        image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.pixelColor(cw / 2, ch / 2), TerminalView::kBackground);
+        QTRY_VERIFY_WITH_TIMEOUT(m_w->isBlinkOn(), 2000); // 500 ms later it is back
+
+        // A selected blank cell shows the selection colour.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(4 * cw, 3 * ch), QPointF(), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(8 * cw, 3 * ch), QPointF(), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &move);
+        QVERIFY(m_w->hasSelection());
+        image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.pixelColor(5 * cw + cw / 2, 3 * ch + ch / 2), TerminalView::kSelection);
+        QCOMPARE(image.pixelColor(9 * cw + cw / 2, 3 * ch + ch / 2), TerminalView::kBackground);
+    }
+
+};
+
+VELMO_TEST_MAIN(TestTerminalView)
+#include "tst_terminalview.moc"

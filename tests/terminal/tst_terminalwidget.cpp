@@ -1,0 +1,559 @@
+#include "ModalHelper.h"
+#include "TerminalView.h"
+#include "TerminalWidget.h"
+#include "TestMain.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+// One terminal tab without a server: change messages into the grid, keys into bytes, the
+// mouse selection, the clipboard, scrolling and the session-log switch, with the real engine.
+class TestTerminalWidget : public QObject
+{
+    Q_OBJECT
+
+    static QJsonObject flush(int rows, int cols, int viewportY, int totalLines,
+                             const QList<QPair<int, QString>> &lines)
+    {
+        QJsonArray array;
+        for (const auto &line : lines)
+            array.append(QJsonObject{{"row", line.first}, {"text", line.second}});
+        return QJsonObject{{"type", "flush"}, {"state", 5},       {"viewportY", viewportY},
+                           {"rows", rows},    {"cols", cols},     {"totalLines", totalLines},
+                           {"lines", array}};
+    }
+
+    static QJsonObject delta(int rows, int cols, int viewportY, const QList<std::tuple<int, int, QString>> &ops)
+    {
+        QJsonArray array;
+        for (const auto &op : ops)
+            array.append(QJsonObject{{"row", std::get<0>(op)}, {"col", std::get<1>(op)}, {"ch", std::get<2>(op)}});
+        return QJsonObject{{"type", "delta"}, {"state", 1}, {"ops", array},
+                           {"viewportY", viewportY}, {"rows", rows}, {"cols", cols}};
+    }
+
+    // Text of a grid line, continuation cells skipped, blanks as spaces, trailing blanks cut.
+    static QString gridText(const TerminalWidget &w, int line)
+    {
+        if (!w.screen().hasLine(line))
+            return QString();
+        QString out;
+        for (const TermCell &cell : w.screen().line(line)) {
+            if (!cell.isContinuation)
+                out += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
+        }
+        while (out.endsWith(QLatin1Char(' ')))
+            out.chop(1);
+        return out;
+    }
+
+    static QString visibleText(const TerminalWidget &w)
+    {
+        QStringList lines;
+        for (const TermRow &row : w.viewportCache()) {
+            QString out;
+            for (const TermCell &cell : row)
+                if (!cell.isContinuation)
+                    out += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
+            lines << out;
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    static void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button)
+    {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    }
+
+    // Writes remote output into the engine and waits until the grid shows `marker`.
+    static bool feed(TerminalWidget &w, const QString &text, const QString &marker)
+    {
+        w.onRemoteSshOutput(text);
+        return QTest::qWaitFor([&] { return visibleText(w).contains(marker); }, 10000);
+    }
+
+private slots:
+    void init()
+    {
+        QApplication::clipboard()->clear();
+        ModalHelper::reset();
+    }
+
+    // ---- screen model -------------------------------------------------------------------
+
+    void changeMessages_data()
+    {
+        QTest::addColumn<QList<QJsonObject>>("messages");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("gridLines");
+
+        QTest::newRow("short flush over a longer row")
+            << QList<QJsonObject>{flush(24, 80, 0, 24, {{3, "abcdef"}}), flush(24, 80, 0, 24, {{3, "xy"}})}
+            << 3 << "xy" << 24;
+        QTest::newRow("CJK then Latin")
+            << QList<QJsonObject>{flush(24, 80, 0, 24, {{0, QString::fromUtf8("中a")}})}
+            << 0 << QString::fromUtf8("中a") << 24;
+        QTest::newRow("flush for line 130 on 24 rows")
+            << QList<QJsonObject>{flush(24, 80, 107, 131, {{130, "far below"}})} << 130 << "far below" << 131;
+        QTest::newRow("delta at column 5 clears the rest")
+            << QList<QJsonObject>{flush(24, 80, 0, 24, {{2, "0123456789"}}), delta(24, 80, 0, {{2, 5, "X"}})}
+            << 2 << "01234X" << 24;
+        QTest::newRow("delta rows count from the viewport top")
+            << QList<QJsonObject>{delta(24, 80, 40, {{1, 0, "a"}, {1, 1, "b"}})} << 41 << "ab" << 42;
+        QTest::newRow("new size re-creates the grid")
+            << QList<QJsonObject>{flush(24, 80, 0, 24, {{5, "old"}}), flush(30, 100, 0, 30, {{0, "new"}})}
+            << 5 << "" << 30;
+    }
+
+    void changeMessages()
+    {
+        QFETCH(QList<QJsonObject>, messages);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(int, gridLines);
+        TerminalWidget w;
+        for (const QJsonObject &msg : messages) {
+            if (msg.value("type").toString() == "flush")
+                w.onJsFlush(msg);
+            else
+                w.onJsDelta(msg);
+        }
+        QCOMPARE(gridText(w, line), text);
+        QCOMPARE(w.screen().lineCount(), gridLines);
+        if (text == QString::fromUtf8("中a")) {
+            QVERIFY(w.screen().line(0).at(0).isWide);
+            QVERIFY(w.screen().line(0).at(1).isContinuation);
+            QCOMPARE(w.screen().line(0).at(2).ch, QStringLiteral("a"));
+        }
+    }
+
+    void ensureScreenSize_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("expectRows");
+        QTest::addColumn<int>("expectCols");
+        QTest::addColumn<bool>("recreated");
+        QTest::newRow("zero rows ignored") << 0 << 80 << 24 << 80 << false;
+        QTest::newRow("negative cols ignored") << 24 << -1 << 24 << 80 << false;
+        QTest::newRow("same size keeps content") << 24 << 80 << 24 << 80 << false;
+        QTest::newRow("30x100 re-creates empty") << 30 << 100 << 30 << 100 << true;
+    }
+
+    void ensureScreenSize()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(int, expectRows);
+        QFETCH(int, expectCols);
+        QFETCH(bool, recreated);
+        TerminalWidget w;
+        w.initScreen(80, 24);
+        w.setScreenCell(3, 0, "k");
+        QSignalSpy updated(&w, &TerminalWidget::screenUpdated);
+        w.ensureScreenSize(rows, cols);
+        QCOMPARE(w.screenRows(), expectRows);
+        QCOMPARE(w.screenCols(), expectCols);
+        QCOMPARE(updated.size(), recreated ? 1 : 0);
+        QCOMPARE(gridText(w, 3), recreated ? QString() : QStringLiteral("k"));
+        QCOMPARE(w.screen().lineCount(), expectRows);
+        QCOMPARE(w.screen().line(0).size(), expectCols);
+    }
+
+    void resetThenMessageRecreatesGrid()
+    {
+        TerminalWidget w;
+        w.onJsFlush(flush(24, 80, 0, 24, {{1, "before"}}));
+        w.resetPtyResizeState();
+        QCOMPARE(w.screenRows(), -1);
+        w.onJsFlush(flush(24, 80, 0, 24, {{2, "after"}}));
+        QCOMPARE(w.screenRows(), 24);
+        QCOMPARE(gridText(w, 1), QString()); // re-created before the new line was written
+        QCOMPARE(gridText(w, 2), QStringLiteral("after"));
+    }
+
+    void fiftyMessagesOneRepaint()
+    {
+        TerminalWidget w;
+        QSignalSpy dirty(&w, &TerminalWidget::rowsDirty);
+        for (int i = 0; i < 50; ++i)
+            w.onJsDelta(delta(24, 80, 0, {{i % 24, 0, QString::number(i % 10)}}));
+        QVERIFY(dirty.wait(2000));
+        QTest::qWait(100);
+        QCOMPARE(dirty.size(), 1);
+        QCOMPARE(dirty.at(0).at(0).value<QSet<int>>().size(), 24); // every visible row
+        QCOMPARE(w.viewportCache().size(), 24);
+        QCOMPARE(w.viewportCache().at(9).at(0).ch, QStringLiteral("3")); // message 33 wrote row 9 last
+    }
+
+    // ---- keys -----------------------------------------------------------------------------
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+
+        const int none = Qt::NoModifier;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << QByteArray("a");
+        QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << QByteArray("A");
+        QTest::newRow("CJK text") << int(Qt::Key_unknown) << none << QString::fromUtf8("中") << QByteArray("\xe4\xb8\xad");
+        QTest::newRow("alt passes text") << int(Qt::Key_X) << int(Qt::AltModifier) << "x" << QByteArray("x");
+        QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << QByteArray("\x1b");
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << QByteArray("\x7f");
+        QTest::newRow("return") << int(Qt::Key_Return) << none << "\r" << QByteArray("\r");
+        QTest::newRow("enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << QByteArray("\r");
+        QTest::newRow("insert") << int(Qt::Key_Insert) << none << "" << QByteArray("\x1b[2~");
+        QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f" << QByteArray("\x1b[3~");
+        QTest::newRow("home") << int(Qt::Key_Home) << none << "" << QByteArray("\x1b[H");
+        QTest::newRow("end") << int(Qt::Key_End) << none << "" << QByteArray("\x1b[F");
+        QTest::newRow("left") << int(Qt::Key_Left) << none << "" << QByteArray("\x1b[D");
+        QTest::newRow("up") << int(Qt::Key_Up) << none << "" << QByteArray("\x1b[A");
+        QTest::newRow("right") << int(Qt::Key_Right) << none << "" << QByteArray("\x1b[C");
+        QTest::newRow("down") << int(Qt::Key_Down) << none << "" << QByteArray("\x1b[B");
+        QTest::newRow("page up, no history") << int(Qt::Key_PageUp) << none << "" << QByteArray("\x1b[5~");
+        QTest::newRow("page down, no history") << int(Qt::Key_PageDown) << none << "" << QByteArray("\x1b[6~");
+        const char *const fkeys[] = {"\x1bOP",   "\x1bOQ",   "\x1bOR",   "\x1bOS",   "\x1b[15~", "\x1b[17~",
+                                     "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~", "\x1b[23~", "\x1b[24~"};
+        for (int i = 0; i < 12; ++i)
+            QTest::addRow("F%d", i + 1) << int(Qt::Key_F1 + i) << none << "" << QByteArray(fkeys[i]);
+        QTest::newRow("ctrl+b") << int(Qt::Key_B) << ctrl << "\x02" << QByteArray("\x02");
+        QTest::newRow("ctrl+c without selection") << int(Qt::Key_C) << ctrl << "\x03" << QByteArray("\x03");
+        QTest::newRow("ctrl+d") << int(Qt::Key_D) << ctrl << "\x04" << QByteArray("\x04");
+        QTest::newRow("ctrl+z") << int(Qt::Key_Z) << ctrl << "\x1a" << QByteArray("\x1a");
+        QTest::newRow("ctrl+digit sends nothing") << int(Qt::Key_5) << ctrl << "5" << QByteArray();
+        QTest::newRow("ctrl+a selects, sends nothing") << int(Qt::Key_A) << ctrl << "\x01" << QByteArray();
+        QTest::newRow("shift alone sends nothing") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << QByteArray();
+    }
+
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        TerminalWidget w;
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QCoreApplication::sendEvent(&w, &event);
+        QCOMPARE(input.size(), bytes.isEmpty() ? 0 : 1);
+        if (!bytes.isEmpty())
+            QCOMPARE(input.at(0).at(0).toString().toUtf8(), bytes);
+    }
+
+    void keysThroughTheView()
+    {
+        TerminalWidget w;
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        QTest::keyClick(w.view(), Qt::Key_Tab);
+        QTest::keyClick(w.view()->viewport(), Qt::Key_Q, Qt::NoModifier);
+        QCOMPARE(input.size(), 2);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\t"));
+        QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("q"));
+    }
+
+    void unknownKeyWithoutTextIsIgnored()
+    {
+        TerminalWidget w;
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString());
+        event.setAccepted(true);
+        QCoreApplication::sendEvent(&w, &event);
+        QVERIFY(!event.isAccepted());
+    }
+
+    void doubleTab()
+    {
+        TerminalWidget w;
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        QTest::keyClick(&w, Qt::Key_Tab);
+        QTest::keyClick(&w, Qt::Key_Tab); // well within 300 ms
+        QTest::qWait(700);               // well beyond
+        QTest::keyClick(&w, Qt::Key_Tab);
+        QTest::keyClick(&w, Qt::Key_X);
+        QTest::keyClick(&w, Qt::Key_Tab); // another key came between
+        QCOMPARE(input.size(), 5);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\t"));
+        QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("\t\t"));
+        QCOMPARE(input.at(2).at(0).toString(), QStringLiteral("\t"));
+        QCOMPARE(input.at(4).at(0).toString(), QStringLiteral("\t"));
+    }
+
+    void inputMethodCommit()
+    {
+        TerminalWidget w;
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        QInputMethodEvent preedit(QStringLiteral("zhong"), {});
+        QCoreApplication::sendEvent(&w, &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8("中文"));
+        QCoreApplication::sendEvent(w.view(), &commit);
+        QCOMPARE(input.size(), 1);
+        QCOMPARE(input.at(0).at(0).toString(), QString::fromUtf8("中文"));
+    }
+
+    // ---- selection and clipboard ----------------------------------------------------------
+
+    void mouseSelectionAndCopy()
+    {
+        TerminalWidget w;
+        w.onJsFlush(flush(24, 80, 0, 24, {{0, "hello world"}, {1, QString::fromUtf8("中文 ok")}, {2, "third line"}}));
+        QTRY_COMPARE(w.viewportCache().size(), 24);
+        const int cw = w.view()->cellWidth();
+        const int ch = w.view()->cellHeight();
+
+        // A click without moving leaves no selection.
+        sendMouse(&w, QEvent::MouseButtonPress, QPoint(2 * cw, 0), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseButtonRelease, QPoint(2 * cw, 0), Qt::LeftButton);
+        QVERIFY(!w.hasSelection());
+        QVERIFY(!w.isCellSelected(0, 2));
+        QVERIFY(w.selectedText().isEmpty());
+
+        // Drag backwards from row 1 column 3 to row 0 column 6: start and end swap.
+        sendMouse(&w, QEvent::MouseButtonPress, QPoint(3 * cw, ch), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseMove, QPoint(6 * cw, 0), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseButtonRelease, QPoint(6 * cw, 0), Qt::LeftButton);
+        QVERIFY(w.hasSelection());
+        QVERIFY(w.isCellSelected(0, 6));
+        QVERIFY(!w.isCellSelected(0, 5));
+        QVERIFY(w.isCellSelected(1, 2));
+        QVERIFY(!w.isCellSelected(1, 3));
+        QCOMPARE(w.selectedText(), QString::fromUtf8("world\n中文"));
+
+        // Control+C copies and sends nothing.
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(input.size(), 0);
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("world\n中文"));
+
+        // Selections run to the end of the line on every line but the last.
+        sendMouse(&w, QEvent::MouseButtonPress, QPoint(6 * cw, 0), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseMove, QPoint(5 * cw, 2 * ch), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseButtonRelease, QPoint(5 * cw, 2 * ch), Qt::LeftButton);
+        QCOMPARE(w.selectedText(), QString::fromUtf8("world\n中文 ok\nthird"));
+
+        w.clearSelection();
+        QVERIFY(!w.hasSelection());
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(input.size(), 1);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x03"));
+    }
+
+    void selectAllCopiesTheWholeBuffer()
+    {
+        TerminalWidget w;
+        // After the first prompt (bracketed paste on) the engine sends whole rows with the line count.
+        QVERIFY(feed(w, QStringLiteral("first\r\nsecond\r\n\x1b[?2004h"), QStringLiteral("second")));
+        QTRY_VERIFY(w.totalLines() > 0);
+        QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(w.hasSelection());
+        w.copy();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 25); // 24 buffer lines, each followed by a line feed
+        QCOMPARE(lines.at(0), QStringLiteral("first"));
+        QCOMPARE(lines.at(1), QStringLiteral("second"));
+        QVERIFY(lines.at(24).isEmpty());
+        QVERIFY(w.hasSelection() == false || w.isCellSelected(0, 0)); // still shown after copy
+
+        w.toggleSelectAll();
+        QVERIFY(!w.hasSelection());
+    }
+
+    void pasteNormalisesLineEnds()
+    {
+        TerminalWidget w;
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        QApplication::clipboard()->setText(QStringLiteral("ls -l\r\npwd\rexit\n"));
+        QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(input.size(), 2);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("ls -l\npwd\nexit\n"));
+        QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("ls -l\npwd\nexit\n"));
+
+        QApplication::clipboard()->clear();
+        w.paste();
+        QCOMPARE(input.size(), 2);
+    }
+
+    void commandWindowText()
+    {
+        TerminalWidget w;
+        QSignalSpy command(&w, &TerminalWidget::commandWindowInput);
+        w.sendCommandWindowInput(QString());
+        w.sendCommandWindowInput(QStringLiteral("a\r\nb\rc"));
+        QCOMPARE(command.size(), 1);
+        QCOMPARE(command.at(0).at(0).toString(), QStringLiteral("a\nb\nc"));
+    }
+
+    // ---- scrolling --------------------------------------------------------------------------
+
+    void pageKeysAndWheel()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString lines;
+        for (int i = 1; i <= 120; ++i)
+            lines += QStringLiteral("line%1\r\n").arg(i);
+        QVERIFY(feed(w, lines, QStringLiteral("line120")));
+        QTRY_VERIFY(w.totalLines() > w.visibleRows() && w.visibleRows() > 0);
+        const int bottom = w.viewportTop();
+        QVERIFY(bottom > 0);
+
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        // Page Up with history above scrolls locally and sends nothing.
+        QTest::keyClick(&w, Qt::Key_PageUp);
+        QCOMPARE(input.size(), 0);
+        QCOMPARE(w.viewportTop(), qMax(0, bottom - w.visibleRows()));
+        QVERIFY(!w.isStickToBottom());
+        QTRY_VERIFY(visibleText(w).contains(QStringLiteral("line%1").arg(bottom - w.visibleRows() + 1)));
+
+        // Up to the top, then Page Up is sent.
+        for (int i = 0; i < 20 && w.viewportTop() > 0; ++i)
+            QTest::keyClick(&w, Qt::Key_PageUp);
+        QCOMPARE(w.viewportTop(), 0);
+        QCOMPARE(input.size(), 0);
+        QTest::keyClick(&w, Qt::Key_PageUp);
+        QCOMPARE(input.size(), 1);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1b[5~"));
+
+        // Page Down scrolls back; at the bottom it is sent.
+        for (int i = 0; i < 20 && w.viewportTop() < bottom; ++i)
+            QTest::keyClick(&w, Qt::Key_PageDown);
+        QCOMPARE(w.viewportTop(), bottom);
+        QVERIFY(w.isStickToBottom());
+        QTest::keyClick(&w, Qt::Key_PageDown);
+        QCOMPARE(input.size(), 2);
+        QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("\x1b[6~"));
+
+        // One wheel step up: one line towards older lines, and new output no longer moves the view.
+        QTRY_COMPARE(w.findChild<QScrollBar *>()->value(), bottom);
+        QWheelEvent wheel(QPointF(100, 100), w.mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.view()->viewport(), &wheel);
+        QCOMPARE(w.viewportTop(), bottom - 1);
+        QVERIFY(!w.isStickToBottom());
+        QVERIFY(feed(w, QStringLiteral("more1\r\nmore2\r\n"), QStringLiteral("line%1").arg(bottom)));
+        QTest::qWait(200);
+        QCOMPARE(w.viewportTop(), bottom - 1);
+        QVERIFY(!visibleText(w).contains(QStringLiteral("more2")));
+
+        // Return follows the output again: the echo that comes back is shown at the bottom.
+        QTest::keyClick(&w, Qt::Key_Return);
+        QVERIFY(w.isStickToBottom());
+        QVERIFY(feed(w, QStringLiteral("echo\r\n"), QStringLiteral("echo")));
+        QVERIFY(visibleText(w).contains(QStringLiteral("more2")));
+    }
+
+    void pageKeysInFullScreenProgram()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString lines;
+        for (int i = 1; i <= 80; ++i)
+            lines += QStringLiteral("row%1\r\n").arg(i);
+        QVERIFY(feed(w, lines + QStringLiteral("\x1b[?1049h\x1b[Hfullscreen"), QStringLiteral("fullscreen")));
+        QTRY_VERIFY(w.totalLines() <= w.visibleRows() + 1);
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        QTest::keyClick(&w, Qt::Key_PageUp);
+        QTest::keyClick(&w, Qt::Key_PageDown);
+        QCOMPARE(input.size(), 2);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1b[5~"));
+        QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("\x1b[6~"));
+    }
+
+    // ---- session log ----------------------------------------------------------------------
+
+    void logFileDefaultName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("named") << "web01" << "web01_";
+        QTest::newRow("unnamed") << "" << "unknownHost_";
+    }
+
+    void logFileDefaultName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, prefix);
+        TerminalWidget w;
+        SessionInfo info;
+        info.name = name;
+        w.setSessionInfo(info);
+        const QString chosen = QDir::homePath() + QStringLiteral("/chosen.log");
+        QString proposed;
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return;
+            proposed = dialog->selectedFiles().value(0);
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const QDateTime before = QDateTime::currentDateTime();
+        QVERIFY(w.openLogFile());
+        QVERIFY(ModalHelper::allAnswered());
+        QVERIFY(w.isLogActive());
+        const QFileInfo file(proposed);
+        QCOMPARE(file.absolutePath(), QDir::homePath());
+        const QRegularExpression pattern(QStringLiteral("^%1(\\d{8}_\\d{6})\\.log$").arg(QRegularExpression::escape(prefix)));
+        const QRegularExpressionMatch match = pattern.match(file.fileName());
+        QVERIFY2(match.hasMatch(), qPrintable(file.fileName()));
+        const QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd_HHmmss"));
+        QVERIFY(qAbs(stamp.secsTo(before)) <= 5);
+
+        w.disableLog();
+        QVERIFY(!w.isLogActive());
+    }
+
+    void logCancelNoThenYes()
+    {
+        TerminalWidget w;
+        QSignalSpy cancelled(&w, &TerminalWidget::requestCancelLogSession);
+        QStringList seen;
+        // File dialog: cancel. Question: No. File dialog again: cancel. Question: Yes.
+        const auto cancelFileDialog = [&seen](QWidget *modal) {
+            seen << (qobject_cast<QFileDialog *>(modal) ? "file" : "other");
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        };
+        const auto answerBox = [&seen](QMessageBox::StandardButton button) {
+            return [&seen, button](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                seen << (box ? "box" : "other");
+                if (box)
+                    box->button(button)->click();
+            };
+        };
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            cancelFileDialog(modal);
+            ModalHelper::whenModalAppears([&](QWidget *modal) {
+                answerBox(QMessageBox::No)(modal);
+                ModalHelper::whenModalAppears([&](QWidget *modal) {
+                    cancelFileDialog(modal);
+                    ModalHelper::whenModalAppears(answerBox(QMessageBox::Yes));
+                });
+            });
+        });
+        QVERIFY(!w.openLogFile());
+        QCOMPARE(seen, QStringList({"file", "box", "file", "box"}));
+        QCOMPARE(cancelled.size(), 1);
+        QVERIFY(!w.isLogActive());
+    }
+};
+
+VELMO_TEST_MAIN(TestTerminalWidget)
+#include "tst_terminalwidget.moc"
