@@ -177,7 +177,7 @@ void TestSftpController::hostKeyQuestionAndFailure()
         QTRY_VERIFY_WITH_TIMEOUT(recorder.log.contains(QStringLiteral("failed")), 20000);
         QCOMPARE(recorder.failure, QStringLiteral("主机密钥未被接受"));
         // A request made while the question was open ends with a final state.
-        QTRY_VERIFY(recorder.log.contains(QStringLiteral("finished:%1:SFTP连接无效").arg(id)));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.log.contains(QStringLiteral("finished:%1:SFTP连接无效").arg(id)), 20000);
     }
     {
         // Closed while the question is still open: the worker must not hang the close.

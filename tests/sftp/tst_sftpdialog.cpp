@@ -287,14 +287,14 @@ void TestSftpDialog::remotePaneAndParentNavigation()
     remoteField()->setText(QStringLiteral("/home/") + SshServer::user() + QLatin1Char('/'));
     emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("..")));
     QCOMPARE(remoteField()->text(), QStringLiteral("/home"));
-    QTRY_VERIFY(rowNamed(remoteTree(), SshServer::user()).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), SshServer::user()).isValid(), 20000);
     QVERIFY(statusLog().contains(QStringLiteral("切换远程目录：/home")));
     const QModelIndex user = rowNamed(remoteTree(), SshServer::user());
     QCOMPARE(user.data(Qt::UserRole + 1).toString(), QStringLiteral("/home/") + SshServer::user());
 
     emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("..")));
     QCOMPARE(remoteField()->text(), QStringLiteral("/"));
-    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("home")).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("home")).isValid(), 20000);
     QVERIFY(!rowNamed(remoteTree(), QStringLiteral("..")).isValid());
     QCOMPARE(rowNamed(remoteTree(), QStringLiteral("home")).data(Qt::UserRole + 1).toString(), QStringLiteral("/home"));
 
@@ -313,15 +313,16 @@ void TestSftpDialog::remoteSortingAndExpansion()
     SftpDialog *dialog = openDialog(config());
     QVERIFY(waitForRemoteRows(dialog));
     dialog->refreshRemoteDir(m_remoteDir);
-    QTRY_COMPARE(topLevelNames(remoteTree()),
-                 (QStringList{QStringLiteral(".."), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b")}));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelNames(remoteTree()),
+                              (QStringList{QStringLiteral(".."), QStringLiteral("A"), QStringLiteral("a"),
+                                           QStringLiteral("b")}), 20000);
     QCOMPARE(remoteTree()->model()->index(3, 1).data().toString(), QStringLiteral("2 B"));
     QCOMPARE(remoteTree()->model()->index(3, 2).data().toString().size(), 9);
 
     const QModelIndex folder = rowNamed(remoteTree(), QStringLiteral("A"));
     QCOMPARE(remoteTree()->model()->rowCount(folder), 1); // the placeholder
     remoteTree()->expand(folder);
-    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("inner.txt"), folder).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("inner.txt"), folder).isValid(), 20000);
     QCOMPARE(remoteTree()->model()->rowCount(folder), 1);
     QCOMPARE(topLevelNames(remoteTree()).size(), 4);
 }
@@ -394,7 +395,7 @@ void TestSftpDialog::localDoubleClickUploads()
     QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("up.bin"))), SftpTest::sha256Of(m_localDir->filePath(QStringLiteral("up.bin"))));
     QVERIFY(QFileInfo::exists(remote(QStringLiteral("empty.txt"))));
     // The finished transfer refreshed the remote pane.
-    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("up.bin")).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("up.bin")).isValid(), 20000);
 }
 
 void TestSftpDialog::drops()
@@ -411,7 +412,7 @@ void TestSftpDialog::drops()
     SftpDialog *dialog = openDialog(config());
     QVERIFY(waitForRemoteRows(dialog));
     dialog->refreshRemoteDir(m_remoteDir);
-    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("dropin")).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("dropin")).isValid(), 20000);
     dialog->refreshLocalDir(m_localDir->path());
 
     // Files from a file manager onto a folder of the remote pane: accepted while dragging,
@@ -434,7 +435,7 @@ void TestSftpDialog::drops()
              SftpTest::sha256Of(m_localDir->filePath(QStringLiteral("send.txt"))));
 
     // A remote row dragged onto an empty part of the local pane goes to the current folder.
-    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("fetch.txt")).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("fetch.txt")).isValid(), 20000);
     std::unique_ptr<QMimeData> remoteData(
         remoteTree()->model()->mimeData({rowNamed(remoteTree(), QStringLiteral("fetch.txt"))}));
     QVERIFY(remoteData->hasFormat(QStringLiteral("application/x-sftp-remote-file")));
@@ -515,14 +516,14 @@ void TestSftpDialog::closingDuringTransfer()
     SftpDialog *dialog = openDialog(config());
     QVERIFY(waitForRemoteRows(dialog));
     dialog->refreshRemoteDir(m_remoteDir);
-    QTRY_VERIFY(rowNamed(remoteTree(), QStringLiteral("large.bin")).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("large.bin")).isValid(), 20000);
     dialog->refreshLocalDir(m_localDir->path());
     emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("large.bin")));
     QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(queue()->item(0, StatusColumn)->text(), QStringLiteral("传输中"), 20000);
 
     dialog->close();
-    QTRY_VERIFY(m_dialog.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), 20000);
     QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

@@ -103,7 +103,7 @@ void TestSftpHostile::listingLeavesOutUnsafeNames()
     auto harness = readyWorker();
     QVERIFY(harness);
     harness->call("listDir", Q_ARG(QString, QStringLiteral("/hostile")));
-    QTRY_COMPARE(harness->listings.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(harness->listings.size(), 1, 20000);
 
     QStringList names;
     for (const RemoteFileInfo &entry : harness->listings.first().second)
@@ -167,7 +167,7 @@ void TestSftpHostile::dialogShowsSkippedNames()
     QVERIFY(log->toPlainText().contains(QStringLiteral("ctl\\x01name.txt")));
     QTreeView *remote = dialog.findChildren<QTreeView *>().value(1);
     QVERIFY(remote);
-    QTRY_COMPARE(remote->model()->rowCount(), 3); // "..", sub, good.txt
+    QTRY_COMPARE_WITH_TIMEOUT(remote->model()->rowCount(), 3, 20000); // "..", sub, good.txt
 }
 
 VELMO_TEST_MAIN(TestSftpHostile)

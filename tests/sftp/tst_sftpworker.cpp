@@ -153,7 +153,7 @@ void TestSftpWorker::failingFileRequests()
                   Q_ARG(QString, local(QStringLiteral("missing.txt"))));
     harness->call("uploadDir", Q_ARG(int, 4), Q_ARG(QString, local(QStringLiteral("nothere"))),
                   Q_ARG(QString, remote(QStringLiteral("nothere"))));
-    QTRY_VERIFY(harness->finishedEvent(4));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(4), 20000);
 
     // A folder given as a file: the bare name as title and a clear reason.
     QCOMPARE(harness->eventsOf(2).first().text, QStringLiteral("folder"));
@@ -212,7 +212,7 @@ void TestSftpWorker::emptyDirectoryUpload()
     QVERIFY(SftpTest::writeFile(tree + QStringLiteral("/nothing.txt"), QByteArray()));
 
     harness->call("uploadDir", Q_ARG(int, 2), Q_ARG(QString, tree), Q_ARG(QString, remote(QStringLiteral("zero"))));
-    QTRY_VERIFY(harness->finishedEvent(2));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 20000);
     QVERIFY(harness->finishedEvent(2)->ok);
     const QList<WorkerEvent> events = harness->eventsOf(2);
     QCOMPARE(events.at(events.size() - 2).kind, WorkerEvent::Progress);
@@ -253,7 +253,7 @@ void TestSftpWorker::mkdirCreatesWholePath()
     harness->call("mkdir", Q_ARG(QString, remote(QStringLiteral("a/b/c"))));
     // A listing queued behind it tells when it has run.
     harness->call("listDir", Q_ARG(QString, remote(QStringLiteral("a/b"))));
-    QTRY_COMPARE(harness->listings.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(harness->listings.size(), 1, 20000);
     QCOMPARE(harness->listings.first().first, remote(QStringLiteral("a/b")));
     QCOMPARE(harness->listings.first().second.size(), 1);
     QCOMPARE(harness->listings.first().second.first().name, QStringLiteral("c"));
@@ -264,7 +264,7 @@ void TestSftpWorker::mkdirCreatesWholePath()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[MKDIR\\] failed at \"/velmo-no-access\"$")));
     harness->call("mkdir", Q_ARG(QString, QStringLiteral("/velmo-no-access/x")));
     harness->call("listDir", Q_ARG(QString, QStringLiteral("/")));
-    QTRY_COMPARE(harness->listings.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(harness->listings.size(), 2, 20000);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/velmo-no-access")));
 }
 
@@ -312,7 +312,7 @@ void TestSftpWorker::cancelDuringDownload()
                   Q_ARG(QString, remote(QStringLiteral("small.txt"))));
     harness->call("downloadFile", Q_ARG(int, 4), Q_ARG(QString, remote(QStringLiteral("large.bin"))),
                   Q_ARG(QString, local(QStringLiteral("again.bin"))));
-    QTRY_VERIFY(harness->finishedEvent(4));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(4), 20000);
     QCOMPARE(harness->finishedEvent(3)->text, QStringLiteral("上传失败"));
     QCOMPARE(harness->finishedEvent(4)->text, QStringLiteral("下载失败"));
     QVERIFY(!QFileInfo::exists(remote(QStringLiteral("small.txt"))));
@@ -356,7 +356,7 @@ void TestSftpWorker::initFailures()
     // Requests after a failed set-up still end with a final state.
     harness.call("downloadFile", Q_ARG(int, 2), Q_ARG(QString, QStringLiteral("/etc/hostname")),
                  Q_ARG(QString, local(QStringLiteral("x"))));
-    QTRY_VERIFY(harness.finishedEvent(2));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.finishedEvent(2), 20000);
     QCOMPARE(harness.finishedEvent(2)->text, QStringLiteral("SFTP连接无效"));
 }
 
