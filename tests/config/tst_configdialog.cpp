@@ -2,6 +2,7 @@
 #include "ConfigManager.h"
 #include "ModalHelper.h"
 #include "TestMain.h"
+#include "TranslationManager.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -314,6 +315,16 @@ private slots:
         QCOMPARE(edited.keyfile, QStringLiteral("/keys/id"));
         QCOMPARE(edited.group, QStringLiteral("g"));
         QCOMPARE(edited.port, 1);
+    }
+
+    // Titles, labels and items stay registered after the dialog is gone.
+    void languageSwitchAfterTheDialogIsGone()
+    {
+        auto *dialog = new ConfigDialog(ConfigDialog::GlobalConfigType);
+        QCOMPARE(child<QComboBox>(dialog, "languageCombo")->itemText(0), QStringLiteral("跟随系统"));
+        delete dialog;
+        QVERIFY(TranslationManager::instance()->loadLanguage(QStringLiteral("en_US")));
+        QVERIFY(TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN")));
     }
 
     void globalTypeLeavesTheSessionPagesEmpty()
