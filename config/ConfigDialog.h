@@ -44,7 +44,8 @@ signals:
     void fontSizeChanged(int fontSize);
     void commandSendKeyChanged(const QString &key);
 
-private slots:
+public slots:
+    // OK: refuses a blank connection name, hands changed settings on, writes the global ones.
     void onConfirmClicked();
 
 private:
