@@ -179,14 +179,20 @@ void TestTerminalScripts::largeBurstIsWrittenInChunks()
     engine.feed(QString(100000, QLatin1Char('x')));
     // Nothing reaches the emulator inside the native call.
     QCOMPARE(engine.trace(), QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(engine.trace().size(), 8, kWaitMs);
+    // A zero-delay timer chain marks event-loop passes between the chunks.
+    QVERIFY(engine.wrapper.eval("(function tick(n) { __trace.push('tick');"
+                                " if (n > 0) setTimeout(function () { tick(n - 1); }, 0); })(4);"));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.trace().filter(QStringLiteral("write:")).size(), 4, kWaitMs);
     const QStringList trace = engine.trace();
-    QCOMPARE(trace[0], QStringLiteral("write:32768"));
-    QCOMPARE(trace[2], QStringLiteral("write:32768"));
-    QCOMPARE(trace[4], QStringLiteral("write:32768"));
-    QCOMPARE(trace[6], QStringLiteral("write:1696"));
-    for (int i = 1; i < 8; i += 2)
-        QVERIFY2(!trace[i].startsWith(QStringLiteral("write")), qPrintable(trace.join(',')));
+    QCOMPARE(trace.filter(QStringLiteral("write:")),
+             QStringList({"write:32768", "write:32768", "write:32768", "write:1696"}));
+    // Every chunk is followed by its own frame event, and no two chunks share a tick.
+    QStringList shape;
+    for (const QString &entry : trace)
+        shape << (entry.startsWith(QStringLiteral("write:")) ? QStringLiteral("write") : entry);
+    QCOMPARE(shape.mid(0, 11).join(','),
+             QStringLiteral("tick,write,AutoScroll,tick,write,AutoScroll,tick,write,AutoScroll,tick,write"));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.trace().size(), 13, kWaitMs);
 
     // Everything arrived: 100000 cells of 80 columns.
     engine.settle();
