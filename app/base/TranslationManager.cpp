@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -152,6 +153,9 @@ bool TranslationManager::loadLanguage(const QString &code)
 
     m_language = code;
     m_resolvedLanguage = resolved;
+    // Set explicitly, so Qt's own guess from the installed translators does not override it.
+    QGuiApplication::setLayoutDirection(resolved.startsWith(QLatin1String("ar_")) ? Qt::RightToLeft
+                                                                                 : Qt::LeftToRight);
     retranslateAll();
     return ok;
 }

@@ -2,6 +2,7 @@
 #include "TranslationManager.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,6 +153,39 @@ private slots:
         QCOMPARE(combo.itemText(0), german);
         QCOMPARE(tabs.tabText(0), german);
         QCOMPARE(counter.text(), QStringLiteral("9 Einträge"));
+    }
+
+    void layoutDirectionFollowsLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("arabic") << "ar_SA" << true;
+        QTest::newRow("arabic variant") << "ar_EG" << true;
+        QTest::newRow("german") << "de_DE" << false;
+        QTest::newRow("chinese") << "zh_CN" << false;
+        QTest::newRow("system german") << "system" << false;
+    }
+
+    // Arabic mirrors the whole interface, open windows included; any other language undoes it.
+    void layoutDirectionFollowsLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, rightToLeft);
+        auto *manager = TranslationManager::instance();
+        QWidget window;
+        auto *child = new QLabel(&window);
+        window.show();
+        QVERIFY(!child->isRightToLeft());
+
+        manager->loadLanguage(code);
+        QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QTRY_COMPARE(window.isRightToLeft(), rightToLeft);
+        QCOMPARE(child->isRightToLeft(), rightToLeft);
+
+        manager->loadLanguage(QStringLiteral("zh_CN"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QTRY_VERIFY(!window.isRightToLeft());
+        QVERIFY(!child->isRightToLeft());
     }
 
     void explicitLanguageIgnoresLocaleChange()
