@@ -16,7 +16,9 @@ add_library(quickjs STATIC
   ${QUICKJS_SOURCE_DIR}/dtoa.c)
 set_target_properties(quickjs PROPERTIES C_STANDARD 11 C_EXTENSIONS ON POSITION_INDEPENDENT_CODE ON)
 target_compile_definitions(quickjs PRIVATE _GNU_SOURCE CONFIG_VERSION="${_qjs_version}")
-target_compile_options(quickjs PRIVATE -w -fwrapv)
+# Optimised in every build type: the engine parses all terminal output, and at -O0 it is
+# too slow for a usable terminal in Debug builds and tests.
+target_compile_options(quickjs PRIVATE -w -fwrapv -O2)
 if(VELMO_SANITIZE)
   # the engine is not ours to fix; AddressSanitizer still covers it
   target_compile_options(quickjs PRIVATE -fno-sanitize=undefined)
