@@ -1,8 +1,457 @@
 #include "MainWindow.h"
 
+#include "CommandInputEdit.h"
+#include "ConfigManager.h"
+#include "Logging.h"
+#include "SessionManager.h"
+#include "SshWorker.h" // TerminalController.h needs the worker type complete
+#include "TerminalController.h"
+#include "TerminalWidget.h"
+#include "ThemeManager.h"
+#include "TranslationManager.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString kContext = QStringLiteral("MainWindow");
+const QString kAppIcon = QStringLiteral(":/VelmoShellimages/images/VelmoShell.ico");
+
+// Whether the known-hosts file already trusts another key for this host: an entry of ours
+// (host, one space, fingerprint) with the same host and a different fingerprint.
+bool knownHostsHoldOtherKey(const QString &host, const QString &fp)
+{
+    QFile file(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!file.atEnd()) {
+        const QStringList parts = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '));
+        if (parts.size() == 2 && parts.at(0) == host && parts.at(1) != fp)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("VelmoShell"));
-    resize(1200, 800);
+    qCInfo(appLog) << "VelmoShell started,MainWindow constructed:" << this;
+
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowFlags(Qt::Window);
+    setMinimumSize(1000, 680);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowIcon(QIcon(kAppIcon));
+    setWindowTitle(QStringLiteral("VelmoShell - 维尔莫终端"));
+
+    // The menu bar lives inside the top bar together with the tool bar, so both can be hidden
+    // and brought back from the top bar's own context menu.
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("MainMenuBar"));
+    m_menuBar->setFixedHeight(30);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
+    m_toolBar->setIconSize(QSize(18, 18));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolBar->setFixedHeight(32);
+
+    m_topBar = new QWidget(this);
+    m_topBar->setObjectName(QStringLiteral("TopBar"));
+    auto *topLayout = new QVBoxLayout(m_topBar);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->setSpacing(0);
+    topLayout->addWidget(m_menuBar);
+    topLayout->addWidget(m_toolBar);
+    m_topBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_topBar->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    m_sessionManager = new SessionManager(this);
+    m_sessionManager->setMinimumWidth(200);
+    m_sessionManager->setMaximumWidth(300);
+
+    m_tabWidget = new QTabWidget(this);
+    m_tabWidget->setObjectName(QStringLiteral("TerminalTabs"));
+    m_tabWidget->setTabsClosable(true);
+    m_tabWidget->setMovable(true);
+    m_tabWidget->setDocumentMode(true);
+    m_verticalSplitter = new QSplitter(Qt::Vertical, this);
+    m_verticalSplitter->setObjectName(QStringLiteral("VerticalTiles"));
+    m_horizontalSplitter = new QSplitter(Qt::Horizontal, this);
+    m_horizontalSplitter->setObjectName(QStringLiteral("HorizontalTiles"));
+    m_viewStack = new QStackedWidget(this);
+    m_viewStack->setObjectName(QStringLiteral("ViewStack"));
+    m_viewStack->addWidget(m_tabWidget);
+    m_viewStack->addWidget(m_horizontalSplitter);
+    m_viewStack->addWidget(m_verticalSplitter);
+    m_viewStack->setCurrentWidget(m_tabWidget);
+
+    auto *innerSplitter = new QSplitter(Qt::Horizontal, this);
+    innerSplitter->addWidget(m_sessionManager);
+    innerSplitter->addWidget(m_viewStack);
+    innerSplitter->setStretchFactor(1, 1);
+    innerSplitter->setHandleWidth(2);
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    auto *outerSplitter = new QSplitter(Qt::Vertical, central);
+    outerSplitter->setChildrenCollapsible(false);
+
+    m_commandInput = new CommandInputEdit(this);
+    m_commandBox = new QGroupBox(this);
+    m_commandBox->setObjectName(QStringLiteral("CommandBox"));
+    TranslationManager::registerText(
+        m_commandBox, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "发送命令至当前窗口")),
+        [](QObject *target, const QString &text) { static_cast<QGroupBox *>(target)->setTitle(text); },
+        kContext);
+    auto *sendButton = new QPushButton(m_commandBox);
+    sendButton->setObjectName(QStringLiteral("SendCommandButton"));
+    TranslationManager::registerButton(sendButton, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "发送")), kContext);
+    sendButton->setFixedSize(80, 28);
+    auto *commandLayout = new QVBoxLayout(m_commandBox);
+    commandLayout->setContentsMargins(6, 6, 6, 6);
+    commandLayout->addWidget(m_commandInput);
+    auto *sendRow = new QHBoxLayout;
+    sendRow->addStretch();
+    sendRow->addWidget(sendButton);
+    commandLayout->addLayout(sendRow);
+
+    outerSplitter->addWidget(innerSplitter);
+    outerSplitter->addWidget(m_commandBox);
+    outerSplitter->setStretchFactor(0, 9);
+    outerSplitter->setStretchFactor(1, 1);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(m_topBar, 0);
+    centralLayout->addWidget(outerSplitter, 1);
+    setCentralWidget(central);
+
+    createActions();
+    createMenus(m_menuBar);
+
+    m_viewModeGroup = new QActionGroup(this);
+    m_viewModeGroup->setExclusive(true);
+    m_tabsViewAction->setData(Tabs);
+    m_verticalViewAction->setData(TileVertical);
+    m_horizontalViewAction->setData(TileHorizontal);
+    for (QAction *action : {m_tabsViewAction, m_verticalViewAction, m_horizontalViewAction})
+        m_viewModeGroup->addAction(action);
+    m_tabsViewAction->setChecked(true);
+
+    m_trayIcon = new QSystemTrayIcon(QIcon(kAppIcon), this);
+    m_trayIcon->setToolTip(QStringLiteral("VelmoShell"));
+    m_trayIcon->show();
+
+    const QString theme = ConfigManager::instance()->globalConfig().theme;
+    qCInfo(uiLog) << "theme =" << theme;
+    ThemeManager::instance()->applyTheme(theme);
+    if (theme == QLatin1String("light"))
+        applyLightThemeInQt(theme);
+    else if (theme == QLatin1String("dark"))
+        applyDarkThemeInQt(theme);
+
+    connect(m_tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::closeTab);
+    connect(m_sessionManager, &SessionManager::connectRequested, this, &MainWindow::createNewTerminalTab);
+    connect(m_commandInput, &CommandInputEdit::commandEntered, this, &MainWindow::dispatchCommand);
+    connect(sendButton, &QPushButton::clicked, this, &MainWindow::sendCommandInput);
+    connect(m_topBar, &QWidget::customContextMenuRequested, this, &MainWindow::showTopBarContextMenu);
+    connect(m_viewModeGroup, &QActionGroup::triggered, this, &MainWindow::switchSessionViewMode);
+    connect(ConfigManager::instance(), &ConfigManager::sessionsReloaded, this, [this] {
+        SessionManager::instance()->loadSessions();
+        refreshSessionList();
+    });
+    connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this, [] {
+        const QString theme = ConfigManager::instance()->globalConfig().theme;
+        qCInfo(uiLog) << "theme =" << theme;
+        ThemeManager::instance()->applyTheme(theme);
+    });
+    connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this, [] {
+        QFont font = QApplication::font();
+        font.setPointSize(ConfigManager::instance()->globalConfig().fontSize);
+        QApplication::setFont(font);
+    });
+}
+
+MainWindow::~MainWindow()
+{
+    m_trayIcon->hide();
+    delete m_trayIcon;
+}
+
+// The command window is a plain-text editor; its rule names both editor classes so it applies.
+void MainWindow::applyLightThemeInQt(const QString &)
+{
+    m_commandInput->setStyleSheet(QStringLiteral(
+        "QLineEdit, QPlainTextEdit { background: #ffffff; color: #2b2b2b; border: 1px solid #d0d0d0;"
+        " border-radius: 4px; padding: 4px; }"
+        "QLineEdit:focus, QPlainTextEdit:focus { border: 1px solid #4a90e2; }"));
+    m_menuBar->setStyleSheet(QStringLiteral(
+        "QMenuBar::item { background: transparent; padding: 4px 10px; }"
+        "QMenuBar::item:selected { background: rgba(0,0,0,20); }"));
+    m_toolBar->setStyleSheet(QStringLiteral(
+        "QToolBar { background: #f5f5f5; border: none; border-bottom: 1px solid #d0d0d0; }"
+        "QToolButton { padding: 4px; border-radius: 4px; }"
+        "QToolButton:hover { background: rgba(0,0,0,0.08); }"));
+}
+
+void MainWindow::applyDarkThemeInQt(const QString &)
+{
+    m_commandInput->setStyleSheet(QStringLiteral(
+        "QLineEdit, QPlainTextEdit { background: #1e1e1e; color: #d0d0d0; border: 1px solid #3a3a3a;"
+        " border-radius: 4px; padding: 4px; }"
+        "QLineEdit:focus, QPlainTextEdit:focus { border: 1px solid #5aa9ff; }"));
+    m_menuBar->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: #2B2B2B; color: #E0E0E0; }"
+        "QMenuBar::item { background: transparent; padding: 4px 10px; color: #E0E0E0; }"
+        "QMenuBar::item:selected { background: rgba(255, 255, 255, 0.08); }"
+        "QMenuBar::item:pressed { background: rgba(255, 255, 255, 0.12); }"));
+    m_toolBar->setStyleSheet(QStringLiteral(
+        "QToolBar { background: #2A2A2A; border: none; border-bottom: 1px solid #3A3A3A; }"
+        "QToolButton { padding: 4px; border-radius: 4px; color: #E0E0E0; background: transparent; }"
+        "QToolButton:hover { background: rgba(255, 255, 255, 0.08); }"
+        "QToolButton:pressed { background: rgba(255, 255, 255, 0.12); }"
+        "QToolButton:checked { background: rgba(255, 255, 255, 0.10); }"));
+}
+
+void MainWindow::refreshSessionList()
+{
+    m_sessionManager->clear();
+    const QList<SessionInfo> sessions = m_sessionManager->loadedSessions;
+    for (const SessionInfo &info : sessions)
+        m_sessionManager->addSessionItem(info);
+}
+
+TerminalWidget *MainWindow::currentTerminal() const
+{
+    return qobject_cast<TerminalWidget *>(m_tabWidget->currentWidget());
+}
+
+int MainWindow::activeTerminalCount() const
+{
+    return m_tabWidget->count();
+}
+
+void MainWindow::createNewTerminalTab(const SessionInfo &info)
+{
+    auto *widget = new TerminalWidget(this);
+    widget->setSessionInfo(info);
+    m_terminals.append(widget);
+    moveTerminalToMode(widget, m_viewMode);
+
+    connect(widget, &TerminalWidget::requestCancelLogSession, this, &MainWindow::cancelLogSession);
+    connect(widget, &TerminalWidget::hostKeyUnknown, this, &MainWindow::onHostKeyUnknown);
+    // Every terminal hears every answer; only a session that is waiting for one acts on it.
+    connect(this, &MainWindow::hostKeyRejected, widget, &TerminalWidget::hostKeyRejected);
+    connect(this, &MainWindow::hostKeyAcceptedSave, widget, &TerminalWidget::hostKeyAcceptedSave);
+    connect(this, &MainWindow::hostKeyAcceptedOnce, widget, &TerminalWidget::hostKeyAcceptedOnce);
+
+    widget->startSession(info);
+}
+
+void MainWindow::addSession(const SessionInfo &info)
+{
+    m_sessionManager->addSessionItem(info);
+}
+
+QString MainWindow::terminalTitle(const TerminalWidget *widget) const
+{
+    const SessionInfo info = widget->sessionInfo();
+    return QStringLiteral("%1@%2").arg(info.name, info.username);
+}
+
+void MainWindow::moveTerminalToMode(TerminalWidget *widget, SessionViewMode mode)
+{
+    if (!widget)
+        return;
+    if (widget->parentWidget())
+        widget->setParent(nullptr);
+
+    switch (mode) {
+    case Tabs:
+        m_tabWidget->setCurrentIndex(m_tabWidget->addTab(widget, terminalTitle(widget)));
+        break;
+    case TileVertical:
+    case TileHorizontal: {
+        auto *box = new QGroupBox(terminalTitle(widget));
+        auto *layout = new QVBoxLayout(box);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->addWidget(widget);
+        box->show();
+        (mode == TileVertical ? m_verticalSplitter : m_horizontalSplitter)->addWidget(box);
+        break;
+    }
+    }
+    widget->show();
+}
+
+void MainWindow::switchSessionViewMode(QAction *action)
+{
+    m_viewMode = static_cast<SessionViewMode>(action->data().toInt());
+
+    // Free the terminals first, so no terminal goes down with its wrapper box.
+    for (TerminalWidget *terminal : std::as_const(m_terminals)) {
+        if (qobject_cast<QGroupBox *>(terminal->parentWidget()))
+            terminal->setParent(nullptr);
+    }
+    for (QSplitter *splitter : {m_verticalSplitter, m_horizontalSplitter}) {
+        const auto boxes = splitter->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly);
+        qDeleteAll(boxes);
+    }
+
+    for (TerminalWidget *terminal : std::as_const(m_terminals))
+        moveTerminalToMode(terminal, m_viewMode);
+
+    switch (m_viewMode) {
+    case Tabs:
+        m_viewStack->setCurrentWidget(m_tabWidget);
+        break;
+    case TileVertical:
+        m_viewStack->setCurrentWidget(m_verticalSplitter);
+        break;
+    case TileHorizontal:
+        m_viewStack->setCurrentWidget(m_horizontalSplitter);
+        break;
+    }
+}
+
+void MainWindow::closeTerminal(TerminalWidget *widget)
+{
+    qCInfo(uiLog) << "start t->prepareForDeletion();";
+    widget->prepareForDeletion();
+    m_terminals.removeAll(widget);
+    widget->deleteLater();
+}
+
+void MainWindow::closeTab(int index)
+{
+    qCInfo(uiLog) << "Tab close requested:" << index;
+    QWidget *page = m_tabWidget->widget(index);
+    if (!page)
+        return;
+    m_tabWidget->removeTab(index);
+    if (auto *terminal = qobject_cast<TerminalWidget *>(page))
+        closeTerminal(terminal);
+    else
+        page->deleteLater();
+    qCInfo(uiLog) << "Tab closed:" << index;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    while (m_tabWidget->count() > 0)
+        closeTab(0);
+    // Tiled terminals are not tab pages; their sessions must end all the same.
+    const QList<TerminalWidget *> tiled = m_terminals;
+    for (TerminalWidget *terminal : tiled)
+        closeTerminal(terminal);
+
+    m_trayIcon->hide();
+    QTimer::singleShot(8000, Qt::CoarseTimer, this, [] {
+        qWarning() << "Global cleanup timeout, force quit";
+        QCoreApplication::quit();
+    });
+    event->accept();
+}
+
+void MainWindow::dispatchCommand(const QString &text)
+{
+    if (TerminalWidget *terminal = currentTerminal())
+        terminal->sendCommandWindowInput(text);
+}
+
+void MainWindow::sendCommandInput()
+{
+    const QString text = m_commandInput->toPlainText();
+    if (text.trimmed().isEmpty())
+        return;
+    dispatchCommand(text);
+    m_commandInput->clear();
+}
+
+void MainWindow::onConnectClicked()
+{
+    TerminalWidget *terminal = currentTerminal();
+    if (!terminal)
+        return;
+    const SessionInfo info = terminal->sessionInfo();
+    terminal->prepareForDeletion();
+    // The controller takes a new connection only once the old worker thread is gone, which
+    // happens a moment after the close; start the session again then.
+    QThread *oldThread = terminal->controller() ? terminal->controller()->findChild<QThread *>() : nullptr;
+    if (!oldThread) {
+        terminal->startSession(info);
+        return;
+    }
+    connect(oldThread, &QObject::destroyed, terminal, [terminal, info] { terminal->startSession(info); },
+            Qt::SingleShotConnection);
+}
+
+void MainWindow::onDisconnectClicked()
+{
+    if (TerminalWidget *terminal = currentTerminal())
+        terminal->prepareForDeletion();
+}
+
+void MainWindow::cancelLogSession()
+{
+    const QSignalBlocker blocker(m_logAction);
+    m_logAction->setChecked(false);
+}
+
+void MainWindow::onHostKeyUnknown(const QString &host, const QString &fp)
+{
+    QMessageBox box;
+    box.setWindowTitle(TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "SSH指纹验证"))));
+    if (knownHostsHoldOtherKey(host, fp)) {
+        // A saved host answering with another key is what an interception looks like.
+        box.setIcon(QMessageBox::Warning);
+        box.setText(TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "警告：%1 的主机密钥已改变！"))).arg(host));
+        box.setInformativeText(
+            TranslationManager::translate(
+                kContext, QStringLiteral(QT_TRANSLATE_NOOP(
+                              "MainWindow", "服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。\n新指纹:%1")))
+                .arg(fp));
+    } else {
+        box.setText(TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "未知的地址: %1"))).arg(host));
+        box.setInformativeText(TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "指纹:%1"))).arg(fp));
+    }
+
+    QPushButton *once = box.addButton(QString(), QMessageBox::AcceptRole);
+    TranslationManager::registerButton(once, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "接受一次")), kContext);
+    QPushButton *save = box.addButton(QString(), QMessageBox::AcceptRole);
+    TranslationManager::registerButton(save, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "信任并保存")), kContext);
+    QPushButton *reject = box.addButton(QString(), QMessageBox::RejectRole);
+    TranslationManager::registerButton(reject, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "拒绝")), kContext);
+    box.setEscapeButton(reject);
+
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (clicked == reject)
+        emit hostKeyRejected();
+    else if (clicked == save)
+        emit hostKeyAcceptedSave();
+    else
+        emit hostKeyAcceptedOnce();
 }

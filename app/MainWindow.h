@@ -1,11 +1,135 @@
 #pragma once
 
+#include "SessionInfo.h"
+
+#include <QList>
 #include <QMainWindow>
 
-// The program's top-level window.
+class CommandInputEdit;
+class QAction;
+class QActionGroup;
+class QGroupBox;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QStackedWidget;
+class QSystemTrayIcon;
+class QTabWidget;
+class QToolBar;
+class SessionManager;
+class TerminalWidget;
+
+// The program's one top-level window: session tree, terminals in tabs or tiles, command window,
+// menus and tool bar, tray icon and the host-key prompt. Owns its terminals through the parent
+// tree. GUI thread only.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    enum SessionViewMode { Tabs = 0, TileVertical = 1, TileHorizontal = 2 };
+    Q_ENUM(SessionViewMode)
+
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void refreshSessionList();
+    TerminalWidget *currentTerminal() const;
+    int activeTerminalCount() const;
+
+    void closeTab(int index);
+    void moveTerminalToMode(TerminalWidget *widget, SessionViewMode mode);
+    void switchSessionViewMode(QAction *action);
+
+    void onConnectClicked();
+    void onDisconnectClicked();
+    void onHostKeyUnknown(const QString &host, const QString &fp);
+    void cancelLogSession();
+    void applyLightThemeInQt(const QString &);
+    void applyDarkThemeInQt(const QString &);
+
+signals:
+    void commandInputText(QString text);
+    void languageChanged(QString langCode);
+    void themeChanged(QString theme);
+    void fontSizeChanged(int fontSize);
+    void hostKeyAcceptedOnce();
+    void hostKeyAcceptedSave();
+    void hostKeyRejected();
+
+public slots:
+    void createNewTerminalTab(const SessionInfo &info);
+    void addSession(const SessionInfo &info);
+    void dispatchCommand(const QString &text);
+    void sendCommandInput();
+    void showTopBarContextMenu(const QPoint &pos);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // MainWindowActions.cpp
+    void createActions();
+    void createMenus(QMenuBar *menuBar);
+    void openNewConnectionDialog();
+    void forCurrentTerminal(void (TerminalWidget::*operation)());
+
+    QString terminalTitle(const TerminalWidget *widget) const;
+    void closeTerminal(TerminalWidget *widget);
+
+    QMenuBar *m_menuBar = nullptr;
+    QWidget *m_topBar = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QGroupBox *m_commandBox = nullptr;
+    QTabWidget *m_tabWidget = nullptr;
+    QSplitter *m_horizontalSplitter = nullptr;
+    QSplitter *m_verticalSplitter = nullptr;
+    QStackedWidget *m_viewStack = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    SessionManager *m_sessionManager = nullptr;
+    CommandInputEdit *m_commandInput = nullptr;
+    QList<TerminalWidget *> m_terminals;
+    SessionViewMode m_viewMode = Tabs;
+
+    // File
+    QAction *m_newConnectionAction = nullptr;
+    QAction *m_exportAction = nullptr;
+    QAction *m_importAction = nullptr;
+    QAction *m_logAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    // Edit
+    QAction *m_copyAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_copyPasteAction = nullptr;
+    QAction *m_selectAllAction = nullptr;
+    QAction *m_clearScrollbackAction = nullptr;
+    QAction *m_clearScreenAction = nullptr;
+    // View
+    QAction *m_showMenuBarAction = nullptr;
+    QAction *m_showToolBarAction = nullptr;
+    QAction *m_showSessionTreeAction = nullptr;
+    QAction *m_showCommandBoxAction = nullptr;
+    // Options
+    QAction *m_currentSessionConfigAction = nullptr;
+    QAction *m_defaultSessionConfigAction = nullptr;
+    QAction *m_globalConfigAction = nullptr;
+    // Window
+    QAction *m_tabsViewAction = nullptr;
+    QAction *m_verticalViewAction = nullptr;
+    QAction *m_horizontalViewAction = nullptr;
+    QActionGroup *m_viewModeGroup = nullptr;
+    // Help
+    QAction *m_helpAction = nullptr;
+    QAction *m_checkUpdateAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    // Tool bar only
+    QAction *m_connectAction = nullptr;
+    QAction *m_disconnectAction = nullptr;
+    QAction *m_uploadAction = nullptr;
+
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_optionsMenu = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
 };

@@ -1,0 +1,255 @@
+// The main window's actions, menus, tool bar and top-bar context menu.
+#include "MainWindow.h"
+
+#include "SessionManager.h"
+#include "TerminalWidget.h"
+#include "TranslationManager.h"
+#include "sshinit.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+const QString kContext = QStringLiteral("MainWindow");
+
+// Texts of one entry; an empty key leaves that text unset.
+struct ActionTexts
+{
+    const char *text;
+    const char *toolTip;
+    const char *statusTip;
+    const char *mnemonic = nullptr; // appended to the translated text
+};
+
+void registerActionText(QAction *action, const char *key, void (QAction::*setter)(const QString &),
+                        const char *suffix = nullptr)
+{
+    if (!key)
+        return;
+    const QString tail = suffix ? QString::fromUtf8(suffix) : QString();
+    TranslationManager::registerText(
+        action, QString::fromUtf8(key),
+        [setter, tail](QObject *target, const QString &text) { (static_cast<QAction *>(target)->*setter)(text + tail); },
+        kContext);
+}
+
+QAction *makeAction(QObject *parent, const ActionTexts &texts, const QString &icon = QString())
+{
+    auto *action = icon.isEmpty() ? new QAction(parent)
+                                  : new QAction(QIcon(QStringLiteral(":/VelmoShellicons/icons/") + icon), QString(), parent);
+    registerActionText(action, texts.text, &QAction::setText, texts.mnemonic);
+    registerActionText(action, texts.toolTip, &QAction::setToolTip);
+    registerActionText(action, texts.statusTip, &QAction::setStatusTip);
+    return action;
+}
+
+QAction *makeCheckable(QObject *parent, const ActionTexts &texts, bool checked)
+{
+    QAction *action = makeAction(parent, texts);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+QMenu *makeMenu(QMenuBar *menuBar, const char *titleKey, const QList<QAction *> &entries)
+{
+    auto *menu = menuBar->addMenu(QString());
+    TranslationManager::registerText(
+        menu, QString::fromUtf8(titleKey),
+        [](QObject *target, const QString &text) { static_cast<QMenu *>(target)->setTitle(text); }, kContext);
+    for (QAction *entry : entries) {
+        if (entry)
+            menu->addAction(entry);
+        else
+            menu->addSeparator();
+    }
+    return menu;
+}
+
+} // namespace
+
+void MainWindow::createActions()
+{
+    m_newConnectionAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "新建连接(&N)"), QT_TRANSLATE_NOOP("MainWindow", "新建连接"),
+         QT_TRANSLATE_NOOP("MainWindow", "创建一个新的连接.")},
+        QStringLiteral("add.png"));
+    m_exportAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "导出配置"), QT_TRANSLATE_NOOP("MainWindow", "导出配置"),
+         QT_TRANSLATE_NOOP("MainWindow", "导出已有的连接和配置.")});
+    m_importAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "导入配置"), QT_TRANSLATE_NOOP("MainWindow", "导入配置"),
+         QT_TRANSLATE_NOOP("MainWindow", "导入配置至VelmoShell.")});
+    m_logAction = makeCheckable(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "日志留存"), QT_TRANSLATE_NOOP("MainWindow", "日志留存"),
+         QT_TRANSLATE_NOOP("MainWindow", "留存后续终端输入和输出.")},
+        false);
+    m_exitAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "退出"), QT_TRANSLATE_NOOP("MainWindow", "退出"),
+         QT_TRANSLATE_NOOP("MainWindow", "退出Velmoconsole应用程序.")});
+
+    m_copyAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "拷贝"), QT_TRANSLATE_NOOP("MainWindow", "拷贝"),
+         QT_TRANSLATE_NOOP("MainWindow", "拷贝已选择的文本.")});
+    m_pasteAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "粘贴"), QT_TRANSLATE_NOOP("MainWindow", "粘贴"),
+         QT_TRANSLATE_NOOP("MainWindow", "粘贴已选择的文本到光标处.")});
+    m_copyPasteAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "拷贝并粘贴"), QT_TRANSLATE_NOOP("MainWindow", "拷贝并粘贴"),
+         QT_TRANSLATE_NOOP("MainWindow", "拷贝已选择的文本并粘贴到光标.")});
+    m_selectAllAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "全选/取消全选"), QT_TRANSLATE_NOOP("MainWindow", "全选/取消全选"),
+         QT_TRANSLATE_NOOP("MainWindow", "选择当前窗口所有文本或者取消选择当前窗口所有文本."), "(&A)"});
+    m_clearScrollbackAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "清空缓冲区"), QT_TRANSLATE_NOOP("MainWindow", "清空缓冲区"),
+         QT_TRANSLATE_NOOP("MainWindow", "清空缓冲区内容.")});
+    m_clearScreenAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "清空屏幕"), QT_TRANSLATE_NOOP("MainWindow", "清空屏幕"),
+         QT_TRANSLATE_NOOP("MainWindow", "清空屏幕显示内容.")});
+
+    m_showMenuBarAction = makeCheckable(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "菜单栏"), QT_TRANSLATE_NOOP("MainWindow", "菜单栏"),
+         QT_TRANSLATE_NOOP("MainWindow", "控制菜单栏是否显示.")},
+        true);
+    m_showToolBarAction = makeCheckable(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "工具栏"), QT_TRANSLATE_NOOP("MainWindow", "工具栏"),
+         QT_TRANSLATE_NOOP("MainWindow", "控制工具栏是否显示.")},
+        true);
+    m_showSessionTreeAction = makeCheckable(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "连接管理"), QT_TRANSLATE_NOOP("MainWindow", "连接管理"),
+         QT_TRANSLATE_NOOP("MainWindow", "进行连接管理."), "(&N)"},
+        true);
+    m_showCommandBoxAction = makeCheckable(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "命令窗口"), QT_TRANSLATE_NOOP("MainWindow", "命令窗口"),
+         QT_TRANSLATE_NOOP("MainWindow", "控制命令窗口是否显示.")},
+        true);
+
+    m_currentSessionConfigAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "当前连接配置"), QT_TRANSLATE_NOOP("MainWindow", "当前连接配置"),
+         QT_TRANSLATE_NOOP("MainWindow", "修改当前连接配置.")},
+        QStringLiteral("settings.png"));
+    m_defaultSessionConfigAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "默认连接配置"), QT_TRANSLATE_NOOP("MainWindow", "默认连接配置"),
+         QT_TRANSLATE_NOOP("MainWindow", "修改默认连接配置.")});
+    m_globalConfigAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "全局配置"), QT_TRANSLATE_NOOP("MainWindow", "全局配置"),
+         QT_TRANSLATE_NOOP("MainWindow", "修改全局配置.")});
+
+    // Checkable; the exclusive group built by the constructor gives them their data and checks "标签".
+    m_tabsViewAction = makeCheckable(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "标签"), QT_TRANSLATE_NOOP("MainWindow", "标签"),
+         QT_TRANSLATE_NOOP("MainWindow", "控制标签是否展示.")},
+        false);
+    m_verticalViewAction = makeCheckable(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "垂直平铺"), QT_TRANSLATE_NOOP("MainWindow", "垂直平铺"),
+         QT_TRANSLATE_NOOP("MainWindow", "配置连接窗口为垂直平铺.")},
+        false);
+    m_horizontalViewAction = makeCheckable(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "水平平铺"), QT_TRANSLATE_NOOP("MainWindow", "水平平铺"),
+         QT_TRANSLATE_NOOP("MainWindow", "配置连接窗口为水平平铺.")},
+        false);
+
+    m_helpAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "帮助文档"), QT_TRANSLATE_NOOP("MainWindow", "帮助文档"),
+         QT_TRANSLATE_NOOP("MainWindow", "程序帮助说明文档.")});
+    m_checkUpdateAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "检查更新"), QT_TRANSLATE_NOOP("MainWindow", "检查更新"),
+         QT_TRANSLATE_NOOP("MainWindow", "检查软件更新.")});
+    m_aboutAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "关于维尔莫终端"), QT_TRANSLATE_NOOP("MainWindow", "关于维尔莫终端"),
+         QT_TRANSLATE_NOOP("MainWindow", "关于维尔莫终端")});
+    m_aboutAction->setMenuRole(QAction::NoRole);
+
+    m_connectAction = makeAction(this, {QT_TRANSLATE_NOOP("MainWindow", "连接"), nullptr, nullptr},
+                                 QStringLiteral("link.png"));
+    m_disconnectAction = makeAction(this, {QT_TRANSLATE_NOOP("MainWindow", "断开连接"), nullptr, nullptr},
+                                    QStringLiteral("link_off.png"));
+    m_uploadAction = makeAction(this, {QT_TRANSLATE_NOOP("MainWindow", "上传文件"), nullptr, nullptr},
+                                QStringLiteral("upload.png"));
+
+    connect(m_newConnectionAction, &QAction::triggered, this, &MainWindow::openNewConnectionDialog);
+    connect(m_exitAction, &QAction::triggered, this, &QCoreApplication::quit);
+
+    connect(m_copyAction, &QAction::triggered, this, [this] { forCurrentTerminal(&TerminalWidget::copy); });
+    connect(m_pasteAction, &QAction::triggered, this, [this] { forCurrentTerminal(&TerminalWidget::paste); });
+    connect(m_copyPasteAction, &QAction::triggered, this, [this] {
+        forCurrentTerminal(&TerminalWidget::copy);
+        forCurrentTerminal(&TerminalWidget::paste);
+    });
+    connect(m_selectAllAction, &QAction::triggered, this,
+            [this] { forCurrentTerminal(&TerminalWidget::toggleSelectAll); });
+    connect(m_clearScrollbackAction, &QAction::triggered, this,
+            [this] { forCurrentTerminal(&TerminalWidget::clearScrollback); });
+    connect(m_clearScreenAction, &QAction::triggered, this,
+            [this] { forCurrentTerminal(&TerminalWidget::clearScreen); });
+
+    connect(m_showMenuBarAction, &QAction::toggled, m_menuBar, &QWidget::setVisible);
+    connect(m_showToolBarAction, &QAction::toggled, m_toolBar, &QWidget::setVisible);
+    connect(m_showSessionTreeAction, &QAction::toggled, m_sessionManager, &QWidget::setVisible);
+    connect(m_showCommandBoxAction, &QAction::toggled, m_commandBox, &QWidget::setVisible);
+
+    connect(m_connectAction, &QAction::triggered, this, &MainWindow::onConnectClicked);
+    connect(m_disconnectAction, &QAction::triggered, this, &MainWindow::onDisconnectClicked);
+
+    // Their targets (session log, backup, settings, help page, updates, About, file transfer)
+    // are wired where those features are built; until then the entries show but do nothing.
+    for (QAction *pending : {m_exportAction, m_importAction, m_logAction, m_currentSessionConfigAction,
+                             m_defaultSessionConfigAction, m_globalConfigAction, m_helpAction,
+                             m_checkUpdateAction, m_aboutAction, m_uploadAction})
+        pending->setEnabled(false);
+}
+
+void MainWindow::createMenus(QMenuBar *menuBar)
+{
+    m_fileMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "文件"),
+                          {m_newConnectionAction, m_importAction, m_exportAction, nullptr, m_logAction, m_exitAction});
+    m_editMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "编辑"),
+                          {m_copyAction, m_pasteAction, m_copyPasteAction, m_selectAllAction, nullptr,
+                           m_clearScrollbackAction, m_clearScreenAction});
+    m_viewMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "视图"),
+                          {m_showMenuBarAction, m_showToolBarAction, m_showSessionTreeAction, nullptr,
+                           m_showCommandBoxAction});
+    m_optionsMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "选项"),
+                             {m_currentSessionConfigAction, m_defaultSessionConfigAction, nullptr, m_globalConfigAction});
+    m_windowMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "窗口"),
+                            {m_tabsViewAction, m_verticalViewAction, nullptr, m_horizontalViewAction});
+    m_helpMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "帮助"),
+                          {m_helpAction, nullptr, m_checkUpdateAction, m_aboutAction});
+
+    m_toolBar->addAction(m_newConnectionAction);
+    m_toolBar->addAction(m_connectAction);
+    m_toolBar->addAction(m_disconnectAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_currentSessionConfigAction);
+    m_toolBar->addAction(m_uploadAction);
+}
+
+void MainWindow::showTopBarContextMenu(const QPoint &pos)
+{
+    QMenu menu(this);
+    menu.addAction(m_showMenuBarAction);
+    menu.addAction(m_showToolBarAction);
+    menu.addAction(m_showSessionTreeAction);
+    menu.addAction(m_showCommandBoxAction);
+    menu.exec(m_topBar->mapToGlobal(pos));
+}
+
+void MainWindow::openNewConnectionDialog()
+{
+    auto *dialog = new sshinit(this, m_sessionManager);
+    connect(dialog, &sshinit::newConnectionRequested, this, &MainWindow::createNewTerminalTab);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->show();
+}
+
+void MainWindow::forCurrentTerminal(void (TerminalWidget::*operation)())
+{
+    if (TerminalWidget *terminal = currentTerminal())
+        (terminal->*operation)();
+}

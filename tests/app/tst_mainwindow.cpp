@@ -1,0 +1,603 @@
+// The real main window on the offscreen platform: layout, arrangements, commands, menus and
+// the host-key prompt, against a throwaway OpenSSH server on loopback.
+#include "MainWindow.h"
+
+#include "CommandInputEdit.h"
+#include "ModalHelper.h"
+#include "SshServer.h"
+#include "SshWorker.h" // TerminalController.h needs it complete
+#include "TerminalController.h"
+#include "TerminalWidget.h"
+#include "TestMain.h"
+#include "TranslationManager.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+template<typename T>
+T *child(QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qFatal("missing child %s", qPrintable(name));
+    return found;
+}
+
+QAction *actionWithText(QObject *window, const QString &text)
+{
+    const auto actions = window->findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    qFatal("missing action %s", qPrintable(text));
+    return nullptr;
+}
+
+QString knownHostsPath()
+{
+    return QDir::homePath() + QStringLiteral("/.ssh/known_hosts");
+}
+
+QStringList knownHostsLines()
+{
+    QFile file(knownHostsPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Reports how many times a terminal sits in the container, as a page or inside a wrapper box.
+int placements(QWidget *container, TerminalWidget *terminal)
+{
+    return container->findChildren<TerminalWidget *>().count(terminal);
+}
+
+// The terminal's cell grid as text, one line per buffer line.
+QString screenText(TerminalWidget *terminal)
+{
+    QString text;
+    const ScreenGrid &grid = terminal->screen();
+    for (int i = 0; i < grid.lineCount(); ++i) {
+        for (const TermCell &cell : grid.line(i)) {
+            if (!cell.isContinuation)
+                text += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+// A shell prompt: a line that ends in "$" or "#" after the connect banner.
+bool showsPrompt(TerminalWidget *terminal)
+{
+    static const QRegularExpression prompt(QStringLiteral("[$#]\\s*$"), QRegularExpression::MultilineOption);
+    const QString text = screenText(terminal);
+    const int banner = text.indexOf(QStringLiteral("正在连接"));
+    return banner >= 0 && prompt.match(text, banner).hasMatch();
+}
+
+// Prefixes every text of the window's context, so a language switch is visible.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0)
+            return {};
+        return QStringLiteral("T:") + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buildsMenusToolBarAndTopBar();
+    void viewEntriesAreExclusive();
+    void menuBarComesBackFromTopBarMenu();
+    void languageSwitchRelabelsEveryEntry();
+
+    void arrangementsKeepEveryTerminalOnce_data();
+    void arrangementsKeepEveryTerminalOnce();
+    void closedTabNeverComesBack();
+    void closingWindowEndsTiledTerminalsToo();
+
+    void blankCommandIsNeitherSentNorCleared();
+    void editEntriesWithoutTerminalDoNothing();
+
+    void hostKeyPromptAnswers_data();
+    void hostKeyPromptAnswers();
+    void changedKeyPromptNamesTheChange();
+
+    void commandRunsInCurrentTerminal();
+    void saveAnswerReachesBothTerminalsOnlyAskerActs();
+    void connectReconnectsAndDisconnectEndsWithNotice();
+    void newConnectionDialogConnectsAfterPrompt();
+
+private:
+    MainWindow *window() { return m_window.get(); }
+    TerminalWidget *openTerminal(const SessionInfo &info);
+    SessionInfo serverSession() const;
+    bool startServer();
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SshServer> m_server;
+};
+
+void TestMainWindow::init()
+{
+    ModalHelper::reset();
+    QFile::remove(knownHostsPath());
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+    m_server.reset();
+    // Let deferred deletions of closed terminals run before the next window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ModalHelper::allAnswered());
+}
+
+bool TestMainWindow::startServer()
+{
+    m_server = std::make_unique<SshServer>();
+    return m_server->start();
+}
+
+SessionInfo TestMainWindow::serverSession() const
+{
+    SessionInfo info;
+    info.name = QStringLiteral("test-server");
+    info.host = SshServer::host();
+    info.port = m_server ? m_server->port() : refusedPort();
+    info.username = SshServer::user();
+    info.password = SshServer::password();
+    return info;
+}
+
+TerminalWidget *TestMainWindow::openTerminal(const SessionInfo &info)
+{
+    const auto before = window()->findChildren<TerminalWidget *>();
+    window()->createNewTerminalTab(info);
+    const auto after = window()->findChildren<TerminalWidget *>();
+    for (TerminalWidget *terminal : after) {
+        if (!before.contains(terminal))
+            return terminal;
+    }
+    return nullptr;
+}
+
+void TestMainWindow::buildsMenusToolBarAndTopBar()
+{
+    auto *menuBar = child<QMenuBar>(window(), QStringLiteral("MainMenuBar"));
+    QStringList titles;
+    for (QAction *menu : menuBar->actions())
+        titles << menu->text();
+    QCOMPARE(titles, (QStringList{"文件", "编辑", "视图", "选项", "窗口", "帮助"}));
+
+    QStringList fileEntries;
+    for (QAction *entry : menuBar->actions().first()->menu()->actions())
+        fileEntries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
+    QCOMPARE(fileEntries, (QStringList{"新建连接(&N)", "导入配置", "导出配置", "|", "日志留存", "退出"}));
+
+    auto *toolBar = child<QToolBar>(window(), QStringLiteral("MainToolBar"));
+    QStringList tools;
+    for (QAction *tool : toolBar->actions())
+        tools << (tool->isSeparator() ? QStringLiteral("|") : tool->toolTip());
+    QCOMPARE(tools, (QStringList{"新建连接", "连接", "断开连接", "|", "当前连接配置", "上传文件"}));
+    QCOMPARE(toolBar->iconSize(), QSize(18, 18));
+    for (QAction *tool : toolBar->actions()) {
+        if (!tool->isSeparator())
+            QVERIFY2(!tool->icon().isNull(), qPrintable(tool->text()));
+    }
+
+    // Entries whose features are not in the program yet show but cannot be chosen.
+    for (const char *pending : {"导出配置", "导入配置", "日志留存", "全局配置", "帮助文档", "检查更新", "上传文件"})
+        QVERIFY2(!actionWithText(window(), QString::fromUtf8(pending))->isEnabled(), pending);
+    for (const char *wired : {"新建连接(&N)", "退出", "拷贝", "菜单栏", "标签", "连接", "断开连接"})
+        QVERIFY2(actionWithText(window(), QString::fromUtf8(wired))->isEnabled(), wired);
+
+    auto *stack = child<QStackedWidget>(window(), QStringLiteral("ViewStack"));
+    QCOMPARE(stack->currentWidget(), child<QTabWidget>(window(), QStringLiteral("TerminalTabs")));
+    QCOMPARE(window()->windowTitle(), QStringLiteral("VelmoShell - 维尔莫终端"));
+}
+
+void TestMainWindow::viewEntriesAreExclusive()
+{
+    QAction *tabs = actionWithText(window(), QStringLiteral("标签"));
+    QAction *vertical = actionWithText(window(), QStringLiteral("垂直平铺"));
+    QVERIFY(tabs->isChecked());
+    vertical->trigger();
+    QVERIFY(vertical->isChecked());
+    QVERIFY(!tabs->isChecked());
+    QCOMPARE(child<QStackedWidget>(window(), QStringLiteral("ViewStack"))->currentWidget(),
+             child<QSplitter>(window(), QStringLiteral("VerticalTiles")));
+}
+
+void TestMainWindow::menuBarComesBackFromTopBarMenu()
+{
+    auto *menuBar = child<QMenuBar>(window(), QStringLiteral("MainMenuBar"));
+    QAction *showMenuBar = actionWithText(window(), QStringLiteral("菜单栏"));
+    showMenuBar->trigger();
+    QVERIFY(!menuBar->isVisible());
+
+    // The top bar's right-click menu still offers the entry that brings it back.
+    QStringList offered;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (QAction *entry : popup->actions())
+            offered << entry->text();
+        popup->actions().first()->trigger();
+        popup->close();
+    });
+    window()->showTopBarContextMenu(QPoint(5, 5));
+    QCOMPARE(offered, (QStringList{"菜单栏", "工具栏", "连接管理(&N)", "命令窗口"}));
+    QVERIFY(menuBar->isVisible());
+    QVERIFY(showMenuBar->isChecked());
+}
+
+void TestMainWindow::languageSwitchRelabelsEveryEntry()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    TranslationManager::instance()->retranslateAll();
+
+    auto *menuBar = child<QMenuBar>(window(), QStringLiteral("MainMenuBar"));
+    for (QAction *menu : menuBar->actions()) {
+        QVERIFY2(menu->text().startsWith(QLatin1String("T:")), qPrintable(menu->text()));
+        for (QAction *entry : menu->menu()->actions()) {
+            if (!entry->isSeparator())
+                QVERIFY2(entry->text().startsWith(QLatin1String("T:")), qPrintable(entry->text()));
+        }
+    }
+    QCOMPARE(actionWithText(window(), QStringLiteral("T:全选/取消全选(&A)"))->statusTip(),
+             QStringLiteral("T:选择当前窗口所有文本或者取消选择当前窗口所有文本."));
+    QVERIFY(child<QGroupBox>(window(), QStringLiteral("CommandBox"))->title().startsWith(QLatin1String("T:")));
+
+    QCoreApplication::removeTranslator(&translator);
+    TranslationManager::instance()->retranslateAll();
+    QCOMPARE(menuBar->actions().first()->text(), QStringLiteral("文件"));
+}
+
+void TestMainWindow::arrangementsKeepEveryTerminalOnce_data()
+{
+    QTest::addColumn<QString>("tiling");
+    QTest::newRow("vertical") << QStringLiteral("垂直平铺");
+    QTest::newRow("horizontal") << QStringLiteral("水平平铺");
+}
+
+void TestMainWindow::arrangementsKeepEveryTerminalOnce()
+{
+    QFETCH(QString, tiling);
+    // No server: the sessions fail at once, the terminals stay.
+    QList<TerminalWidget *> terminals;
+    for (int i = 0; i < 3; ++i) {
+        SessionInfo info = serverSession();
+        info.name = QStringLiteral("t%1").arg(i);
+        terminals << openTerminal(info);
+        QVERIFY(terminals.last());
+    }
+
+    auto *stack = child<QStackedWidget>(window(), QStringLiteral("ViewStack"));
+    auto *tabs = child<QTabWidget>(window(), QStringLiteral("TerminalTabs"));
+    auto *vertical = child<QSplitter>(window(), QStringLiteral("VerticalTiles"));
+    auto *horizontal = child<QSplitter>(window(), QStringLiteral("HorizontalTiles"));
+    const QList<QWidget *> containers{tabs, vertical, horizontal};
+
+    auto check = [&](QWidget *visible) {
+        QCOMPARE(stack->currentWidget(), visible);
+        for (TerminalWidget *terminal : terminals) {
+            QCOMPARE(placements(visible, terminal), 1);
+            for (QWidget *other : containers) {
+                if (other != visible)
+                    QCOMPARE(placements(other, terminal), 0);
+            }
+        }
+        // Every wrapper box holds exactly one terminal; none is left empty.
+        for (QSplitter *splitter : {vertical, horizontal}) {
+            const auto boxes = splitter->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly);
+            QCOMPARE(boxes.size(), splitter == visible ? terminals.size() : 0);
+            for (QGroupBox *box : boxes)
+                QCOMPARE(box->findChildren<TerminalWidget *>().size(), 1);
+        }
+    };
+
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("t0@%1").arg(SshServer::user()));
+    check(tabs);
+    actionWithText(window(), tiling)->trigger();
+    check(tiling == QStringLiteral("垂直平铺") ? static_cast<QWidget *>(vertical) : horizontal);
+    QCOMPARE(tabs->count(), 0);
+    QCOMPARE(window()->currentTerminal(), nullptr);
+    actionWithText(window(), QStringLiteral("标签"))->trigger();
+    check(tabs);
+    QCOMPARE(tabs->count(), 3);
+    // The terminals come back in the order they were opened.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(tabs->widget(i), terminals.at(i));
+}
+
+void TestMainWindow::closedTabNeverComesBack()
+{
+    QPointer<TerminalWidget> first = openTerminal(serverSession());
+    QPointer<TerminalWidget> second = openTerminal(serverSession());
+    auto *tabs = child<QTabWidget>(window(), QStringLiteral("TerminalTabs"));
+    QCOMPARE(tabs->count(), 2);
+
+    window()->closeTab(0);
+    QCOMPARE(tabs->count(), 1);
+    QTRY_VERIFY(first.isNull());
+
+    for (const char *mode : {"垂直平铺", "水平平铺", "标签"}) {
+        actionWithText(window(), QString::fromUtf8(mode))->trigger();
+        QCOMPARE(window()->findChildren<TerminalWidget *>().size(), 1);
+    }
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->widget(0), second.data());
+
+    window()->closeTab(5); // no such page
+    QCOMPARE(tabs->count(), 1);
+}
+
+void TestMainWindow::closingWindowEndsTiledTerminalsToo()
+{
+    QPointer<TerminalWidget> tabbed = openTerminal(serverSession());
+    actionWithText(window(), QStringLiteral("水平平铺"))->trigger();
+    QPointer<TerminalWidget> tiled = openTerminal(serverSession());
+    QVERIFY(tabbed && tiled);
+
+    QVERIFY(window()->close());
+    QTRY_VERIFY(tabbed.isNull());
+    QTRY_VERIFY(tiled.isNull());
+    QCOMPARE(window()->activeTerminalCount(), 0);
+}
+
+void TestMainWindow::blankCommandIsNeitherSentNorCleared()
+{
+    TerminalWidget *terminal = openTerminal(serverSession());
+    QVERIFY(terminal);
+    QSignalSpy sent(terminal, &TerminalWidget::commandWindowInput);
+
+    auto *input = window()->findChild<CommandInputEdit *>();
+    QVERIFY(input);
+    const QString blank = QStringLiteral("   \n  \n ");
+    input->setPlainText(blank);
+    child<QPushButton>(window(), QStringLiteral("SendCommandButton"))->click();
+    QCOMPARE(input->toPlainText(), blank);
+    QCoreApplication::processEvents();
+    QCOMPARE(sent.count(), 0);
+}
+
+void TestMainWindow::editEntriesWithoutTerminalDoNothing()
+{
+    for (const char *entry : {"拷贝", "粘贴", "拷贝并粘贴", "全选/取消全选(&A)", "清空缓冲区", "清空屏幕", "连接", "断开连接"})
+        actionWithText(window(), QString::fromUtf8(entry))->trigger();
+    window()->dispatchCommand(QStringLiteral("ls\n"));
+    QCOMPARE(window()->activeTerminalCount(), 0);
+}
+
+void TestMainWindow::hostKeyPromptAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("expected"); // 0 once, 1 save, 2 reject
+    QTest::newRow("accept once") << QStringLiteral("接受一次") << 0;
+    QTest::newRow("trust and save") << QStringLiteral("信任并保存") << 1;
+    QTest::newRow("reject") << QStringLiteral("拒绝") << 2;
+    QTest::newRow("escape rejects") << QString() << 2;
+}
+
+void TestMainWindow::hostKeyPromptAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, expected);
+    QSignalSpy once(window(), &MainWindow::hostKeyAcceptedOnce);
+    QSignalSpy save(window(), &MainWindow::hostKeyAcceptedSave);
+    QSignalSpy reject(window(), &MainWindow::hostKeyRejected);
+
+    QString title, text, details;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        details = box->informativeText();
+        if (answer.isEmpty())
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QVERIFY(ModalHelper::pressButton(box, answer));
+    });
+    const QString fp(64, QLatin1Char('a'));
+    window()->onHostKeyUnknown(QStringLiteral("example.test"), fp);
+
+    QCOMPARE(title, QStringLiteral("SSH指纹验证"));
+    QCOMPARE(text, QStringLiteral("未知的地址: example.test"));
+    QCOMPARE(details, QStringLiteral("指纹:") + fp);
+    QVERIFY(!text.contains(QStringLiteral("已改变")));
+    QCOMPARE(once.count(), expected == 0 ? 1 : 0);
+    QCOMPARE(save.count(), expected == 1 ? 1 : 0);
+    QCOMPARE(reject.count(), expected == 2 ? 1 : 0);
+}
+
+void TestMainWindow::changedKeyPromptNamesTheChange()
+{
+    QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh")));
+    QFile file(knownHostsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write("example.test " + QByteArray(64, 'b') + "\nother.test " + QByteArray(64, 'c') + "\n");
+    file.close();
+
+    auto ask = [this](const QString &host, const QString &fp) {
+        QString text, details;
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            text = box->text();
+            details = box->informativeText();
+            ModalHelper::pressButton(box, QStringLiteral("拒绝"));
+        });
+        window()->onHostKeyUnknown(host, fp);
+        return text + QLatin1Char('\n') + details;
+    };
+
+    const QString changed = ask(QStringLiteral("example.test"), QString(64, QLatin1Char('a')));
+    QVERIFY2(changed.contains(QStringLiteral("主机密钥已改变")), qPrintable(changed));
+    QVERIFY2(changed.contains(QStringLiteral("截获")), qPrintable(changed));
+    QVERIFY(changed.contains(QString(64, QLatin1Char('a'))));
+
+    // A host the file does not know yet, and the known key itself, read as first-time text.
+    const QString firstTime = ask(QStringLiteral("new.test"), QString(64, QLatin1Char('a')));
+    QVERIFY2(!firstTime.contains(QStringLiteral("已改变")), qPrintable(firstTime));
+    QVERIFY(firstTime.startsWith(QStringLiteral("未知的地址: new.test")));
+}
+
+// --- against the real server ---
+
+void TestMainWindow::commandRunsInCurrentTerminal()
+{
+    m_server = std::make_unique<SshServer>();
+    VELMO_START_SSH_SERVER(*m_server);
+    QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh")));
+
+    ModalHelper::answerNextModal(QStringLiteral("接受一次"));
+    TerminalWidget *terminal = openTerminal(serverSession());
+    QSignalSpy connected(terminal->controller(), &TerminalController::connected);
+    QVERIFY(connected.wait(20000) || connected.count() > 0);
+
+    const QString marker = SshServer::userHome() + QStringLiteral("/velmo-command-box");
+    QFile::remove(marker);
+    auto *input = window()->findChild<CommandInputEdit *>();
+    input->setPlainText(QStringLiteral("echo from-command-box > ") + marker);
+    child<QPushButton>(window(), QStringLiteral("SendCommandButton"))->click();
+    QVERIFY(input->toPlainText().isEmpty());
+    auto written = [&marker] {
+        QFile file(marker);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "from-command-box\n";
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(written(), 20000);
+    QFile::remove(marker);
+}
+
+void TestMainWindow::saveAnswerReachesBothTerminalsOnlyAskerActs()
+{
+    m_server = std::make_unique<SshServer>();
+    VELMO_START_SSH_SERVER(*m_server);
+
+    ModalHelper::answerNextModal(QStringLiteral("接受一次"));
+    TerminalWidget *first = openTerminal(serverSession());
+    QSignalSpy firstConnected(first->controller(), &TerminalController::connected);
+    QVERIFY(firstConnected.wait(20000) || firstConnected.count() > 0);
+    QVERIFY(knownHostsLines().isEmpty());
+
+    QSignalSpy firstClosed(first->controller(), &TerminalController::closed);
+    ModalHelper::answerNextModal(QStringLiteral("信任并保存"));
+    TerminalWidget *second = openTerminal(serverSession());
+    QSignalSpy secondConnected(second->controller(), &TerminalController::connected);
+    QVERIFY(secondConnected.wait(20000) || secondConnected.count() > 0);
+
+    const QStringList lines = knownHostsLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().startsWith(SshServer::host() + QLatin1Char(' ')));
+    // The first session was not waiting: the answer changed nothing for it.
+    QTest::qWait(200);
+    QCOMPARE(firstClosed.count(), 0);
+    QCOMPARE(firstConnected.count(), 1);
+}
+
+void TestMainWindow::connectReconnectsAndDisconnectEndsWithNotice()
+{
+    m_server = std::make_unique<SshServer>();
+    VELMO_START_SSH_SERVER(*m_server);
+
+    ModalHelper::answerNextModal(QStringLiteral("信任并保存"));
+    TerminalWidget *terminal = openTerminal(serverSession());
+    TerminalController *controller = terminal->controller();
+    QSignalSpy connected(controller, &TerminalController::connected);
+    QSignalSpy output(controller, &TerminalController::outputReady);
+    QVERIFY(connected.wait(20000) || connected.count() > 0);
+    QCOMPARE(m_server->passwordAttempts(), 1);
+
+    // Connect on the current terminal logs in again in the same terminal (no prompt: key saved).
+    actionWithText(window(), QStringLiteral("连接"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 20000);
+    QCOMPARE(m_server->passwordAttempts(), 2);
+    QCOMPARE(window()->activeTerminalCount(), 1);
+
+    output.clear();
+    actionWithText(window(), QStringLiteral("断开连接"))->trigger();
+    auto sawNotice = [&] {
+        for (const QList<QVariant> &args : output) {
+            if (args.first().toString().contains(QStringLiteral("连接已断开")))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sawNotice(), 20000);
+    QCOMPARE(window()->activeTerminalCount(), 1);
+}
+
+void TestMainWindow::newConnectionDialogConnectsAfterPrompt()
+{
+    m_server = std::make_unique<SshServer>();
+    VELMO_START_SSH_SERVER(*m_server);
+
+    actionWithText(window(), QStringLiteral("新建连接(&N)"))->trigger();
+    QDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = window()->findChild<QDialog *>(QStringLiteral("sshinitDialog"))));
+    const auto edits = dialog->findChildren<QLineEdit *>(QStringLiteral("inputBox"));
+    QCOMPARE(edits.size(), 4);
+    QTest::keyClicks(edits.at(0), SshServer::host());
+    edits.at(1)->clear();
+    QTest::keyClicks(edits.at(1), QString::number(m_server->port()));
+    QTest::keyClicks(edits.at(2), SshServer::user());
+    QTest::keyClicks(edits.at(3), SshServer::password());
+
+    QString prompt;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        prompt = qobject_cast<QMessageBox *>(modal)->text();
+        ModalHelper::pressButton(modal, QStringLiteral("接受一次"));
+    }, 20000);
+    child<QPushButton>(dialog, QStringLiteral("connectButton"))->click();
+
+    QTRY_COMPARE(window()->activeTerminalCount(), 1);
+    TerminalWidget *terminal = window()->currentTerminal();
+    QVERIFY(terminal);
+    QSignalSpy connected(terminal->controller(), &TerminalController::connected);
+    QVERIFY(connected.count() > 0 || connected.wait(20000));
+    QCOMPARE(prompt, QStringLiteral("未知的地址: ") + SshServer::host());
+    QTRY_VERIFY2_WITH_TIMEOUT(showsPrompt(terminal), qPrintable(screenText(terminal)), 20000);
+}
+
+VELMO_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
