@@ -51,9 +51,10 @@ SessionManager::SessionManager(QWidget *parent)
     qCInfo(uiLog) << (m_folderIcon.isNull() ? "sessionmanager folderIcon is not ok!" : "sessionmanager folderIcon is ok!");
 
     setColumnCount(1);
-    TranslationManager::registerText(this, QStringLiteral("连接管理"), [](QObject *target, const QString &text) {
-        static_cast<QTreeWidget *>(target)->setHeaderLabel(text);
-    }, kContext);
+    TranslationManager::registerText(
+        this, QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "连接管理")),
+        [](QObject *target, const QString &text) { static_cast<QTreeWidget *>(target)->setHeaderLabel(text); },
+        kContext);
 
     setObjectName(QStringLiteral("SessionManager"));
     setIndentation(14);
@@ -577,29 +578,32 @@ void SessionManager::showContextMenu(const QPoint &pos)
 
     if (kindOf(item) == SessionItem) {
         const SessionInfo info = item->data(0, Qt::UserRole).value<SessionInfo>();
-        addEntry(QStringLiteral("连接"), [this, info] { emit connectRequested(info); });
-        addEntry(QStringLiteral("编辑"), [this, itemNow] {
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "连接")),
+                 [this, info] { emit connectRequested(info); });
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "编辑")), [this, itemNow] {
             if (QTreeWidgetItem *session = itemNow(); kindOf(session) == SessionItem)
                 emit requestEditSession(session);
         });
-        addEntry(QStringLiteral("删除"), [this, itemNow] {
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "删除")), [this, itemNow] {
             if (QTreeWidgetItem *session = itemNow(); kindOf(session) == SessionItem)
                 deleteSession(session);
         });
         menu.addSeparator();
     } else if (kindOf(item) == GroupItem) {
-        addEntry(QStringLiteral("重命名文件夹"), [this, itemNow] {
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "重命名文件夹")), [this, itemNow] {
             if (QTreeWidgetItem *group = groupAt(itemNow()))
                 renameFolder(group);
         });
-        addEntry(QStringLiteral("删除文件夹"), [this, itemNow] {
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "删除文件夹")), [this, itemNow] {
             if (QTreeWidgetItem *group = groupAt(itemNow()))
                 deleteFolder(group);
         });
         menu.addSeparator();
     }
-    addEntry(QStringLiteral("新建会话"), [this, currentGroupNow] { newSession(groupAt(currentGroupNow())); });
-    addEntry(QStringLiteral("新建文件夹"), [this, currentGroupNow] { newFolder(groupAt(currentGroupNow())); });
+    addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "新建会话")),
+             [this, currentGroupNow] { newSession(groupAt(currentGroupNow())); });
+    addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "新建文件夹")),
+             [this, currentGroupNow] { newFolder(groupAt(currentGroupNow())); });
 
     menu.exec(viewport()->mapToGlobal(pos));
 }
@@ -681,9 +685,11 @@ void SessionManager::newFolder(QTreeWidgetItem *group)
 {
     const QPersistentModelIndex index(indexFromItem(group));
     bool ok = false;
-    const QString text = QInputDialog::getText(this, TranslationManager::translate(kContext, QStringLiteral("新建文件夹")),
-                                               TranslationManager::translate(kContext, QStringLiteral("名称:")),
-                                               QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(
+        this,
+        TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "新建文件夹"))),
+        TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "名称:"))),
+        QLineEdit::Normal, QString(), &ok);
     if (!ok || text.trimmed().isEmpty())
         return;
     group = index.isValid() ? itemFromIndex(index) : nullptr;

@@ -70,10 +70,10 @@ sshinit::sshinit(QWidget *parent, SessionManager *sessionManager)
     setWindowTitle(QStringLiteral("VelmoShell"));
     setMinimumSize(440, 420);
 
-    m_hostEdit = inputBox("例如：192.168.1.10");
-    m_portEdit = inputBox("默认 22");
-    m_userEdit = inputBox("用户名");
-    m_passwordEdit = inputBox("密码");
+    m_hostEdit = inputBox(QT_TRANSLATE_NOOP("sshInitDialog", "例如：192.168.1.10"));
+    m_portEdit = inputBox(QT_TRANSLATE_NOOP("sshInitDialog", "默认 22"));
+    m_userEdit = inputBox(QT_TRANSLATE_NOOP("sshInitDialog", "用户名"));
+    m_passwordEdit = inputBox(QT_TRANSLATE_NOOP("sshInitDialog", "密码"));
     m_passwordEdit->setEchoMode(QLineEdit::Password);
 
     m_eyeButton = new QToolButton;
@@ -85,7 +85,8 @@ sshinit::sshinit(QWidget *parent, SessionManager *sessionManager)
 
     m_connectButton = new QPushButton(QStringLiteral(" 连接"));
     m_connectButton->setObjectName(QStringLiteral("connectButton"));
-    TranslationManager::registerButton(m_connectButton, QStringLiteral("连接"), kContext);
+    TranslationManager::registerButton(m_connectButton, QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "连接")),
+                                       kContext);
     m_connectButton->setIconSize(QSize(24, 24));
     m_connectButton->setMinimumHeight(48);
 
@@ -104,13 +105,13 @@ sshinit::sshinit(QWidget *parent, SessionManager *sessionManager)
                                     m_passwordEdit, m_eyeButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(caption(QStringLiteral("主机：")));
+    layout->addWidget(caption(QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "主机："))));
     layout->addWidget(hostRow);
-    layout->addWidget(caption(QStringLiteral("端口：")));
+    layout->addWidget(caption(QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "端口："))));
     layout->addWidget(portRow);
-    layout->addWidget(caption(QStringLiteral("用户名：")));
+    layout->addWidget(caption(QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "用户名："))));
     layout->addWidget(userRow);
-    layout->addWidget(caption(QStringLiteral("密码：")));
+    layout->addWidget(caption(QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "密码："))));
     layout->addWidget(passwordRow);
     layout->addSpacing(15);
     layout->addWidget(m_connectButton);
@@ -145,7 +146,8 @@ void sshinit::onConnect(bool)
     m_username = m_userEdit->text();
     m_password = m_passwordEdit->text();
     if (m_host.isEmpty() || m_username.isEmpty()) {
-        QMessageBox::warning(this, translated("错误"), translated("主机和用户名不能为空！"), QMessageBox::Ok);
+        QMessageBox::warning(this, translated(QT_TRANSLATE_NOOP("sshInitDialog", "错误")),
+                             translated(QT_TRANSLATE_NOOP("sshInitDialog", "主机和用户名不能为空！")), QMessageBox::Ok);
         return;
     }
 

@@ -40,9 +40,11 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     layout->addWidget(m_logView);
     layout->addWidget(m_updateButton);
 
-    TranslationManager::registerLabel(m_statusLabel, QStringLiteral("正在检查更新..."), kContext);
-    TranslationManager::registerButton(m_updateButton, QStringLiteral("立即更新"), kContext);
-    TranslationManager::registerWindow(this, QStringLiteral("软件更新"), kContext);
+    TranslationManager::registerLabel(m_statusLabel,
+                                      QStringLiteral(QT_TRANSLATE_NOOP("UpdateDialog", "正在检查更新...")), kContext);
+    TranslationManager::registerButton(m_updateButton, QStringLiteral(QT_TRANSLATE_NOOP("UpdateDialog", "立即更新")),
+                                       kContext);
+    TranslationManager::registerWindow(this, QStringLiteral(QT_TRANSLATE_NOOP("UpdateDialog", "软件更新")), kContext);
     resize(520, 420);
 
     connect(m_updateButton, &QPushButton::clicked, this, &UpdateDialog::onUpdateClicked);
@@ -79,15 +81,17 @@ void UpdateDialog::updateProgressLine(const QString &line)
 
 void UpdateDialog::setUpdateInfo(const QString &version, const QString &changelog, const QString &releaseTime)
 {
-    m_statusLabel->setText(QStringLiteral("%1 %2   |   %3 %4")
-                               .arg(text("发现新版本:"), version, text("更新时间:"),
-                                    releaseTime.isEmpty() ? text("未知") : releaseTime));
-    appendLog(QStringLiteral("%1 %2").arg(text("✔ 发现新版本:"), version));
+    m_statusLabel->setText(
+        QStringLiteral("%1 %2   |   %3 %4")
+            .arg(text(QT_TRANSLATE_NOOP("UpdateDialog", "发现新版本:")), version,
+                 text(QT_TRANSLATE_NOOP("UpdateDialog", "更新时间:")),
+                 releaseTime.isEmpty() ? text(QT_TRANSLATE_NOOP("UpdateDialog", "未知")) : releaseTime));
+    appendLog(QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("UpdateDialog", "✔ 发现新版本:")), version));
     if (!releaseTime.isEmpty())
-        appendLog(QStringLiteral("%1 %2").arg(text("🕒 更新时间:"), releaseTime));
+        appendLog(QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("UpdateDialog", "🕒 更新时间:")), releaseTime));
 
     if (!changelog.isEmpty()) {
-        appendLog(text("—— 更新内容 ——"));
+        appendLog(text(QT_TRANSLATE_NOOP("UpdateDialog", "—— 更新内容 ——")));
         QString notes = changelog;
         notes.replace(QLatin1String("\\n"), QLatin1String("\n"));
         notes.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -105,50 +109,52 @@ void UpdateDialog::setUpdateInfo(const QString &version, const QString &changelo
     }
 
     m_updateButton->setEnabled(true);
-    m_updateButton->setText(text("立即更新"));
+    m_updateButton->setText(text(QT_TRANSLATE_NOOP("UpdateDialog", "立即更新")));
 }
 
 void UpdateDialog::setNoUpdate()
 {
-    m_statusLabel->setText(text("当前已是最新版本"));
-    appendLog(text("✔ 未检测到新版本"));
+    m_statusLabel->setText(text(QT_TRANSLATE_NOOP("UpdateDialog", "当前已是最新版本")));
+    appendLog(text(QT_TRANSLATE_NOOP("UpdateDialog", "✔ 未检测到新版本")));
     m_updateButton->setEnabled(false);
 }
 
 void UpdateDialog::setProgress(int percent, qint64 received, qint64 total)
 {
-    m_statusLabel->setText(text("%1% 已下载 (%2 MB / %3 MB)")
-                               .arg(QString::number(percent), QString::number(received / kMegabyte),
-                                    QString::number(total / kMegabyte)));
+    m_statusLabel->setText(
+        text(QT_TRANSLATE_NOOP("UpdateDialog", "%1% 已下载 (%2 MB / %3 MB)"))
+            .arg(QString::number(percent), QString::number(received / kMegabyte), QString::number(total / kMegabyte)));
 }
 
 void UpdateDialog::onDownloadFinished(const QString &filePath)
 {
-    appendLog(text("✅ 下载完成: ") + filePath);
-    const auto answer = QMessageBox::question(this, text("更新下载完成"), text("更新包已下载完成，是否立即重启并安装？"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    appendLog(text(QT_TRANSLATE_NOOP("UpdateDialog", "✅ 下载完成: ")) + filePath);
+    const auto answer
+        = QMessageBox::question(this, text(QT_TRANSLATE_NOOP("UpdateDialog", "更新下载完成")),
+                                text(QT_TRANSLATE_NOOP("UpdateDialog", "更新包已下载完成，是否立即重启并安装？")),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
-        appendLog(text("🔄 用户确认立即安装，正在重启更新..."));
+        appendLog(text(QT_TRANSLATE_NOOP("UpdateDialog", "🔄 用户确认立即安装，正在重启更新...")));
         emit installUpdate();
         return;
     }
-    appendLog(text("⏸️ 用户选择暂不安装"));
+    appendLog(text(QT_TRANSLATE_NOOP("UpdateDialog", "⏸️ 用户选择暂不安装")));
     m_updateButton->setEnabled(true);
-    m_updateButton->setText(text("立即更新"));
+    m_updateButton->setText(text(QT_TRANSLATE_NOOP("UpdateDialog", "立即更新")));
 }
 
 void UpdateDialog::resetUI()
 {
     m_logView->clear();
-    m_statusLabel->setText(text("正在检查更新..."));
+    m_statusLabel->setText(text(QT_TRANSLATE_NOOP("UpdateDialog", "正在检查更新...")));
     m_updateButton->setEnabled(false);
-    m_updateButton->setText(text("立即更新"));
+    m_updateButton->setText(text(QT_TRANSLATE_NOOP("UpdateDialog", "立即更新")));
 }
 
 void UpdateDialog::onUpdateClicked()
 {
     m_updateButton->setEnabled(false);
-    m_updateButton->setText(text("正在下载..."));
-    appendLog(text("🚀 开始下载更新包..."));
+    m_updateButton->setText(text(QT_TRANSLATE_NOOP("UpdateDialog", "正在下载...")));
+    appendLog(text(QT_TRANSLATE_NOOP("UpdateDialog", "🚀 开始下载更新包...")));
     emit startDownload();
 }

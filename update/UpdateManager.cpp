@@ -90,7 +90,8 @@ void UpdateManager::checkNow()
 {
     const QUrl url(m_updateUrl);
     if (!url.isValid()) {
-        emit logMessage(text("❌ 无效的更新地址: %1，请稍后再试或联系技术支持。").arg(m_updateUrl));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无效的更新地址: %1，请稍后再试或联系技术支持。"))
+                            .arg(m_updateUrl));
         return;
     }
     qCInfo(uiLog()).noquote() << "🔍 Checking for updates... (URL: " + url.toString() + ")";
@@ -98,7 +99,7 @@ void UpdateManager::checkNow()
     QNetworkReply *reply = m_network.get(checkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { handleCheckFinished(reply); });
     connect(reply, &QNetworkReply::errorOccurred, this,
-            [this] { emit logMessage(text("网络请求失败，重试中...")); });
+            [this] { emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "网络请求失败，重试中..."))); });
 }
 
 void UpdateManager::handleCheckFinished(QNetworkReply *reply)
@@ -106,7 +107,8 @@ void UpdateManager::handleCheckFinished(QNetworkReply *reply)
     if (!reply)
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        emit logMessage(text("❌ 网络错误: %1，请稍后再试或联系技术支持。").arg(reply->errorString()));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 网络错误: %1，请稍后再试或联系技术支持。"))
+                            .arg(reply->errorString()));
         reply->deleteLater();
         retryCheck();
         return;
@@ -117,7 +119,7 @@ void UpdateManager::handleCheckFinished(QNetworkReply *reply)
 
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        emit logMessage(text("❌ 无效的JSON响应，请稍后再试或联系技术支持。"));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无效的JSON响应，请稍后再试或联系技术支持。")));
         return;
     }
     const QJsonObject latest = document.object();
@@ -146,7 +148,8 @@ void UpdateManager::handleManifestFinished(QNetworkReply *reply)
         return;
     if (reply->error() != QNetworkReply::NoError) {
         // The retry was already scheduled by the reply's error notification.
-        emit logMessage(text("❌ Manifest下载错误: %1，请稍后再试或联系技术支持。").arg(reply->errorString()));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ Manifest下载错误: %1，请稍后再试或联系技术支持。"))
+                            .arg(reply->errorString()));
         reply->deleteLater();
         return;
     }
@@ -156,7 +159,7 @@ void UpdateManager::handleManifestFinished(QNetworkReply *reply)
 
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        emit logMessage(text("❌ manifest JSON异常，请稍后再试或联系技术支持。"));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ manifest JSON异常，请稍后再试或联系技术支持。")));
         return;
     }
     applyManifest(document.object(), manifestUrl);
@@ -176,7 +179,9 @@ void UpdateManager::applyManifest(const QJsonObject &manifest, const QUrl &manif
     qCInfo(uiLog()) << "Platform:" << platform;
 
     if (!files.contains(platform)) {
-        emit logMessage(text("没有适用于该平台的软件包: %1,请联系开发人员获取支持。").arg(platform));
+        emit logMessage(
+            text(QT_TRANSLATE_NOOP("UpdateManager", "没有适用于该平台的软件包: %1,请联系开发人员获取支持。"))
+                .arg(platform));
         emit noUpdate();
         return;
     }
@@ -184,7 +189,7 @@ void UpdateManager::applyManifest(const QJsonObject &manifest, const QUrl &manif
         files.value(platform).toObject().value(detectLinuxPackageType()).toObject();
     const QString path = package.value(QLatin1String("path")).toString();
     if (path.isEmpty()) {
-        emit logMessage(text("❌ Manifest路径为空，请稍后再试或联系技术支持。"));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ Manifest路径为空，请稍后再试或联系技术支持。")));
         return;
     }
     m_downloadUrl = manifestUrl.adjusted(QUrl::RemoveFilename).resolved(QUrl(path)).toString();
@@ -206,7 +211,7 @@ void UpdateManager::retryCheck()
         QTimer::singleShot(retryCount * 1000, this, &UpdateManager::checkNow);
         return;
     }
-    emit logMessage(text("❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。"));
+    emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。")));
     retryCount = 0;
 }
 
@@ -279,7 +284,7 @@ QString UpdateManager::sha256(const QString &path)
 void UpdateManager::startDownload()
 {
     if (m_downloadUrl.isEmpty()) {
-        emit logMessage(text("❌ 下载URL为空，请稍后再试或联系技术支持。"));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 下载URL为空，请稍后再试或联系技术支持。")));
         return;
     }
     // A second start replaces a running download instead of writing the same file twice.
@@ -291,7 +296,7 @@ void UpdateManager::startDownload()
 
     m_downloadFile.setFileName(m_downloadPath);
     if (!m_downloadFile.open(QIODevice::WriteOnly)) {
-        emit logMessage(text("❌ 无法写入文件，请检查文件权限或联系技术支持。"));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无法写入文件，请检查文件权限或联系技术支持。")));
         return;
     }
 
@@ -300,7 +305,7 @@ void UpdateManager::startDownload()
     connect(m_downloadReply, &QNetworkReply::readyRead, this, &UpdateManager::onDownloadReadyRead);
     connect(m_downloadReply, &QNetworkReply::downloadProgress, this, &UpdateManager::onDownloadProgress);
     connect(m_downloadReply, &QNetworkReply::finished, this, &UpdateManager::onDownloadFinished);
-    emit logMessage(text("开始下载更新包..."));
+    emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "开始下载更新包...")));
 }
 
 void UpdateManager::discardDownload()
@@ -328,12 +333,12 @@ void UpdateManager::onDownloadProgress(qint64 received, qint64 total)
     const qint64 kilobytesPerSecond = qint64(received / seconds) / 1024;
 
     if (total < 1) {
-        emit progressLine(text("正在下载 %1 MB (%2 KB/s)")
+        emit progressLine(text(QT_TRANSLATE_NOOP("UpdateManager", "正在下载 %1 MB (%2 KB/s)"))
                               .arg(QString::number(received / kMegabyte), QString::number(kilobytesPerSecond)));
         return;
     }
     const int percent = int(received * 100.0 / total);
-    emit progressLine(text("正在下载 %1% (%2/%3 MB, %4 KB/s)")
+    emit progressLine(text(QT_TRANSLATE_NOOP("UpdateManager", "正在下载 %1% (%2/%3 MB, %4 KB/s)"))
                           .arg(QString::number(percent), QString::number(received / kMegabyte),
                                QString::number(total / kMegabyte), QString::number(kilobytesPerSecond)));
     emit downloadProgress(percent, received, total);
@@ -349,24 +354,27 @@ void UpdateManager::onDownloadFinished()
     QNetworkReply *reply = std::exchange(m_downloadReply, nullptr);
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        emit logMessage(text("❌ 下载错误%1，请稍后再试或联系技术支持。").arg(reply->errorString()));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 下载错误%1，请稍后再试或联系技术支持。"))
+                            .arg(reply->errorString()));
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 200) {
-        emit logMessage(text("❌ HTTP错误：%1，请稍后再试或联系技术支持。").arg(reply->errorString()));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ HTTP错误：%1，请稍后再试或联系技术支持。"))
+                            .arg(reply->errorString()));
         return;
     }
 
     const QString actual = sha256(m_downloadPath);
     if (!m_expectedSha256.isEmpty() && m_expectedSha256.compare(actual, Qt::CaseInsensitive) != 0) {
-        emit logMessage(text("Checksum验证失败！期望：%1,实际：%2，请稍后再试或联系技术支持。")
-                            .arg(m_expectedSha256, actual));
+        emit logMessage(
+            text(QT_TRANSLATE_NOOP("UpdateManager", "Checksum验证失败！期望：%1,实际：%2，请稍后再试或联系技术支持。"))
+                .arg(m_expectedSha256, actual));
         QFile::remove(m_downloadPath);
         return;
     }
-    emit logMessage(text("✅ 下载更新文件成功！"));
-    emit logMessage(text("文件路径：%1").arg(m_downloadPath));
+    emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "✅ 下载更新文件成功！")));
+    emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "文件路径：%1")).arg(m_downloadPath));
     emit downloadFinished(m_downloadPath);
 }
 
@@ -393,13 +401,15 @@ void UpdateManager::installUpdate()
     // sessions and install nothing) and the dialog says why nothing happens.
     if (!QFileInfo::exists(updater)) {
         qCInfo(appLog()) << "Updater not found:" << updater;
-        emit logMessage(text("❌ 未找到更新程序: %1，请稍后再试或联系技术支持。").arg(updater));
+        emit logMessage(
+            text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 未找到更新程序: %1，请稍后再试或联系技术支持。")).arg(updater));
         return;
     }
     const bool started = QProcess::startDetached(updater, {appDir, m_downloadPath});
     qCInfo(appLog()) << "Updater launch result:" << (started ? "SUCCESS" : "FAILED");
     if (!started) {
-        emit logMessage(text("❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。").arg(updater));
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。"))
+                            .arg(updater));
         return;
     }
     QCoreApplication::quit();

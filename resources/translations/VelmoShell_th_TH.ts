@@ -360,6 +360,34 @@
         <source>无法创建文件夹</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>连接管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建会话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SftpWorker</name>
@@ -452,6 +480,219 @@
     </message>
     <message>
         <source>清空屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>正在检查更新...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现新版本:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新时间:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✔ 发现新版本:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🕒 更新时间:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>—— 更新内容 ——</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✔ 未检测到新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 MB / %3 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ 下载完成: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新下载完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新包已下载完成，是否立即重启并安装？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔄 用户确认立即安装，正在重启更新...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⏸️ 用户选择暂不安装</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🚀 开始下载更新包...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>❌ 无效的更新地址: %1，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络请求失败，重试中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 网络错误: %1，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 无效的JSON响应，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ Manifest下载错误: %1，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ manifest JSON异常，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有适用于该平台的软件包: %1,请联系开发人员获取支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ Manifest路径为空，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 下载URL为空，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 无法写入文件，请检查文件权限或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始下载更新包...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在下载 %1 MB (%2 KB/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ HTTP错误：%1，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum验证失败！期望：%1,实际：%2，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ 下载更新文件成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件路径：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 未找到更新程序: %1，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sshInitDialog</name>
+    <message>
+        <source>例如：192.168.1.10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认 22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主机：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主机和用户名不能为空！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
