@@ -28,7 +28,7 @@ QPushButton *addButton(QHBoxLayout *row, const QString &key, QWidget *parent)
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
 {
-    TranslationManager::registerWindow(this, QStringLiteral("关于 VelmoShell"), kContext);
+    TranslationManager::registerWindow(this, QStringLiteral(QT_TRANSLATE_NOOP("AboutDialog", "关于 VelmoShell")), kContext);
     setFixedSize(480, 300);
 
     auto *layout = new QVBoxLayout(this);
@@ -38,7 +38,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     layout->addWidget(title);
 
     auto *description = new QLabel(this);
-    TranslationManager::registerLabel(description, QStringLiteral("安全的终端连接管理软件"), kContext);
+    TranslationManager::registerLabel(
+        description, QStringLiteral(QT_TRANSLATE_NOOP("AboutDialog", "安全的终端连接管理软件")), kContext);
     layout->addWidget(description);
 
     auto *info = new QLabel(this);
@@ -56,9 +57,9 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     auto *row = new QHBoxLayout;
     row->addStretch();
-    QPushButton *license = addButton(row, QStringLiteral("用户许可协议"), this);
-    QPushButton *notices = addButton(row, QStringLiteral("开源组件声明"), this);
-    QPushButton *close = addButton(row, QStringLiteral("关闭"), this);
+    QPushButton *license = addButton(row, QStringLiteral(QT_TRANSLATE_NOOP("AboutDialog", "用户许可协议")), this);
+    QPushButton *notices = addButton(row, QStringLiteral(QT_TRANSLATE_NOOP("AboutDialog", "开源组件声明")), this);
+    QPushButton *close = addButton(row, QStringLiteral(QT_TRANSLATE_NOOP("AboutDialog", "关闭")), this);
     layout->addLayout(row);
 
     connect(license, &QPushButton::clicked, this, &AboutDialog::showLicense);
@@ -68,15 +69,18 @@ AboutDialog::AboutDialog(QWidget *parent)
 
 void AboutDialog::showLicense()
 {
-    showTextDialog(this, TranslationManager::translate(kContext, QStringLiteral("用户许可协议")),
-                   QStringLiteral(":/docs/license/license.txt"));
+    const QString title =
+        TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("AboutDialog", "用户许可协议")));
+    showTextDialog(this, title, QStringLiteral(":/docs/license/license.txt"));
 }
 
 void AboutDialog::showOpenSourceNotices()
 {
     const QString language = TranslationManager::instance()->currentLanguage();
     const bool chinese = language == QLatin1String("zh_CN") || language == QLatin1String("zh_TW");
-    showTextDialog(this, TranslationManager::translate(kContext, QStringLiteral("开源组件声明")),
+    const QString title =
+        TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("AboutDialog", "开源组件声明")));
+    showTextDialog(this, title,
                    chinese ? QStringLiteral(":/docs/license/OPEN_SOURCE_NOTICES_zh_CN.txt")
                            : QStringLiteral(":/docs/license/OPEN_SOURCE_NOTICES.txt"));
 }

@@ -62,7 +62,8 @@ ConfigDialog::ConfigDialog(ConfigType type, QWidget *parent)
 {
     setWindowTitle(tr("配置管理"));
     QPointer<ConfigDialog> self(this);
-    TranslationManager::registerText(this, QStringLiteral("配置管理"), [self](QObject *, const QString &text) {
+    const QString titleKey = QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "配置管理"));
+    TranslationManager::registerText(this, titleKey, [self](QObject *, const QString &text) {
         if (self)
             self->setWindowTitle(text);
     }, kContext);
@@ -82,9 +83,9 @@ ConfigDialog::ConfigDialog(ConfigType type, QWidget *parent)
                 tabs->setTabText(index, text);
         }, kContext);
     };
-    addTab(createCurrentSessionPage(), QStringLiteral("当前连接配置"));
-    addTab(createDefaultSessionPage(), QStringLiteral("默认连接配置"));
-    addTab(createGlobalPage(), QStringLiteral("全局配置"));
+    addTab(createCurrentSessionPage(), QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "当前连接配置")));
+    addTab(createDefaultSessionPage(), QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "默认连接配置")));
+    addTab(createGlobalPage(), QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "全局配置")));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     layout->addWidget(buttons);
@@ -108,11 +109,11 @@ QWidget *ConfigDialog::createCurrentSessionPage()
     m_portSpin->setObjectName(QStringLiteral("portSpin"));
     m_userEdit->setObjectName(QStringLiteral("userEdit"));
     m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
-    form->addRow(registeredLabel(QStringLiteral("连接名称："), page), m_nameEdit);
-    form->addRow(registeredLabel(QStringLiteral("主机："), page), m_hostEdit);
-    form->addRow(registeredLabel(QStringLiteral("端口："), page), m_portSpin);
-    form->addRow(registeredLabel(QStringLiteral("用户名："), page), m_userEdit);
-    form->addRow(registeredLabel(QStringLiteral("密码："), page), m_passwordEdit);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "连接名称：")), page), m_nameEdit);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "主机：")), page), m_hostEdit);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "端口：")), page), m_portSpin);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "用户名：")), page), m_userEdit);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "密码：")), page), m_passwordEdit);
 
     connect(m_nameEdit, &QLineEdit::textChanged, this, &ConfigDialog::updateNameBorder);
     updateNameBorder();
@@ -131,10 +132,10 @@ QWidget *ConfigDialog::createDefaultSessionPage()
     m_defaultPortSpin->setObjectName(QStringLiteral("defaultPortSpin"));
     m_defaultUserEdit->setObjectName(QStringLiteral("defaultUserEdit"));
     m_defaultPasswordEdit->setObjectName(QStringLiteral("defaultPasswordEdit"));
-    form->addRow(registeredLabel(QStringLiteral("主机："), page), m_defaultHostEdit);
-    form->addRow(registeredLabel(QStringLiteral("端口："), page), m_defaultPortSpin);
-    form->addRow(registeredLabel(QStringLiteral("用户名："), page), m_defaultUserEdit);
-    form->addRow(registeredLabel(QStringLiteral("密码："), page), m_defaultPasswordEdit);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "主机：")), page), m_defaultHostEdit);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "端口：")), page), m_defaultPortSpin);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "用户名：")), page), m_defaultUserEdit);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "密码：")), page), m_defaultPasswordEdit);
     return page;
 }
 
@@ -145,10 +146,10 @@ QWidget *ConfigDialog::createGlobalPage()
 
     m_themeCombo = new QComboBox(m_globalPage);
     m_themeCombo->setObjectName(QStringLiteral("themeCombo"));
-    m_themeCombo->addItem(QStringLiteral("浅色"), QStringLiteral("light"));
-    m_themeCombo->addItem(QStringLiteral("深色"), QStringLiteral("dark"));
-    TranslationManager::registerCombo(m_themeCombo, 0, QStringLiteral("浅色"), kContext);
-    TranslationManager::registerCombo(m_themeCombo, 1, QStringLiteral("深色"), kContext);
+    m_themeCombo->addItem(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "浅色")), QStringLiteral("light"));
+    m_themeCombo->addItem(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "深色")), QStringLiteral("dark"));
+    TranslationManager::registerCombo(m_themeCombo, 0, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "浅色")), kContext);
+    TranslationManager::registerCombo(m_themeCombo, 1, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "深色")), kContext);
     selectValue(m_themeCombo, m_config.theme);
 
     m_fontSizeSpin = new QSpinBox(m_globalPage);
@@ -160,7 +161,8 @@ QWidget *ConfigDialog::createGlobalPage()
     m_languageCombo = new QComboBox(m_globalPage);
     m_languageCombo->setObjectName(QStringLiteral("languageCombo"));
     m_languageCombo->addItem(tr("跟随系统"), QStringLiteral("system"));
-    TranslationManager::registerCombo(m_languageCombo, 0, QStringLiteral("跟随系统"), kContext);
+    TranslationManager::registerCombo(m_languageCombo, 0,
+                                      QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "跟随系统")), kContext);
     for (const auto &language : TranslationManager::instance()->supportedLanguages())
         m_languageCombo->addItem(language.name, language.code);
     m_languageCombo->setCurrentIndex(0);
@@ -175,11 +177,12 @@ QWidget *ConfigDialog::createGlobalPage()
     m_pendingSendKey = currentValue(m_sendKeyCombo);
 
     auto *languageLabel = new QLabel(tr("语言:"), m_globalPage);
-    TranslationManager::registerLabel(languageLabel, QStringLiteral("语言:"), kContext);
-    m_globalForm->addRow(registeredLabel(QStringLiteral("主题:"), m_globalPage), m_themeCombo);
-    m_globalForm->addRow(registeredLabel(QStringLiteral("字体大小:"), m_globalPage), m_fontSizeSpin);
+    TranslationManager::registerLabel(languageLabel, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "语言:")),
+                                      kContext);
+    m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "主题:")), m_globalPage), m_themeCombo);
+    m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "字体大小:")), m_globalPage), m_fontSizeSpin);
     m_globalForm->addRow(languageLabel, m_languageCombo);
-    m_globalForm->addRow(registeredLabel(QStringLiteral("发送命令:"), m_globalPage), m_sendKeyCombo);
+    m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "发送命令:")), m_globalPage), m_sendKeyCombo);
 
     // Connected after the initial selection so that building the dialog applies nothing.
     connect(m_themeCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -284,9 +287,10 @@ void ConfigDialog::onConfirmClicked()
             m_tabWidget->setCurrentIndex(0);
             m_nameEdit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid red; }"));
             m_nameEdit->setFocus();
-            QMessageBox::warning(nullptr, TranslationManager::translate(kContext, QStringLiteral("提示")),
-                                 TranslationManager::translate(kContext, QStringLiteral("连接名称不能为空，请输入连接名称！")),
-                                 QMessageBox::Ok);
+            const QString title = QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "提示"));
+            const QString text = QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "连接名称不能为空，请输入连接名称！"));
+            QMessageBox::warning(nullptr, TranslationManager::translate(kContext, title),
+                                 TranslationManager::translate(kContext, text), QMessageBox::Ok);
             return;
         }
         saveUiToSession(m_session);
