@@ -424,14 +424,15 @@ void MainWindow::onHostKeyUnknown(const QString &host, const QString &fp)
 {
     QMessageBox box;
     box.setWindowTitle(TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "SSH指纹验证"))));
-    if (knownHostsHoldOtherKey(host, fp)) {
+    const bool keyChanged = knownHostsHoldOtherKey(host, fp);
+    if (keyChanged) {
         // A saved host answering with another key is what an interception looks like.
         box.setIcon(QMessageBox::Warning);
         box.setText(TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "警告：%1 的主机密钥已改变！"))).arg(host));
         box.setInformativeText(
             TranslationManager::translate(
                 kContext, QStringLiteral(QT_TRANSLATE_NOOP(
-                              "MainWindow", "服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。\n新指纹:%1")))
+                              "MainWindow", "服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。\n新指纹: %1")))
                 .arg(fp));
     } else {
         box.setText(TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "未知的地址: %1"))).arg(host));
@@ -445,6 +446,9 @@ void MainWindow::onHostKeyUnknown(const QString &host, const QString &fp)
     QPushButton *reject = box.addButton(QString(), QMessageBox::RejectRole);
     TranslationManager::registerButton(reject, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "拒绝")), kContext);
     box.setEscapeButton(reject);
+    // Enter must not wave a changed key through.
+    if (keyChanged)
+        box.setDefaultButton(reject);
 
     box.exec();
     QAbstractButton *clicked = box.clickedButton();

@@ -137,6 +137,7 @@ private slots:
     void hostKeyPromptAnswers();
     void changedKeyPromptNamesTheChange();
 
+    void rejectingChangedServerKeyEndsConnection();
     void commandRunsInCurrentTerminal();
     void saveAnswerReachesBothTerminalsOnlyAskerActs();
     void connectReconnectsAndDisconnectEndsWithNotice();
@@ -465,6 +466,8 @@ void TestMainWindow::changedKeyPromptNamesTheChange()
             auto *box = qobject_cast<QMessageBox *>(modal);
             text = box->text();
             details = box->informativeText();
+            if (box->defaultButton())
+                details += QStringLiteral("\ndefault:") + box->defaultButton()->text();
             ModalHelper::pressButton(box, QStringLiteral("拒绝"));
         });
         window()->onHostKeyUnknown(host, fp);
@@ -475,14 +478,46 @@ void TestMainWindow::changedKeyPromptNamesTheChange()
     QVERIFY2(changed.contains(QStringLiteral("主机密钥已改变")), qPrintable(changed));
     QVERIFY2(changed.contains(QStringLiteral("截获")), qPrintable(changed));
     QVERIFY(changed.contains(QString(64, QLatin1Char('a'))));
+    QVERIFY2(changed.endsWith(QStringLiteral("default:拒绝")), qPrintable(changed)); // Enter rejects
 
     // A host the file does not know yet, and the known key itself, read as first-time text.
     const QString firstTime = ask(QStringLiteral("new.test"), QString(64, QLatin1Char('a')));
     QVERIFY2(!firstTime.contains(QStringLiteral("已改变")), qPrintable(firstTime));
     QVERIFY(firstTime.startsWith(QStringLiteral("未知的地址: new.test")));
+    QVERIFY(!firstTime.contains(QStringLiteral("default:拒绝")));
 }
 
 // --- against the real server ---
+
+void TestMainWindow::rejectingChangedServerKeyEndsConnection()
+{
+    m_server = std::make_unique<SshServer>();
+    VELMO_START_SSH_SERVER(*m_server);
+    const QString realKey = m_server->hostKeyFingerprint();
+    QVERIFY(!realKey.isEmpty());
+    QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh")));
+    QFile file(knownHostsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write((SshServer::host() + QLatin1Char(' ') + QString(64, QLatin1Char('0')) + QLatin1Char('\n')).toUtf8());
+    file.close();
+
+    QString prompt;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        prompt = box->text() + QLatin1Char('\n') + box->informativeText();
+        ModalHelper::pressButton(box, QStringLiteral("拒绝"));
+    }, 20000);
+    TerminalWidget *terminal = openTerminal(serverSession());
+    QSignalSpy connected(terminal->controller(), &TerminalController::connected);
+    QSignalSpy closed(terminal->controller(), &TerminalController::closed);
+    QVERIFY(closed.wait(20000) || closed.count() > 0);
+
+    QVERIFY2(prompt.contains(QStringLiteral("主机密钥已改变")), qPrintable(prompt));
+    QVERIFY(prompt.contains(realKey));
+    QCOMPARE(connected.count(), 0);
+    QCOMPARE(m_server->passwordAttempts(), 0);
+    QCOMPARE(knownHostsLines().size(), 1);
+}
 
 void TestMainWindow::commandRunsInCurrentTerminal()
 {
