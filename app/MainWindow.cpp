@@ -232,7 +232,8 @@ void MainWindow::applyDarkThemeInQt(const QString &)
         "QToolButton { padding: 4px; border-radius: 4px; color: #E0E0E0; background: transparent; }"
         "QToolButton:hover { background: rgba(255, 255, 255, 0.08); }"
         "QToolButton:pressed { background: rgba(255, 255, 255, 0.12); }"
-        "QToolButton:checked { background: rgba(255, 255, 255, 0.10); }"));
+        "QToolButton:checked { background: rgba(255, 255, 255, 0.10); }"
+        "QToolBar::separator { background: #3A3A3A; width: 1px; margin: 6px 4px; }"));
 }
 
 void MainWindow::refreshSessionList()
