@@ -2,698 +2,797 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>关于 VelmoShell</source>
+        <translation>Acerca de VelmoShell</translation>
+    </message>
+    <message>
+        <source>安全的终端连接管理软件</source>
+        <translation>Software seguro de gestión de conexiones de terminal</translation>
+    </message>
+    <message>
+        <source>用户许可协议</source>
+        <translation>Acuerdo de licencia</translation>
+    </message>
+    <message>
+        <source>开源组件声明</source>
+        <translation>Avisos de componentes de código abierto</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Según el sistema</translation>
     </message>
     <message>
         <source>语言:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
 </context>
 <context>
     <name>ConfigManager</name>
     <message>
         <source>导出配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configuración</translation>
     </message>
     <message>
         <source>JSON Files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json)</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar configuración</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>是否覆盖当前配置？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir la configuración actual?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comando a la ventana actual</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>SSH指纹验证</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación de la huella SSH</translation>
     </message>
     <message>
         <source>警告：%1 的主机密钥已改变！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。
-新指纹:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: ¡la clave de host de %1 ha cambiado!</translation>
     </message>
     <message>
         <source>未知的地址: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Host desconocido: %1</translation>
     </message>
     <message>
         <source>指纹:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella: %1</translation>
     </message>
     <message>
         <source>接受一次</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar una vez</translation>
     </message>
     <message>
         <source>信任并保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar y guardar</translation>
     </message>
     <message>
         <source>拒绝</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <source>新建连接(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva conexión</translation>
     </message>
     <message>
         <source>新建连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva conexión</translation>
     </message>
     <message>
         <source>创建一个新的连接.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una conexión nueva.</translation>
     </message>
     <message>
         <source>导出配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configuración</translation>
     </message>
     <message>
         <source>导出已有的连接和配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar las conexiones y la configuración existentes.</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar configuración</translation>
     </message>
     <message>
         <source>导入配置至VelmoShell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una configuración en VelmoShell.</translation>
     </message>
     <message>
         <source>日志留存</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de sesión</translation>
     </message>
     <message>
         <source>留存后续终端输入和输出.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar a partir de ahora la entrada y la salida del terminal.</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>退出Velmoconsole应用程序.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación VelmoShell.</translation>
     </message>
     <message>
         <source>拷贝</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>拷贝已选择的文本.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el texto seleccionado.</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>粘贴已选择的文本到光标处.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar el texto seleccionado en la posición del cursor.</translation>
     </message>
     <message>
         <source>拷贝并粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar y pegar</translation>
     </message>
     <message>
         <source>拷贝已选择的文本并粘贴到光标.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el texto seleccionado y pegarlo en la posición del cursor.</translation>
     </message>
     <message>
         <source>全选/取消全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo/nada</translation>
     </message>
     <message>
         <source>选择当前窗口所有文本或者取消选择当前窗口所有文本.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo el texto de la ventana actual o anular la selección.</translation>
     </message>
     <message>
         <source>清空缓冲区</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar el búfer</translation>
     </message>
     <message>
         <source>清空缓冲区内容.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar el contenido del búfer.</translation>
     </message>
     <message>
         <source>清空屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar pantalla</translation>
     </message>
     <message>
         <source>清空屏幕显示内容.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar el contenido mostrado en pantalla.</translation>
     </message>
     <message>
         <source>菜单栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>控制菜单栏是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de menús.</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>控制工具栏是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas.</translation>
     </message>
     <message>
         <source>连接管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de conexiones</translation>
     </message>
     <message>
         <source>进行连接管理.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar las conexiones.</translation>
     </message>
     <message>
         <source>命令窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de comandos</translation>
     </message>
     <message>
         <source>控制命令窗口是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la ventana de comandos.</translation>
     </message>
     <message>
         <source>当前连接配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la conexión actual</translation>
     </message>
     <message>
         <source>修改当前连接配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar la configuración de la conexión actual.</translation>
     </message>
     <message>
         <source>默认连接配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de conexión predeterminada</translation>
     </message>
     <message>
         <source>修改默认连接配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar la configuración de conexión predeterminada.</translation>
     </message>
     <message>
         <source>全局配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración global</translation>
     </message>
     <message>
         <source>修改全局配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar la configuración global.</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas</translation>
     </message>
     <message>
         <source>控制标签是否展示.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar las pestañas.</translation>
     </message>
     <message>
         <source>垂直平铺</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico vertical</translation>
     </message>
     <message>
         <source>配置连接窗口为垂直平铺.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponer las ventanas de conexión en mosaico vertical.</translation>
     </message>
     <message>
         <source>水平平铺</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico horizontal</translation>
     </message>
     <message>
         <source>配置连接窗口为水平平铺.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponer las ventanas de conexión en mosaico horizontal.</translation>
     </message>
     <message>
         <source>帮助文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación</translation>
     </message>
     <message>
         <source>程序帮助说明文档.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación de ayuda del programa.</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>检查软件更新.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones del software.</translation>
     </message>
     <message>
         <source>关于维尔莫终端</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de VelmoShell</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>断开连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>上传文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir archivos</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>连接已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión cerrada</translation>
+    </message>
+    <message>
+        <source>服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。
+新指纹: %1</source>
+        <translation>La clave enviada por el servidor no coincide con la huella guardada. Es posible que alguien esté interceptando esta conexión.
+Nueva huella: %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Unable to load document.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el documento.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>删除会话？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la sesión?</translation>
     </message>
     <message>
         <source>重命名文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de carpeta</translation>
     </message>
     <message>
         <source>名称:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>删除此文件夹和所有内部会话？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar esta carpeta y todas las sesiones que contiene?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法创建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta</translation>
     </message>
     <message>
         <source>连接管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>删除文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar carpeta</translation>
     </message>
     <message>
         <source>新建会话</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva sesión</translation>
     </message>
     <message>
         <source>新建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
 </context>
 <context>
     <name>SftpWorker</name>
     <message>
         <source>无法连接到 %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar a %1:%2</translation>
     </message>
     <message>
         <source>主机密钥未被接受</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aceptó la clave de host</translation>
     </message>
     <message>
         <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación: usuario o contraseña incorrectos, o el servidor no acepta el inicio de sesión con contraseña</translation>
     </message>
     <message>
         <source>SSH握手失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la negociación SSH: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión SFTP no válida</translation>
     </message>
     <message>
         <source>本地文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo local no existe</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al subir</translation>
     </message>
     <message>
         <source>下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar</translation>
     </message>
     <message>
         <source>本地目录不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta local no existe</translation>
     </message>
     <message>
         <source>文件夹上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al subir la carpeta</translation>
     </message>
     <message>
         <source>无法创建本地目录</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta local</translation>
     </message>
     <message>
         <source>文件夹下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar la carpeta</translation>
     </message>
 </context>
 <context>
     <name>TerminalWidget</name>
     <message>
         <source>选择日志文件保存路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir dónde guardar el archivo de registro</translation>
     </message>
     <message>
         <source>日志文件 (*.log);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de registro (*.log);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>未选择日志文件，是否取消开启日志？</source>
-        <translation type="unfinished"></translation>
+        <translation>No se eligió ningún archivo de registro. ¿Cancelar el registro?</translation>
     </message>
     <message>
         <source>拷贝</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>拷贝并粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar y pegar</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>清空缓冲区</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar el búfer</translation>
     </message>
     <message>
         <source>清空屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar pantalla</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>正在检查更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones...</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de software</translation>
     </message>
     <message>
         <source>发现新版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva versión disponible:</translation>
     </message>
     <message>
         <source>更新时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicada:</translation>
     </message>
     <message>
         <source>未知</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocida</translation>
     </message>
     <message>
         <source>✔ 发现新版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Nueva versión disponible:</translation>
     </message>
     <message>
         <source>🕒 更新时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>🕒 Publicada:</translation>
     </message>
     <message>
         <source>—— 更新内容 ——</source>
-        <translation type="unfinished"></translation>
+        <translation>—— Novedades ——</translation>
     </message>
     <message>
         <source>当前已是最新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya tiene la versión más reciente</translation>
     </message>
     <message>
         <source>✔ 未检测到新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ No se encontró ninguna versión nueva</translation>
     </message>
     <message>
         <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % descargado (%2 MB / %3 MB)</translation>
     </message>
     <message>
         <source>✅ 下载完成: </source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Descarga completada: </translation>
     </message>
     <message>
         <source>更新下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización descargada</translation>
     </message>
     <message>
         <source>更新包已下载完成，是否立即重启并安装？</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete de actualización se ha descargado. ¿Reiniciar e instalarlo ahora?</translation>
     </message>
     <message>
         <source>🔄 用户确认立即安装，正在重启更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 Instalación confirmada, reiniciando para actualizar...</translation>
     </message>
     <message>
         <source>⏸️ 用户选择暂不安装</source>
-        <translation type="unfinished"></translation>
+        <translation>⏸️ Instalación pospuesta</translation>
     </message>
     <message>
         <source>正在下载...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando...</translation>
     </message>
     <message>
         <source>🚀 开始下载更新包...</source>
-        <translation type="unfinished"></translation>
+        <translation>🚀 Iniciando la descarga del paquete de actualización...</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>❌ 无效的更新地址: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Dirección de actualización no válida: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>网络请求失败，重试中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la solicitud de red, reintentando...</translation>
     </message>
     <message>
         <source>❌ 网络错误: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error de red: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>❌ 无效的JSON响应，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Respuesta JSON no válida. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>❌ Manifest下载错误: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al descargar el manifiesto: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>❌ manifest JSON异常，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ JSON del manifiesto incorrecto. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>没有适用于该平台的软件包: %1,请联系开发人员获取支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún paquete para esta plataforma: %1. Póngase en contacto con los desarrolladores.</translation>
     </message>
     <message>
         <source>❌ Manifest路径为空，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ La ruta del manifiesto está vacía. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ La búsqueda de actualizaciones falló tras varios intentos. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>❌ 下载URL为空，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ La URL de descarga está vacía. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>❌ 无法写入文件，请检查文件权限或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No se puede escribir el archivo. Compruebe los permisos del archivo o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>开始下载更新包...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la descarga del paquete de actualización...</translation>
     </message>
     <message>
         <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1 MB (%2 KB/s)</translation>
     </message>
     <message>
         <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1 % (%2/%3 MB, %4 KB/s)</translation>
     </message>
     <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error de descarga: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>❌ HTTP错误：%1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error HTTP: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>Checksum验证失败！期望：%1,实际：%2，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al verificar la suma de comprobación! Esperada: %1, real: %2. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>✅ 下载更新文件成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ ¡Archivo de actualización descargado!</translation>
     </message>
     <message>
         <source>文件路径：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del archivo: %1</translation>
     </message>
     <message>
         <source>❌ 未找到更新程序: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No se encontró el programa de actualización: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No se puede iniciar el programa de actualización: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
+    </message>
+</context>
+<context>
+    <name>configDialog</name>
+    <message>
+        <source>配置管理</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>当前连接配置</source>
+        <translation>Configuración de la conexión actual</translation>
+    </message>
+    <message>
+        <source>默认连接配置</source>
+        <translation>Configuración de conexión predeterminada</translation>
+    </message>
+    <message>
+        <source>全局配置</source>
+        <translation>Configuración global</translation>
+    </message>
+    <message>
+        <source>连接名称：</source>
+        <translation>Nombre de la conexión:</translation>
+    </message>
+    <message>
+        <source>主机：</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Según el sistema</translation>
+    </message>
+    <message>
+        <source>语言:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>主题:</source>
+        <translation>Tema:</translation>
+    </message>
+    <message>
+        <source>字体大小:</source>
+        <translation>Tamaño de fuente:</translation>
+    </message>
+    <message>
+        <source>发送命令:</source>
+        <translation>Enviar comando:</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>连接名称不能为空，请输入连接名称！</source>
+        <translation>El nombre de la conexión no puede estar vacío. ¡Introduzca un nombre!</translation>
     </message>
 </context>
 <context>
     <name>sshInitDialog</name>
     <message>
         <source>例如：192.168.1.10</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., 192.168.1.10</translation>
     </message>
     <message>
         <source>默认 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado 22</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>主机：</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>端口：</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>主机和用户名不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El host y el usuario no pueden estar vacíos!</translation>
     </message>
 </context>
 </TS>

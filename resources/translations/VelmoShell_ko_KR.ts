@@ -2,698 +2,797 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>关于 VelmoShell</source>
+        <translation>VelmoShell 정보</translation>
+    </message>
+    <message>
+        <source>安全的终端连接管理软件</source>
+        <translation>안전한 터미널 연결 관리 소프트웨어</translation>
+    </message>
+    <message>
+        <source>用户许可协议</source>
+        <translation>사용권 계약</translation>
+    </message>
+    <message>
+        <source>开源组件声明</source>
+        <translation>오픈 소스 구성 요소 고지</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 관리</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 설정 따르기</translation>
     </message>
     <message>
         <source>语言:</source>
-        <translation type="unfinished"></translation>
+        <translation>언어:</translation>
     </message>
 </context>
 <context>
     <name>ConfigManager</name>
     <message>
         <source>导出配置</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 내보내기</translation>
     </message>
     <message>
         <source>JSON Files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 파일 (*.json)</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 가져오기</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>是否覆盖当前配置？</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 설정을 덮어쓰시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 창으로 명령 보내기</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>보내기</translation>
     </message>
     <message>
         <source>SSH指纹验证</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH 지문 확인</translation>
     </message>
     <message>
         <source>警告：%1 的主机密钥已改变！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。
-新指纹:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>경고: %1의 호스트 키가 변경되었습니다!</translation>
     </message>
     <message>
         <source>未知的地址: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 호스트: %1</translation>
     </message>
     <message>
         <source>指纹:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>지문: %1</translation>
     </message>
     <message>
         <source>接受一次</source>
-        <translation type="unfinished"></translation>
+        <translation>이번만 허용</translation>
     </message>
     <message>
         <source>信任并保存</source>
-        <translation type="unfinished"></translation>
+        <translation>신뢰하고 저장</translation>
     </message>
     <message>
         <source>拒绝</source>
-        <translation type="unfinished"></translation>
+        <translation>거부</translation>
     </message>
     <message>
         <source>新建连接(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>새 연결(&amp;N)</translation>
     </message>
     <message>
         <source>新建连接</source>
-        <translation type="unfinished"></translation>
+        <translation>새 연결</translation>
     </message>
     <message>
         <source>创建一个新的连接.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 연결을 만듭니다.</translation>
     </message>
     <message>
         <source>导出配置</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 내보내기</translation>
     </message>
     <message>
         <source>导出已有的连接和配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 연결과 설정을 내보냅니다.</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 가져오기</translation>
     </message>
     <message>
         <source>导入配置至VelmoShell.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 VelmoShell로 가져옵니다.</translation>
     </message>
     <message>
         <source>日志留存</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 저장</translation>
     </message>
     <message>
         <source>留存后续终端输入和输出.</source>
-        <translation type="unfinished"></translation>
+        <translation>이후 터미널 입력과 출력을 기록합니다.</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>退出Velmoconsole应用程序.</source>
-        <translation type="unfinished"></translation>
+        <translation>VelmoShell 애플리케이션을 종료합니다.</translation>
     </message>
     <message>
         <source>拷贝</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>拷贝已选择的文本.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트를 복사합니다.</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>粘贴已选择的文本到光标处.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트를 커서 위치에 붙여넣습니다.</translation>
     </message>
     <message>
         <source>拷贝并粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>복사 후 붙여넣기</translation>
     </message>
     <message>
         <source>拷贝已选择的文本并粘贴到光标.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트를 복사하여 커서 위치에 붙여넣습니다.</translation>
     </message>
     <message>
         <source>全选/取消全选</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 선택/선택 해제</translation>
     </message>
     <message>
         <source>选择当前窗口所有文本或者取消选择当前窗口所有文本.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 창의 모든 텍스트를 선택하거나 선택을 해제합니다.</translation>
     </message>
     <message>
         <source>清空缓冲区</source>
-        <translation type="unfinished"></translation>
+        <translation>버퍼 지우기</translation>
     </message>
     <message>
         <source>清空缓冲区内容.</source>
-        <translation type="unfinished"></translation>
+        <translation>버퍼 내용을 지웁니다.</translation>
     </message>
     <message>
         <source>清空屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 지우기</translation>
     </message>
     <message>
         <source>清空屏幕显示内容.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면에 표시된 내용을 지웁니다.</translation>
     </message>
     <message>
         <source>菜单栏</source>
-        <translation type="unfinished"></translation>
+        <translation>메뉴 표시줄</translation>
     </message>
     <message>
         <source>控制菜单栏是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>메뉴 표시줄을 표시하거나 숨깁니다.</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>도구 모음</translation>
     </message>
     <message>
         <source>控制工具栏是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>도구 모음을 표시하거나 숨깁니다.</translation>
     </message>
     <message>
         <source>连接管理</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 관리</translation>
     </message>
     <message>
         <source>进行连接管理.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결을 관리합니다.</translation>
     </message>
     <message>
         <source>命令窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>명령 창</translation>
     </message>
     <message>
         <source>控制命令窗口是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>명령 창을 표시하거나 숨깁니다.</translation>
     </message>
     <message>
         <source>当前连接配置</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 연결 설정</translation>
     </message>
     <message>
         <source>修改当前连接配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 연결 설정을 변경합니다.</translation>
     </message>
     <message>
         <source>默认连接配置</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 연결 설정</translation>
     </message>
     <message>
         <source>修改默认连接配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 연결 설정을 변경합니다.</translation>
     </message>
     <message>
         <source>全局配置</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 설정</translation>
     </message>
     <message>
         <source>修改全局配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 설정을 변경합니다.</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>탭</translation>
     </message>
     <message>
         <source>控制标签是否展示.</source>
-        <translation type="unfinished"></translation>
+        <translation>탭을 표시하거나 숨깁니다.</translation>
     </message>
     <message>
         <source>垂直平铺</source>
-        <translation type="unfinished"></translation>
+        <translation>세로로 배열</translation>
     </message>
     <message>
         <source>配置连接窗口为垂直平铺.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 창을 세로로 배열합니다.</translation>
     </message>
     <message>
         <source>水平平铺</source>
-        <translation type="unfinished"></translation>
+        <translation>가로로 배열</translation>
     </message>
     <message>
         <source>配置连接窗口为水平平铺.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 창을 가로로 배열합니다.</translation>
     </message>
     <message>
         <source>帮助文档</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말 문서</translation>
     </message>
     <message>
         <source>程序帮助说明文档.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 도움말 문서입니다.</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인</translation>
     </message>
     <message>
         <source>检查软件更新.</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 업데이트를 확인합니다.</translation>
     </message>
     <message>
         <source>关于维尔莫终端</source>
-        <translation type="unfinished"></translation>
+        <translation>VelmoShell 정보</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>断开连接</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 끊기</translation>
     </message>
     <message>
         <source>上传文件</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 업로드</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>보기</translation>
     </message>
     <message>
         <source>选项</source>
-        <translation type="unfinished"></translation>
+        <translation>옵션</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>창</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>连接已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。
+新指纹: %1</source>
+        <translation>서버가 보낸 키가 저장된 지문과 다릅니다. 누군가 이 연결을 가로채고 있을 수 있습니다.
+새 지문: %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Unable to load document.</source>
-        <translation type="unfinished"></translation>
+        <translation>문서를 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>删除会话？</source>
-        <translation type="unfinished"></translation>
+        <translation>세션을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>重命名文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 이름 바꾸기</translation>
     </message>
     <message>
         <source>名称:</source>
-        <translation type="unfinished"></translation>
+        <translation>이름:</translation>
     </message>
     <message>
         <source>删除此文件夹和所有内部会话？</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더와 그 안의 모든 세션을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>无法创建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더를 만들 수 없습니다</translation>
     </message>
     <message>
         <source>连接管理</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 관리</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>删除文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 삭제</translation>
     </message>
     <message>
         <source>新建会话</source>
-        <translation type="unfinished"></translation>
+        <translation>새 세션</translation>
     </message>
     <message>
         <source>新建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>새 폴더</translation>
     </message>
 </context>
 <context>
     <name>SftpWorker</name>
     <message>
         <source>无法连接到 %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2에 연결할 수 없습니다</translation>
     </message>
     <message>
         <source>主机密钥未被接受</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 키가 승인되지 않았습니다</translation>
     </message>
     <message>
         <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 실패: 사용자 이름 또는 비밀번호가 틀렸거나 서버가 비밀번호 로그인을 허용하지 않습니다</translation>
     </message>
     <message>
         <source>SSH握手失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH 핸드셰이크 실패: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP 연결이 유효하지 않습니다</translation>
     </message>
     <message>
         <source>本地文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 파일이 없습니다</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드 실패</translation>
     </message>
     <message>
         <source>下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 실패</translation>
     </message>
     <message>
         <source>本地目录不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 디렉터리가 없습니다</translation>
     </message>
     <message>
         <source>文件夹上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 업로드 실패</translation>
     </message>
     <message>
         <source>无法创建本地目录</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 디렉터리를 만들 수 없습니다</translation>
     </message>
     <message>
         <source>文件夹下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 다운로드 실패</translation>
     </message>
 </context>
 <context>
     <name>TerminalWidget</name>
     <message>
         <source>选择日志文件保存路径</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일 저장 위치 선택</translation>
     </message>
     <message>
         <source>日志文件 (*.log);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일 (*.log);;모든 파일 (*)</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>未选择日志文件，是否取消开启日志？</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일을 선택하지 않았습니다. 로그 시작을 취소하시겠습니까?</translation>
     </message>
     <message>
         <source>拷贝</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>拷贝并粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>복사 후 붙여넣기</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 선택</translation>
     </message>
     <message>
         <source>清空缓冲区</source>
-        <translation type="unfinished"></translation>
+        <translation>버퍼 지우기</translation>
     </message>
     <message>
         <source>清空屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 지우기</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>正在检查更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인 중...</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 업데이트</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 업데이트</translation>
     </message>
     <message>
         <source>发现新版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>새 버전 발견:</translation>
     </message>
     <message>
         <source>更新时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 시간:</translation>
     </message>
     <message>
         <source>未知</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>✔ 发现新版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ 새 버전 발견:</translation>
     </message>
     <message>
         <source>🕒 更新时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>🕒 업데이트 시간:</translation>
     </message>
     <message>
         <source>—— 更新内容 ——</source>
-        <translation type="unfinished"></translation>
+        <translation>—— 업데이트 내용 ——</translation>
     </message>
     <message>
         <source>当前已是最新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 최신 버전입니다</translation>
     </message>
     <message>
         <source>✔ 未检测到新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ 새 버전이 없습니다</translation>
     </message>
     <message>
         <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% 다운로드됨 (%2 MB / %3 MB)</translation>
     </message>
     <message>
         <source>✅ 下载完成: </source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 다운로드 완료: </translation>
     </message>
     <message>
         <source>更新下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 다운로드 완료</translation>
     </message>
     <message>
         <source>更新包已下载完成，是否立即重启并安装？</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 패키지를 다운로드했습니다. 지금 다시 시작하여 설치하시겠습니까?</translation>
     </message>
     <message>
         <source>🔄 用户确认立即安装，正在重启更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 설치가 확인되었습니다. 다시 시작하여 업데이트하는 중...</translation>
     </message>
     <message>
         <source>⏸️ 用户选择暂不安装</source>
-        <translation type="unfinished"></translation>
+        <translation>⏸️ 설치를 나중으로 미뤘습니다</translation>
     </message>
     <message>
         <source>正在下载...</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중...</translation>
     </message>
     <message>
         <source>🚀 开始下载更新包...</source>
-        <translation type="unfinished"></translation>
+        <translation>🚀 업데이트 패키지 다운로드를 시작합니다...</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>❌ 无效的更新地址: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 잘못된 업데이트 주소: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>网络请求失败，重试中...</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 요청 실패, 다시 시도하는 중...</translation>
     </message>
     <message>
         <source>❌ 网络错误: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 네트워크 오류: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>❌ 无效的JSON响应，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 잘못된 JSON 응답. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>❌ Manifest下载错误: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 매니페스트 다운로드 오류: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>❌ manifest JSON异常，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 매니페스트 JSON 오류. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>没有适用于该平台的软件包: %1,请联系开发人员获取支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>이 플랫폼용 패키지가 없습니다: %1. 개발자에게 지원을 요청하세요.</translation>
     </message>
     <message>
         <source>❌ Manifest路径为空，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 매니페스트 경로가 비어 있습니다. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 여러 번 다시 시도했지만 업데이트 확인에 실패했습니다. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>❌ 下载URL为空，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 다운로드 URL이 비어 있습니다. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>❌ 无法写入文件，请检查文件权限或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 파일을 쓸 수 없습니다. 파일 권한을 확인하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>开始下载更新包...</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 패키지 다운로드를 시작합니다...</translation>
     </message>
     <message>
         <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중 %1 MB (%2 KB/s)</translation>
     </message>
     <message>
         <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중 %1% (%2/%3 MB, %4 KB/s)</translation>
     </message>
     <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 다운로드 오류: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>❌ HTTP错误：%1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ HTTP 오류: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>Checksum验证失败！期望：%1,实际：%2，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>체크섬 검증 실패! 예상: %1, 실제: %2. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>✅ 下载更新文件成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 업데이트 파일을 다운로드했습니다!</translation>
     </message>
     <message>
         <source>文件路径：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 경로: %1</translation>
     </message>
     <message>
         <source>❌ 未找到更新程序: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 업데이트 프로그램을 찾을 수 없습니다: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 업데이트 프로그램을 시작할 수 없습니다: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>configDialog</name>
+    <message>
+        <source>配置管理</source>
+        <translation>설정 관리</translation>
+    </message>
+    <message>
+        <source>当前连接配置</source>
+        <translation>현재 연결 설정</translation>
+    </message>
+    <message>
+        <source>默认连接配置</source>
+        <translation>기본 연결 설정</translation>
+    </message>
+    <message>
+        <source>全局配置</source>
+        <translation>전역 설정</translation>
+    </message>
+    <message>
+        <source>连接名称：</source>
+        <translation>연결 이름:</translation>
+    </message>
+    <message>
+        <source>主机：</source>
+        <translation>호스트:</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>포트:</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>사용자 이름:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>비밀번호:</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>시스템 설정 따르기</translation>
+    </message>
+    <message>
+        <source>语言:</source>
+        <translation>언어:</translation>
+    </message>
+    <message>
+        <source>主题:</source>
+        <translation>테마:</translation>
+    </message>
+    <message>
+        <source>字体大小:</source>
+        <translation>글꼴 크기:</translation>
+    </message>
+    <message>
+        <source>发送命令:</source>
+        <translation>명령 보내기:</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>连接名称不能为空，请输入连接名称！</source>
+        <translation>연결 이름은 비워 둘 수 없습니다. 연결 이름을 입력하세요!</translation>
     </message>
 </context>
 <context>
     <name>sshInitDialog</name>
     <message>
         <source>例如：192.168.1.10</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 192.168.1.10</translation>
     </message>
     <message>
         <source>默认 22</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값 22</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>主机：</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트:</translation>
     </message>
     <message>
         <source>端口：</source>
-        <translation type="unfinished"></translation>
+        <translation>포트:</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호:</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>主机和用户名不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트와 사용자 이름은 비워 둘 수 없습니다!</translation>
     </message>
 </context>
 </TS>

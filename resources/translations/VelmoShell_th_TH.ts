@@ -2,698 +2,797 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH" sourcelanguage="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>关于 VelmoShell</source>
+        <translation>เกี่ยวกับ VelmoShell</translation>
+    </message>
+    <message>
+        <source>安全的终端连接管理软件</source>
+        <translation>ซอฟต์แวร์จัดการการเชื่อมต่อเทอร์มินัลที่ปลอดภัย</translation>
+    </message>
+    <message>
+        <source>用户许可协议</source>
+        <translation>ข้อตกลงการอนุญาตให้ใช้สิทธิ์</translation>
+    </message>
+    <message>
+        <source>开源组件声明</source>
+        <translation>ประกาศเกี่ยวกับคอมโพเนนต์โอเพนซอร์ส</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามระบบ</translation>
     </message>
     <message>
         <source>语言:</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษา:</translation>
     </message>
 </context>
 <context>
     <name>ConfigManager</name>
     <message>
         <source>导出配置</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกการตั้งค่า</translation>
     </message>
     <message>
         <source>JSON Files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ JSON (*.json)</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าการตั้งค่า</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยัน</translation>
     </message>
     <message>
         <source>是否覆盖当前配置？</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการเขียนทับการตั้งค่าปัจจุบันหรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งคำสั่งไปยังหน้าต่างปัจจุบัน</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่ง</translation>
     </message>
     <message>
         <source>SSH指纹验证</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบลายนิ้วมือ SSH</translation>
     </message>
     <message>
         <source>警告：%1 的主机密钥已改变！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。
-新指纹:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน: คีย์โฮสต์ของ %1 มีการเปลี่ยนแปลง!</translation>
     </message>
     <message>
         <source>未知的地址: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ที่ไม่รู้จัก: %1</translation>
     </message>
     <message>
         <source>指纹:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ลายนิ้วมือ: %1</translation>
     </message>
     <message>
         <source>接受一次</source>
-        <translation type="unfinished"></translation>
+        <translation>ยอมรับครั้งเดียว</translation>
     </message>
     <message>
         <source>信任并保存</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อถือและบันทึก</translation>
     </message>
     <message>
         <source>拒绝</source>
-        <translation type="unfinished"></translation>
+        <translation>ปฏิเสธ</translation>
     </message>
     <message>
         <source>新建连接(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อใหม่(&amp;N)</translation>
     </message>
     <message>
         <source>新建连接</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>创建一个新的连接.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างการเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>导出配置</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกการตั้งค่า</translation>
     </message>
     <message>
         <source>导出已有的连接和配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกการเชื่อมต่อและการตั้งค่าที่มีอยู่</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าการตั้งค่า</translation>
     </message>
     <message>
         <source>导入配置至VelmoShell.</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าการตั้งค่าไปยัง VelmoShell</translation>
     </message>
     <message>
         <source>日志留存</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเซสชัน</translation>
     </message>
     <message>
         <source>留存后续终端输入和输出.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกอินพุตและเอาต์พุตของเทอร์มินัลต่อจากนี้</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>退出Velmoconsole应用程序.</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากแอปพลิเคชัน VelmoShell</translation>
     </message>
     <message>
         <source>拷贝</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอก</translation>
     </message>
     <message>
         <source>拷贝已选择的文本.</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกข้อความที่เลือก</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>วาง</translation>
     </message>
     <message>
         <source>粘贴已选择的文本到光标处.</source>
-        <translation type="unfinished"></translation>
+        <translation>วางข้อความที่เลือกที่ตำแหน่งเคอร์เซอร์</translation>
     </message>
     <message>
         <source>拷贝并粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกและวาง</translation>
     </message>
     <message>
         <source>拷贝已选择的文本并粘贴到光标.</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกข้อความที่เลือกและวางที่ตำแหน่งเคอร์เซอร์</translation>
     </message>
     <message>
         <source>全选/取消全选</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกทั้งหมด/ยกเลิกการเลือก</translation>
     </message>
     <message>
         <source>选择当前窗口所有文本或者取消选择当前窗口所有文本.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกข้อความทั้งหมดในหน้าต่างปัจจุบัน หรือยกเลิกการเลือก</translation>
     </message>
     <message>
         <source>清空缓冲区</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างบัฟเฟอร์</translation>
     </message>
     <message>
         <source>清空缓冲区内容.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างเนื้อหาในบัฟเฟอร์</translation>
     </message>
     <message>
         <source>清空屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างหน้าจอ</translation>
     </message>
     <message>
         <source>清空屏幕显示内容.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างเนื้อหาที่แสดงบนหน้าจอ</translation>
     </message>
     <message>
         <source>菜单栏</source>
-        <translation type="unfinished"></translation>
+        <translation>แถบเมนู</translation>
     </message>
     <message>
         <source>控制菜单栏是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงหรือซ่อนแถบเมนู</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>แถบเครื่องมือ</translation>
     </message>
     <message>
         <source>控制工具栏是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงหรือซ่อนแถบเครื่องมือ</translation>
     </message>
     <message>
         <source>连接管理</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>进行连接管理.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการการเชื่อมต่อต่างๆ</translation>
     </message>
     <message>
         <source>命令窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างคำสั่ง</translation>
     </message>
     <message>
         <source>控制命令窗口是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงหรือซ่อนหน้าต่างคำสั่ง</translation>
     </message>
     <message>
         <source>当前连接配置</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการเชื่อมต่อปัจจุบัน</translation>
     </message>
     <message>
         <source>修改当前连接配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าการเชื่อมต่อปัจจุบัน</translation>
     </message>
     <message>
         <source>默认连接配置</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการเชื่อมต่อเริ่มต้น</translation>
     </message>
     <message>
         <source>修改默认连接配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าการเชื่อมต่อเริ่มต้น</translation>
     </message>
     <message>
         <source>全局配置</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าทั่วไป</translation>
     </message>
     <message>
         <source>修改全局配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าทั่วไป</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บ</translation>
     </message>
     <message>
         <source>控制标签是否展示.</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงหรือซ่อนแท็บ</translation>
     </message>
     <message>
         <source>垂直平铺</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียงแนวตั้ง</translation>
     </message>
     <message>
         <source>配置连接窗口为垂直平铺.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดเรียงหน้าต่างการเชื่อมต่อในแนวตั้ง</translation>
     </message>
     <message>
         <source>水平平铺</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียงแนวนอน</translation>
     </message>
     <message>
         <source>配置连接窗口为水平平铺.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดเรียงหน้าต่างการเชื่อมต่อในแนวนอน</translation>
     </message>
     <message>
         <source>帮助文档</source>
-        <translation type="unfinished"></translation>
+        <translation>เอกสารช่วยเหลือ</translation>
     </message>
     <message>
         <source>程序帮助说明文档.</source>
-        <translation type="unfinished"></translation>
+        <translation>เอกสารช่วยเหลือของโปรแกรม</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาการอัปเดต</translation>
     </message>
     <message>
         <source>检查软件更新.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาการอัปเดตซอฟต์แวร์</translation>
     </message>
     <message>
         <source>关于维尔莫终端</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ VelmoShell</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อ</translation>
     </message>
     <message>
         <source>断开连接</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>上传文件</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดไฟล์</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง</translation>
     </message>
     <message>
         <source>选项</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือก</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่าง</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วยเหลือ</translation>
     </message>
     <message>
         <source>连接已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อถูกตัดแล้ว</translation>
+    </message>
+    <message>
+        <source>服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。
+新指纹: %1</source>
+        <translation>คีย์ที่เซิร์ฟเวอร์ส่งมาไม่ตรงกับลายนิ้วมือที่บันทึกไว้ อาจมีผู้อื่นกำลังดักจับการเชื่อมต่อนี้
+ลายนิ้วมือใหม่: %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Unable to load document.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถโหลดเอกสารได้</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
 </context>
 <context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยัน</translation>
     </message>
     <message>
         <source>删除会话？</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบเซสชันหรือไม่?</translation>
     </message>
     <message>
         <source>重命名文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อโฟลเดอร์</translation>
     </message>
     <message>
         <source>名称:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ:</translation>
     </message>
     <message>
         <source>删除此文件夹和所有内部会话？</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบโฟลเดอร์นี้และเซสชันทั้งหมดภายในหรือไม่?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>无法创建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างโฟลเดอร์ได้</translation>
     </message>
     <message>
         <source>连接管理</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อ</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>删除文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบโฟลเดอร์</translation>
     </message>
     <message>
         <source>新建会话</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันใหม่</translation>
     </message>
     <message>
         <source>新建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ใหม่</translation>
     </message>
 </context>
 <context>
     <name>SftpWorker</name>
     <message>
         <source>无法连接到 %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเชื่อมต่อกับ %1:%2</translation>
     </message>
     <message>
         <source>主机密钥未被接受</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ยอมรับคีย์โฮสต์</translation>
     </message>
     <message>
         <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันตัวตนล้มเหลว: ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง หรือเซิร์ฟเวอร์ไม่รับการเข้าสู่ระบบด้วยรหัสผ่าน</translation>
     </message>
     <message>
         <source>SSH握手失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>การเริ่มต้นเชื่อมต่อ SSH ล้มเหลว: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ SFTP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>本地文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์นี้ในเครื่อง</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดล้มเหลว</translation>
     </message>
     <message>
         <source>下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดล้มเหลว</translation>
     </message>
     <message>
         <source>本地目录不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไดเรกทอรีนี้ในเครื่อง</translation>
     </message>
     <message>
         <source>文件夹上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดโฟลเดอร์ล้มเหลว</translation>
     </message>
     <message>
         <source>无法创建本地目录</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างไดเรกทอรีในเครื่องได้</translation>
     </message>
     <message>
         <source>文件夹下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดโฟลเดอร์ล้มเหลว</translation>
     </message>
 </context>
 <context>
     <name>TerminalWidget</name>
     <message>
         <source>选择日志文件保存路径</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกตำแหน่งที่จะบันทึกไฟล์ล็อก</translation>
     </message>
     <message>
         <source>日志文件 (*.log);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ล็อก (*.log);;ไฟล์ทั้งหมด (*)</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยัน</translation>
     </message>
     <message>
         <source>未选择日志文件，是否取消开启日志？</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เลือกไฟล์ล็อก ต้องการยกเลิกการเปิดบันทึกหรือไม่?</translation>
     </message>
     <message>
         <source>拷贝</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอก</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>วาง</translation>
     </message>
     <message>
         <source>拷贝并粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกและวาง</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกทั้งหมด</translation>
     </message>
     <message>
         <source>清空缓冲区</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างบัฟเฟอร์</translation>
     </message>
     <message>
         <source>清空屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างหน้าจอ</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>正在检查更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจหาการอัปเดต...</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตทันที</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตซอฟต์แวร์</translation>
     </message>
     <message>
         <source>发现新版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>พบเวอร์ชันใหม่:</translation>
     </message>
     <message>
         <source>更新时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาอัปเดต:</translation>
     </message>
     <message>
         <source>未知</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ทราบ</translation>
     </message>
     <message>
         <source>✔ 发现新版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ พบเวอร์ชันใหม่:</translation>
     </message>
     <message>
         <source>🕒 更新时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>🕒 เวลาอัปเดต:</translation>
     </message>
     <message>
         <source>—— 更新内容 ——</source>
-        <translation type="unfinished"></translation>
+        <translation>—— รายละเอียดการอัปเดต ——</translation>
     </message>
     <message>
         <source>当前已是最新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณใช้เวอร์ชันล่าสุดอยู่แล้ว</translation>
     </message>
     <message>
         <source>✔ 未检测到新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ ไม่พบเวอร์ชันใหม่</translation>
     </message>
     <message>
         <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแล้ว %1% (%2 MB / %3 MB)</translation>
     </message>
     <message>
         <source>✅ 下载完成: </source>
-        <translation type="unfinished"></translation>
+        <translation>✅ ดาวน์โหลดเสร็จแล้ว: </translation>
     </message>
     <message>
         <source>更新下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดการอัปเดตเสร็จแล้ว</translation>
     </message>
     <message>
         <source>更新包已下载完成，是否立即重启并安装？</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแพ็กเกจอัปเดตเสร็จแล้ว ต้องการรีสตาร์ตและติดตั้งทันทีหรือไม่?</translation>
     </message>
     <message>
         <source>🔄 用户确认立即安装，正在重启更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 ยืนยันการติดตั้งแล้ว กำลังรีสตาร์ตเพื่ออัปเดต...</translation>
     </message>
     <message>
         <source>⏸️ 用户选择暂不安装</source>
-        <translation type="unfinished"></translation>
+        <translation>⏸️ เลื่อนการติดตั้งไว้ก่อน</translation>
     </message>
     <message>
         <source>正在下载...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด...</translation>
     </message>
     <message>
         <source>🚀 开始下载更新包...</source>
-        <translation type="unfinished"></translation>
+        <translation>🚀 เริ่มดาวน์โหลดแพ็กเกจอัปเดต...</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>❌ 无效的更新地址: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ที่อยู่สำหรับอัปเดตไม่ถูกต้อง: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>网络请求失败，重试中...</source>
-        <translation type="unfinished"></translation>
+        <translation>คำขอเครือข่ายล้มเหลว กำลังลองใหม่...</translation>
     </message>
     <message>
         <source>❌ 网络错误: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ข้อผิดพลาดเครือข่าย: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>❌ 无效的JSON响应，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ การตอบกลับ JSON ไม่ถูกต้อง โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>❌ Manifest下载错误: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ข้อผิดพลาดในการดาวน์โหลด manifest: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>❌ manifest JSON异常，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ JSON ของ manifest ผิดรูปแบบ โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>没有适用于该平台的软件包: %1,请联系开发人员获取支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีแพ็กเกจสำหรับแพลตฟอร์มนี้: %1 โปรดติดต่อผู้พัฒนาเพื่อขอความช่วยเหลือ</translation>
     </message>
     <message>
         <source>❌ Manifest路径为空，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ เส้นทาง manifest ว่างเปล่า โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ตรวจหาการอัปเดตล้มเหลวหลังจากลองใหม่หลายครั้ง โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>❌ 下载URL为空，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ URL สำหรับดาวน์โหลดว่างเปล่า โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>❌ 无法写入文件，请检查文件权限或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ไม่สามารถเขียนไฟล์ได้ โปรดตรวจสอบสิทธิ์ของไฟล์หรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>开始下载更新包...</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดแพ็กเกจอัปเดต...</translation>
     </message>
     <message>
         <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด %1 MB (%2 KB/s)</translation>
     </message>
     <message>
         <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด %1% (%2/%3 MB, %4 KB/s)</translation>
     </message>
     <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ข้อผิดพลาดในการดาวน์โหลด: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>❌ HTTP错误：%1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ข้อผิดพลาด HTTP: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>Checksum验证失败！期望：%1,实际：%2，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>การตรวจสอบ checksum ล้มเหลว! ค่าที่คาดไว้: %1 ค่าจริง: %2 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>✅ 下载更新文件成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ ดาวน์โหลดไฟล์อัปเดตสำเร็จ!</translation>
     </message>
     <message>
         <source>文件路径：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธของไฟล์: %1</translation>
     </message>
     <message>
         <source>❌ 未找到更新程序: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ไม่พบโปรแกรมอัปเดต: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ไม่สามารถเริ่มโปรแกรมอัปเดตได้: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+</context>
+<context>
+    <name>configDialog</name>
+    <message>
+        <source>配置管理</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>当前连接配置</source>
+        <translation>การตั้งค่าการเชื่อมต่อปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>默认连接配置</source>
+        <translation>การตั้งค่าการเชื่อมต่อเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>全局配置</source>
+        <translation>การตั้งค่าทั่วไป</translation>
+    </message>
+    <message>
+        <source>连接名称：</source>
+        <translation>ชื่อการเชื่อมต่อ:</translation>
+    </message>
+    <message>
+        <source>主机：</source>
+        <translation>โฮสต์:</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>พอร์ต:</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>ชื่อผู้ใช้:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>รหัสผ่าน:</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>สว่าง</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>มืด</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>ตามระบบ</translation>
+    </message>
+    <message>
+        <source>语言:</source>
+        <translation>ภาษา:</translation>
+    </message>
+    <message>
+        <source>主题:</source>
+        <translation>ธีม:</translation>
+    </message>
+    <message>
+        <source>字体大小:</source>
+        <translation>ขนาดแบบอักษร:</translation>
+    </message>
+    <message>
+        <source>发送命令:</source>
+        <translation>ส่งคำสั่ง:</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>แจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>连接名称不能为空，请输入连接名称！</source>
+        <translation>ชื่อการเชื่อมต่อต้องไม่ว่าง โปรดป้อนชื่อการเชื่อมต่อ!</translation>
     </message>
 </context>
 <context>
     <name>sshInitDialog</name>
     <message>
         <source>例如：192.168.1.10</source>
-        <translation type="unfinished"></translation>
+        <translation>เช่น 192.168.1.10</translation>
     </message>
     <message>
         <source>默认 22</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น 22</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อ</translation>
     </message>
     <message>
         <source>主机：</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์:</translation>
     </message>
     <message>
         <source>端口：</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>主机和用户名不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุโฮสต์และชื่อผู้ใช้!</translation>
     </message>
 </context>
 </TS>

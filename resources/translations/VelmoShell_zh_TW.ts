@@ -2,698 +2,797 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>关于 VelmoShell</source>
+        <translation>關於 VelmoShell</translation>
+    </message>
+    <message>
+        <source>安全的终端连接管理软件</source>
+        <translation>安全的終端連線管理軟體</translation>
+    </message>
+    <message>
+        <source>用户许可协议</source>
+        <translation>使用者授權合約</translation>
+    </message>
+    <message>
+        <source>开源组件声明</source>
+        <translation>開放原始碼元件聲明</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
-        <translation type="unfinished"></translation>
+        <translation>設定管理</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>跟隨系統</translation>
     </message>
     <message>
         <source>语言:</source>
-        <translation type="unfinished"></translation>
+        <translation>語言:</translation>
     </message>
 </context>
 <context>
     <name>ConfigManager</name>
     <message>
         <source>导出配置</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出設定</translation>
     </message>
     <message>
         <source>JSON Files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 檔案 (*.json)</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入設定</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>是否覆盖当前配置？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否覆蓋目前的設定？</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送命令至目前視窗</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
     <message>
         <source>SSH指纹验证</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH 指紋驗證</translation>
     </message>
     <message>
         <source>警告：%1 的主机密钥已改变！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。
-新指纹:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：%1 的主機金鑰已變更！</translation>
     </message>
     <message>
         <source>未知的地址: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的位址: %1</translation>
     </message>
     <message>
         <source>指纹:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋:%1</translation>
     </message>
     <message>
         <source>接受一次</source>
-        <translation type="unfinished"></translation>
+        <translation>接受一次</translation>
     </message>
     <message>
         <source>信任并保存</source>
-        <translation type="unfinished"></translation>
+        <translation>信任並儲存</translation>
     </message>
     <message>
         <source>拒绝</source>
-        <translation type="unfinished"></translation>
+        <translation>拒絕</translation>
     </message>
     <message>
         <source>新建连接(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>新增連線(&amp;N)</translation>
     </message>
     <message>
         <source>新建连接</source>
-        <translation type="unfinished"></translation>
+        <translation>新增連線</translation>
     </message>
     <message>
         <source>创建一个新的连接.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立一個新的連線。</translation>
     </message>
     <message>
         <source>导出配置</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出設定</translation>
     </message>
     <message>
         <source>导出已有的连接和配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出現有的連線和設定。</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入設定</translation>
     </message>
     <message>
         <source>导入配置至VelmoShell.</source>
-        <translation type="unfinished"></translation>
+        <translation>將設定匯入 VelmoShell。</translation>
     </message>
     <message>
         <source>日志留存</source>
-        <translation type="unfinished"></translation>
+        <translation>日誌留存</translation>
     </message>
     <message>
         <source>留存后续终端输入和输出.</source>
-        <translation type="unfinished"></translation>
+        <translation>留存後續的終端機輸入和輸出。</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>退出Velmoconsole应用程序.</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 VelmoShell 應用程式。</translation>
     </message>
     <message>
         <source>拷贝</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>拷贝已选择的文本.</source>
-        <translation type="unfinished"></translation>
+        <translation>複製已選取的文字。</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>粘贴已选择的文本到光标处.</source>
-        <translation type="unfinished"></translation>
+        <translation>將已選取的文字貼到游標處。</translation>
     </message>
     <message>
         <source>拷贝并粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>複製並貼上</translation>
     </message>
     <message>
         <source>拷贝已选择的文本并粘贴到光标.</source>
-        <translation type="unfinished"></translation>
+        <translation>複製已選取的文字並貼到游標處。</translation>
     </message>
     <message>
         <source>全选/取消全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全選/取消全選</translation>
     </message>
     <message>
         <source>选择当前窗口所有文本或者取消选择当前窗口所有文本.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取目前視窗的所有文字，或取消選取目前視窗的所有文字。</translation>
     </message>
     <message>
         <source>清空缓冲区</source>
-        <translation type="unfinished"></translation>
+        <translation>清除緩衝區</translation>
     </message>
     <message>
         <source>清空缓冲区内容.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除緩衝區內容。</translation>
     </message>
     <message>
         <source>清空屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>清除螢幕</translation>
     </message>
     <message>
         <source>清空屏幕显示内容.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除螢幕上顯示的內容。</translation>
     </message>
     <message>
         <source>菜单栏</source>
-        <translation type="unfinished"></translation>
+        <translation>選單列</translation>
     </message>
     <message>
         <source>控制菜单栏是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制是否顯示選單列。</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>工具列</translation>
     </message>
     <message>
         <source>控制工具栏是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制是否顯示工具列。</translation>
     </message>
     <message>
         <source>连接管理</source>
-        <translation type="unfinished"></translation>
+        <translation>連線管理</translation>
     </message>
     <message>
         <source>进行连接管理.</source>
-        <translation type="unfinished"></translation>
+        <translation>進行連線管理。</translation>
     </message>
     <message>
         <source>命令窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>命令視窗</translation>
     </message>
     <message>
         <source>控制命令窗口是否显示.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制是否顯示命令視窗。</translation>
     </message>
     <message>
         <source>当前连接配置</source>
-        <translation type="unfinished"></translation>
+        <translation>目前連線設定</translation>
     </message>
     <message>
         <source>修改当前连接配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改目前連線設定。</translation>
     </message>
     <message>
         <source>默认连接配置</source>
-        <translation type="unfinished"></translation>
+        <translation>預設連線設定</translation>
     </message>
     <message>
         <source>修改默认连接配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改預設連線設定。</translation>
     </message>
     <message>
         <source>全局配置</source>
-        <translation type="unfinished"></translation>
+        <translation>全域設定</translation>
     </message>
     <message>
         <source>修改全局配置.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改全域設定。</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>分頁</translation>
     </message>
     <message>
         <source>控制标签是否展示.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制是否顯示分頁。</translation>
     </message>
     <message>
         <source>垂直平铺</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直並排</translation>
     </message>
     <message>
         <source>配置连接窗口为垂直平铺.</source>
-        <translation type="unfinished"></translation>
+        <translation>將連線視窗設為垂直並排。</translation>
     </message>
     <message>
         <source>水平平铺</source>
-        <translation type="unfinished"></translation>
+        <translation>水平並排</translation>
     </message>
     <message>
         <source>配置连接窗口为水平平铺.</source>
-        <translation type="unfinished"></translation>
+        <translation>將連線視窗設為水平並排。</translation>
     </message>
     <message>
         <source>帮助文档</source>
-        <translation type="unfinished"></translation>
+        <translation>說明文件</translation>
     </message>
     <message>
         <source>程序帮助说明文档.</source>
-        <translation type="unfinished"></translation>
+        <translation>程式說明文件。</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>检查软件更新.</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查軟體更新。</translation>
     </message>
     <message>
         <source>关于维尔莫终端</source>
-        <translation type="unfinished"></translation>
+        <translation>關於維爾莫終端</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>断开连接</source>
-        <translation type="unfinished"></translation>
+        <translation>中斷連線</translation>
     </message>
     <message>
         <source>上传文件</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳檔案</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>选项</source>
-        <translation type="unfinished"></translation>
+        <translation>選項</translation>
     </message>
     <message>
         <source>窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>连接已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>連線已中斷</translation>
+    </message>
+    <message>
+        <source>服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。
+新指纹: %1</source>
+        <translation>伺服器傳來的金鑰與已儲存的指紋不同。這可能表示有人正在攔截此連線。
+新指紋: %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Unable to load document.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入文件。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>删除会话？</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除工作階段？</translation>
     </message>
     <message>
         <source>重命名文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名資料夾</translation>
     </message>
     <message>
         <source>名称:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱:</translation>
     </message>
     <message>
         <source>删除此文件夹和所有内部会话？</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除此資料夾及其中所有工作階段？</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>无法创建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾</translation>
     </message>
     <message>
         <source>连接管理</source>
-        <translation type="unfinished"></translation>
+        <translation>連線管理</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>删除文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除資料夾</translation>
     </message>
     <message>
         <source>新建会话</source>
-        <translation type="unfinished"></translation>
+        <translation>新增工作階段</translation>
     </message>
     <message>
         <source>新建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>新增資料夾</translation>
     </message>
 </context>
 <context>
     <name>SftpWorker</name>
     <message>
         <source>无法连接到 %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線到 %1:%2</translation>
     </message>
     <message>
         <source>主机密钥未被接受</source>
-        <translation type="unfinished"></translation>
+        <translation>主機金鑰未被接受</translation>
     </message>
     <message>
         <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證失敗：使用者名稱或密碼錯誤，或伺服器不接受密碼登入</translation>
     </message>
     <message>
         <source>SSH握手失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH 交握失敗：%1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP 連線無效</translation>
     </message>
     <message>
         <source>本地文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>本機檔案不存在</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳失敗</translation>
     </message>
     <message>
         <source>下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>下載失敗</translation>
     </message>
     <message>
         <source>本地目录不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>本機目錄不存在</translation>
     </message>
     <message>
         <source>文件夹上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾上傳失敗</translation>
     </message>
     <message>
         <source>无法创建本地目录</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立本機目錄</translation>
     </message>
     <message>
         <source>文件夹下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾下載失敗</translation>
     </message>
 </context>
 <context>
     <name>TerminalWidget</name>
     <message>
         <source>选择日志文件保存路径</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇日誌檔儲存路徑</translation>
     </message>
     <message>
         <source>日志文件 (*.log);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>日誌檔 (*.log);;所有檔案 (*)</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>未选择日志文件，是否取消开启日志？</source>
-        <translation type="unfinished"></translation>
+        <translation>未選擇日誌檔，是否取消開啟日誌？</translation>
     </message>
     <message>
         <source>拷贝</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>拷贝并粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>複製並貼上</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>清空缓冲区</source>
-        <translation type="unfinished"></translation>
+        <translation>清除緩衝區</translation>
     </message>
     <message>
         <source>清空屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>清除螢幕</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>正在检查更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查更新...</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體更新</translation>
     </message>
     <message>
         <source>发现新版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>發現新版本:</translation>
     </message>
     <message>
         <source>更新时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>更新時間:</translation>
     </message>
     <message>
         <source>未知</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>✔ 发现新版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ 發現新版本:</translation>
     </message>
     <message>
         <source>🕒 更新时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>🕒 更新時間:</translation>
     </message>
     <message>
         <source>—— 更新内容 ——</source>
-        <translation type="unfinished"></translation>
+        <translation>—— 更新內容 ——</translation>
     </message>
     <message>
         <source>当前已是最新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>目前已是最新版本</translation>
     </message>
     <message>
         <source>✔ 未检测到新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ 未偵測到新版本</translation>
     </message>
     <message>
         <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% 已下載 (%2 MB / %3 MB)</translation>
     </message>
     <message>
         <source>✅ 下载完成: </source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 下載完成: </translation>
     </message>
     <message>
         <source>更新下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>更新下載完成</translation>
     </message>
     <message>
         <source>更新包已下载完成，是否立即重启并安装？</source>
-        <translation type="unfinished"></translation>
+        <translation>更新套件已下載完成，是否立即重新啟動並安裝？</translation>
     </message>
     <message>
         <source>🔄 用户确认立即安装，正在重启更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 使用者確認立即安裝，正在重新啟動更新...</translation>
     </message>
     <message>
         <source>⏸️ 用户选择暂不安装</source>
-        <translation type="unfinished"></translation>
+        <translation>⏸️ 使用者選擇暫不安裝</translation>
     </message>
     <message>
         <source>正在下载...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載...</translation>
     </message>
     <message>
         <source>🚀 开始下载更新包...</source>
-        <translation type="unfinished"></translation>
+        <translation>🚀 開始下載更新套件...</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>❌ 无效的更新地址: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 無效的更新位址: %1，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>网络请求失败，重试中...</source>
-        <translation type="unfinished"></translation>
+        <translation>網路請求失敗，重試中...</translation>
     </message>
     <message>
         <source>❌ 网络错误: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 網路錯誤: %1，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>❌ 无效的JSON响应，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 無效的 JSON 回應，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>❌ Manifest下载错误: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Manifest 下載錯誤: %1，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>❌ manifest JSON异常，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ manifest JSON 異常，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>没有适用于该平台的软件包: %1,请联系开发人员获取支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有適用於此平台的軟體套件: %1，請聯絡開發人員取得支援。</translation>
     </message>
     <message>
         <source>❌ Manifest路径为空，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Manifest 路徑為空，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 多次重試後檢查更新失敗，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>❌ 下载URL为空，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 下載 URL 為空，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>❌ 无法写入文件，请检查文件权限或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 無法寫入檔案，請檢查檔案權限或聯絡技術支援。</translation>
     </message>
     <message>
         <source>开始下载更新包...</source>
-        <translation type="unfinished"></translation>
+        <translation>開始下載更新套件...</translation>
     </message>
     <message>
         <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載 %1 MB (%2 KB/s)</translation>
     </message>
     <message>
         <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載 %1% (%2/%3 MB, %4 KB/s)</translation>
     </message>
     <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 下載錯誤 %1，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>❌ HTTP错误：%1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ HTTP 錯誤：%1，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>Checksum验证失败！期望：%1,实际：%2，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum 驗證失敗！預期：%1，實際：%2，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>✅ 下载更新文件成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 下載更新檔案成功！</translation>
     </message>
     <message>
         <source>文件路径：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案路徑：%1</translation>
     </message>
     <message>
         <source>❌ 未找到更新程序: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 找不到更新程式: %1，請稍後再試或聯絡技術支援。</translation>
     </message>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 無法啟動更新程式: %1，請稍後再試或聯絡技術支援。</translation>
+    </message>
+</context>
+<context>
+    <name>configDialog</name>
+    <message>
+        <source>配置管理</source>
+        <translation>設定管理</translation>
+    </message>
+    <message>
+        <source>当前连接配置</source>
+        <translation>目前連線設定</translation>
+    </message>
+    <message>
+        <source>默认连接配置</source>
+        <translation>預設連線設定</translation>
+    </message>
+    <message>
+        <source>全局配置</source>
+        <translation>全域設定</translation>
+    </message>
+    <message>
+        <source>连接名称：</source>
+        <translation>連線名稱：</translation>
+    </message>
+    <message>
+        <source>主机：</source>
+        <translation>主機：</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>連接埠：</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>淺色</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>语言:</source>
+        <translation>語言:</translation>
+    </message>
+    <message>
+        <source>主题:</source>
+        <translation>主題:</translation>
+    </message>
+    <message>
+        <source>字体大小:</source>
+        <translation>字型大小:</translation>
+    </message>
+    <message>
+        <source>发送命令:</source>
+        <translation>傳送命令:</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>连接名称不能为空，请输入连接名称！</source>
+        <translation>連線名稱不能為空，請輸入連線名稱！</translation>
     </message>
 </context>
 <context>
     <name>sshInitDialog</name>
     <message>
         <source>例如：192.168.1.10</source>
-        <translation type="unfinished"></translation>
+        <translation>例如：192.168.1.10</translation>
     </message>
     <message>
         <source>默认 22</source>
-        <translation type="unfinished"></translation>
+        <translation>預設 22</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>主机：</source>
-        <translation type="unfinished"></translation>
+        <translation>主機：</translation>
     </message>
     <message>
         <source>端口：</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠：</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱：</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼：</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>主机和用户名不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>主機和使用者名稱不能為空！</translation>
     </message>
 </context>
 </TS>
