@@ -122,6 +122,8 @@ private slots:
 
     void buildsMenusToolBarAndTopBar();
     void viewEntriesAreExclusive();
+    void visibilityEntriesToggleTheirWidget_data();
+    void visibilityEntriesToggleTheirWidget();
     void menuBarComesBackFromTopBarMenu();
     void languageSwitchRelabelsEveryEntry();
 
@@ -245,6 +247,31 @@ void TestMainWindow::viewEntriesAreExclusive()
     QVERIFY(!tabs->isChecked());
     QCOMPARE(child<QStackedWidget>(window(), QStringLiteral("ViewStack"))->currentWidget(),
              child<QSplitter>(window(), QStringLiteral("VerticalTiles")));
+}
+
+void TestMainWindow::visibilityEntriesToggleTheirWidget_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("menu bar") << QStringLiteral("菜单栏") << QStringLiteral("MainMenuBar");
+    QTest::newRow("tool bar") << QStringLiteral("工具栏") << QStringLiteral("MainToolBar");
+    QTest::newRow("session tree") << QStringLiteral("连接管理(&N)") << QStringLiteral("SessionManager");
+    QTest::newRow("command window") << QStringLiteral("命令窗口") << QStringLiteral("CommandBox");
+}
+
+void TestMainWindow::visibilityEntriesToggleTheirWidget()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, widget);
+    QAction *action = actionWithText(window(), entry);
+    auto *target = child<QWidget>(window(), widget);
+    QVERIFY(action->isChecked());
+    QVERIFY(target->isVisible());
+    action->trigger();
+    QVERIFY(!action->isChecked());
+    QVERIFY(!target->isVisible());
+    action->trigger();
+    QVERIFY(target->isVisible());
 }
 
 void TestMainWindow::menuBarComesBackFromTopBarMenu()
@@ -532,6 +559,13 @@ void TestMainWindow::commandRunsInCurrentTerminal()
 
     const QString marker = SshServer::userHome() + QStringLiteral("/velmo-command-box");
     QFile::remove(marker);
+    // The edit entries act on the current terminal.
+    QAction *selectAll = actionWithText(window(), QStringLiteral("全选/取消全选(&A)"));
+    selectAll->trigger();
+    QVERIFY(terminal->hasSelection());
+    selectAll->trigger();
+    QVERIFY(!terminal->hasSelection());
+
     auto *input = window()->findChild<CommandInputEdit *>();
     input->setPlainText(QStringLiteral("echo from-command-box > ") + marker);
     child<QPushButton>(window(), QStringLiteral("SendCommandButton"))->click();
