@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -190,6 +191,35 @@ private slots:
                                                     .arg(m_keys.size())
                                                     .arg(code)
                                                 + problems.join(QLatin1Char('\n'))));
+    }
+
+    // The manager finds the shipped files under the names it looks for and re-labels at once.
+    void managerLoadsShippedLanguages_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("English") << "en_US" << "Connect" << false;
+        QTest::newRow("English by region") << "en_GB" << "Connect" << false;
+        QTest::newRow("German") << "de_DE" << "Verbinden" << false;
+        QTest::newRow("Arabic") << "ar_SA" << "اتصال" << true;
+        QTest::newRow("Seychellois Creole") << "cr_SC" << "Konekte" << false;
+        QTest::newRow("source language") << "zh_CN" << "连接" << false;
+    }
+
+    void managerLoadsShippedLanguages()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        QFETCH(bool, rightToLeft);
+        QPushButton button;
+        TranslationManager::registerButton(&button, QStringLiteral("连接"), QStringLiteral("sshInitDialog"));
+
+        QVERIFY(TranslationManager::instance()->loadLanguage(code));
+        QCOMPARE(button.text(), text);
+        QCOMPARE(button.isRightToLeft(), rightToLeft);
+        TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN"));
+        QCOMPARE(button.text(), QStringLiteral("连接"));
     }
 
 private:
