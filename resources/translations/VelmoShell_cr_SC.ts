@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>Fermen</translation>
+        <translation>Ferm</translation>
     </message>
 </context>
 <context>
@@ -78,11 +78,11 @@
     </message>
     <message>
         <source>警告：%1 的主机密钥已改变！</source>
-        <translation>Atansyon: lakle lot %1 in sanze!</translation>
+        <translation>Atansyon: lakle host %1 in sanze!</translation>
     </message>
     <message>
         <source>未知的地址: %1</source>
-        <translation>Lot enkonni: %1</translation>
+        <translation>Host enkonni: %1</translation>
     </message>
     <message>
         <source>指纹:%1</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>接受一次</source>
-        <translation>Aksepte enn fwa</translation>
+        <translation>Aksepte en fwa</translation>
     </message>
     <message>
         <source>信任并保存</source>
@@ -335,7 +335,7 @@
     <message>
         <source>服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。
 新指纹: %1</source>
-        <translation>Lakle ki servi in anvoye i diferan avek lanprent ki&apos;n ganny sove. I kapab annan en dimoun ki pe entersepte sa koneksyon.
+        <translation>Lakle ki server in anvoye i diferan avek lanprent ki&apos;n ganny sove. I kapab annan en dimoun ki pe entersepte sa koneksyon.
 Nouvo lanprent: %1</translation>
     </message>
 </context>
@@ -351,7 +351,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fermen</translation>
+        <translation>Ferm</translation>
     </message>
 </context>
 <context>
@@ -421,11 +421,11 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>主机密钥未被接受</source>
-        <translation>Lakle lot pa&apos;n ganny aksepte</translation>
+        <translation>Lakle host pa&apos;n ganny aksepte</translation>
     </message>
     <message>
         <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>Lotantifikasyon in fayi: non itilizater oubyen paswor pa bon, oubyen servi pa aksepte koneksyon avek paswor</translation>
+        <translation>Lotantifikasyon in fayi: non itilizater oubyen paswor pa bon, oubyen server pa aksepte koneksyon avek paswor</translation>
     </message>
     <message>
         <source>SSH握手失败：%1</source>
@@ -697,7 +697,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>主机：</source>
-        <translation>Lot:</translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>端口：</source>
@@ -729,11 +729,11 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>主题:</source>
-        <translation>Tenm:</translation>
+        <translation>Tem:</translation>
     </message>
     <message>
         <source>字体大小:</source>
-        <translation>Gandeur lekritir:</translation>
+        <translation>Tay lekritir:</translation>
     </message>
     <message>
         <source>发送命令:</source>
@@ -772,7 +772,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>主机：</source>
-        <translation>Lot:</translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>端口：</source>
@@ -792,7 +792,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>主机和用户名不能为空！</source>
-        <translation>Lot ek non itilizater pa kapab vid!</translation>
+        <translation>Host ek non itilizater pa kapab vid!</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>跟随系统</source>
-        <translation>Wie im System</translation>
+        <translation>Systemeinstellung</translation>
     </message>
     <message>
         <source>语言:</source>
@@ -721,7 +721,7 @@ Neuer Fingerabdruck: %1</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation>Wie im System</translation>
+        <translation>Systemeinstellung</translation>
     </message>
     <message>
         <source>语言:</source>

@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>连接</source>
-        <translation>Connecter</translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>断开连接</source>
@@ -390,7 +390,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation>Connecter</translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>编辑</source>
@@ -768,7 +768,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation>Connecter</translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>主机：</source>
