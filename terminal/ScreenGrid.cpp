@@ -85,7 +85,9 @@ void ScreenGrid::setLine(int row, const QString &text)
         makeBlank(cell);
 
     // Walk by code point: a surrogate pair is one character, and a combining mark belongs to
-    // the cell before it, as in the emulator's own cells.
+    // the cell before it, as in the emulator's own cells. Cells are filled left to right on a
+    // blank row, which is what writing them one by one would leave, without clearing the rest
+    // of the row after every cell.
     int col = 0;
     int lastCol = -1;
     int i = 0;
@@ -99,9 +101,16 @@ void ScreenGrid::setLine(int row, const QString &text)
         if (lastCol >= 0 && isZeroWidthChar(codePoint)) {
             cells[lastCol].ch += text.mid(i, len);
         } else {
-            setCell(row, col, text.mid(i, len));
+            TermCell &cell = cells[col];
+            cell.ch = text.mid(i, len);
+            cell.isWide = isFullWidthChar(codePoint);
             lastCol = col;
-            col += isFullWidthChar(codePoint) ? 2 : 1;
+            if (cell.isWide && col + 1 < m_cols) {
+                TermCell &half = cells[col + 1];
+                half.ch = QStringLiteral(" ");
+                half.isContinuation = true;
+            }
+            col += cell.isWide ? 2 : 1;
         }
         i += len;
     }

@@ -1,0 +1,309 @@
+// Terminal tab figures: grid updates and painting of a 200x60 screen, and against a loopback
+// sshd the output throughput, keystroke echo latency, time to the first prompt, memory of a
+// tab with full scrollback, and a flood stopped with Control+C.
+#include "QuickJSWrapper.h"
+#include "SshServer.h"
+#include "SshWorker.h"
+#include "TerminalController.h"
+#include "TerminalView.h"
+#include "TerminalWidget.h"
+#include "TestMain.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+qint64 procStatusKb(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(qMin<qsizetype>(values.size() - 1, qsizetype(p * (values.size() - 1) + 0.5)));
+}
+
+QString rowText(const TermRow &row)
+{
+    QString out;
+    for (const TermCell &cell : row)
+        if (!cell.isContinuation)
+            out += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
+    while (out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    return out;
+}
+
+bool showsRow(const TerminalWidget &w, const QString &text)
+{
+    for (const TermRow &row : w.viewportCache())
+        if (rowText(row) == text)
+            return true;
+    return false;
+}
+
+bool promptShown(const TerminalWidget &w)
+{
+    for (const TermRow &row : w.viewportCache())
+        if (rowText(row).endsWith(QLatin1Char('$')))
+            return true;
+    return false;
+}
+
+// Watches the view's paint events: "painted" means a paint happened while the condition held
+// (the condition looks at the widget's viewport cache, which is what a paint shows).
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *viewport) { viewport->installEventFilter(this); }
+
+    // Waits until a paint shows what `condition` checks; the time of that paint in ms since
+    // `clock` started, or -1.
+    qint64 waitPainted(const QElapsedTimer &clock, std::function<bool()> condition, int timeoutMs)
+    {
+        m_clock = &clock;
+        m_condition = std::move(condition);
+        m_paintedAt = -1;
+        QElapsedTimer limit;
+        limit.start();
+        while (m_paintedAt < 0 && limit.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_condition = nullptr;
+        return m_paintedAt;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_condition && m_paintedAt < 0 && m_condition())
+            m_paintedAt = m_clock->elapsed();
+        return false;
+    }
+
+private:
+    const QElapsedTimer *m_clock = nullptr;
+    std::function<bool()> m_condition;
+    qint64 m_paintedAt = -1;
+};
+
+void typeText(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c == QLatin1Char('\r') ? int(Qt::Key_Return) : int(Qt::Key_unknown),
+                        Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+    }
+}
+
+void benchGridAndPaint()
+{
+    TerminalWidget w;
+    TerminalView *view = w.view();
+    const int cols = 200;
+    const int rows = 60;
+    w.resize(cols * view->cellWidth() + 4, rows * view->cellHeight() + 4);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        std::printf("grid 200x60: window not exposed\n");
+    QTest::qWait(100); // the view's size report and the engine's resize settle
+
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 -_/.:");
+    QList<QJsonObject> frames;
+    for (int f = 0; f < 20; ++f) {
+        QJsonArray lines;
+        for (int r = 0; r < rows; ++r) {
+            QString text;
+            for (int c = 0; c < cols; ++c)
+                text += alphabet.at(QRandomGenerator::global()->bounded(int(alphabet.size())));
+            lines.append(QJsonObject{{"row", r}, {"text", text}});
+        }
+        frames << QJsonObject{{"type", "flush"}, {"state", 5},        {"viewportY", 0},
+                              {"rows", rows},    {"cols", cols},      {"totalLines", rows},
+                              {"lines", lines}};
+    }
+
+    QList<double> applyMs;
+    QList<double> paintMs;
+    QElapsedTimer clock;
+    for (int i = 0; i < 200; ++i) {
+        clock.start();
+        w.onJsFlush(frames.at(i % frames.size()));
+        QMetaObject::invokeMethod(&w, "doRepaint");
+        applyMs << clock.nsecsElapsed() / 1e6;
+        clock.start();
+        const QPixmap picture = view->viewport()->grab();
+        paintMs << clock.nsecsElapsed() / 1e6;
+    }
+    std::printf("grid 200x60: apply full-screen flush median %.2f ms p95 %.2f ms; paint full screen median %.2f ms "
+                "p95 %.2f ms (%d x %d cells painted)\n",
+                percentile(applyMs, 0.5), percentile(applyMs, 0.95), percentile(paintMs, 0.5),
+                percentile(paintMs, 0.95), w.screenCols(), w.screenRows());
+    std::fflush(stdout);
+}
+
+struct Tab
+{
+    std::unique_ptr<TerminalWidget> widget;
+    std::unique_ptr<PaintWatch> paints;
+};
+
+Tab openTab(const SshServer &server, qint64 *promptMs)
+{
+    Tab tab;
+    tab.widget = std::make_unique<TerminalWidget>();
+    TerminalWidget &w = *tab.widget;
+    w.resize(900, 560);
+    w.show();
+    tab.paints = std::make_unique<PaintWatch>(w.view()->viewport());
+    QObject::connect(&w, &TerminalWidget::hostKeyUnknown, &w, &TerminalWidget::hostKeyAcceptedOnce);
+    SessionInfo info;
+    info.name = QStringLiteral("bench");
+    info.host = SshServer::host();
+    info.port = server.port();
+    info.username = SshServer::user();
+    info.password = SshServer::password();
+    w.setSessionInfo(info);
+    QElapsedTimer clock;
+    clock.start();
+    w.startSession(info);
+    const qint64 painted = tab.paints->waitPainted(clock, [&] { return promptShown(w); }, 30000);
+    if (promptMs)
+        *promptMs = painted;
+    return tab;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestSupport::isolateHome();
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("VelmoShell"));
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+
+    benchGridAndPaint();
+
+    SshServer server;
+    if (!server.start()) {
+        std::printf("sshd not available (%s%s): loopback figures skipped\n", qPrintable(server.skipReason()),
+                    qPrintable(server.errorString()));
+        return 0;
+    }
+
+    // Time to the first prompt, and the memory one tab with full scrollback adds.
+    const qint64 rssBefore = procStatusKb("VmRSS:");
+    qint64 promptMs = -1;
+    Tab tab = openTab(server, &promptMs);
+    TerminalWidget &w = *tab.widget;
+    std::printf("open tab to first prompt painted: %lld ms\n", promptMs);
+
+    QElapsedTimer clock;
+    typeText(w.view(), QStringLiteral("seq 1 6000; echo filled_$((1+1))\r"));
+    tab.paints->waitPainted(clock, [&] { return showsRow(w, QStringLiteral("filled_2")); }, 120000);
+    const int scrollback = w.engine()->evalValue(QStringLiteral("term.buffer.active.baseY")).toInt();
+    std::printf("memory added by one tab with %d lines of scrollback: %lld KiB\n", scrollback,
+                procStatusKb("VmRSS:") - rssBefore);
+
+    // Keystroke echo: key event to the painted echo.
+    QList<double> echoMs;
+    for (int i = 0; i < 40; ++i) {
+        const QString expected = QString(i + 1, QLatin1Char('x'));
+        QElapsedTimer keyClock;
+        keyClock.start();
+        typeText(w.view(), QStringLiteral("x"));
+        const qint64 ms = tab.paints->waitPainted(keyClock, [&] {
+            for (const TermRow &row : w.viewportCache())
+                if (rowText(row).endsWith(QStringLiteral("$ ") + expected))
+                    return true;
+            return false;
+        }, 10000);
+        if (ms >= 0)
+            echoMs << double(ms);
+    }
+    QKeyEvent ctrlU(QEvent::KeyPress, Qt::Key_U, Qt::ControlModifier, QStringLiteral("\x15"));
+    QCoreApplication::sendEvent(w.view(), &ctrlU);
+    std::printf("keystroke echo (key event to painted echo, %lld samples): median %.1f ms p95 %.1f ms\n",
+                qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95));
+
+    // Output throughput: cat of a large file, first byte to the final frame painted.
+    const QString file = SshServer::userHome() + QStringLiteral("/bench-terminal.txt");
+    {
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        QByteArray data;
+        for (int i = 1; i <= 500000; ++i)
+            data += QByteArray::number(i) + " the quick brown fox\n";
+        out.write(data);
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    }
+    const double megabytes = QFileInfo(file).size() / (1024.0 * 1024.0);
+    QElapsedTimer firstByte;
+    QMetaObject::Connection first = QObject::connect(w.controller(), &TerminalController::outputReady, &w,
+                                                     [&](const QString &text) {
+                                                         if (!firstByte.isValid() && text.contains(QLatin1String("1 the quick")))
+                                                             firstByte.start();
+                                                     });
+    typeText(w.view(), QStringLiteral("cat ") + file + QStringLiteral("; echo catdone_$((2+2))\r"));
+    QElapsedTimer overall;
+    overall.start();
+    tab.paints->waitPainted(overall, [&] { return showsRow(w, QStringLiteral("catdone_4")); }, 600000);
+    const double seconds = firstByte.isValid() ? firstByte.nsecsElapsed() / 1e9 : -1;
+    QObject::disconnect(first);
+
+    // The engine's raw parse rate for the same text, written straight into a fresh emulator.
+    TerminalWidget raw;
+    raw.engine()->eval("globalThis.rawWrite = function (data) {"
+                       "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };");
+    QFile in(file);
+    in.open(QIODevice::ReadOnly);
+    const QString text = QString::fromUtf8(in.readAll()).replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    QElapsedTimer rawClock;
+    rawClock.start();
+    for (qsizetype at = 0; at < text.size(); at += 32768)
+        raw.engine()->call(QStringLiteral("rawWrite"), text.mid(at, 32768));
+    const double rawSeconds = rawClock.nsecsElapsed() / 1e9;
+    std::printf("output throughput (cat %.1f MB, first byte to final frame painted): %.2f MB/s; raw engine parse "
+                "%.2f MB/s; ratio %.2f\n",
+                megabytes, megabytes / seconds, megabytes / rawSeconds, rawSeconds / seconds);
+    QFile::remove(file);
+
+    // Flood: peak memory and the time from Control+C to the prompt.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5"); // resets the peak resident size
+    clear.close();
+    typeText(w.view(), QStringLiteral("seq 1 100000000\r"));
+    QElapsedTimer floodClock;
+    floodClock.start();
+    while (floodClock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QElapsedTimer sinceCtrlC;
+    sinceCtrlC.start();
+    QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    QCoreApplication::sendEvent(w.view(), &ctrlC);
+    typeText(w.view(), QStringLiteral("echo back_$((3+3))\r"));
+    const qint64 backMs = tab.paints->waitPainted(sinceCtrlC, [&] { return showsRow(w, QStringLiteral("back_6")); }, 300000);
+    std::printf("flood: Control+C to prompt painted %lld ms; peak resident memory %lld MiB (output waiting for the "
+                "engine is bounded at %lld KiB)\n",
+                backMs, procStatusKb("VmHWM:") / 1024, TerminalWidget::kOutputLimit / 1024);
+    std::fflush(stdout);
+    return 0;
+}
