@@ -4,6 +4,7 @@
 
 #include "CommandInputEdit.h"
 #include "ModalHelper.h"
+#include "QuitProbe.h"
 #include "SshServer.h"
 #include "SshWorker.h" // TerminalController.h needs it complete
 #include "TerminalController.h"
@@ -131,6 +132,7 @@ private slots:
     void arrangementsKeepEveryTerminalOnce();
     void closedTabNeverComesBack();
     void closingWindowEndsTiledTerminalsToo();
+    void exitEntryAndClosedWindowQuit();
 
     void blankCommandIsNeitherSentNorCleared();
     void editEntriesWithoutTerminalDoNothing();
@@ -411,6 +413,16 @@ void TestMainWindow::closingWindowEndsTiledTerminalsToo()
     QTRY_VERIFY(tabbed.isNull());
     QTRY_VERIFY(tiled.isNull());
     QCOMPARE(window()->activeTerminalCount(), 0);
+}
+
+void TestMainWindow::exitEntryAndClosedWindowQuit()
+{
+    QVERIFY(quitRequestedBy([this] { actionWithText(window(), QStringLiteral("退出"))->trigger(); }));
+    // A closed window forces the quit after eight seconds even if something holds the loop open.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const auto restore = qScopeGuard([] { QGuiApplication::setQuitOnLastWindowClosed(true); });
+    QVERIFY(!quitRequestedBy([this] { window()->close(); }));
+    QVERIFY(quitRequestedBy([] { QTest::qWait(9000); }));
 }
 
 void TestMainWindow::blankCommandIsNeitherSentNorCleared()
