@@ -160,8 +160,7 @@ private slots:
         QVERIFY(open(w, *m_server, 1));
         QVERIFY(run(w, QStringLiteral("echo first_$((10+1))"), QStringLiteral("first_11")));
         w.prepareForDeletion();
-        QVERIFY(QTest::qWaitFor([&] { return rowText(w.viewportCache().value(0)).size() >= 0
-                                          && visibleRows(w).join('\n').contains(QStringLiteral("连接已断开")); },
+        QVERIFY(QTest::qWaitFor([&] { return visibleRows(w).join('\n').contains(QStringLiteral("连接已断开")); },
                                 10000));
         QVERIFY(open(w, *m_server, 2));
 
@@ -183,7 +182,7 @@ private slots:
         QTRY_VERIFY(output.size() > 20);
         m_w->prepareForDeletion();
         m_w.reset(); // engine, bridge and timers go with it while output is still queued
-        QTest::qWait(200);
+        QTest::qWait(200); // let queued output and the stopping worker thread run into nothing
     }
 
     void gridFollowsTheEmulator()
