@@ -456,6 +456,26 @@ private slots:
         QVERIFY(visibleText(w).contains(QStringLiteral("more2")));
     }
 
+    void resizeRefillsOnlyWhatTheEngineSends()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString lines;
+        for (int i = 1; i <= 60; ++i)
+            lines += QStringLiteral("item%1\r\n").arg(i);
+        QVERIFY(feed(w, lines + QStringLiteral("\x1b[?2004hend"), QStringLiteral("end")));
+        const int oldCols = w.screenCols();
+
+        w.resize(600, 400);
+        QTRY_VERIFY(w.screenCols() < oldCols);
+        // The engine's resize flush refills the visible lines; older lines stay empty until asked for.
+        QTRY_VERIFY(visibleText(w).contains(QStringLiteral("end")));
+        QVERIFY(w.viewportTop() > 0);
+        QVERIFY(gridText(w, 0).isEmpty());
+    }
+
     void pageKeysInFullScreenProgram()
     {
         TerminalWidget w;
