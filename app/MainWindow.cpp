@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -30,6 +31,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 const QString kContext = QStringLiteral("MainWindow");
@@ -423,6 +426,8 @@ void MainWindow::cancelLogSession()
 
 void MainWindow::onHostKeyUnknown(const QString &host, const QString &fp)
 {
+    // The terminal may be closed while the question is open; then the answer goes to nobody.
+    const QPointer<TerminalWidget> asker = qobject_cast<TerminalWidget *>(sender());
     QMessageBox box;
     box.setWindowTitle(TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "SSH指纹验证"))));
     const bool keyChanged = knownHostsHoldOtherKey(host, fp);
@@ -454,9 +459,22 @@ void MainWindow::onHostKeyUnknown(const QString &host, const QString &fp)
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (clicked == reject)
-        emit hostKeyRejected();
+        answerHostKey(asker, &MainWindow::hostKeyRejected);
     else if (clicked == save)
-        emit hostKeyAcceptedSave();
+        answerHostKey(asker, &MainWindow::hostKeyAcceptedSave);
     else
-        emit hostKeyAcceptedOnce();
+        answerHostKey(asker, &MainWindow::hostKeyAcceptedOnce);
+}
+
+void MainWindow::answerHostKey(TerminalWidget *asker, void (MainWindow::*answer)())
+{
+    // Every terminal hears the answer, but only the one that asked passes it on: a second
+    // session waiting on its own question at the same moment must not take this answer for
+    // a key the user has not been shown yet.
+    std::vector<QSignalBlocker> others;
+    for (TerminalWidget *terminal : std::as_const(m_terminals)) {
+        if (terminal != asker)
+            others.emplace_back(terminal);
+    }
+    emit(this->*answer)();
 }

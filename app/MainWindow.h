@@ -73,6 +73,7 @@ private:
     void openNewConnectionDialog();
     void forCurrentTerminal(void (TerminalWidget::*operation)());
 
+    void answerHostKey(TerminalWidget *asker, void (MainWindow::*answer)());
     QString terminalTitle(const TerminalWidget *widget) const;
     void closeTerminal(TerminalWidget *widget);
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -144,6 +145,7 @@ private slots:
     void rejectingChangedServerKeyEndsConnection();
     void commandRunsInCurrentTerminal();
     void saveAnswerReachesBothTerminalsOnlyAskerActs();
+    void twoOpenQuestionsKeepTheirOwnAnswers();
     void connectReconnectsAndDisconnectEndsWithNotice();
     void newConnectionDialogConnectsAfterPrompt();
 
@@ -614,6 +616,61 @@ void TestMainWindow::saveAnswerReachesBothTerminalsOnlyAskerActs()
     QTest::qWait(200);
     QCOMPARE(firstClosed.count(), 0);
     QCOMPARE(firstConnected.count(), 1);
+}
+
+void TestMainWindow::twoOpenQuestionsKeepTheirOwnAnswers()
+{
+    m_server = std::make_unique<SshServer>();
+    VELMO_START_SSH_SERVER(*m_server);
+
+    // Both sessions wait at once: the second question opens over the first. Trust the key in
+    // the upper one, then reject the lower one; each answer must reach only its own session.
+    QPointer<QWidget> lower;
+    bool upperAnswered = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QElapsedTimer clock;
+    clock.start();
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *active = QApplication::activeModalWidget();
+        if (clock.elapsed() > 25000) { // the questions never overlapped: let the test fail, not hang
+            poll.stop();
+            if (active)
+                ModalHelper::pressButton(active, QStringLiteral("拒绝"));
+            return;
+        }
+        if (!upperAnswered) {
+            QList<QWidget *> open;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMessageBox *>(widget) && widget->isVisible())
+                    open << widget;
+            }
+            if (open.size() == 2 && open.contains(active)) {
+                lower = open.at(0) == active ? open.at(1) : open.at(0);
+                upperAnswered = true;
+                QVERIFY(ModalHelper::pressButton(active, QStringLiteral("信任并保存")));
+            }
+        } else if (lower && active == lower) {
+            poll.stop();
+            QVERIFY(ModalHelper::pressButton(lower, QStringLiteral("拒绝")));
+        }
+    });
+    poll.start();
+
+    QList<QSignalSpy *> spies;
+    const auto cleanupSpies = qScopeGuard([&] { qDeleteAll(spies); });
+    for (int i = 0; i < 2; ++i) {
+        TerminalWidget *terminal = openTerminal(serverSession());
+        spies << new QSignalSpy(terminal->controller(), &TerminalController::connected)
+              << new QSignalSpy(terminal->controller(), &TerminalController::closed);
+    }
+    auto connectedCount = [&] { return int(!spies[0]->isEmpty()) + int(!spies[2]->isEmpty()); };
+    auto closedCount = [&] { return int(!spies[1]->isEmpty()) + int(!spies[3]->isEmpty()); };
+    QTRY_COMPARE_WITH_TIMEOUT(connectedCount() + closedCount(), 2, 30000);
+    QVERIFY(upperAnswered);
+    QCOMPARE(connectedCount(), 1);
+    QCOMPARE(closedCount(), 1);
+    QCOMPARE(knownHostsLines().size(), 1);
 }
 
 void TestMainWindow::connectReconnectsAndDisconnectEndsWithNotice()
