@@ -62,6 +62,8 @@ private slots:
     void init()
     {
         ModalHelper::reset();
+        // Each case starts in the source language, whatever the previous one switched to.
+        TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN"));
     }
 
     void showsNameDescriptionAndVersion()
