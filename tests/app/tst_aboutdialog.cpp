@@ -49,7 +49,12 @@ void captureNextDocument(ShownDocument *shown)
         shown->title = modal->windowTitle();
         if (auto *edit = modal->findChild<QTextEdit *>())
             shown->text = edit->toPlainText();
-        ModalHelper::pressButton(modal, QStringLiteral("Close"));
+        // The text window has a single button, whose label follows the language.
+        const auto buttons = modal->findChildren<QPushButton *>();
+        if (buttons.size() == 1)
+            buttons.first()->click();
+        else
+            modal->close();
     });
 }
 
@@ -140,7 +145,8 @@ private slots:
         captureNextDocument(&shown);
         dialog.showOpenSourceNotices();
         QVERIFY(ModalHelper::allAnswered());
-        QCOMPARE(shown.title, QStringLiteral("开源组件声明"));
+        QCOMPARE(shown.title,
+                 TranslationManager::translate(QStringLiteral("AboutDialog"), QStringLiteral("开源组件声明")));
         QCOMPARE(shown.text, resourceText(resource));
     }
 
