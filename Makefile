@@ -40,7 +40,7 @@ test-asan: setup $(ASAN_BUILD_DIR)/build.ninja
 
 bench: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target velmo_benchmarks
-	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" || true; done
+	@for b in $(BUILD_DIR)/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && QT_QPA_PLATFORM=offscreen "$$b" || true; done
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

@@ -135,8 +135,12 @@ bool SshSession::auth()
 
 bool SshSession::openShell()
 {
+    // The window bounds what the server may send ahead of us: the terminal parses far slower
+    // than a network delivers, so a large window would keep a flood scrolling for seconds
+    // after Control+C.
+    constexpr unsigned kShellWindow = 256 * 1024;
     for (;;) {
-        m_channel = libssh2_channel_open_ex(m_session, "session", 7, 2097152, 32768, nullptr, 0);
+        m_channel = libssh2_channel_open_ex(m_session, "session", 7, kShellWindow, 32768, nullptr, 0);
         if (m_channel)
             break;
         if (lastErrorCode() != kWouldBlock || m_stopRequested.load())
