@@ -104,7 +104,8 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     : QDialog(parent)
     , m_displayText(displayText)
 {
-    TranslationManager::registerText(this, QStringLiteral("SFTP - %1"), [this](QObject *, const QString &text) {
+    const QString titleKey = QStringLiteral(QT_TRANSLATE_NOOP("SftpDialog", "SFTP - %1"));
+    TranslationManager::registerText(this, titleKey, [this](QObject *, const QString &text) {
         setWindowTitle(text.arg(m_displayText));
     }, QStringLiteral("SftpDialog"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
@@ -116,18 +117,22 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     m_controller = new SftpController(terminal, std::move(config), this);
 
     m_localPathEdit = new QLineEdit(QDir::homePath(), this);
-    TranslationManager::registerPlaceholder(m_localPathEdit, QStringLiteral("本地路径"), kContext);
+    TranslationManager::registerPlaceholder(m_localPathEdit, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "本地路径")),
+                                            kContext);
     m_localTree = new QTreeView(this);
     m_localModel = new LocalFileModel(this);
-    m_localModel->setHorizontalHeaderLabels(translatedHeaders({"名称", "大小"}));
+    m_localModel->setHorizontalHeaderLabels(translatedHeaders({QT_TRANSLATE_NOOP("sftpDialog", "名称"),
+                                                                QT_TRANSLATE_NOOP("sftpDialog", "大小")}));
     m_localTree->setModel(m_localModel);
     setupTree(m_localTree);
 
     m_remotePathEdit = new QLineEdit(QStringLiteral("/"), this);
-    TranslationManager::registerPlaceholder(m_remotePathEdit, QStringLiteral("远程路径"), kContext);
+    TranslationManager::registerPlaceholder(m_remotePathEdit, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "远程路径")),
+                                            kContext);
     m_remoteTree = new QTreeView(this);
     m_remoteModel = new RemoteFileModel(this);
-    m_remoteModel->setHorizontalHeaderLabels(translatedHeaders({"文件名", "大小"}));
+    m_remoteModel->setHorizontalHeaderLabels(translatedHeaders({QT_TRANSLATE_NOOP("sftpDialog", "文件名"),
+                                                                 QT_TRANSLATE_NOOP("sftpDialog", "大小")}));
     m_remoteTree->setModel(m_remoteModel);
     setupTree(m_remoteTree);
 
@@ -141,11 +146,11 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
         TranslationManager::registerButton(button, QString::fromUtf8(key), kContext);
         return button;
     };
-    m_uploadButton = makeButton("上传");
-    m_downloadButton = makeButton("下载");
-    m_refreshRemoteButton = makeButton("刷新远端文件");
-    m_refreshLocalButton = makeButton("刷新本地文件");
-    m_closeButton = makeButton("关闭");
+    m_uploadButton = makeButton(QT_TRANSLATE_NOOP("sftpDialog", "上传"));
+    m_downloadButton = makeButton(QT_TRANSLATE_NOOP("sftpDialog", "下载"));
+    m_refreshRemoteButton = makeButton(QT_TRANSLATE_NOOP("sftpDialog", "刷新远端文件"));
+    m_refreshLocalButton = makeButton(QT_TRANSLATE_NOOP("sftpDialog", "刷新本地文件"));
+    m_closeButton = makeButton(QT_TRANSLATE_NOOP("sftpDialog", "关闭"));
 
     m_statusLog = new QTextEdit(this);
     m_statusLog->setReadOnly(true);
@@ -159,9 +164,11 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
         return label;
     };
     QLabel *localTitle = makeTitle();
-    TranslationManager::registerLabel(localTitle, QStringLiteral("本地文件"), kContext);
+    TranslationManager::registerLabel(localTitle, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "本地文件")),
+                                      kContext);
     QLabel *remoteTitle = makeTitle();
-    TranslationManager::registerLabelFormat(remoteTitle, QStringLiteral("连接: %1"), QStringLiteral("SftpDialog"),
+    TranslationManager::registerLabelFormat(remoteTitle, QStringLiteral(QT_TRANSLATE_NOOP("SftpDialog", "连接: %1")),
+                                            QStringLiteral("SftpDialog"),
                                             [this] { return m_displayText; });
 
     auto *localColumn = new QVBoxLayout;
@@ -212,10 +219,11 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     connect(m_controller, &SftpController::listDirFinished, this, &SftpDialog::onListDirFinished);
     connect(m_controller, &SftpController::hostKeyUnknown, this, &SftpDialog::onHostKeyUnknown);
     connect(m_controller, &SftpController::initFailed, this, [this](const QString &message) {
-        appendStatus(tx("SFTP连接失败：%1").arg(message));
+        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "SFTP连接失败：%1")).arg(message));
     });
     connect(m_controller, &SftpController::entriesSkipped, this, [this](const QString &path, const QStringList &names) {
-        appendStatus(tx("已跳过不安全的远程文件名（%1）：%2").arg(path, names.join(QStringLiteral(", "))));
+        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "已跳过不安全的远程文件名（%1）：%2"))
+                         .arg(path, names.join(QStringLiteral(", "))));
     });
 }
 
@@ -256,15 +264,19 @@ void SftpDialog::onHostKeyUnknown(const QString &host, const QString &fingerprin
     const QString context = QStringLiteral("MainWindow");
     auto *box = new QMessageBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(TranslationManager::translate(context, QStringLiteral("SSH指纹验证")));
-    box->setText(TranslationManager::translate(context, QStringLiteral("未知的地址: %1")).arg(host));
-    box->setInformativeText(TranslationManager::translate(context, QStringLiteral("指纹:%1")).arg(fingerprint));
+    box->setWindowTitle(
+        TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "SSH指纹验证"))));
+    box->setText(TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "未知的地址: %1")))
+                     .arg(host));
+    box->setInformativeText(
+        TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "指纹:%1")))
+            .arg(fingerprint));
     QPushButton *once = box->addButton(QString(), QMessageBox::AcceptRole);
     QPushButton *save = box->addButton(QString(), QMessageBox::AcceptRole);
     QPushButton *reject = box->addButton(QString(), QMessageBox::RejectRole);
-    TranslationManager::registerButton(once, QStringLiteral("接受一次"), context);
-    TranslationManager::registerButton(save, QStringLiteral("信任并保存"), context);
-    TranslationManager::registerButton(reject, QStringLiteral("拒绝"), context);
+    TranslationManager::registerButton(once, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "接受一次")), context);
+    TranslationManager::registerButton(save, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "信任并保存")), context);
+    TranslationManager::registerButton(reject, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "拒绝")), context);
     // Tied to the controller: a box torn down together with the dialog answers nobody.
     SftpController *controller = m_controller;
     connect(box, &QMessageBox::finished, controller, [controller, box, save, reject] {
@@ -299,7 +311,9 @@ void SftpDialog::refreshLocalDir(const QString &path)
 {
     m_localPathEdit->setText(path);
     m_localModel->clear();
-    m_localModel->setHorizontalHeaderLabels(translatedHeaders({"名称", "大小", "修改时间"}));
+    m_localModel->setHorizontalHeaderLabels(translatedHeaders({QT_TRANSLATE_NOOP("sftpDialog", "名称"),
+                                                                QT_TRANSLATE_NOOP("sftpDialog", "大小"),
+                                                                QT_TRANSLATE_NOOP("sftpDialog", "修改时间")}));
 
     const QString absolute = QDir(path).absolutePath();
     if (absolute != QDir::rootPath()) {
@@ -347,12 +361,12 @@ void SftpDialog::onLocalDoubleClicked(const QModelIndex &index)
                 target = QDir::rootPath();
         }
         refreshLocalDir(target);
-        appendStatus(tx("切换本地目录：%1").arg(target));
+        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "切换本地目录：%1")).arg(target));
         return;
     }
     const QString remote = currentRemoteTargetDir() + QLatin1Char('/') + QFileInfo(path).fileName();
     m_controller->startUploadFile(path, remote);
-    appendStatus(tx("上传 %1 到 %2").arg(path, remote));
+    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传 %1 到 %2")).arg(path, remote));
 }
 
 QString SftpDialog::currentRemoteTargetDir() const
@@ -373,7 +387,10 @@ void SftpDialog::refreshRemoteDir(const QString &path)
     m_remoteModel->clear();
     m_expandedRemoteItems.clear();
     m_remoteListedPath = path;
-    m_remoteModel->setHorizontalHeaderLabels(translatedHeaders({"名称", "大小", "权限", "修改时间"}));
+    m_remoteModel->setHorizontalHeaderLabels(translatedHeaders({QT_TRANSLATE_NOOP("sftpDialog", "名称"),
+                                                                 QT_TRANSLATE_NOOP("sftpDialog", "大小"),
+                                                                 QT_TRANSLATE_NOOP("sftpDialog", "权限"),
+                                                                 QT_TRANSLATE_NOOP("sftpDialog", "修改时间")}));
     if (path != QLatin1String("/")) {
         auto *up = new QStandardItem(style()->standardIcon(QStyle::SP_DirIcon), QStringLiteral(".."));
         up->setData(QDir(path).absolutePath(), RemotePathRole);
@@ -465,13 +482,13 @@ void SftpDialog::onRemoteDoubleClicked(const QModelIndex &index)
         if (!target.startsWith(QLatin1Char('/')))
             target.prepend(QLatin1Char('/'));
         refreshRemoteDir(target);
-        appendStatus(tx("切换远程目录：%1").arg(target));
+        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "切换远程目录：%1")).arg(target));
         return;
     }
     const QString local = withoutOneTrailingSeparator(m_localPathEdit->text().trimmed()) + QLatin1Char('/')
         + fileNameOf(path);
     m_controller->startDownloadFile(path, local);
-    appendStatus(tx("下载: %1 -> %2").arg(path, local));
+    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "下载: %1 -> %2")).arg(path, local));
 }
 
 void SftpDialog::uploadSelected()
@@ -484,7 +501,7 @@ void SftpDialog::uploadSelected()
     if (local.isEmpty())
         return;
     const QString remote = currentRemoteTargetDir() + QLatin1Char('/') + QFileInfo(local).fileName();
-    appendStatus(tx("上传 %1 到 %2").arg(local, remote));
+    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传 %1 到 %2")).arg(local, remote));
     if (QFileInfo(local).isDir())
         m_controller->startUploadDir(local, remote);
     else
@@ -503,7 +520,7 @@ void SftpDialog::downloadSelected()
     if (localDir.endsWith(QLatin1Char('/')))
         localDir.chop(1);
     const QString local = localDir + QLatin1Char('/') + fileNameOf(remote);
-    appendStatus(tx("下载: %1 -> %2").arg(remote, local));
+    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "下载: %1 -> %2")).arg(remote, local));
     if (item->data(IsDirRole).toBool())
         m_controller->startDownloadDir(remote, local);
     else
@@ -618,7 +635,8 @@ void SftpDialog::handleDrop(QTreeView *pane, const QPoint &viewportPos, QDropEve
             return;
         }
         if (pane == m_localTree) {
-            appendStatus(tx("暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮"));
+            appendStatus(
+                tx(QT_TRANSLATE_NOOP("sftpDialog", "暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮")));
         } else {
             const QString folder = dropFolder(pane, viewportPos);
             for (const QUrl &url : urls) {
@@ -632,7 +650,7 @@ void SftpDialog::handleDrop(QTreeView *pane, const QPoint &viewportPos, QDropEve
                 }
                 const int taskId = m_controller->startUploadFile(local.absoluteFilePath(), remote);
                 if (taskId < 0)
-                    appendStatus(tx("上传任务启动失败: %1").arg(local.fileName()));
+                    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传任务启动失败: %1")).arg(local.fileName()));
                 else
                     addTransferItem(taskId, local.fileName(), remote, local.size());
             }

@@ -31,13 +31,17 @@ void SftpDialog::initTransferQueue()
     font.setWeight(QFont::Bold);
     font.setPointSize(font.pointSize() + 1);
     m_queueLabel->setFont(font);
-    TranslationManager::registerText(m_queueLabel, QStringLiteral("传输队列"), [](QObject *target, const QString &text) {
+    const QString queueKey = QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "传输队列"));
+    TranslationManager::registerText(m_queueLabel, queueKey, [](QObject *target, const QString &text) {
         static_cast<QLabel *>(target)->setText(QStringLiteral("📥 %1").arg(text));
     }, kContext);
 
     m_queueTable = new QTableWidget(0, ColumnCount, this);
-    static const char *const headers[ColumnCount] = {"文件名称", "目的地址", "进度", "持续时间",
-                                                     "传输速度", "开始时间", "结束时间", "状态"};
+    static const char *const headers[ColumnCount] = {
+        QT_TRANSLATE_NOOP("sftpDialog", "文件名称"), QT_TRANSLATE_NOOP("sftpDialog", "目的地址"),
+        QT_TRANSLATE_NOOP("sftpDialog", "进度"),     QT_TRANSLATE_NOOP("sftpDialog", "持续时间"),
+        QT_TRANSLATE_NOOP("sftpDialog", "传输速度"), QT_TRANSLATE_NOOP("sftpDialog", "开始时间"),
+        QT_TRANSLATE_NOOP("sftpDialog", "结束时间"), QT_TRANSLATE_NOOP("sftpDialog", "状态")};
     for (int column = 0; column < ColumnCount; ++column) {
         m_queueTable->setHorizontalHeaderItem(column, new QTableWidgetItem);
         TranslationManager::registerText(m_queueTable, QString::fromUtf8(headers[column]),
@@ -85,7 +89,7 @@ int SftpDialog::addTransferItem(int taskId, const QString &name, const QString &
     m_queueTable->setItem(row, SpeedColumn, new QTableWidgetItem(QStringLiteral("--")));
     m_queueTable->setItem(row, StartColumn, new QTableWidgetItem(now.toString(kClock)));
     m_queueTable->setItem(row, EndColumn, new QTableWidgetItem(QStringLiteral("--")));
-    m_queueTable->setItem(row, StatusColumn, new QTableWidgetItem(tx("准备中")));
+    m_queueTable->setItem(row, StatusColumn, new QTableWidgetItem(tx(QT_TRANSLATE_NOOP("sftpDialog", "准备中"))));
     m_queueTable->setRowHeight(row, 28);
     return row;
 }
@@ -133,7 +137,7 @@ void SftpDialog::onTransferProgress(int taskId, qint64 done, qint64 total)
         m_queueTable->item(row, EndColumn)->setText(end);
         m_taskLastEstimates.insert(taskId, now);
     }
-    m_queueTable->item(row, StatusColumn)->setText(tx("传输中"));
+    m_queueTable->item(row, StatusColumn)->setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输中")));
 }
 
 void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
@@ -146,11 +150,11 @@ void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
         bar->setValue(100);
         bar->setFormat(QStringLiteral("100%"));
     } else {
-        bar->setFormat(tx("失败"));
+        bar->setFormat(tx(QT_TRANSLATE_NOOP("sftpDialog", "失败")));
     }
     m_queueTable->item(row, EndColumn)->setText(QDateTime::currentDateTime().toString(kClock));
     QTableWidgetItem *status = m_queueTable->item(row, StatusColumn);
-    status->setText(ok ? tx("完成") : tx("失败"));
+    status->setText(ok ? tx(QT_TRANSLATE_NOOP("sftpDialog", "完成")) : tx(QT_TRANSLATE_NOOP("sftpDialog", "失败")));
     status->setToolTip(!ok && !error.isEmpty() ? error : QString());
     if (!ok)
         m_queueTable->item(row, SpeedColumn)->setText(QStringLiteral("--"));

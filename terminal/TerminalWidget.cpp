@@ -160,7 +160,8 @@ void TerminalWidget::startSession(const SessionInfo &info)
     config.password = info.password;
 
     const QString banner = TranslationManager::translate(QStringLiteral("MainWindow"),
-                                                         QStringLiteral("正在连接 %1@%2:%3 ..."))
+                                                         QStringLiteral(QT_TRANSLATE_NOOP("MainWindow",
+                                                                                          "正在连接 %1@%2:%3 ...")))
                                .arg(info.username, info.host, QString::number(info.port));
     onRemoteSshOutput(banner + QStringLiteral("\r\n\r\n"));
     activateTerminal();

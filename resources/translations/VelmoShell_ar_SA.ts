@@ -338,6 +338,10 @@
         <translation>المفتاح الذي أرسله الخادم يختلف عن البصمة المحفوظة. قد يعني ذلك أن أحدًا يعترض هذا الاتصال.
 البصمة الجديدة: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>جارٍ الاتصال بـ %1@%2:%3 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@
     <message>
         <source>新建文件夹</source>
         <translation>مجلد جديد</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>الاتصال: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>لا يمكن ترك اسم الاتصال فارغًا، يُرجى إدخال اسم الاتصال!</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>المسار المحلي</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>المسار البعيد</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>تحديث الملفات البعيدة</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>تحديث الملفات المحلية</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>الملفات المحلية</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>فشل اتصال SFTP: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>تم تخطي أسماء ملفات بعيدة غير آمنة (%1): %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>وقت التعديل</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>المجلد المحلي: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>رفع %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>الأذونات</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>المجلد البعيد: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>تنزيل: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>سحب الملفات البعيدة من الخارج غير مدعوم حاليًا؛ انقر نقرًا مزدوجًا على الملف المراد رفعه أو انقر على زر الرفع</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>تعذّر بدء الرفع: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>قائمة انتظار النقل</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>الوجهة</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>التقدم</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>سرعة النقل</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>وقت البدء</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>وقت الانتهاء</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>قيد التحضير</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>جارٍ النقل</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>اكتمل</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <translation>Lakle ki server in anvoye i diferan avek lanprent ki&apos;n ganny sove. I kapab annan en dimoun ki pe entersepte sa koneksyon.
 Nouvo lanprent: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>Pe konekte avek %1@%2:%3 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>新建文件夹</source>
         <translation>Nouvo dosye</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>Koneksyon: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>Non koneksyon pa kapab vid. Silvouple antre en non koneksyon!</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>Semen lokal</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tay</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>Semen lo server</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>Non fichye</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Anvoye</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Telesarze</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>Rafresi fichye lo server</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>Rafresi fichye lokal</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Ferm</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>Fichye lokal</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>Koneksyon SFTP in fayi: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>Bann non fichye lo server ki pa sekirize in ganny sote (%1): %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Dat modifikasyon</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>Dosye lokal: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>Pe anvoy %1 ver %2</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Permisyon</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>Dosye lo server: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>Telesarze: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>Pa ankor kapab glis bann fichye lo server depi deor; double-klik lo fichye pou anvoye oubyen klik lo bouton Anvoye</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>Pa kapab konmans anvwa: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>Lalis transfer</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Non fichye</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>Destinasyon</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progresyon</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>Dire</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>Vites</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Konmansman</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fen</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Leta</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>Pe prepare</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>Pe transfere</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fayi</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Fini</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <translation>Der vom Server gesendete Schlüssel weicht vom gespeicherten Fingerabdruck ab. Möglicherweise wird diese Verbindung abgefangen.
 Neuer Fingerabdruck: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>Verbindung zu %1@%2:%3 wird hergestellt ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>新建文件夹</source>
         <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>Verbindung: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>Der Verbindungsname darf nicht leer sein. Bitte geben Sie einen Namen ein!</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>Lokaler Pfad</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>Entfernter Pfad</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>Entfernte Dateien aktualisieren</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>Lokale Dateien aktualisieren</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>Lokale Dateien</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>SFTP-Verbindung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>Unsichere entfernte Dateinamen übersprungen (%1): %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>Lokales Verzeichnis gewechselt: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>%1 wird nach %2 hochgeladen</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>Entferntes Verzeichnis gewechselt: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>Herunterladen: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>Entfernte Dateien von außen hineinziehen wird noch nicht unterstützt; doppelklicken Sie auf die hochzuladende Datei oder klicken Sie auf „Hochladen“</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>Hochladen konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>Übertragungswarteschlange</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>Wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>Wird übertragen</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>

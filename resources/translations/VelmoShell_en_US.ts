@@ -338,6 +338,10 @@
         <translation>The key sent by the server differs from the saved fingerprint. Someone may be intercepting this connection.
 New fingerprint: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>Connecting to %1@%2:%3 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@ New fingerprint: %1</translation>
     <message>
         <source>新建文件夹</source>
         <translation>New folder</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>Connection: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@ New fingerprint: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>The connection name must not be empty. Please enter a connection name!</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>Local path</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>Remote path</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>Refresh remote files</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>Refresh local files</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>Local files</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>SFTP connection failed: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>Skipped unsafe remote file names (%1): %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>Changed local folder: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>Upload %1 to %2</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>Changed remote folder: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>Download: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>Dragging remote files in from outside is not supported yet; double-click the file to upload or click the Upload button</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>Could not start the upload: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>Transfer queue</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>Preparing</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>Transferring</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <translation>La clave enviada por el servidor no coincide con la huella guardada. Es posible que alguien esté interceptando esta conexión.
 Nueva huella: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>Conectando a %1@%2:%3 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@ Nueva huella: %1</translation>
     <message>
         <source>新建文件夹</source>
         <translation>Nueva carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>Conexión: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@ Nueva huella: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>El nombre de la conexión no puede estar vacío. ¡Introduzca un nombre!</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>Ruta local</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>Ruta remota</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>Actualizar archivos remotos</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>Actualizar archivos locales</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>Archivos locales</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>Error de conexión SFTP: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>Se omitieron nombres de archivo remotos no seguros (%1): %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>Carpeta local: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>Subiendo %1 a %2</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>Carpeta remota: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>Descarga: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>Aún no se admite arrastrar archivos remotos desde fuera; haga doble clic en el archivo que desea subir o pulse el botón Subir</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>No se pudo iniciar la subida: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>Cola de transferencias</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>Transfiriendo</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Completado</translation>
     </message>
 </context>
 <context>

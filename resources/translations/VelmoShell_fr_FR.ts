@@ -338,6 +338,10 @@
         <translation>La clé envoyée par le serveur diffère de l&apos;empreinte enregistrée. Quelqu&apos;un intercepte peut-être cette connexion.
 Nouvelle empreinte : %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>Connexion à %1@%2:%3 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>新建文件夹</source>
         <translation>Nouveau dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>Connexion : %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>Le nom de la connexion est obligatoire. Veuillez saisir un nom !</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>Chemin local</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>Chemin distant</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>Actualiser les fichiers distants</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>Actualiser les fichiers locaux</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>Fichiers locaux</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>Échec de la connexion SFTP : %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>Noms de fichiers distants non sûrs ignorés (%1) : %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modifié le</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>Dossier local : %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>Envoi de %1 vers %2</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Droits</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>Dossier distant : %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>Téléchargement : %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>Le glisser-déposer de fichiers distants depuis l&apos;extérieur n&apos;est pas encore pris en charge ; double-cliquez sur le fichier à envoyer ou cliquez sur le bouton Envoyer</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>Impossible de lancer l&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>File de transfert</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>En préparation</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <translation>サーバーから送られた鍵が保存済みのフィンガープリントと一致しません。この接続が傍受されている可能性があります。
 新しいフィンガープリント: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>%1@%2:%3 に接続しています ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@
     <message>
         <source>新建文件夹</source>
         <translation>新しいフォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>接続: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>接続名は必須です。接続名を入力してください！</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>ローカルパス</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>リモートパス</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>リモートファイルを更新</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>ローカルファイルを更新</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>ローカルファイル</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>SFTP 接続に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>安全でないリモートファイル名をスキップしました（%1）: %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>ローカルディレクトリを変更: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>%1 を %2 にアップロード</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>リモートディレクトリを変更: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>ダウンロード: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>外部からのリモートファイルのドラッグにはまだ対応していません。アップロードするファイルをダブルクリックするか、アップロードボタンをクリックしてください</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>アップロードタスクを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>転送キュー</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>転送先</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>進捗</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>転送速度</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>終了時刻</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>準備中</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>転送中</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <translation>서버가 보낸 키가 저장된 지문과 다릅니다. 누군가 이 연결을 가로채고 있을 수 있습니다.
 새 지문: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>%1@%2:%3에 연결하는 중 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@
     <message>
         <source>新建文件夹</source>
         <translation>새 폴더</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>연결: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>연결 이름은 비워 둘 수 없습니다. 연결 이름을 입력하세요!</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>로컬 경로</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>원격 경로</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>업로드</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>원격 파일 새로 고침</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>로컬 파일 새로 고침</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>로컬 파일</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>SFTP 연결 실패: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>안전하지 않은 원격 파일 이름을 건너뛰었습니다(%1): %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>수정 시간</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>로컬 디렉터리 변경: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>%1을(를) %2에 업로드</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>권한</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>원격 디렉터리 변경: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>다운로드: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>외부에서 원격 파일을 끌어다 놓는 기능은 아직 지원되지 않습니다. 업로드할 파일을 두 번 클릭하거나 업로드 버튼을 누르세요</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>업로드 작업을 시작하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>전송 대기열</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>대상 경로</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>진행률</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>소요 시간</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>전송 속도</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>시작 시간</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>종료 시간</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>준비 중</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>전송 중</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>완료</translation>
     </message>
 </context>
 <context>

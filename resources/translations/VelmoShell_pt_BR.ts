@@ -338,6 +338,10 @@
         <translation>A chave enviada pelo servidor é diferente da impressão digital salva. Alguém pode estar interceptando esta conexão.
 Nova impressão digital: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>Conectando a %1@%2:%3 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@ Nova impressão digital: %1</translation>
     <message>
         <source>新建文件夹</source>
         <translation>Nova pasta</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>Conexão: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@ Nova impressão digital: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>O nome da conexão não pode ficar vazio. Digite um nome de conexão!</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>Caminho local</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>Caminho remoto</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>Atualizar arquivos remotos</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>Atualizar arquivos locais</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>Arquivos locais</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>Falha na conexão SFTP: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>Nomes de arquivos remotos inseguros ignorados (%1): %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modificado em</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>Pasta local: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>Enviando %1 para %2</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Permissões</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>Pasta remota: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>Download: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>Ainda não é possível arrastar arquivos remotos de fora; clique duas vezes no arquivo a enviar ou clique no botão Enviar</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>Não foi possível iniciar o envio: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>Fila de transferências</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>Transferindo</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <translation>Ключ, присланный сервером, не совпадает с сохранённым отпечатком. Возможно, кто-то перехватывает это соединение.
 Новый отпечаток: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>Подключение к %1@%2:%3 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@
     <message>
         <source>新建文件夹</source>
         <translation>Новая папка</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>Подключение: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>Имя подключения не может быть пустым. Введите имя подключения!</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>Локальный путь</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>Удалённый путь</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>Обновить удалённые файлы</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>Обновить локальные файлы</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>Локальные файлы</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>Ошибка подключения SFTP: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>Пропущены небезопасные имена удалённых файлов (%1): %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>Локальная папка: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>Отправка %1 в %2</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>Удалённая папка: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>Скачивание: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>Перетаскивание удалённых файлов извне пока не поддерживается; дважды щёлкните файл для отправки или нажмите кнопку «Отправить»</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>Не удалось начать отправку: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>Очередь передачи</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Окончание</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>Подготовка</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <translation>คีย์ที่เซิร์ฟเวอร์ส่งมาไม่ตรงกับลายนิ้วมือที่บันทึกไว้ อาจมีผู้อื่นกำลังดักจับการเชื่อมต่อนี้
 ลายนิ้วมือใหม่: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>กำลังเชื่อมต่อ %1@%2:%3 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@
     <message>
         <source>新建文件夹</source>
         <translation>โฟลเดอร์ใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>การเชื่อมต่อ: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>ชื่อการเชื่อมต่อต้องไม่ว่าง โปรดป้อนชื่อการเชื่อมต่อ!</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>พาธในเครื่อง</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>พาธระยะไกล</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>อัปโหลด</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>รีเฟรชไฟล์ระยะไกล</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>รีเฟรชไฟล์ในเครื่อง</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>ไฟล์ในเครื่อง</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>การเชื่อมต่อ SFTP ล้มเหลว: %1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>ข้ามชื่อไฟล์ระยะไกลที่ไม่ปลอดภัย (%1): %2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>เวลาที่แก้ไข</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>โฟลเดอร์ในเครื่อง: %1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>อัปโหลด %1 ไปยัง %2</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>สิทธิ์</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>โฟลเดอร์ระยะไกล: %1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>ดาวน์โหลด: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>ยังไม่รองรับการลากไฟล์ระยะไกลเข้ามาจากภายนอก โปรดดับเบิลคลิกไฟล์ที่ต้องการอัปโหลดหรือคลิกปุ่มอัปโหลด</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>เริ่มการอัปโหลดไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>คิวการถ่ายโอน</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>ปลายทาง</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>ความคืบหน้า</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>ระยะเวลา</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>เวลาเริ่ม</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>เวลาสิ้นสุด</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>กำลังเตรียม</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>กำลังถ่ายโอน</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>ล้มเหลว</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>เสร็จสิ้น</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <translation>伺服器傳來的金鑰與已儲存的指紋不同。這可能表示有人正在攔截此連線。
 新指紋: %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1@%2:%3 ...</source>
+        <translation>正在連線 %1@%2:%3 ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +415,17 @@
     <message>
         <source>新建文件夹</source>
         <translation>新增資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>SftpDialog</name>
+    <message>
+        <source>SFTP - %1</source>
+        <translation>SFTP - %1</translation>
+    </message>
+    <message>
+        <source>连接: %1</source>
+        <translation>連線: %1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,145 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>連線名稱不能為空，請輸入連線名稱！</translation>
+    </message>
+</context>
+<context>
+    <name>sftpDialog</name>
+    <message>
+        <source>本地路径</source>
+        <translation>本機路徑</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>远程路径</source>
+        <translation>遠端路徑</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>檔名</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>刷新远端文件</source>
+        <translation>重新整理遠端檔案</translation>
+    </message>
+    <message>
+        <source>刷新本地文件</source>
+        <translation>重新整理本機檔案</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>本機檔案</translation>
+    </message>
+    <message>
+        <source>SFTP连接失败：%1</source>
+        <translation>SFTP 連線失敗：%1</translation>
+    </message>
+    <message>
+        <source>已跳过不安全的远程文件名（%1）：%2</source>
+        <translation>已略過不安全的遠端檔名（%1）：%2</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>修改時間</translation>
+    </message>
+    <message>
+        <source>切换本地目录：%1</source>
+        <translation>切換本機目錄：%1</translation>
+    </message>
+    <message>
+        <source>上传 %1 到 %2</source>
+        <translation>上傳 %1 到 %2</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>權限</translation>
+    </message>
+    <message>
+        <source>切换远程目录：%1</source>
+        <translation>切換遠端目錄：%1</translation>
+    </message>
+    <message>
+        <source>下载: %1 -&gt; %2</source>
+        <translation>下載: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>暂时不支持从外部拖拽远程文件，请双击要上传的文件或者是点击上传按钮</source>
+        <translation>暫不支援從外部拖放遠端檔案，請按兩下要上傳的檔案或點選上傳按鈕</translation>
+    </message>
+    <message>
+        <source>上传任务启动失败: %1</source>
+        <translation>上傳工作啟動失敗: %1</translation>
+    </message>
+    <message>
+        <source>传输队列</source>
+        <translation>傳輸佇列</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>目的地址</source>
+        <translation>目的位址</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>進度</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>持續時間</translation>
+    </message>
+    <message>
+        <source>传输速度</source>
+        <translation>傳輸速度</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>准备中</source>
+        <translation>準備中</translation>
+    </message>
+    <message>
+        <source>传输中</source>
+        <translation>傳輸中</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>

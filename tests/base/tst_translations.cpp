@@ -123,6 +123,11 @@ private slots:
             {QStringLiteral("sshInitDialog"), QStringLiteral("主机和用户名不能为空！")},
             {QStringLiteral("UpdateDialog"), QStringLiteral("软件更新")},
             {QStringLiteral("UpdateManager"), QStringLiteral("正在下载 %1% (%2/%3 MB, %4 KB/s)")},
+            {QStringLiteral("MainWindow"), QStringLiteral("正在连接 %1@%2:%3 ...")},
+            {QStringLiteral("SftpDialog"), QStringLiteral("连接: %1")},
+            {QStringLiteral("sftpDialog"), QStringLiteral("传输队列")},
+            {QStringLiteral("sftpDialog"), QStringLiteral("上传 %1 到 %2")},
+            {QStringLiteral("TerminalWidget"), QStringLiteral("清空屏幕")},
         };
         for (const auto &[context, source] : expected) {
             const bool found = std::any_of(m_keys.cbegin(), m_keys.cend(), [&](const Key &key) {
