@@ -9,6 +9,8 @@
 #include "TerminalWidget.h"
 #include "ThemeManager.h"
 #include "TranslationManager.h"
+#include "UpdateDialog.h"
+#include "UpdateManager.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -58,6 +60,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     qCInfo(appLog) << "VelmoShell started,MainWindow constructed:" << this;
+    loadGlobalConfig();
 
     setObjectName(QStringLiteral("MainWindow"));
     setWindowFlags(Qt::Window);
@@ -163,6 +166,15 @@ MainWindow::MainWindow(QWidget *parent)
         m_viewModeGroup->addAction(action);
     m_tabsViewAction->setChecked(true);
 
+    m_updateManager = new UpdateManager(this);
+    m_updateManager->setCurrentVersion(QStringLiteral("1.2.2"));
+    m_updateManager->setUpdateUrl(UpdateManager::defaultUpdateUrl());
+    m_updateManager->setCheckInterval(6);
+    m_updateManager->setAutoCheck(true);
+    connect(m_updateManager, &UpdateManager::updateAvailable, this, &MainWindow::onUpdateAvailable);
+    m_updateManager->start();
+
+    m_updateDialog = new UpdateDialog(this);
     m_trayIcon = new QSystemTrayIcon(QIcon(kAppIcon), this);
     m_trayIcon->setToolTip(QStringLiteral("VelmoShell"));
     m_trayIcon->show();
@@ -180,7 +192,20 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_commandInput, &CommandInputEdit::commandEntered, this, &MainWindow::dispatchCommand);
     connect(sendButton, &QPushButton::clicked, this, &MainWindow::sendCommandInput);
     connect(m_topBar, &QWidget::customContextMenuRequested, this, &MainWindow::showTopBarContextMenu);
+    connect(m_sessionManager, &SessionManager::requestEditSession, this, &MainWindow::onRequestEditSession);
     connect(m_viewModeGroup, &QActionGroup::triggered, this, &MainWindow::switchSessionViewMode);
+    connect(m_updateManager, &UpdateManager::logMessage, m_updateDialog, &UpdateDialog::appendLog);
+    connect(m_updateManager, &UpdateManager::noUpdate, m_updateDialog, &UpdateDialog::setNoUpdate);
+    connect(m_updateManager, &UpdateManager::updateAvailable, m_updateDialog, &UpdateDialog::setUpdateInfo);
+    connect(m_updateManager, &UpdateManager::downloadProgress, m_updateDialog, &UpdateDialog::setProgress);
+    connect(m_updateManager, &UpdateManager::downloadFinished, m_updateDialog, &UpdateDialog::onDownloadFinished);
+    connect(m_updateManager, &UpdateManager::progressLine, m_updateDialog, &UpdateDialog::updateProgressLine);
+    connect(m_updateDialog, &UpdateDialog::startDownload, m_updateManager, &UpdateManager::startDownload);
+    connect(m_updateDialog, &UpdateDialog::installUpdate, this, [this] {
+        m_updateDialog->appendLog(TranslationManager::translate(
+            kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "启动更新程序..."))));
+        m_updateManager->installUpdate();
+    });
     connect(ConfigManager::instance(), &ConfigManager::sessionsReloaded, this, [this] {
         SessionManager::instance()->loadSessions();
         refreshSessionList();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlobalConfig.h"
 #include "SessionInfo.h"
 
 #include <QList>
@@ -16,8 +17,11 @@ class QStackedWidget;
 class QSystemTrayIcon;
 class QTabWidget;
 class QToolBar;
+class QTreeWidgetItem;
 class SessionManager;
 class TerminalWidget;
+class UpdateDialog;
+class UpdateManager;
 
 // The program's one top-level window: session tree, terminals in tabs or tiles, command window,
 // menus and tool bar, tray icon and the host-key prompt. Owns its terminals through the parent
@@ -28,6 +32,8 @@ class MainWindow : public QMainWindow
 public:
     enum SessionViewMode { Tabs = 0, TileVertical = 1, TileHorizontal = 2 };
     Q_ENUM(SessionViewMode)
+    enum EditConfigRequest { EditCurrentSession = 0, EditDefaultSession = 1, EditGlobalConfig = 2 };
+    Q_ENUM(EditConfigRequest)
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -42,10 +48,21 @@ public:
 
     void onConnectClicked();
     void onDisconnectClicked();
+    void onUploadClicked();
     void onHostKeyUnknown(const QString &host, const QString &fp);
     void cancelLogSession();
     void applyLightThemeInQt(const QString &);
     void applyDarkThemeInQt(const QString &);
+
+    // MainWindowPrompts.cpp
+    void checkForUpdate();
+    void editConfig(EditConfigRequest request);
+    void loadGlobalConfig();
+    void saveGlobalConfig(const GlobalConfig &config);
+    void onThemeChanged(QString theme);
+    void onLanguageChanged(const QString &code);
+    void onFontSizeChanged(int size);
+    void onCommandSendKeyChanged(const QString &key);
 
 signals:
     void commandInputText(QString text);
@@ -62,6 +79,7 @@ public slots:
     void dispatchCommand(const QString &text);
     void sendCommandInput();
     void showTopBarContextMenu(const QPoint &pos);
+    void onRequestEditSession(QTreeWidgetItem *item);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -72,6 +90,11 @@ private:
     void createMenus(QMenuBar *menuBar);
     void openNewConnectionDialog();
     void forCurrentTerminal(void (TerminalWidget::*operation)());
+    void onLogToggled(bool checked);
+    void openHelpDocument();
+    void aboutVelmoShell();
+    // MainWindowPrompts.cpp
+    void onUpdateAvailable();
 
     void answerHostKey(TerminalWidget *asker, void (MainWindow::*answer)());
     QString terminalTitle(const TerminalWidget *widget) const;
@@ -90,6 +113,10 @@ private:
     CommandInputEdit *m_commandInput = nullptr;
     QList<TerminalWidget *> m_terminals;
     SessionViewMode m_viewMode = Tabs;
+    GlobalConfig m_globalConfig;
+    UpdateDialog *m_updateDialog = nullptr;
+    UpdateManager *m_updateManager = nullptr;
+    bool m_updatePromptShown = false;
 
     // File
     QAction *m_newConnectionAction = nullptr;

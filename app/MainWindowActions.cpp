@@ -1,7 +1,12 @@
 // The main window's actions, menus, tool bar and top-bar context menu.
 #include "MainWindow.h"
 
+#include "AboutDialog.h"
+#include "ConfigManager.h"
 #include "SessionManager.h"
+#include "SftpDialog.h"
+#include "SshWorker.h" // TerminalController.h needs the worker type complete
+#include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "TranslationManager.h"
 #include "sshinit.h"
@@ -9,10 +14,13 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QToolBar>
+#include <QUrl>
 
 namespace {
 
@@ -196,13 +204,20 @@ void MainWindow::createActions()
 
     connect(m_connectAction, &QAction::triggered, this, &MainWindow::onConnectClicked);
     connect(m_disconnectAction, &QAction::triggered, this, &MainWindow::onDisconnectClicked);
+    connect(m_uploadAction, &QAction::triggered, this, &MainWindow::onUploadClicked);
 
-    // Their targets (session log, backup, settings, help page, updates, About, file transfer)
-    // are wired where those features are built; until then the entries show but do nothing.
-    for (QAction *pending : {m_exportAction, m_importAction, m_logAction, m_currentSessionConfigAction,
-                             m_defaultSessionConfigAction, m_globalConfigAction, m_helpAction,
-                             m_checkUpdateAction, m_aboutAction, m_uploadAction})
-        pending->setEnabled(false);
+    // The import reloads the session tree and the settings through ConfigManager's signals.
+    connect(m_exportAction, &QAction::triggered, this, [] { ConfigManager::instance()->exportToJson(); });
+    connect(m_importAction, &QAction::triggered, this, [] { ConfigManager::instance()->importFromJson(); });
+    connect(m_logAction, &QAction::toggled, this, &MainWindow::onLogToggled);
+
+    connect(m_currentSessionConfigAction, &QAction::triggered, this, [this] { editConfig(EditCurrentSession); });
+    connect(m_defaultSessionConfigAction, &QAction::triggered, this, [this] { editConfig(EditDefaultSession); });
+    connect(m_globalConfigAction, &QAction::triggered, this, [this] { editConfig(EditGlobalConfig); });
+
+    connect(m_helpAction, &QAction::triggered, this, &MainWindow::openHelpDocument);
+    connect(m_checkUpdateAction, &QAction::triggered, this, &MainWindow::checkForUpdate);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::aboutVelmoShell);
 }
 
 void MainWindow::createMenus(QMenuBar *menuBar)
@@ -246,6 +261,64 @@ void MainWindow::openNewConnectionDialog()
     connect(dialog, &sshinit::newConnectionRequested, this, &MainWindow::createNewTerminalTab);
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->show();
+}
+
+void MainWindow::onLogToggled(bool checked)
+{
+    const auto refuse = [this](const char *key) {
+        QMessageBox::critical(this, TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Terminal"))),
+                              TranslationManager::translate(kContext, QString::fromUtf8(key)));
+        cancelLogSession();
+    };
+    TerminalWidget *terminal = currentTerminal();
+    if (!terminal) {
+        refuse(QT_TRANSLATE_NOOP("MainWindow", "Terminal未打开，无法操作日志！"));
+        return;
+    }
+    if (!terminal->controller()) {
+        refuse(QT_TRANSLATE_NOOP("MainWindow", "连接异常，无法操作日志！"));
+        return;
+    }
+    if (!checked)
+        terminal->disableLog();
+    else if (!terminal->openLogFile())
+        cancelLogSession();
+}
+
+void MainWindow::onUploadClicked()
+{
+    const auto refuse = [this](const char *key) {
+        QMessageBox::critical(this, TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Terminal"))),
+                              TranslationManager::translate(kContext, QString::fromUtf8(key)));
+    };
+    TerminalWidget *terminal = currentTerminal();
+    if (!terminal) {
+        refuse(QT_TRANSLATE_NOOP("MainWindow", "Terminal未打开，无法打开对应sftp窗口！"));
+        return;
+    }
+    TerminalController *controller = terminal->controller();
+    if (!controller) {
+        refuse(QT_TRANSLATE_NOOP("MainWindow", "连接异常，无法打开对应sftp窗口！"));
+        return;
+    }
+    auto *dialog = new SftpDialog(controller, terminal->sessionInfo().name, controller->sshConfig(), this);
+    connect(controller, &TerminalController::remoteOsDetected, dialog, &SftpDialog::setRemoteOs);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MainWindow::openHelpDocument()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("https://" VELMO_DOCS_HOST "/velmoshell-docs")));
+}
+
+void MainWindow::aboutVelmoShell()
+{
+    AboutDialog dialog(this);
+    dialog.exec();
 }
 
 void MainWindow::forCurrentTerminal(void (TerminalWidget::*operation)())

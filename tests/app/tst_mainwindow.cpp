@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "CommandInputEdit.h"
+#include "ConfigManager.h"
 #include "ModalHelper.h"
 #include "QuitProbe.h"
 #include "SshServer.h"
@@ -163,6 +164,12 @@ void TestMainWindow::init()
 {
     ModalHelper::reset();
     QFile::remove(knownHostsPath());
+    // The window applies the stored language at start; these cases read the source texts.
+    GlobalConfig config;
+    config.language = QStringLiteral("zh_CN");
+    ConfigManager::saveGlobalConfig(config);
+    // The automatic update check must stay on this machine.
+    qputenv("VELMOSHELL_UPDATE_URL", "http://127.0.0.1:9/latest.json");
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -230,11 +237,11 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
             QVERIFY2(!tool->icon().isNull(), qPrintable(tool->text()));
     }
 
-    // Entries whose features are not in the program yet show but cannot be chosen.
-    for (const char *pending : {"导出配置", "导入配置", "日志留存", "全局配置", "帮助文档", "检查更新", "上传文件"})
-        QVERIFY2(!actionWithText(window(), QString::fromUtf8(pending))->isEnabled(), pending);
-    for (const char *wired : {"新建连接(&N)", "退出", "拷贝", "菜单栏", "标签", "连接", "断开连接"})
-        QVERIFY2(actionWithText(window(), QString::fromUtf8(wired))->isEnabled(), wired);
+    // Every entry of the menus and the tool bar can be chosen.
+    const auto entries = window()->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(entries.size(), 27);
+    for (QAction *action : entries)
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
     auto *stack = child<QStackedWidget>(window(), QStringLiteral("ViewStack"));
     QCOMPARE(stack->currentWidget(), child<QTabWidget>(window(), QStringLiteral("TerminalTabs")));

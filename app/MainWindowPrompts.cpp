@@ -1,0 +1,157 @@
+// The main window's questions to the user and its reactions to changed settings: the update
+// prompt and check, the settings dialog requests, language, font size and send key.
+#include "MainWindow.h"
+
+#include "ConfigDialog.h"
+#include "ConfigManager.h"
+#include "Logging.h"
+#include "SessionManager.h"
+#include "TerminalWidget.h"
+#include "TranslationManager.h"
+#include "UpdateDialog.h"
+#include "UpdateManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+const QString kContext = QStringLiteral("MainWindow");
+
+QString translated(const char *key)
+{
+    return TranslationManager::translate(kContext, QString::fromUtf8(key));
+}
+} // namespace
+
+void MainWindow::onUpdateAvailable()
+{
+    if (m_updatePromptShown)
+        return;
+    m_updatePromptShown = true;
+
+    QMessageBox box(QMessageBox::Information, translated(QT_TRANSLATE_NOOP("MainWindow", "软件更新")),
+                    translated(QT_TRANSLATE_NOOP("MainWindow", "检测到新版本，是否立即前往更新？")), QMessageBox::NoButton, this);
+    QPushButton *update = box.addButton(translated(QT_TRANSLATE_NOOP("MainWindow", "去更新")), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(translated(QT_TRANSLATE_NOOP("MainWindow", "取消")), QMessageBox::RejectRole);
+    box.setDefaultButton(update);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == update)
+        checkForUpdate();
+}
+
+void MainWindow::checkForUpdate()
+{
+    m_updatePromptShown = true;
+    m_updateDialog->resetUI();
+    m_updateDialog->show();
+    m_updateDialog->raise();
+    m_updateDialog->activateWindow();
+    m_updateDialog->appendLog(
+        TranslationManager::translate(QStringLiteral("UpdateDialog"),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("UpdateDialog", "开始检查更新..."))));
+    QTimer::singleShot(1000, m_updateManager, &UpdateManager::checkNow);
+}
+
+void MainWindow::editConfig(EditConfigRequest request)
+{
+    const bool currentSession = request == EditCurrentSession && m_sessionManager->hasCurrentSession();
+    const ConfigDialog::ConfigType type = request == EditGlobalConfig ? ConfigDialog::GlobalConfigType
+                                          : currentSession             ? ConfigDialog::CurrentSession
+                                                                       : ConfigDialog::DefaultSession;
+    ConfigDialog dialog(type, this);
+    if (type == ConfigDialog::CurrentSession)
+        dialog.setSession(m_sessionManager->currentSession());
+    else if (type == ConfigDialog::DefaultSession)
+        dialog.setSession(m_sessionManager->defaultSession());
+    else
+        dialog.setGlobalConfig(m_globalConfig);
+
+    connect(&dialog, &ConfigDialog::languageChanged, this, &MainWindow::onLanguageChanged);
+    connect(&dialog, &ConfigDialog::fontSizeChanged, this, &MainWindow::onFontSizeChanged);
+    connect(&dialog, &ConfigDialog::commandSendKeyChanged, this, &MainWindow::onCommandSendKeyChanged);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    switch (type) {
+    case ConfigDialog::CurrentSession:
+        m_sessionManager->updateCurrentSession(dialog.session());
+        break;
+    case ConfigDialog::DefaultSession:
+        m_sessionManager->setDefaultSession(dialog.session());
+        break;
+    case ConfigDialog::GlobalConfigType:
+        m_globalConfig = dialog.globalConfig();
+        saveGlobalConfig(m_globalConfig);
+        break;
+    }
+}
+
+void MainWindow::onRequestEditSession(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    m_sessionManager->setCurrentItem(item);
+    editConfig(EditCurrentSession);
+}
+
+void MainWindow::loadGlobalConfig()
+{
+    ConfigDialog loader(ConfigDialog::GlobalConfigType);
+    GlobalConfig stored;
+    loader.loadGlobalConfig(stored);
+    // The global settings dialog starts from this copy: it must hold the stored values, or
+    // confirming the dialog unchanged would write the defaults over them.
+    m_globalConfig = stored;
+    onThemeChanged(stored.theme);
+    onLanguageChanged(stored.language);
+    if (stored.fontSize >= 1) {
+        QFont font = QApplication::font();
+        font.setPointSize(stored.fontSize);
+        QApplication::setFont(font);
+    }
+}
+
+void MainWindow::saveGlobalConfig(const GlobalConfig &config)
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(dir);
+    QSettings settings(dir + QStringLiteral("/global.ini"), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("global"));
+    settings.setValue(QStringLiteral("theme"), config.theme);
+    settings.setValue(QStringLiteral("fontSize"), config.fontSize);
+    settings.endGroup();
+    m_globalConfig = config;
+}
+
+void MainWindow::onThemeChanged(QString theme)
+{
+    qCInfo(uiLog) << "MainWindow::onThemeChanged is called,theme=" << theme;
+}
+
+void MainWindow::onLanguageChanged(const QString &code)
+{
+    TranslationManager::instance()->loadLanguage(code);
+}
+
+void MainWindow::onFontSizeChanged(int size)
+{
+    qCInfo(uiLog) << "MainWindow::onFontSizeChanged is called,fontSize=" << size;
+    if (size < 1)
+        return;
+    for (int i = 0; i < m_tabWidget->count(); ++i) {
+        if (auto *terminal = qobject_cast<TerminalWidget *>(m_tabWidget->widget(i)))
+            terminal->setFontSize(size);
+    }
+}
+
+void MainWindow::onCommandSendKeyChanged(const QString &key)
+{
+    qCInfo(uiLog) << "Command send key changed:" << key;
+}

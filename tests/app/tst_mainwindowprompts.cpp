@@ -1,0 +1,529 @@
+// The main window's remaining entries on the offscreen platform: settings, language, backup,
+// About, update prompt, session log and file transfer, each reached through its menu entry.
+#include "MainWindow.h"
+
+#include "AboutDialog.h"
+#include "CommandInputEdit.h"
+#include "ConfigDialog.h"
+#include "ConfigManager.h"
+#include "HttpServer.h"
+#include "ModalHelper.h"
+#include "SessionManager.h"
+#include "SftpDialog.h"
+#include "SshServer.h"
+#include "SshWorker.h" // TerminalController.h needs it complete
+#include "TerminalController.h"
+#include "TerminalView.h"
+#include "TerminalWidget.h"
+#include "TestMain.h"
+#include "TranslationManager.h"
+#include "UpdateDialog.h"
+#include "UpdateManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QAction *entry(QObject *window, const QString &text)
+{
+    const auto actions = window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    qFatal("missing entry %s", qPrintable(text));
+    return nullptr;
+}
+
+void pressOk(QWidget *dialog)
+{
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+}
+
+void selectData(QComboBox *combo, const QString &value)
+{
+    combo->setCurrentIndex(combo->findData(value));
+}
+
+// Answers the next file dialog with path (accepted) and, when then is set, lets it schedule
+// the next answer once the file dialog is gone.
+void answerFileDialog(const QString &path, std::function<void()> then = {})
+{
+    ModalHelper::whenModalAppears([path, then](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            if (modal)
+                modal->close();
+            QFAIL("expected a file dialog");
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+        if (then)
+            then();
+    });
+}
+
+QString translated(const char *context, const char *key)
+{
+    return TranslationManager::translate(QString::fromUtf8(context), QString::fromUtf8(key));
+}
+
+} // namespace
+
+class TestMainWindowPrompts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aboutEntryOpensModalDialog();
+    void settingsEntriesOpenTheirPage_data();
+    void settingsEntriesOpenTheirPage();
+    void editRequestFromTreeUpdatesThatSession();
+    void globalSettingsReachTheWindow();
+    void englishRelabelsEveryOpenWindow();
+    void storedSettingsApplyAtStart();
+    void exportThenImportRestoresSessions();
+    void updatePromptShowsOnceAndOpensCheck();
+    void logAndUploadWithoutTerminalReport_data();
+    void logAndUploadWithoutTerminalReport();
+    void logSwitchRecordsLiveTerminal();
+    void uploadOpensTransferDialog();
+
+private:
+    void openWindow();
+    TerminalWidget *openLiveTerminal();
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SshServer> m_server;
+    QFont m_appFont;
+};
+
+void TestMainWindowPrompts::init()
+{
+    ModalHelper::reset();
+    m_appFont = QApplication::font();
+    GlobalConfig config;
+    config.language = QStringLiteral("zh_CN");
+    ConfigManager::saveGlobalConfig(config);
+    // The automatic update check must stay on this machine.
+    qputenv("VELMOSHELL_UPDATE_URL", "http://127.0.0.1:9/latest.json");
+}
+
+void TestMainWindowPrompts::cleanup()
+{
+    m_window.reset();
+    m_server.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN"));
+    QApplication::setFont(m_appFont);
+    QVERIFY(ModalHelper::allAnswered());
+}
+
+void TestMainWindowPrompts::openWindow()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+TerminalWidget *TestMainWindowPrompts::openLiveTerminal()
+{
+    m_server = std::make_unique<SshServer>();
+    if (!m_server->start())
+        return nullptr;
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"));
+    SessionInfo info;
+    info.name = QStringLiteral("live");
+    info.host = SshServer::host();
+    info.port = m_server->port();
+    info.username = SshServer::user();
+    info.password = SshServer::password();
+    ModalHelper::answerNextModal(QStringLiteral("接受一次"));
+    m_window->createNewTerminalTab(info);
+    auto *terminal = m_window->currentTerminal();
+    if (!terminal || !terminal->controller())
+        return nullptr;
+    QSignalSpy connected(terminal->controller(), &TerminalController::connected);
+    if (!connected.wait(20000) && connected.isEmpty())
+        return nullptr;
+    return terminal;
+}
+
+void TestMainWindowPrompts::aboutEntryOpensModalDialog()
+{
+    openWindow();
+    bool seen = false;
+    ModalHelper::whenModalAppears([&seen](QWidget *modal) {
+        seen = qobject_cast<AboutDialog *>(modal) != nullptr;
+        if (modal)
+            modal->close();
+    });
+    entry(m_window.get(), QStringLiteral("关于维尔莫终端"))->trigger();
+    QVERIFY(seen);
+}
+
+void TestMainWindowPrompts::settingsEntriesOpenTheirPage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("page");
+    // Without a selected session the current-session entry edits the default session.
+    QTest::newRow("current, none selected") << "当前连接配置" << int(ConfigDialog::DefaultSession);
+    QTest::newRow("default") << "默认连接配置" << int(ConfigDialog::DefaultSession);
+    QTest::newRow("global") << "全局配置" << int(ConfigDialog::GlobalConfigType);
+}
+
+void TestMainWindowPrompts::settingsEntriesOpenTheirPage()
+{
+    QFETCH(QString, text);
+    QFETCH(int, page);
+    openWindow();
+    int shownPage = -1;
+    ModalHelper::whenModalAppears([&shownPage](QWidget *modal) {
+        if (auto *dialog = qobject_cast<ConfigDialog *>(modal)) {
+            shownPage = dialog->findChild<QTabWidget *>()->currentIndex();
+            if (shownPage == ConfigDialog::DefaultSession)
+                dialog->findChild<QLineEdit *>(QStringLiteral("defaultHostEdit"))->setText(QStringLiteral("10.9.8.7"));
+            pressOk(dialog);
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    entry(m_window.get(), text)->trigger();
+    QCOMPARE(shownPage, page);
+    if (page == ConfigDialog::DefaultSession)
+        QCOMPARE(m_window->findChild<SessionManager *>()->defaultSession().host, QStringLiteral("10.9.8.7"));
+}
+
+void TestMainWindowPrompts::editRequestFromTreeUpdatesThatSession()
+{
+    openWindow();
+    auto *tree = m_window->findChild<SessionManager *>();
+    SessionInfo info;
+    info.name = QStringLiteral("edit-me");
+    info.host = QStringLiteral("127.0.0.1");
+    info.username = QStringLiteral("alice");
+    tree->addSessionItem(info);
+    const auto items = tree->findItems(info.name, Qt::MatchRecursive | Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+
+    int shownPage = -1;
+    ModalHelper::whenModalAppears([&shownPage](QWidget *modal) {
+        auto *dialog = qobject_cast<ConfigDialog *>(modal);
+        if (!dialog) {
+            if (modal)
+                modal->close();
+            return;
+        }
+        shownPage = dialog->findChild<QTabWidget *>()->currentIndex();
+        dialog->findChild<QLineEdit *>(QStringLiteral("userEdit"))->setText(QStringLiteral("bob"));
+        pressOk(dialog);
+    });
+    emit tree->requestEditSession(items.first());
+    QCOMPARE(shownPage, int(ConfigDialog::CurrentSession));
+    QCOMPARE(tree->currentSession().name, info.name);
+    QCOMPARE(tree->currentSession().username, QStringLiteral("bob"));
+}
+
+void TestMainWindowPrompts::globalSettingsReachTheWindow()
+{
+    openWindow();
+    // A terminal in a tab takes the new font size; its connection does not matter here.
+    SessionInfo info;
+    info.name = QStringLiteral("offline");
+    info.host = QStringLiteral("127.0.0.1");
+    info.port = 9;
+    m_window->createNewTerminalTab(info);
+    TerminalWidget *terminal = m_window->currentTerminal();
+    QVERIFY(terminal);
+
+    ModalHelper::whenModalAppears([](QWidget *modal) {
+        auto *dialog = qobject_cast<ConfigDialog *>(modal);
+        if (!dialog) {
+            if (modal)
+                modal->close();
+            return;
+        }
+        dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->setValue(17);
+        selectData(dialog->findChild<QComboBox *>(QStringLiteral("sendKeyCombo")), QStringLiteral("ctrl_enter"));
+        pressOk(dialog);
+    });
+    entry(m_window.get(), QStringLiteral("全局配置"))->trigger();
+    QCOMPARE(terminal->view()->terminalFont().pointSize(), 17);
+
+    // The command window now sends on Control+Enter only.
+    auto *input = m_window->findChild<CommandInputEdit *>();
+    QSignalSpy entered(input, &CommandInputEdit::commandEntered);
+    input->setPlainText(QStringLiteral("true"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QCOMPARE(entered.count(), 0);
+    QTest::keyClick(input, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(entered.count(), 1);
+
+    // Opening the dialog again shows what was confirmed, and an unchanged OK keeps it.
+    int shownSize = 0;
+    ModalHelper::whenModalAppears([&shownSize](QWidget *modal) {
+        if (auto *dialog = qobject_cast<ConfigDialog *>(modal)) {
+            shownSize = dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->value();
+            pressOk(dialog);
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    entry(m_window.get(), QStringLiteral("全局配置"))->trigger();
+    QCOMPARE(shownSize, 17);
+    ConfigManager::instance()->loadGlobalConfig();
+    QCOMPARE(ConfigManager::instance()->globalConfig().fontSize, 17);
+}
+
+void TestMainWindowPrompts::englishRelabelsEveryOpenWindow()
+{
+    openWindow();
+    // A dialog already open when the language changes.
+    entry(m_window.get(), QStringLiteral("新建连接(&N)"))->trigger();
+    auto *updateDialog = m_window->findChild<UpdateDialog *>();
+    QVERIFY(updateDialog);
+    QCOMPARE(updateDialog->windowTitle(), QStringLiteral("软件更新"));
+
+    ModalHelper::whenModalAppears([](QWidget *modal) {
+        if (auto *dialog = qobject_cast<ConfigDialog *>(modal)) {
+            selectData(dialog->findChild<QComboBox *>(QStringLiteral("languageCombo")), QStringLiteral("en_US"));
+            pressOk(dialog);
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    entry(m_window.get(), QStringLiteral("全局配置"))->trigger();
+    QCOMPARE(TranslationManager::instance()->currentLanguage(), QStringLiteral("en_US"));
+
+    const auto expectEnglish = [](const QString &shown, const char *context, const char *key) {
+        const QString english = translated(context, key);
+        QVERIFY2(english != QString::fromUtf8(key), key);
+        QCOMPARE(shown, english);
+    };
+    auto *menuBar = m_window->findChild<QMenuBar *>(QStringLiteral("MainMenuBar"));
+    expectEnglish(menuBar->actions().first()->text(), "MainWindow", "文件");
+    expectEnglish(menuBar->actions().last()->text(), "MainWindow", "帮助");
+    const auto fileEntries = menuBar->actions().first()->menu()->actions();
+    expectEnglish(fileEntries.first()->text(), "MainWindow", "新建连接(&N)");
+    expectEnglish(m_window->findChild<SessionManager *>()->headerItem()->text(0), "SessionManager", "连接管理");
+    expectEnglish(m_window->findChild<QGroupBox *>(QStringLiteral("CommandBox"))->title(), "MainWindow",
+                  "发送命令至当前窗口");
+    expectEnglish(updateDialog->windowTitle(), "UpdateDialog", "软件更新");
+    // The new-connection dialog opened before the switch follows too.
+    QWidget *connectionDialog = nullptr;
+    for (QDialog *dialog : m_window->findChildren<QDialog *>()) {
+        if (dialog->isVisible() && dialog != updateDialog)
+            connectionDialog = dialog;
+    }
+    QVERIFY(connectionDialog);
+    QVERIFY2(!connectionDialog->windowTitle().contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))),
+             qPrintable(connectionDialog->windowTitle()));
+}
+
+void TestMainWindowPrompts::storedSettingsApplyAtStart()
+{
+    GlobalConfig config;
+    config.language = QStringLiteral("en_US");
+    config.fontSize = 15;
+    ConfigManager::saveGlobalConfig(config);
+    openWindow();
+    QCOMPARE(TranslationManager::instance()->currentLanguage(), QStringLiteral("en_US"));
+    QCOMPARE(QApplication::font().pointSize(), 15);
+    auto *menuBar = m_window->findChild<QMenuBar *>(QStringLiteral("MainMenuBar"));
+    QCOMPARE(menuBar->actions().first()->text(), translated("MainWindow", "文件"));
+}
+
+void TestMainWindowPrompts::exportThenImportRestoresSessions()
+{
+    openWindow();
+    SessionInfo info;
+    info.name = QStringLiteral("backup-me");
+    info.host = QStringLiteral("192.0.2.5");
+    info.port = 2222;
+    info.username = QStringLiteral("carol");
+    info.password = QStringLiteral("s3cret pass");
+    ConfigManager::saveSession(info);
+
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(QStringLiteral("backup.json"));
+    answerFileDialog(backup);
+    entry(m_window.get(), QStringLiteral("导出配置"))->trigger();
+    QFile file(backup);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QJsonDocument::fromJson(file.readAll()).isObject());
+
+    QVERIFY(QDir(SessionManager::sessionsRoot()).removeRecursively());
+    QDir().mkpath(SessionManager::sessionsRoot());
+    auto *tree = m_window->findChild<SessionManager *>();
+    tree->loadSessions();
+    m_window->refreshSessionList();
+    QVERIFY(tree->findItems(info.name, Qt::MatchRecursive | Qt::MatchExactly).isEmpty());
+
+    answerFileDialog(backup, [] { ModalHelper::answerNextMessageBox(QMessageBox::Yes); });
+    entry(m_window.get(), QStringLiteral("导入配置"))->trigger();
+    // The import reloads the tree through the window.
+    QCOMPARE(tree->findItems(info.name, Qt::MatchRecursive | Qt::MatchExactly).size(), 1);
+    bool restored = false;
+    for (const SessionInfo &loaded : std::as_const(tree->loadedSessions)) {
+        if (loaded.name == info.name) {
+            restored = true;
+            QCOMPARE(loaded.host, info.host);
+            QCOMPARE(loaded.port, info.port);
+            QCOMPARE(loaded.password, info.password);
+        }
+    }
+    QVERIFY(restored);
+}
+
+void TestMainWindowPrompts::updatePromptShowsOnceAndOpensCheck()
+{
+    QTemporaryDir site;
+    QDir().mkpath(site.filePath(QStringLiteral("update/VelmoShell")));
+    const QJsonObject package{{"path", "velmoshell.deb"}};
+    const QJsonObject manifest{
+        {"version", "9.9.9"},
+        {"changelog", "- new things"},
+        {"releaseTime", "2026-12-01 10:00"},
+        {"files", QJsonObject{{"linux-x64", QJsonObject{{"deb", package}, {"rpm", package}}}}},
+    };
+    QFile latest(site.filePath(QStringLiteral("update/VelmoShell/latest.json")));
+    QVERIFY(latest.open(QIODevice::WriteOnly));
+    latest.write(QJsonDocument(manifest).toJson());
+    latest.close();
+    HttpServer server(site.path());
+    QVERIFY(server.isListening());
+    qputenv("VELMOSHELL_UPDATE_URL", server.url(QStringLiteral("/update/VelmoShell/latest.json")).toEncoded());
+
+    QString promptText;
+    ModalHelper::whenModalAppears([&promptText](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            promptText = box->text();
+        ModalHelper::pressButton(modal, QStringLiteral("去更新"));
+    }, 20000);
+    openWindow();
+    auto *manager = m_window->findChild<UpdateManager *>();
+    QVERIFY(manager);
+    QSignalSpy notices(manager, &UpdateManager::updateAvailable);
+    // The start-up check asks; "去更新" opens the update dialog and checks again, without asking.
+    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 2, 20000);
+    QCOMPARE(promptText, QStringLiteral("检测到新版本，是否立即前往更新？"));
+    auto *dialog = m_window->findChild<UpdateDialog *>();
+    QVERIFY(dialog->isVisible());
+    const QString log = dialog->findChild<QTextEdit *>()->toPlainText();
+    QVERIFY2(log.contains(QStringLiteral("开始检查更新...")), qPrintable(log));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // The menu entry checks again without a prompt.
+    entry(m_window.get(), QStringLiteral("检查更新"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 3, 20000);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(server.requestCount() >= 3);
+}
+
+void TestMainWindowPrompts::logAndUploadWithoutTerminalReport_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("log") << "日志留存" << "Terminal未打开，无法操作日志！";
+    QTest::newRow("upload") << "上传文件" << "Terminal未打开，无法打开对应sftp窗口！";
+}
+
+void TestMainWindowPrompts::logAndUploadWithoutTerminalReport()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    openWindow();
+    QString shown;
+    ModalHelper::whenModalAppears([&shown](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    entry(m_window.get(), text)->trigger();
+    QCOMPARE(shown, message);
+    QVERIFY(!entry(m_window.get(), text)->isChecked());
+}
+
+void TestMainWindowPrompts::logSwitchRecordsLiveTerminal()
+{
+    openWindow();
+    TerminalWidget *terminal = openLiveTerminal();
+    QVERIFY(terminal);
+    QAction *logEntry = entry(m_window.get(), QStringLiteral("日志留存"));
+
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(QStringLiteral("session.log"));
+    answerFileDialog(logPath);
+    logEntry->trigger();
+    QVERIFY(logEntry->isChecked());
+    QVERIFY(terminal->isLogActive());
+
+    m_window->dispatchCommand(QStringLiteral("echo log-$((6*7))-marker\n"));
+    const auto logged = [&logPath] {
+        QFile file(logPath);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("log-42-marker");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logged(), 20000);
+
+    logEntry->trigger();
+    QVERIFY(!logEntry->isChecked());
+    QVERIFY(!terminal->isLogActive());
+
+    // Cancelling the file dialog and giving up leaves the switch off.
+    ModalHelper::whenModalAppears([](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+            dialog->reject();
+        else if (modal)
+            modal->close();
+        ModalHelper::answerNextMessageBox(QMessageBox::Yes);
+    });
+    logEntry->trigger();
+    QVERIFY(!logEntry->isChecked());
+    QVERIFY(!terminal->isLogActive());
+}
+
+void TestMainWindowPrompts::uploadOpensTransferDialog()
+{
+    openWindow();
+    TerminalWidget *terminal = openLiveTerminal();
+    QVERIFY(terminal);
+    entry(m_window.get(), QStringLiteral("上传文件"))->trigger();
+    QPointer<SftpDialog> dialog = m_window->findChild<SftpDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+}
+
+VELMO_TEST_MAIN(TestMainWindowPrompts)
+#include "tst_mainwindowprompts.moc"
