@@ -210,6 +210,13 @@ MainWindow::MainWindow(QWidget *parent)
         SessionManager::instance()->loadSessions();
         refreshSessionList();
     });
+    // A theme picked later (settings dialog, import) must restyle the window's own widgets too.
+    connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, [this](const QString &name) {
+        if (name == QLatin1String("light"))
+            applyLightThemeInQt(name);
+        else if (name == QLatin1String("dark"))
+            applyDarkThemeInQt(name);
+    });
     connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this, [] {
         const QString theme = ConfigManager::instance()->globalConfig().theme;
         qCInfo(uiLog) << "theme =" << theme;

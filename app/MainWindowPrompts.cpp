@@ -42,8 +42,10 @@ void MainWindow::onUpdateAvailable()
     box.setDefaultButton(update);
     box.setEscapeButton(cancel);
     box.exec();
+    // Queued: the dialog first takes this notice through its own connection, then the check
+    // starts it afresh, so the release notes are not listed twice.
     if (box.clickedButton() == update)
-        checkForUpdate();
+        QMetaObject::invokeMethod(this, &MainWindow::checkForUpdate, Qt::QueuedConnection);
 }
 
 void MainWindow::checkForUpdate()

@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
@@ -271,10 +272,15 @@ void TestMainWindowPrompts::globalSettingsReachTheWindow()
         }
         dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->setValue(17);
         selectData(dialog->findChild<QComboBox *>(QStringLiteral("sendKeyCombo")), QStringLiteral("ctrl_enter"));
+        selectData(dialog->findChild<QComboBox *>(QStringLiteral("themeCombo")), QStringLiteral("dark"));
         pressOk(dialog);
     });
+    auto *toolBar = m_window->findChild<QToolBar *>(QStringLiteral("MainToolBar"));
+    QVERIFY(!toolBar->styleSheet().contains(QStringLiteral("#2A2A2A")));
     entry(m_window.get(), QStringLiteral("全局配置"))->trigger();
     QCOMPARE(terminal->view()->terminalFont().pointSize(), 17);
+    // The window's own widgets follow the picked theme.
+    QVERIFY(toolBar->styleSheet().contains(QStringLiteral("#2A2A2A")));
 
     // The command window now sends on Control+Enter only.
     auto *input = m_window->findChild<CommandInputEdit *>();
@@ -436,7 +442,8 @@ void TestMainWindowPrompts::updatePromptShowsOnceAndOpensCheck()
     auto *dialog = m_window->findChild<UpdateDialog *>();
     QVERIFY(dialog->isVisible());
     const QString log = dialog->findChild<QTextEdit *>()->toPlainText();
-    QVERIFY2(log.contains(QStringLiteral("开始检查更新...")), qPrintable(log));
+    QVERIFY2(log.startsWith(QStringLiteral("开始检查更新...")), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("9.9.9")), 1);
     QVERIFY(!QApplication::activeModalWidget());
 
     // The menu entry checks again without a prompt.
