@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,7 @@ private slots:
     void cleanup();
 
     void aboutEntryOpensModalDialog();
+    void helpEntryOpensDocumentationPage();
     void settingsEntriesOpenTheirPage_data();
     void settingsEntriesOpenTheirPage();
     void editRequestFromTreeUpdatesThatSession();
@@ -189,6 +191,28 @@ void TestMainWindowPrompts::aboutEntryOpensModalDialog()
     });
     entry(m_window.get(), QStringLiteral("关于维尔莫终端"))->trigger();
     QVERIFY(seen);
+}
+
+// Takes the addresses the program hands to the desktop instead of starting a browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+void TestMainWindowPrompts::helpEntryOpensDocumentationPage()
+{
+    openWindow();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    entry(m_window.get(), QStringLiteral("帮助文档"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls.size(), 1);
+    QVERIFY(!catcher.urls.first().host().isEmpty());
+    QCOMPARE(catcher.urls.first().path(), QStringLiteral("/velmoshell-docs"));
 }
 
 void TestMainWindowPrompts::settingsEntriesOpenTheirPage_data()
