@@ -342,6 +342,46 @@
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>جارٍ الاتصال بـ %1@%2:%3 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>جارٍ تشغيل برنامج التحديث...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>الطرفية</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>لا توجد طرفية مفتوحة، تعذّر التحكم في السجل!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>خلل في الاتصال، تعذّر التحكم في السجل!</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>لا توجد طرفية مفتوحة، تعذّر فتح نافذة SFTP المقابلة!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>خلل في الاتصال، تعذّر فتح نافذة SFTP المقابلة!</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>تحديث البرنامج</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>يتوفر إصدار جديد. هل تريد التحديث الآن؟</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 بدء تنزيل حزمة التحديث...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>بدء التحقق من التحديثات...</translation>
     </message>
 </context>
 <context>

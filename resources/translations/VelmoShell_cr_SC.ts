@@ -342,6 +342,46 @@ Nouvo lanprent: %1</translation>
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>Pe konekte avek %1@%2:%3 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>Pe lans program mizazour...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>Okenn terminal pa ouver, pa kapab zer zournal!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>Koneksyon pa normal, pa kapab zer zournal!</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>Okenn terminal pa ouver, pa kapab ouver son fenet SFTP!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>Koneksyon pa normal, pa kapab ouver son fenet SFTP!</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Mizazour lozisyel</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>En nouvo versyon i disponib. Met azour aprezan?</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>Met azour</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anile</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 Pe konmans telesarz pake mizazour...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>Pe konmans verifye mizazour...</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,46 @@ Neuer Fingerabdruck: %1</translation>
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>Verbindung zu %1@%2:%3 wird hergestellt ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>Aktualisierungsprogramm wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>Kein Terminal geöffnet, das Protokoll kann nicht bedient werden!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>Verbindungsfehler, das Protokoll kann nicht bedient werden!</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>Kein Terminal geöffnet, das zugehörige SFTP-Fenster kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>Verbindungsfehler, das zugehörige SFTP-Fenster kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>Eine neue Version ist verfügbar. Jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 Update-Paket wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>Suche nach Aktualisierungen wird gestartet...</translation>
     </message>
 </context>
 <context>

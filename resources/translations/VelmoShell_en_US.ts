@@ -342,6 +342,46 @@ New fingerprint: %1</translation>
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>Connecting to %1@%2:%3 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>Starting the updater...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>No terminal is open, so the session log cannot be changed!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>The connection is not working, so the session log cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>No terminal is open, so its SFTP window cannot be opened!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>The connection is not working, so its SFTP window cannot be opened!</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>A new version is available. Update now?</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@ New fingerprint: %1</translation>
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 Downloading the update package...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>Starting the update check...</translation>
     </message>
 </context>
 <context>

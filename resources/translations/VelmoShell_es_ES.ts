@@ -342,6 +342,46 @@ Nueva huella: %1</translation>
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>Conectando a %1@%2:%3 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>Iniciando el actualizador...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>¡No hay ningún terminal abierto, no se puede gestionar el registro!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>¡Error de conexión, no se puede gestionar el registro!</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>¡No hay ningún terminal abierto, no se puede abrir su ventana SFTP!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>¡Error de conexión, no se puede abrir su ventana SFTP!</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>Hay una nueva versión disponible. ¿Actualizar ahora?</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@ Nueva huella: %1</translation>
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 Iniciando la descarga del paquete de actualización...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>Iniciando la búsqueda de actualizaciones...</translation>
     </message>
 </context>
 <context>

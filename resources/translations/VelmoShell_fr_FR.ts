@@ -342,6 +342,46 @@ Nouvelle empreinte : %1</translation>
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>Connexion à %1@%2:%3 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>Lancement du programme de mise à jour...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>Aucun terminal ouvert : impossible de gérer le journal !</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>Connexion anormale : impossible de gérer le journal !</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>Aucun terminal ouvert : impossible d&apos;ouvrir sa fenêtre SFTP !</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>Connexion anormale : impossible d&apos;ouvrir sa fenêtre SFTP !</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>Une nouvelle version est disponible. Mettre à jour maintenant ?</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 Téléchargement du paquet de mise à jour...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>Recherche de mises à jour...</translation>
     </message>
 </context>
 <context>

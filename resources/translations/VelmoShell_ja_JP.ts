@@ -342,6 +342,46 @@
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>%1@%2:%3 に接続しています ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>アップデーターを起動しています...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>ターミナル</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>ターミナルが開いていないため、ログを操作できません！</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>接続に異常があるため、ログを操作できません！</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>ターミナルが開いていないため、対応する SFTP ウィンドウを開けません！</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>接続に異常があるため、対応する SFTP ウィンドウを開けません！</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>新しいバージョンが見つかりました。今すぐ更新しますか？</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>更新する</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 更新パッケージのダウンロードを開始します...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>更新の確認を開始します...</translation>
     </message>
 </context>
 <context>

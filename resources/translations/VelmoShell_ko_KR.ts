@@ -342,6 +342,46 @@
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>%1@%2:%3에 연결하는 중 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>업데이터를 시작하는 중...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>터미널</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>터미널이 열려 있지 않아 로그를 조작할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>연결에 문제가 있어 로그를 조작할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>터미널이 열려 있지 않아 해당 SFTP 창을 열 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>연결에 문제가 있어 해당 SFTP 창을 열 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>새 버전이 있습니다. 지금 업데이트하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 업데이트 패키지 다운로드를 시작합니다...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>업데이트 확인을 시작합니다...</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,46 @@ Nova impressão digital: %1</translation>
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>Conectando a %1@%2:%3 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>Iniciando o atualizador...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>Nenhum terminal aberto, não é possível gerenciar o log!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>Erro na conexão, não é possível gerenciar o log!</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>Nenhum terminal aberto, não é possível abrir a janela SFTP correspondente!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>Erro na conexão, não é possível abrir a janela SFTP correspondente!</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Atualização de software</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>Uma nova versão está disponível. Atualizar agora?</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@ Nova impressão digital: %1</translation>
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 Iniciando o download do pacote de atualização...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>Iniciando a verificação de atualizações...</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,46 @@
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>Подключение к %1@%2:%3 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>Запуск программы обновления...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>Терминал не открыт, управлять журналом невозможно!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>Ошибка соединения, управлять журналом невозможно!</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>Терминал не открыт, открыть окно SFTP невозможно!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>Ошибка соединения, открыть окно SFTP невозможно!</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Обновление программы</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>Доступна новая версия. Обновить сейчас?</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 Начинается загрузка пакета обновления...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>Начинается проверка обновлений...</translation>
     </message>
 </context>
 <context>

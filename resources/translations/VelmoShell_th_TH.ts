@@ -342,6 +342,46 @@
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>กำลังเชื่อมต่อ %1@%2:%3 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>กำลังเริ่มโปรแกรมอัปเดต...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>เทอร์มินัล</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>ไม่ได้เปิดเทอร์มินัล จึงจัดการบันทึกไม่ได้!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>การเชื่อมต่อผิดปกติ จึงจัดการบันทึกไม่ได้!</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>ไม่ได้เปิดเทอร์มินัล จึงเปิดหน้าต่าง SFTP ที่เกี่ยวข้องไม่ได้!</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>การเชื่อมต่อผิดปกติ จึงเปิดหน้าต่าง SFTP ที่เกี่ยวข้องไม่ได้!</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>อัปเดตซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>พบเวอร์ชันใหม่ ต้องการอัปเดตตอนนี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>ยกเลิก</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 เริ่มดาวน์โหลดแพ็กเกจอัปเดต...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>เริ่มตรวจสอบการอัปเดต...</translation>
     </message>
 </context>
 <context>

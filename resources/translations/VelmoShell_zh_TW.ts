@@ -342,6 +342,46 @@
         <source>正在连接 %1@%2:%3 ...</source>
         <translation>正在連線 %1@%2:%3 ...</translation>
     </message>
+    <message>
+        <source>启动更新程序...</source>
+        <translation>正在啟動更新程式...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>終端機</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法操作日志！</source>
+        <translation>終端機未開啟，無法操作日誌！</translation>
+    </message>
+    <message>
+        <source>连接异常，无法操作日志！</source>
+        <translation>連線異常，無法操作日誌！</translation>
+    </message>
+    <message>
+        <source>Terminal未打开，无法打开对应sftp窗口！</source>
+        <translation>終端機未開啟，無法開啟對應的 SFTP 視窗！</translation>
+    </message>
+    <message>
+        <source>连接异常，无法打开对应sftp窗口！</source>
+        <translation>連線異常，無法開啟對應的 SFTP 視窗！</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>检测到新版本，是否立即前往更新？</source>
+        <translation>偵測到新版本，是否立即前往更新？</translation>
+    </message>
+    <message>
+        <source>去更新</source>
+        <translation>前往更新</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -599,6 +639,10 @@
     <message>
         <source>🚀 开始下载更新包...</source>
         <translation>🚀 開始下載更新套件...</translation>
+    </message>
+    <message>
+        <source>开始检查更新...</source>
+        <translation>開始檢查更新...</translation>
     </message>
 </context>
 <context>
