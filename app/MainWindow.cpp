@@ -4,7 +4,6 @@
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "SessionManager.h"
-#include "SshWorker.h" // TerminalController.h needs the worker type complete
 #include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "ThemeManager.h"

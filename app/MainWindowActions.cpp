@@ -5,7 +5,6 @@
 #include "ConfigManager.h"
 #include "SessionManager.h"
 #include "SftpDialog.h"
-#include "SshWorker.h" // TerminalController.h needs the worker type complete
 #include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "TranslationManager.h"

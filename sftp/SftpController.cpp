@@ -2,7 +2,6 @@
 
 #include "Logging.h"
 #include "SftpWorker.h"
-#include "SshWorker.h" // TerminalController.h uses the worker type inline
 #include "TerminalController.h"
 
 #include <QDeadlineTimer>

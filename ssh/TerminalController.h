@@ -2,6 +2,7 @@
 
 #include "RemoteOS.h"
 #include "SshConfig.h"
+#include "SshWorker.h"
 
 #include <QList>
 #include <QObject>
@@ -9,8 +10,6 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QThread>
-
-class SshWorker;
 
 // The user-interface-thread face of one terminal tab's SSH connection. Owns the tab's worker
 // thread and SshWorker, decodes remote output as UTF-8 across pieces, recognises the remote

@@ -7,7 +7,6 @@
 #include "ModalHelper.h"
 #include "QuitProbe.h"
 #include "SshServer.h"
-#include "SshWorker.h" // TerminalController.h needs it complete
 #include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
