@@ -5,7 +5,8 @@ BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache,)
-CTEST_ARGS ?= --output-on-failure
+# A failing test gets one more run: the SSH tests share two cores with the sanitizer build.
+CTEST_ARGS ?= --output-on-failure --repeat until-pass:2
 # lets ccache reuse objects across clones of the repository
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1

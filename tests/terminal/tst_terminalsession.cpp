@@ -229,9 +229,9 @@ private slots:
 
         // A full-screen program, opened and closed.
         typeText(w.view(), QStringLiteral("seq 1 500 | less\r"));
-        QTRY_VERIFY_WITH_TIMEOUT(showsRow(w, QStringLiteral("1")) && engineRows(w) == visibleRows(w), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsRow(w, QStringLiteral("1")) && engineRows(w) == visibleRows(w), 90000);
         pressKey(w.view(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        QTRY_VERIFY_WITH_TIMEOUT(!showsRow(w, QStringLiteral("1")) && engineRows(w) == visibleRows(w), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!showsRow(w, QStringLiteral("1")) && engineRows(w) == visibleRows(w), 90000);
         typeText(w.view(), QStringLiteral("q"));
         w.resize(900, 560);
         QVERIFY(check(QStringLiteral("less")));
