@@ -2,6 +2,7 @@
 // the default session and every saved session, exported to one file and imported back.
 
 #include "ConfigManager.h"
+#include "KeyManager.h"
 
 #include "SessionManager.h"
 
@@ -250,6 +251,8 @@ bool ConfigManager::importFromJson()
     // would be replaced by a fresh one at the next start and every secret saved now lost.
     if (installationKey.isValid() && storedMasterKey().toByteArray().isEmpty())
         storeMasterKey(installationKey);
+    // Secrets saved from here on, and those the backup brings, must use the key now on disk.
+    KeyManager::instance()->reload();
     importDefaultSession(root.value(QStringLiteral("defaultSession")).toObject());
 
     const QJsonArray sessions = root.value(QStringLiteral("sessions")).toArray();

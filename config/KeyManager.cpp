@@ -43,6 +43,11 @@ QByteArray KeyManager::key() const
     return m_key;
 }
 
+void KeyManager::reload()
+{
+    m_key = loadOrCreateKey(ConfigManager::globalConfigPath());
+}
+
 QByteArray KeyManager::loadOrCreateKey(const QString &configPath)
 {
     QSettings settings(configPath, QSettings::IniFormat);

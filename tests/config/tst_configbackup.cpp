@@ -318,18 +318,35 @@ private slots:
     {
         QFETCH(bool, replace);
         const QVariant key = storedKey();
-        const QString other = QStringLiteral("ENC:c29tZSBvdGhlciBpbnN0YWxsYXRpb24ncyBtYXNrZWQga2V5IQ==");
+        // Another installation's key, in the form its GlobalConfig.ini holds it.
+        const QString otherIni = m_target + QStringLiteral("/other-installation.ini");
+        const QByteArray otherKey = KeyManager::loadOrCreateKey(otherIni);
+        const QString other = QSettings(otherIni, QSettings::IniFormat).value("global/key").toString();
+        QVERIFY(other.startsWith(QStringLiteral("ENC:")));
+        QVERIFY(otherKey != KeyManager::instance()->key());
+
         const QString path = m_target + QStringLiteral("/otherkey.json");
-        writeFile(path, QJsonDocument(QJsonObject{{"global", QJsonObject{{"theme", "light"}, {"key", other}}}})
+        const QJsonObject session{{"name", "keyed"}, {"host", "h"}, {"username", "u"}, {"password", "pw"}};
+        writeFile(path, QJsonDocument(QJsonObject{{"global", QJsonObject{{"theme", "light"}, {"key", other}}},
+                                                  {"sessions", QJsonArray{session}}})
                             .toJson());
         answerFileDialog(path, nullptr, replace ? QMessageBox::Yes : QMessageBox::No);
         QVERIFY(ConfigManager::instance()->importFromJson());
-        if (replace)
+        if (replace) {
             QCOMPARE(QString::fromUtf8(storedKey().toByteArray()), other);
-        else
+            QCOMPARE(KeyManager::instance()->key(), otherKey);
+        } else {
             QCOMPARE(storedKey(), key);
+        }
+        // The password saved by the import still opens after a restart reads the key from disk.
+        KeyManager::instance()->reload();
+        const QString file = ConfigManager::sessionsFolder() + QStringLiteral("/keyed.ini");
+        QCOMPARE(ConfigManager::loadSession(file).password, QStringLiteral("pw"));
+
         // Put the process's own key back for the tests after this one.
         QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/key", key);
+        KeyManager::instance()->reload();
+        QFile::remove(file);
     }
 
     void notABackupChangesNothing_data()
