@@ -2,6 +2,9 @@
 
 // Helpers shared by the SFTP tests: trusting a test server's host key, test files, checksums.
 
+#include "SshConfig.h"
+#include "SshServer.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,6 +17,17 @@
 #include <unistd.h>
 
 namespace SftpTest {
+
+// Connection parameters for the test account on the given throwaway server.
+inline SshConfig configFor(const SshServer &server)
+{
+    SshConfig c;
+    c.host = SshServer::host();
+    c.port = server.port();
+    c.user = SshServer::user();
+    c.password = SshServer::password();
+    return c;
+}
 
 // The fingerprint the program computes for a host key: SHA-256 of the key blob in hex.
 inline QString fingerprintOfPublicKeyFile(const QString &pubPath)

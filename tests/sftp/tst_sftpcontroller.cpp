@@ -96,12 +96,7 @@ void TestSftpController::cleanup()
 
 SshConfig TestSftpController::config() const
 {
-    SshConfig c;
-    c.host = SshServer::host();
-    c.port = m_server.port();
-    c.user = SshServer::user();
-    c.password = SshServer::password();
-    return c;
+    return SftpTest::configFor(m_server);
 }
 
 void TestSftpController::taskIdsStartAtTwo()

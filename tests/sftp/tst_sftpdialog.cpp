@@ -126,12 +126,7 @@ void TestSftpDialog::cleanup()
 
 SshConfig TestSftpDialog::config() const
 {
-    SshConfig c;
-    c.host = SshServer::host();
-    c.port = m_server.port();
-    c.user = SshServer::user();
-    c.password = SshServer::password();
-    return c;
+    return SftpTest::configFor(m_server);
 }
 
 SftpDialog *TestSftpDialog::openDialog(const SshConfig &config)

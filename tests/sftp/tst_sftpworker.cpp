@@ -71,12 +71,7 @@ void TestSftpWorker::cleanup()
 
 SshConfig TestSftpWorker::config() const
 {
-    SshConfig c;
-    c.host = SshServer::host();
-    c.port = m_server.port();
-    c.user = SshServer::user();
-    c.password = SshServer::password();
-    return c;
+    return SftpTest::configFor(m_server);
 }
 
 std::unique_ptr<WorkerHarness> TestSftpWorker::readyWorker()
