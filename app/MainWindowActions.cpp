@@ -8,7 +8,7 @@
 #include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "TranslationManager.h"
-#include "sshinit.h"
+#include "NewConnectionDialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -256,8 +256,8 @@ void MainWindow::showTopBarContextMenu(const QPoint &pos)
 
 void MainWindow::openNewConnectionDialog()
 {
-    auto *dialog = new sshinit(this, m_sessionManager);
-    connect(dialog, &sshinit::newConnectionRequested, this, &MainWindow::createNewTerminalTab);
+    auto *dialog = new NewConnectionDialog(this, m_sessionManager);
+    connect(dialog, &NewConnectionDialog::newConnectionRequested, this, &MainWindow::createNewTerminalTab);
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->show();
 }

@@ -3,7 +3,7 @@
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "TranslationManager.h"
-#include "sshinit.h"
+#include "NewConnectionDialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -670,10 +670,10 @@ void SessionManager::deleteFolder(QTreeWidgetItem *group)
 
 void SessionManager::newSession(QTreeWidgetItem *group)
 {
-    auto *dialog = new sshinit(this, this);
+    auto *dialog = new NewConnectionDialog(this, this);
     dialog->getGroupFromSessionManager(groupNameOf(group));
     // The owner opens the tab through the same request as Connect.
-    connect(dialog, &sshinit::newConnectionRequested, this, [this](const SessionInfo &info) {
+    connect(dialog, &NewConnectionDialog::newConnectionRequested, this, [this](const SessionInfo &info) {
         m_current = info;
         emit connectRequested(m_current);
     });

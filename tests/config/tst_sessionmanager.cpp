@@ -2,7 +2,7 @@
 #include "ModalHelper.h"
 #include "SessionManager.h"
 #include "TestMain.h"
-#include "sshinit.h"
+#include "NewConnectionDialog.h"
 
 #include <QDirIterator>
 #include <QInputDialog>
@@ -468,7 +468,7 @@ private slots:
 
         const auto confirmNewSession = [&tree] {
             runContextMenu(tree, emptySpace(tree), "新建会话");
-            auto *dialog = tree.findChild<sshinit *>();
+            auto *dialog = tree.findChild<NewConnectionDialog *>();
             QVERIFY(dialog);
             QVERIFY(dialog->isVisible());
             const auto edits = dialog->findChildren<QLineEdit *>(QStringLiteral("inputBox"));
@@ -476,7 +476,7 @@ private slots:
             edits[0]->setText(QStringLiteral("10.0.0.9"));
             edits[2]->setText(QStringLiteral("root"));
             dialog->findChild<QPushButton *>(QStringLiteral("connectButton"))->click();
-            QTRY_VERIFY(!tree.findChild<sshinit *>()); // closed and deleted
+            QTRY_VERIFY(!tree.findChild<NewConnectionDialog *>()); // closed and deleted
         };
 
         tree.setCurrentItem(findItem(tree, "s"));

@@ -1,4 +1,4 @@
-#include "sshinit.h"
+#include "NewConnectionDialog.h"
 
 #include "SessionManager.h"
 #include "TranslationManager.h"
@@ -62,7 +62,7 @@ QLabel *caption(const QString &key)
 
 } // namespace
 
-sshinit::sshinit(QWidget *parent, SessionManager *sessionManager)
+NewConnectionDialog::NewConnectionDialog(QWidget *parent, SessionManager *sessionManager)
     : QDialog(parent)
     , m_sessionManager(sessionManager)
 {
@@ -121,17 +121,17 @@ sshinit::sshinit(QWidget *parent, SessionManager *sessionManager)
     if (style.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(style.readAll()));
 
-    connect(m_eyeButton, &QToolButton::clicked, this, &sshinit::onEyeClicked);
-    connect(m_connectButton, &QPushButton::clicked, this, &sshinit::onConnect);
+    connect(m_eyeButton, &QToolButton::clicked, this, &NewConnectionDialog::onEyeClicked);
+    connect(m_connectButton, &QPushButton::clicked, this, &NewConnectionDialog::onConnect);
     loadSettings();
 }
 
-void sshinit::getGroupFromSessionManager(QString group)
+void NewConnectionDialog::getGroupFromSessionManager(QString group)
 {
     m_group = std::move(group);
 }
 
-void sshinit::onEyeClicked()
+void NewConnectionDialog::onEyeClicked()
 {
     const bool visible = m_eyeButton->isChecked();
     m_passwordEdit->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
@@ -139,7 +139,7 @@ void sshinit::onEyeClicked()
                                        : QStringLiteral(":/VelmoShellicons/icons/visibility_off.png")));
 }
 
-void sshinit::onConnect(bool)
+void NewConnectionDialog::onConnect(bool)
 {
     m_host = m_hostEdit->text();
     m_port = m_portEdit->text().toInt(nullptr, 10);
@@ -164,7 +164,7 @@ void sshinit::onConnect(bool)
     accept();
 }
 
-void sshinit::loadSettings()
+void NewConnectionDialog::loadSettings()
 {
     QSettings settings(QStringLiteral("MyCompany"), QStringLiteral("MyApp"));
     m_hostEdit->setText(settings.value(QStringLiteral("host")).toString());
@@ -173,7 +173,7 @@ void sshinit::loadSettings()
     m_passwordEdit->setText(settings.value(QStringLiteral("password")).toString());
 }
 
-void sshinit::saveSettings()
+void NewConnectionDialog::saveSettings()
 {
     // The password is left out: this store is plain text, unlike the protected session files.
     QSettings settings(QStringLiteral("MyCompany"), QStringLiteral("MyApp"));

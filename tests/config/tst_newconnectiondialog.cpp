@@ -2,7 +2,7 @@
 #include "ModalHelper.h"
 #include "SessionManager.h"
 #include "TestMain.h"
-#include "sshinit.h"
+#include "NewConnectionDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +21,7 @@ struct DialogFields
     QToolButton *eye = nullptr;
 };
 
-DialogFields fieldsOf(sshinit &dialog)
+DialogFields fieldsOf(NewConnectionDialog &dialog)
 {
     DialogFields fields;
     const auto edits = dialog.findChildren<QLineEdit *>(QStringLiteral("inputBox"));
@@ -38,7 +38,7 @@ DialogFields fieldsOf(sshinit &dialog)
 
 } // namespace
 
-class SshInitTest : public QObject
+class NewConnectionDialogTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -56,7 +56,7 @@ private slots:
     void layoutAndDefaults()
     {
         SessionManager tree;
-        sshinit dialog(nullptr, &tree);
+        NewConnectionDialog dialog(nullptr, &tree);
         const DialogFields fields = fieldsOf(dialog);
         QVERIFY(fields.host && fields.connect && fields.eye);
         QCOMPARE(dialog.objectName(), QStringLiteral("sshinitDialog"));
@@ -83,10 +83,10 @@ private slots:
         SessionManager tree;
         const QString folder = SessionManager::groupPath(group);
         for (const QString &expected : {QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.5(1)")}) {
-            sshinit dialog(nullptr, &tree);
+            NewConnectionDialog dialog(nullptr, &tree);
             dialog.getGroupFromSessionManager(group);
             dialog.show();
-            QSignalSpy requested(&dialog, &sshinit::newConnectionRequested);
+            QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
             const DialogFields fields = fieldsOf(dialog);
             fields.host->setText(QStringLiteral("10.0.0.5"));
             fields.user->setText(QStringLiteral("root"));
@@ -113,9 +113,9 @@ private slots:
     void emptyUserNameIsRefused()
     {
         SessionManager tree;
-        sshinit dialog(nullptr, &tree);
+        NewConnectionDialog dialog(nullptr, &tree);
         dialog.show();
-        QSignalSpy requested(&dialog, &sshinit::newConnectionRequested);
+        QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
         const DialogFields fields = fieldsOf(dialog);
         fields.host->setText(QStringLiteral("10.0.0.5"));
         fields.port->setText(QStringLiteral("2200"));
@@ -140,7 +140,7 @@ private slots:
     void unusablePortIsZero()
     {
         SessionManager tree;
-        sshinit dialog(nullptr, &tree);
+        NewConnectionDialog dialog(nullptr, &tree);
         const DialogFields fields = fieldsOf(dialog);
         fields.host->setText(QStringLiteral("h"));
         fields.user->setText(QStringLiteral("u"));
@@ -152,7 +152,7 @@ private slots:
     void eyeButtonToggles()
     {
         SessionManager tree;
-        sshinit dialog(nullptr, &tree);
+        NewConnectionDialog dialog(nullptr, &tree);
         const DialogFields fields = fieldsOf(dialog);
         fields.eye->click();
         QCOMPARE(fields.password->echoMode(), QLineEdit::Normal);
@@ -161,5 +161,5 @@ private slots:
     }
 };
 
-VELMO_TEST_MAIN(SshInitTest)
-#include "tst_sshinit.moc"
+VELMO_TEST_MAIN(NewConnectionDialogTest)
+#include "tst_newconnectiondialog.moc"

@@ -11,11 +11,11 @@ class SessionManager;
 
 // The small non-modal dialog for a new connection: confirming it asks for a terminal tab and
 // saves the connection as a new session in the given session tree.
-class sshinit : public QDialog
+class NewConnectionDialog : public QDialog
 {
     Q_OBJECT
 public:
-    sshinit(QWidget *parent, SessionManager *sessionManager);
+    NewConnectionDialog(QWidget *parent, SessionManager *sessionManager);
 
     void getGroupFromSessionManager(QString group);
 
