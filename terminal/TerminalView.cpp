@@ -23,6 +23,8 @@ TerminalView::TerminalView(TerminalWidget *terminal, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button pressed reach programs that asked for every mouse move.
+    viewport()->setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_InputMethodEnabled);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "SessionInfo.h"
+#include "TerminalKeys.h"
 
 class JsBridge;
 class QScrollBar;
@@ -152,6 +153,16 @@ private:
     void queueOutput(const QString &text, bool acknowledge);
     void feedEngine();
     void emitBytes(const QByteArray &bytes);
+    void scrollPage(int direction);
+    struct InputModes
+    {
+        TerminalKeys::KeyModes keys;
+        TerminalKeys::MouseReport mouse;
+        bool alternateScreen = false;
+    };
+    InputModes inputModes();
+    bool reportMouse(QMouseEvent *event, TerminalKeys::MouseEventKind kind);
+    QPoint screenCellAt(const QPointF &pos) const;
     QPoint cellAt(const QPointF &pos) const;
     int cellWidth() const;
     int cellHeight() const;
@@ -200,6 +211,7 @@ private:
     int m_lastTotalLines = -1;
     int m_lastViewportTop = -1;
     int m_lastVisibleRows = -1;
+    int m_wheelRemainder = 0; // wheel movement not yet scrolled, in 120ths of a line or report
 
     // Wiring
     TerminalController *m_controller = nullptr;

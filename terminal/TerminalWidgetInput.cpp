@@ -4,6 +4,7 @@
 
 #include "Logging.h"
 #include "QuickJSWrapper.h"
+#include "TerminalKeys.h"
 #include "TerminalView.h"
 
 #include <QApplication>
@@ -20,38 +21,6 @@ namespace {
 
 constexpr qint64 kDoubleTabMs = 300;
 
-// Fixed sequences of the keys that do not send their text.
-QByteArray keySequence(int key)
-{
-    switch (key) {
-    case Qt::Key_Escape: return QByteArrayLiteral("\x1b");
-    case Qt::Key_Backspace: return QByteArrayLiteral("\x7f");
-    case Qt::Key_Insert: return QByteArrayLiteral("\x1b[2~");
-    case Qt::Key_Delete: return QByteArrayLiteral("\x1b[3~");
-    case Qt::Key_Home: return QByteArrayLiteral("\x1b[H");
-    case Qt::Key_End: return QByteArrayLiteral("\x1b[F");
-    case Qt::Key_Left: return QByteArrayLiteral("\x1b[D");
-    case Qt::Key_Up: return QByteArrayLiteral("\x1b[A");
-    case Qt::Key_Right: return QByteArrayLiteral("\x1b[C");
-    case Qt::Key_Down: return QByteArrayLiteral("\x1b[B");
-    case Qt::Key_PageUp: return QByteArrayLiteral("\x1b[5~");
-    case Qt::Key_PageDown: return QByteArrayLiteral("\x1b[6~");
-    case Qt::Key_F1: return QByteArrayLiteral("\x1bOP");
-    case Qt::Key_F2: return QByteArrayLiteral("\x1bOQ");
-    case Qt::Key_F3: return QByteArrayLiteral("\x1bOR");
-    case Qt::Key_F4: return QByteArrayLiteral("\x1bOS");
-    case Qt::Key_F5: return QByteArrayLiteral("\x1b[15~");
-    case Qt::Key_F6: return QByteArrayLiteral("\x1b[17~");
-    case Qt::Key_F7: return QByteArrayLiteral("\x1b[18~");
-    case Qt::Key_F8: return QByteArrayLiteral("\x1b[19~");
-    case Qt::Key_F9: return QByteArrayLiteral("\x1b[20~");
-    case Qt::Key_F10: return QByteArrayLiteral("\x1b[21~");
-    case Qt::Key_F11: return QByteArrayLiteral("\x1b[23~");
-    case Qt::Key_F12: return QByteArrayLiteral("\x1b[24~");
-    default: return QByteArray();
-    }
-}
-
 QString normalizeLineEnds(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -67,6 +36,27 @@ void TerminalWidget::emitBytes(const QByteArray &bytes)
         emit localInput(QString::fromUtf8(bytes));
 }
 
+TerminalWidget::InputModes TerminalWidget::inputModes()
+{
+    InputModes modes;
+    if (!m_engine)
+        return modes;
+    const QJsonObject state = m_engine->evalValue(QStringLiteral("getInputModes()")).toObject();
+    modes.keys.applicationCursorKeys = state.value(QLatin1String("applicationCursorKeys")).toBool();
+    const QString tracking = state.value(QLatin1String("mouseTracking")).toString();
+    using TerminalKeys::MouseTracking;
+    modes.mouse.tracking = tracking == QLatin1String("x10")     ? MouseTracking::X10
+                           : tracking == QLatin1String("vt200") ? MouseTracking::Vt200
+                           : tracking == QLatin1String("drag")  ? MouseTracking::Drag
+                           : tracking == QLatin1String("any")   ? MouseTracking::Any
+                                                                : MouseTracking::None;
+    modes.mouse.encoding = state.value(QLatin1String("mouseEncoding")).toString() == QLatin1String("SGR")
+                               ? TerminalKeys::MouseEncoding::Sgr
+                               : TerminalKeys::MouseEncoding::Default;
+    modes.alternateScreen = state.value(QLatin1String("alternateScreen")).toBool();
+    return modes;
+}
+
 void TerminalWidget::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
@@ -75,87 +65,62 @@ void TerminalWidget::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    const Qt::KeyboardModifiers mods = event->modifiers();
 
-    if ((mods & Qt::ShiftModifier) && key == Qt::Key_Insert) {
+    using TerminalKeys::Action;
+    const TerminalKeys::KeyResult result =
+        TerminalKeys::translateKey(key, event->modifiers(), event->text(), inputModes().keys);
+    switch (result.action) {
+    case Action::Ignore:
+        return;
+    case Action::Copy:
+        copy();
+        return;
+    case Action::Paste:
         paste();
         return;
-    }
-
-    if (mods & Qt::ControlModifier) {
-        if (key == Qt::Key_C) {
-            if (hasSelection()) {
-                copy();
-            } else {
-                m_tabPending = false;
-                emitBytes(QByteArray(1, '\x03'));
-            }
-        } else if (key == Qt::Key_V) {
-            paste();
-        } else if (key == Qt::Key_A) {
-            selectAll();
-        } else if (key >= Qt::Key_B && key <= Qt::Key_Z) {
-            m_tabPending = false;
-            emitBytes(QByteArray(1, char(key - Qt::Key_A + 1)));
-        }
+    case Action::SelectAll:
+        selectAll();
         return;
+    case Action::ScrollPageUp:
+    case Action::ScrollPageDown:
+        m_tabPending = false;
+        scrollPage(result.action == Action::ScrollPageUp ? -1 : 1);
+        return;
+    case Action::Send:
+        break;
     }
 
-    QByteArray bytes;
-    switch (key) {
-    case Qt::Key_Tab:
+    QByteArray bytes = result.bytes;
+    if (bytes == "\t") {
         if (m_tabPending && m_tabTimer.isValid() && m_tabTimer.elapsed() < kDoubleTabMs) {
             bytes = QByteArrayLiteral("\t\t");
             m_fullRepaint = true;
-        } else {
-            bytes = QByteArrayLiteral("\t");
         }
         m_tabPending = true;
         m_tabTimer.restart();
-        emitBytes(bytes);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        m_stickToBottom = true;
-        scrollToBottom(true);
-        bytes = QByteArrayLiteral("\r");
-        break;
-    case Qt::Key_PageUp:
-        updateScrollBar(); // its range may still wait for the coalescing timer
-        if (m_visibleRows < m_totalLines && m_viewportTop > 0) {
-            m_tabPending = false;
-            if (m_scrollBar)
-                m_scrollBar->setValue(qMax(0, m_viewportTop - m_visibleRows));
-            return;
-        }
-        bytes = keySequence(key);
-        break;
-    case Qt::Key_PageDown:
-        updateScrollBar();
-        if (m_visibleRows < m_totalLines && m_viewportTop < m_totalLines - m_visibleRows) {
-            m_tabPending = false;
-            if (m_scrollBar)
-                m_scrollBar->setValue(qMin(m_totalLines, m_viewportTop + m_visibleRows));
-            return;
-        }
-        bytes = keySequence(key);
-        break;
-    default:
-        bytes = keySequence(key);
-        if (bytes.isEmpty())
-            bytes = event->text().toUtf8();
-        break;
+    } else {
+        m_tabPending = false;
     }
-    if (bytes.isEmpty())
-        return;
-    m_tabPending = false;
+    // Typing answers the output at the bottom and ends the selection, as in other terminals.
+    m_stickToBottom = true;
+    scrollToBottom(true);
+    clearSelection();
     emitBytes(bytes);
+}
+
+void TerminalWidget::scrollPage(int direction)
+{
+    updateScrollBar(); // its range may still wait for the coalescing timer
+    if (m_scrollBar && m_visibleRows > 0)
+        m_scrollBar->setValue(m_scrollBar->value() + direction * m_visibleRows);
 }
 
 void TerminalWidget::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!event->commitString().isEmpty())
+    if (!event->commitString().isEmpty()) {
+        clearSelection();
         emitBytes(event->commitString().toUtf8());
+    }
     event->accept();
 }
 
@@ -196,10 +161,41 @@ QPoint TerminalWidget::cellAt(const QPointF &pos) const
     return QPoint(col, row);
 }
 
+// The program gets the mouse when it asked for reports; Shift keeps it for local selection.
+bool TerminalWidget::reportMouse(QMouseEvent *event, TerminalKeys::MouseEventKind kind)
+{
+    if (event->modifiers() & Qt::ShiftModifier)
+        return false;
+    const TerminalKeys::MouseReport report = inputModes().mouse;
+    if (report.tracking == TerminalKeys::MouseTracking::None)
+        return false;
+    Qt::MouseButton button = event->button();
+    if (kind == TerminalKeys::MouseEventKind::Move) {
+        const Qt::MouseButtons held = event->buttons();
+        button = held & Qt::LeftButton     ? Qt::LeftButton
+                 : held & Qt::MiddleButton ? Qt::MiddleButton
+                 : held & Qt::RightButton  ? Qt::RightButton
+                                           : Qt::NoButton;
+    }
+    const QPoint cell = screenCellAt(event->position());
+    emitBytes(TerminalKeys::encodeMouse(report, kind, button, event->modifiers(), cell.x(), cell.y()));
+    event->accept();
+    return true;
+}
+
+QPoint TerminalWidget::screenCellAt(const QPointF &pos) const
+{
+    const int col = qBound(0, int(pos.x() / cellWidth()), qMax(0, m_cols - 1));
+    const int row = qBound(0, int(pos.y() / cellHeight()), qMax(0, m_rows - 1));
+    return QPoint(col, row);
+}
+
 void TerminalWidget::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     setFocus(Qt::OtherFocusReason);
+    if (reportMouse(event, TerminalKeys::MouseEventKind::Press))
+        return;
     if (event->button() == Qt::RightButton) {
         event->accept();
         return;
@@ -222,8 +218,10 @@ void TerminalWidget::mousePressEvent(QMouseEvent *event)
 
 void TerminalWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_dragging)
+    if (!m_dragging) {
+        reportMouse(event, TerminalKeys::MouseEventKind::Move);
         return;
+    }
     const QPoint cell = cellAt(event->position());
     const int row = cell.y();
     const int col = cell.x();
@@ -245,6 +243,8 @@ void TerminalWidget::mouseMoveEvent(QMouseEvent *event)
 
 void TerminalWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (!m_dragging && reportMouse(event, TerminalKeys::MouseEventKind::Release))
+        return;
     if (event->button() != Qt::LeftButton)
         return;
     m_dragging = false;
@@ -363,17 +363,25 @@ void TerminalWidget::paste()
 
 void TerminalWidget::contextMenuEvent(QContextMenuEvent *event)
 {
+    // The right button belongs to a program that reads the mouse; Shift brings the menu back.
+    if (event->reason() == QContextMenuEvent::Mouse && !(event->modifiers() & Qt::ShiftModifier)
+        && inputModes().mouse.tracking != TerminalKeys::MouseTracking::None)
+        return;
     const auto tr = [](const char *key) { return QCoreApplication::translate("MainWindow", key); };
     QMenu menu(this);
+    // The keys are shown beside the entries; the terminal's key table handles them.
     QAction *copyAction = menu.addAction(tr("拷贝"), this, &TerminalWidget::copy);
+    copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyAction->setEnabled(m_selectionActive);
-    menu.addAction(tr("粘贴"), this, &TerminalWidget::paste);
+    menu.addAction(tr("粘贴"), this, &TerminalWidget::paste)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     QAction *copyPaste = menu.addAction(tr("拷贝并粘贴"), this, [this] {
         copy();
         paste();
     });
     copyPaste->setEnabled(m_selectionActive);
-    menu.addAction(tr("全选"), this, &TerminalWidget::selectAll);
+    menu.addAction(tr("全选"), this, &TerminalWidget::selectAll)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     menu.addAction(tr("清空缓冲区"), this, &TerminalWidget::clearScrollback);
     menu.addAction(tr("清空屏幕"), this, &TerminalWidget::clearScreen);
     menu.exec(event->globalPos());
@@ -479,12 +487,44 @@ void TerminalWidget::doScrollBarUpdate()
 
 void TerminalWidget::wheelEvent(QWheelEvent *event)
 {
+    event->accept();
+    const int delta = event->angleDelta().y();
+    if (delta == 0)
+        return;
+    const InputModes modes = inputModes();
+    const bool report = modes.mouse.tracking != TerminalKeys::MouseTracking::None
+                        && !(event->modifiers() & Qt::ShiftModifier);
+    // A program that reads the mouse gets one report per notch; everything else moves by the
+    // desktop's lines per notch. Touchpads and fine wheels send parts of a notch: they add up.
+    const int perNotch = report ? 1 : qMax(1, QApplication::wheelScrollLines());
+    if ((m_wheelRemainder > 0) != (delta > 0))
+        m_wheelRemainder = 0;
+    m_wheelRemainder += delta * perNotch;
+    const int steps = m_wheelRemainder / 120; // positive: towards older lines
+    m_wheelRemainder -= steps * 120;
+    if (steps == 0)
+        return;
+
+    if (report) {
+        const QPoint cell = screenCellAt(event->position());
+        const auto kind = steps > 0 ? TerminalKeys::MouseEventKind::WheelUp : TerminalKeys::MouseEventKind::WheelDown;
+        const QByteArray one = TerminalKeys::encodeMouse(modes.mouse, kind, Qt::NoButton, event->modifiers(),
+                                                         cell.x(), cell.y());
+        emitBytes(one.repeated(qAbs(steps)));
+        return;
+    }
+    if (modes.alternateScreen) {
+        // A full-screen program without mouse reports has no history to scroll: it gets arrows.
+        const int key = steps > 0 ? Qt::Key_Up : Qt::Key_Down;
+        const QByteArray arrow = TerminalKeys::translateKey(key, Qt::NoModifier, QString(), modes.keys).bytes;
+        emitBytes(arrow.repeated(qAbs(steps)));
+        return;
+    }
     if (m_scrollBar)
-        m_scrollBar->setValue(m_scrollBar->value() - event->angleDelta().y() / 120);
+        m_scrollBar->setValue(m_scrollBar->value() - steps);
     m_fullRepaint = true;
     requestRepaint();
     requestScrollBarUpdate();
-    event->accept();
 }
 
 void TerminalWidget::onScrollBarValueChanged(int value)

@@ -73,6 +73,13 @@ class TestTerminalWidget : public QObject
         QCoreApplication::sendEvent(w, &event);
     }
 
+    static void wheel(TerminalWidget &w, int delta, QPoint pos = QPoint(100, 100))
+    {
+        QWheelEvent event(QPointF(pos), w.mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.view()->viewport(), &event);
+    }
+
     // Writes remote output into the engine and waits until the grid shows `marker`.
     static bool feed(TerminalWidget &w, const QString &text, const QString &marker)
     {
@@ -209,7 +216,7 @@ private slots:
         QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << QByteArray("a");
         QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << QByteArray("A");
         QTest::newRow("CJK text") << int(Qt::Key_unknown) << none << QString::fromUtf8("中") << QByteArray("\xe4\xb8\xad");
-        QTest::newRow("alt passes text") << int(Qt::Key_X) << int(Qt::AltModifier) << "x" << QByteArray("x");
+        QTest::newRow("alt prefixes escape") << int(Qt::Key_X) << int(Qt::AltModifier) << "x" << QByteArray("\x1bx");
         QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << QByteArray("\x1b");
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << QByteArray("\x7f");
         QTest::newRow("return") << int(Qt::Key_Return) << none << "\r" << QByteArray("\r");
@@ -232,8 +239,10 @@ private slots:
         QTest::newRow("ctrl+c without selection") << int(Qt::Key_C) << ctrl << "\x03" << QByteArray("\x03");
         QTest::newRow("ctrl+d") << int(Qt::Key_D) << ctrl << "\x04" << QByteArray("\x04");
         QTest::newRow("ctrl+z") << int(Qt::Key_Z) << ctrl << "\x1a" << QByteArray("\x1a");
-        QTest::newRow("ctrl+digit sends nothing") << int(Qt::Key_5) << ctrl << "5" << QByteArray();
-        QTest::newRow("ctrl+a selects, sends nothing") << int(Qt::Key_A) << ctrl << "\x01" << QByteArray();
+        QTest::newRow("ctrl+5") << int(Qt::Key_5) << ctrl << "5" << QByteArray("\x1d");
+        QTest::newRow("ctrl+a reaches the shell") << int(Qt::Key_A) << ctrl << "\x01" << QByteArray("\x01");
+        QTest::newRow("ctrl+v reaches the shell") << int(Qt::Key_V) << ctrl << "\x16" << QByteArray("\x16");
+        QTest::newRow("ctrl+left") << int(Qt::Key_Left) << ctrl << "" << QByteArray("\x1b[1;5D");
         QTest::newRow("shift alone sends nothing") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << QByteArray();
     }
 
@@ -330,11 +339,16 @@ private slots:
         QVERIFY(!w.isCellSelected(1, 3));
         QCOMPARE(w.selectedText(), QString::fromUtf8("world\n中文"));
 
-        // Control+C copies and sends nothing.
+        // Control+Shift+C and Control+Insert copy and send nothing.
         QSignalSpy input(&w, &TerminalWidget::localInput);
-        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(input.size(), 0);
         QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("world\n中文"));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(&w, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(input.size(), 0);
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("world\n中文"));
+        QVERIFY(w.hasSelection());
 
         // Selections run to the end of the line on every line but the last.
         sendMouse(&w, QEvent::MouseButtonPress, QPoint(6 * cw, 0), Qt::LeftButton);
@@ -342,11 +356,45 @@ private slots:
         sendMouse(&w, QEvent::MouseButtonRelease, QPoint(5 * cw, 2 * ch), Qt::LeftButton);
         QCOMPARE(w.selectedText(), QString::fromUtf8("world\n中文 ok\nthird"));
 
-        w.clearSelection();
-        QVERIFY(!w.hasSelection());
+        // Control+C interrupts even with a selection, and typing ends the selection.
         QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(input.size(), 1);
         QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x03"));
+        QVERIFY(!w.hasSelection());
+        QVERIFY(!w.isCellSelected(1, 0));
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(input.size(), 2);
+        QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("\x03"));
+    }
+
+    void typingEndsTheSelection_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("letter") << int(Qt::Key_X) << int(Qt::NoModifier) << false;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << false;
+        QTest::newRow("alt+b") << int(Qt::Key_B) << int(Qt::AltModifier) << false;
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("copy") << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
+    }
+
+    void typingEndsTheSelection()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, kept);
+        TerminalWidget w;
+        w.onJsFlush(flush(24, 80, 0, 24, {{0, "hello world"}}));
+        QTRY_COMPARE(w.viewportCache().size(), 24);
+        const int cw = w.view()->cellWidth();
+        sendMouse(&w, QEvent::MouseButtonPress, QPoint(0, 0), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseMove, QPoint(5 * cw, 0), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseButtonRelease, QPoint(5 * cw, 0), Qt::LeftButton);
+        QVERIFY(w.hasSelection());
+        QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.hasSelection(), kept);
     }
 
     void selectAllCopiesTheWholeBuffer()
@@ -355,7 +403,7 @@ private slots:
         // After the first prompt (bracketed paste on) the engine sends whole rows with the line count.
         QVERIFY(feed(w, QStringLiteral("first\r\nsecond\r\n\x1b[?2004h"), QStringLiteral("second")));
         QTRY_VERIFY(w.totalLines() > 0);
-        QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(w.hasSelection());
         w.copy();
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
@@ -374,7 +422,7 @@ private slots:
         TerminalWidget w;
         QSignalSpy input(&w, &TerminalWidget::localInput);
         QApplication::clipboard()->setText(QStringLiteral("ls -l\r\npwd\rexit\n"));
-        QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(&w, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(input.size(), 2);
         QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("ls -l\npwd\nexit\n"));
@@ -412,41 +460,45 @@ private slots:
         QVERIFY(bottom > 0);
 
         QSignalSpy input(&w, &TerminalWidget::localInput);
-        // Page Up with history above scrolls locally and sends nothing.
-        QTest::keyClick(&w, Qt::Key_PageUp);
+        // Shift+Page Up scrolls the history and sends nothing.
+        QTest::keyClick(&w, Qt::Key_PageUp, Qt::ShiftModifier);
         QCOMPARE(input.size(), 0);
         QCOMPARE(w.viewportTop(), qMax(0, bottom - w.visibleRows()));
         QVERIFY(!w.isStickToBottom());
         QTRY_VERIFY(visibleText(w).contains(QStringLiteral("line%1").arg(bottom - w.visibleRows() + 1)));
 
-        // Up to the top, then Page Up is sent.
+        // Up to the top, where it stays; plain Page Up belongs to the program.
         for (int i = 0; i < 20 && w.viewportTop() > 0; ++i)
-            QTest::keyClick(&w, Qt::Key_PageUp);
+            QTest::keyClick(&w, Qt::Key_PageUp, Qt::ShiftModifier);
+        QCOMPARE(w.viewportTop(), 0);
+        QTest::keyClick(&w, Qt::Key_PageUp, Qt::ShiftModifier);
         QCOMPARE(w.viewportTop(), 0);
         QCOMPARE(input.size(), 0);
-        QTest::keyClick(&w, Qt::Key_PageUp);
-        QCOMPARE(input.size(), 1);
-        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1b[5~"));
 
-        // Page Down scrolls back; at the bottom it is sent.
+        // Shift+Page Down scrolls back to the bottom and follows the output again.
         for (int i = 0; i < 20 && w.viewportTop() < bottom; ++i)
-            QTest::keyClick(&w, Qt::Key_PageDown);
+            QTest::keyClick(&w, Qt::Key_PageDown, Qt::ShiftModifier);
         QCOMPARE(w.viewportTop(), bottom);
         QVERIFY(w.isStickToBottom());
+        QCOMPARE(input.size(), 0);
+        QTest::keyClick(&w, Qt::Key_PageUp);
         QTest::keyClick(&w, Qt::Key_PageDown);
         QCOMPARE(input.size(), 2);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1b[5~"));
         QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("\x1b[6~"));
+        QCOMPARE(w.viewportTop(), bottom);
 
-        // One wheel step up: one line towards older lines, and new output no longer moves the view.
+        // One wheel notch up: the desktop's lines per notch towards older lines, and new output
+        // no longer moves the view.
+        const int perNotch = QApplication::wheelScrollLines();
+        QVERIFY(perNotch > 0);
         QTRY_COMPARE(w.findChild<QScrollBar *>()->value(), bottom);
-        QWheelEvent wheel(QPointF(100, 100), w.mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(w.view()->viewport(), &wheel);
-        QCOMPARE(w.viewportTop(), bottom - 1);
+        wheel(w, 120);
+        QCOMPARE(w.viewportTop(), bottom - perNotch);
         QVERIFY(!w.isStickToBottom());
-        QVERIFY(feed(w, QStringLiteral("more1\r\nmore2\r\n"), QStringLiteral("line%1").arg(bottom)));
+        QVERIFY(feed(w, QStringLiteral("more1\r\nmore2\r\n"), QStringLiteral("line%1").arg(bottom - perNotch + 1)));
         QTest::qWait(200);
-        QCOMPARE(w.viewportTop(), bottom - 1);
+        QCOMPARE(w.viewportTop(), bottom - perNotch);
         QVERIFY(!visibleText(w).contains(QStringLiteral("more2")));
 
         // Return follows the output again: the echo that comes back is shown at the bottom.
@@ -454,6 +506,95 @@ private slots:
         QVERIFY(w.isStickToBottom());
         QVERIFY(feed(w, QStringLiteral("echo\r\n"), QStringLiteral("echo")));
         QVERIFY(visibleText(w).contains(QStringLiteral("more2")));
+    }
+
+    // Touchpads and fine-step wheels send parts of a notch; they add up to whole lines.
+    void fineWheelStepsAddUp_data()
+    {
+        QTest::addColumn<QList<int>>("deltas");
+        QTest::addColumn<int>("notchParts"); // the sum that scrolls, in 120ths of a notch
+
+        QTest::newRow("one notch") << QList<int>{120} << 120;
+        QTest::newRow("three thirds of a notch") << QList<int>{40, 40, 40} << 120;
+        QTest::newRow("many small steps") << QList<int>(24, 10) << 240;
+        QTest::newRow("a part too small to scroll") << QList<int>{10} << 10;
+        QTest::newRow("down cancels a part up") << QList<int>{30, -120} << -120;
+    }
+
+    void fineWheelStepsAddUp()
+    {
+        QFETCH(QList<int>, deltas);
+        QFETCH(int, notchParts);
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString lines;
+        for (int i = 1; i <= 200; ++i)
+            lines += QStringLiteral("line%1\r\n").arg(i);
+        QVERIFY(feed(w, lines, QStringLiteral("line200")));
+        QTRY_VERIFY(w.totalLines() > w.visibleRows() && w.visibleRows() > 0);
+        // Start mid-history so that both directions can move.
+        QTest::keyClick(&w, Qt::Key_PageUp, Qt::ShiftModifier);
+        QTest::keyClick(&w, Qt::Key_PageUp, Qt::ShiftModifier);
+        const int start = w.viewportTop();
+        QVERIFY(start > 20);
+        for (int delta : deltas)
+            wheel(w, delta);
+        const int expected = notchParts * QApplication::wheelScrollLines() / 120;
+        QCOMPARE(start - w.viewportTop(), expected);
+    }
+
+    // A full-screen program that asked for mouse reports gets clicks and the wheel; Shift keeps
+    // the mouse for selecting. Without reports the wheel on the alternate screen sends arrows.
+    void programsGetTheMouse()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(feed(w, QStringLiteral("\x1b[?1049h\x1b[?1000h\x1b[?1006h\x1b[Hfull"), QStringLiteral("full")));
+        const int cw = w.view()->cellWidth();
+        const int ch = w.view()->cellHeight();
+        const QPoint cell(2 * cw + cw / 2, ch + ch / 2); // column 3, row 2 on the wire
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+
+        sendMouse(&w, QEvent::MouseButtonPress, cell, Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseButtonRelease, cell, Qt::LeftButton);
+        wheel(w, 120, cell);
+        wheel(w, -60, cell);
+        wheel(w, -60, cell);
+        QCOMPARE(input.size(), 4);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1b[<0;3;2M"));
+        QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("\x1b[<0;3;2m"));
+        QCOMPARE(input.at(2).at(0).toString(), QStringLiteral("\x1b[<64;3;2M"));
+        QCOMPARE(input.at(3).at(0).toString(), QStringLiteral("\x1b[<65;3;2M"));
+        QVERIFY(!w.hasSelection());
+
+        // Shift: a local selection, nothing sent.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0), w.mapToGlobal(QPointF(0, 0)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&w, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(cell), w.mapToGlobal(QPointF(cell)), Qt::NoButton,
+                         Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&w, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(cell), w.mapToGlobal(QPointF(cell)), Qt::LeftButton,
+                            Qt::NoButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&w, &release);
+        QCOMPARE(input.size(), 4);
+        QVERIFY(w.hasSelection());
+
+        // Reports off, cursor keys in application mode: a notch becomes that many arrow keys.
+        QVERIFY(feed(w, QStringLiteral("\x1b[?1000l\x1b[?1h\x1b[Hplain"), QStringLiteral("plain")));
+        input.clear();
+        wheel(w, 120);
+        QCOMPARE(input.size(), 1);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1bOA").repeated(QApplication::wheelScrollLines()));
+        QTest::keyClick(&w, Qt::Key_Down);
+        QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("\x1bOB"));
+        sendMouse(&w, QEvent::MouseButtonPress, cell, Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseButtonRelease, cell, Qt::LeftButton);
+        QCOMPARE(input.size(), 2);
     }
 
     void resizeRefillsOnlyWhatTheEngineSends()

@@ -80,6 +80,22 @@
     return buffer.viewportY >= buffer.baseY;
   };
 
+  // What the running program asked of keys and mouse: cursor-key mode, mouse reporting, and
+  // whether it runs on the alternate screen (where the wheel becomes arrow keys).
+  globalThis.getInputModes = function () {
+    if (!term) {
+      return { applicationCursorKeys: false, mouseTracking: 'none', mouseEncoding: 'DEFAULT',
+               alternateScreen: false };
+    }
+    const mouse = term._core && term._core.coreMouseService;
+    return {
+      applicationCursorKeys: !!term.modes.applicationCursorKeysMode,
+      mouseTracking: term.modes.mouseTrackingMode,
+      mouseEncoding: mouse ? mouse.activeEncoding : 'DEFAULT',
+      alternateScreen: term.buffer.active.type === 'alternate',
+    };
+  };
+
   globalThis.getBufferTotalLines = function () {
     return term ? term.buffer.active.length : 0;
   };
