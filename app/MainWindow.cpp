@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -112,16 +114,18 @@ MainWindow::MainWindow(QWidget *parent)
     m_viewStack->addWidget(m_verticalSplitter);
     m_viewStack->setCurrentWidget(m_tabWidget);
 
-    auto *innerSplitter = new QSplitter(Qt::Horizontal, this);
-    innerSplitter->addWidget(m_sessionManager);
-    innerSplitter->addWidget(m_viewStack);
-    innerSplitter->setStretchFactor(1, 1);
-    innerSplitter->setHandleWidth(2);
+    m_sessionSplitter = new QSplitter(Qt::Horizontal, this);
+    m_sessionSplitter->setObjectName(QStringLiteral("SessionSplitter"));
+    m_sessionSplitter->addWidget(m_sessionManager);
+    m_sessionSplitter->addWidget(m_viewStack);
+    m_sessionSplitter->setStretchFactor(1, 1);
+    m_sessionSplitter->setHandleWidth(2);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
-    auto *outerSplitter = new QSplitter(Qt::Vertical, central);
-    outerSplitter->setChildrenCollapsible(false);
+    m_commandSplitter = new QSplitter(Qt::Vertical, central);
+    m_commandSplitter->setObjectName(QStringLiteral("CommandSplitter"));
+    m_commandSplitter->setChildrenCollapsible(false);
 
     m_commandInput = new CommandInputEdit(this);
     m_commandBox = new QGroupBox(this);
@@ -142,15 +146,15 @@ MainWindow::MainWindow(QWidget *parent)
     sendRow->addWidget(sendButton);
     commandLayout->addLayout(sendRow);
 
-    outerSplitter->addWidget(innerSplitter);
-    outerSplitter->addWidget(m_commandBox);
-    outerSplitter->setStretchFactor(0, 9);
-    outerSplitter->setStretchFactor(1, 1);
+    m_commandSplitter->addWidget(m_sessionSplitter);
+    m_commandSplitter->addWidget(m_commandBox);
+    m_commandSplitter->setStretchFactor(0, 9);
+    m_commandSplitter->setStretchFactor(1, 1);
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
     centralLayout->addWidget(m_topBar, 0);
-    centralLayout->addWidget(outerSplitter, 1);
+    centralLayout->addWidget(m_commandSplitter, 1);
     setCentralWidget(central);
 
     createActions();
@@ -221,6 +225,8 @@ MainWindow::MainWindow(QWidget *parent)
         qCInfo(uiLog) << "theme =" << theme;
         ThemeManager::instance()->applyTheme(theme);
     });
+    restoreWindowLayout();
+
     connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this, [] {
         QFont font = QApplication::font();
         font.setPointSize(ConfigManager::instance()->globalConfig().fontSize);
@@ -382,6 +388,44 @@ void MainWindow::closeTerminal(TerminalWidget *widget)
 void MainWindow::closeTab(int index)
 {
     qCInfo(uiLog) << "Tab close requested:" << index;
+    const QPointer<QWidget> page = m_tabWidget->widget(index);
+    auto *terminal = qobject_cast<TerminalWidget *>(page);
+    if (terminal && terminal->isConnected() && !confirmClosing(1, false))
+        return;
+    if (page)
+        removeTabPage(m_tabWidget->indexOf(page));
+}
+
+bool MainWindow::confirmClosing(int connected, bool quitting)
+{
+    ConfigManager *config = ConfigManager::instance();
+    config->loadGlobalConfig();
+    if (connected == 0 || !config->globalConfig().confirmClose)
+        return true;
+    const auto text = [](const char *key) { return TranslationManager::translate(kContext, QString::fromUtf8(key)); };
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(text(QT_TRANSLATE_NOOP("MainWindow", "确认关闭")));
+    box.setText(quitting ? text(QT_TRANSLATE_NOOP("MainWindow", "仍有 %1 个会话处于连接状态，确定要退出吗？")).arg(connected)
+                         : text(QT_TRANSLATE_NOOP("MainWindow", "此会话仍处于连接状态，确定要关闭吗？")));
+    QPushButton *proceed = box.addButton(quitting ? text(QT_TRANSLATE_NOOP("MainWindow", "退出"))
+                                                  : text(QT_TRANSLATE_NOOP("MainWindow", "关闭")),
+                                         QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(text(QT_TRANSLATE_NOOP("MainWindow", "取消")), QMessageBox::RejectRole);
+    box.setDefaultButton(proceed);
+    box.setEscapeButton(cancel);
+    auto *dontAsk = new QCheckBox(text(QT_TRANSLATE_NOOP("MainWindow", "不再询问")), &box);
+    box.setCheckBox(dontAsk);
+    box.exec();
+    if (box.clickedButton() != proceed)
+        return false;
+    if (dontAsk->isChecked())
+        config->setConfirmClose(false);
+    return true;
+}
+
+void MainWindow::removeTabPage(int index)
+{
     QWidget *page = m_tabWidget->widget(index);
     if (!page)
         return;
@@ -395,8 +439,15 @@ void MainWindow::closeTab(int index)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    const auto connected = std::count_if(m_terminals.cbegin(), m_terminals.cend(),
+                                         [](const TerminalWidget *terminal) { return terminal->isConnected(); });
+    if (!confirmClosing(int(connected), true)) {
+        event->ignore();
+        return;
+    }
+    saveWindowLayout();
     while (m_tabWidget->count() > 0)
-        closeTab(0);
+        removeTabPage(0);
     // Tiled terminals are not tab pages; their sessions must end all the same.
     const QList<TerminalWidget *> tiled = m_terminals;
     for (TerminalWidget *terminal : tiled)
@@ -408,6 +459,20 @@ void MainWindow::closeEvent(QCloseEvent *event)
         QCoreApplication::quit();
     });
     event->accept();
+}
+
+void MainWindow::saveWindowLayout() const
+{
+    ConfigManager::saveWindowState(QStringLiteral("geometry"), saveGeometry());
+    ConfigManager::saveWindowState(QStringLiteral("sessionSplitter"), m_sessionSplitter->saveState());
+    ConfigManager::saveWindowState(QStringLiteral("commandSplitter"), m_commandSplitter->saveState());
+}
+
+void MainWindow::restoreWindowLayout()
+{
+    restoreGeometry(ConfigManager::windowState(QStringLiteral("geometry")));
+    m_sessionSplitter->restoreState(ConfigManager::windowState(QStringLiteral("sessionSplitter")));
+    m_commandSplitter->restoreState(ConfigManager::windowState(QStringLiteral("commandSplitter")));
 }
 
 void MainWindow::dispatchCommand(const QString &text)

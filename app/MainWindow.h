@@ -99,6 +99,11 @@ private:
     void answerHostKey(TerminalWidget *asker, void (MainWindow::*answer)());
     QString terminalTitle(const TerminalWidget *widget) const;
     void closeTerminal(TerminalWidget *widget);
+    void removeTabPage(int index);
+    // Asks before ending connected sessions, unless the user said not to; true to go on.
+    bool confirmClosing(int connected, bool quitting);
+    void saveWindowLayout() const;
+    void restoreWindowLayout();
 
     QMenuBar *m_menuBar = nullptr;
     QWidget *m_topBar = nullptr;
@@ -107,6 +112,8 @@ private:
     QTabWidget *m_tabWidget = nullptr;
     QSplitter *m_horizontalSplitter = nullptr;
     QSplitter *m_verticalSplitter = nullptr;
+    QSplitter *m_sessionSplitter = nullptr; // session tree beside the terminals
+    QSplitter *m_commandSplitter = nullptr; // terminals above the command window
     QStackedWidget *m_viewStack = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     SessionManager *m_sessionManager = nullptr;

@@ -9,4 +9,6 @@ struct GlobalConfig
     int fontSize = 12;
     QString language = QStringLiteral("system");
     QString commandSendKey = QStringLiteral("enter");
+    // Closing a tab or quitting while sessions are connected asks first.
+    bool confirmClose = true;
 };

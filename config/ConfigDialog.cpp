@@ -5,6 +5,7 @@
 #include "ThemeApplier.h"
 #include "TranslationManager.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -176,6 +177,13 @@ QWidget *ConfigDialog::createGlobalPage()
     selectValue(m_sendKeyCombo, m_config.commandSendKey);
     m_pendingSendKey = currentValue(m_sendKeyCombo);
 
+    m_confirmCloseCheck = new QCheckBox(m_globalPage);
+    m_confirmCloseCheck->setObjectName(QStringLiteral("confirmCloseEdit"));
+    TranslationManager::registerText(
+        m_confirmCloseCheck, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "关闭已连接的会话前询问")),
+        [](QObject *target, const QString &text) { static_cast<QCheckBox *>(target)->setText(text); }, kContext);
+    m_confirmCloseCheck->setChecked(m_config.confirmClose);
+
     auto *languageLabel = new QLabel(tr("语言:"), m_globalPage);
     TranslationManager::registerLabel(languageLabel, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "语言:")),
                                       kContext);
@@ -183,6 +191,7 @@ QWidget *ConfigDialog::createGlobalPage()
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "字体大小:")), m_globalPage), m_fontSizeSpin);
     m_globalForm->addRow(languageLabel, m_languageCombo);
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "发送命令:")), m_globalPage), m_sendKeyCombo);
+    m_globalForm->addRow(QString(), m_confirmCloseCheck);
 
     // Connected after the initial selection so that building the dialog applies nothing.
     connect(m_themeCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -216,12 +225,14 @@ void ConfigDialog::setGlobalConfig(const GlobalConfig &config)
 {
     m_config = config;
     m_fontSizeSpin->setValue(config.fontSize);
+    m_confirmCloseCheck->setChecked(config.confirmClose);
 }
 
 GlobalConfig ConfigDialog::globalConfig() const
 {
     GlobalConfig result = m_config;
     result.fontSize = m_fontSizeSpin->value();
+    result.confirmClose = m_confirmCloseCheck->isChecked();
     return result;
 }
 
@@ -316,6 +327,8 @@ void ConfigDialog::onConfirmClicked()
         ConfigManager::instance()->setCommandSendKey(m_pendingSendKey);
         emit commandSendKeyChanged(m_pendingSendKey);
     }
+
+    m_config.confirmClose = m_confirmCloseCheck->isChecked();
 
     // Without a pick the stored theme stays: a record handed in through setGlobalConfig
     // may be older than the store, and confirming must not switch the theme behind the

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
@@ -81,6 +82,7 @@ private:
     QString m_pendingLanguage;
     QString m_pendingSendKey;
     QComboBox *m_sendKeyCombo = nullptr;
+    QCheckBox *m_confirmCloseCheck = nullptr;
 };
 
 Q_DECLARE_METATYPE(ConfigDialog::ConfigType)

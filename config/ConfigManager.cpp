@@ -93,6 +93,7 @@ void ConfigManager::loadGlobalConfig()
     m_config.fontSize = settings.value(QStringLiteral("fontSize"), defaults.fontSize).toInt();
     m_config.language = settings.value(QStringLiteral("language"), defaults.language).toString();
     m_config.commandSendKey = settings.value(QStringLiteral("commandSendKey"), defaults.commandSendKey).toString();
+    m_config.confirmClose = settings.value(QStringLiteral("confirmClose"), defaults.confirmClose).toBool();
     settings.endGroup();
 }
 
@@ -104,6 +105,7 @@ void ConfigManager::saveGlobalConfig(const GlobalConfig &config)
     settings.setValue(QStringLiteral("fontSize"), config.fontSize);
     settings.setValue(QStringLiteral("language"), config.language);
     settings.setValue(QStringLiteral("commandSendKey"), config.commandSendKey);
+    settings.setValue(QStringLiteral("confirmClose"), config.confirmClose);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)
@@ -120,6 +122,27 @@ void ConfigManager::setCommandSendKey(const QString &key)
     qCInfo(appLog) << "Command send key changed:" << key;
     saveGlobalConfig(m_config);
     emit commandSendKeyChanged(key);
+}
+
+QByteArray ConfigManager::windowState(const QString &name)
+{
+    QSettings settings(globalConfigPath(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("window/") + name).toByteArray();
+}
+
+void ConfigManager::saveWindowState(const QString &name, const QByteArray &state)
+{
+    QSettings settings(globalConfigPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("window/") + name, state);
+}
+
+void ConfigManager::setConfirmClose(bool confirm)
+{
+    loadGlobalConfig(); // the settings dialog writes the file behind this copy
+    if (confirm == m_config.confirmClose)
+        return;
+    m_config.confirmClose = confirm;
+    saveGlobalConfig(m_config);
 }
 
 QString ConfigManager::encryptIfNeeded(const QString &value)

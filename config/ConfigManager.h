@@ -20,6 +20,7 @@ public:
     void loadGlobalConfig();
     static void saveGlobalConfig(const GlobalConfig &config);
     void setCommandSendKey(const QString &key);
+    void setConfirmClose(bool confirm);
 
     static QString encryptIfNeeded(const QString &value);
     static QString decryptIfNeeded(const QString &value);
@@ -29,6 +30,10 @@ public:
     static void saveSession(const QString &filePath, const SessionInfo &info);
     // Saves into the session tree: the folder of its group, the file named after it.
     static void saveSession(const SessionInfo &info);
+
+    // The main window's size, position and splitter layouts, by name, as Qt saves them.
+    static QByteArray windowState(const QString &name);
+    static void saveWindowState(const QString &name, const QByteArray &state);
 
     static QString dataFolder();
     static QString globalConfigPath();

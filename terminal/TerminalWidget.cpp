@@ -104,6 +104,8 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     connect(m_controller, &TerminalController::outputReady, this, &TerminalWidget::onControllerOutput,
             Qt::QueuedConnection);
     connect(m_controller, &TerminalController::connected, m_view, &TerminalView::notifySshReady);
+    connect(m_controller, &TerminalController::connected, this, [this] { m_connected = true; });
+    connect(m_controller, &TerminalController::closed, this, [this] { m_connected = false; });
     connect(m_controller, &TerminalController::hostKeyUnknown, this, &TerminalWidget::onHostKeyUnknown,
             Qt::QueuedConnection);
     connect(this, &TerminalWidget::hostKeyRejected, m_controller, &TerminalController::hostKeyRejected,
@@ -175,6 +177,7 @@ void TerminalWidget::startSession(const SessionInfo &info)
 
 void TerminalWidget::prepareForDeletion()
 {
+    m_connected = false;
     if (m_controller)
         m_controller->close();
     resetPtyResizeState();

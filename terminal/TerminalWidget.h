@@ -40,6 +40,8 @@ public:
     void activateTerminal();
     void setFontSize(int size);
     TerminalController *controller() const { return m_controller; }
+    // Logged in and not yet disconnected.
+    bool isConnected() const { return m_connected; }
     TerminalView *view() const { return m_view; }
     QuickJSWrapper *engine() const { return m_engine; }
 
@@ -221,6 +223,7 @@ private:
     bool m_engineInitialized = false;
     SessionInfo m_session;
     bool m_logActive = false;
+    bool m_connected = false;
 
     // Output waiting for the engine, handed over one chunk per engine write so that the
     // engine's own buffer stays small; the controller reads on only as the engine catches up.

@@ -382,6 +382,26 @@
         <source>取消</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>تأكيد الإغلاق</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>لا تزال %1 جلسة متصلة. هل تريد الخروج فعلًا؟</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>لا تزال هذه الجلسة متصلة. هل تريد إغلاقها فعلًا؟</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>لا تسأل مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>لا يمكن ترك اسم الاتصال فارغًا، يُرجى إدخال اسم الاتصال!</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>السؤال قبل إغلاق الجلسات المتصلة</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,26 @@ Nouvo lanprent: %1</translation>
         <source>取消</source>
         <translation>Anile</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>Konfirm fermen</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>%1 sesyon i ankor konnekte. Ou sir ou anvi sorti?</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>Sa sesyon i ankor konnekte. Ou sir ou anvi fermen li?</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermen</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>Pa demann ankor</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>Non koneksyon pa kapab vid. Silvouple antre en non koneksyon!</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>Demann avan fermen bann sesyon konnekte</translation>
     </message>
 </context>
 <context>

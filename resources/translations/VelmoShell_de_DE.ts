@@ -382,6 +382,26 @@ Neuer Fingerabdruck: %1</translation>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>Schließen bestätigen</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>%1 Sitzung(en) sind noch verbunden. Wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>Diese Sitzung ist noch verbunden. Wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>Der Verbindungsname darf nicht leer sein. Bitte geben Sie einen Namen ein!</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>Vor dem Schließen verbundener Sitzungen fragen</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,26 @@ New fingerprint: %1</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>Confirm close</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>%1 session(s) are still connected. Quit anyway?</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>This session is still connected. Close it anyway?</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>Don&apos;t ask again</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@ New fingerprint: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>The connection name must not be empty. Please enter a connection name!</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>Ask before closing connected sessions</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,26 @@ Nueva huella: %1</translation>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>Confirmar cierre</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>Todavía hay %1 sesión(es) conectada(s). ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>Esta sesión sigue conectada. ¿Cerrarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>No volver a preguntar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@ Nueva huella: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>El nombre de la conexión no puede estar vacío. ¡Introduzca un nombre!</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>Preguntar antes de cerrar sesiones conectadas</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,26 @@ Nouvelle empreinte : %1</translation>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>Confirmer la fermeture</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>%1 session(s) sont encore connectées. Quitter quand même ?</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>Cette session est encore connectée. La fermer quand même ?</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>Ne plus demander</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>Le nom de la connexion est obligatoire. Veuillez saisir un nom !</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>Demander avant de fermer les sessions connectées</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,26 @@
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>閉じる確認</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>%1 個のセッションがまだ接続中です。終了しますか？</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>このセッションはまだ接続中です。閉じますか？</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>今後確認しない</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>接続名は必須です。接続名を入力してください！</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>接続中のセッションを閉じる前に確認する</translation>
     </message>
 </context>
 <context>

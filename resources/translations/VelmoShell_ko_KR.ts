@@ -382,6 +382,26 @@
         <source>取消</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>닫기 확인</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>아직 %1개의 세션이 연결되어 있습니다. 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>이 세션은 아직 연결되어 있습니다. 닫으시겠습니까?</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>다시 묻지 않음</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>연결 이름은 비워 둘 수 없습니다. 연결 이름을 입력하세요!</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>연결된 세션을 닫기 전에 묻기</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,26 @@ Nova impressão digital: %1</translation>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>Confirmar fechamento</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>Ainda há %1 sessão(ões) conectada(s). Sair mesmo assim?</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>Esta sessão ainda está conectada. Fechar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>Não perguntar novamente</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@ Nova impressão digital: %1</translation>
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>O nome da conexão não pode ficar vazio. Digite um nome de conexão!</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>Perguntar antes de fechar sessões conectadas</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,26 @@
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>Подтверждение закрытия</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>Подключённых сеансов: %1. Всё равно выйти?</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>Этот сеанс ещё подключён. Всё равно закрыть?</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>Больше не спрашивать</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>Имя подключения не может быть пустым. Введите имя подключения!</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>Спрашивать перед закрытием подключённых сеансов</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,26 @@
         <source>取消</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>ยืนยันการปิด</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>ยังมี %1 เซสชันที่เชื่อมต่ออยู่ ต้องการออกหรือไม่</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>เซสชันนี้ยังเชื่อมต่ออยู่ ต้องการปิดหรือไม่</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>ไม่ต้องถามอีก</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>ชื่อการเชื่อมต่อต้องไม่ว่าง โปรดป้อนชื่อการเชื่อมต่อ!</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>ถามก่อนปิดเซสชันที่เชื่อมต่ออยู่</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,26 @@
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>确认关闭</source>
+        <translation>確認關閉</translation>
+    </message>
+    <message>
+        <source>仍有 %1 个会话处于连接状态，确定要退出吗？</source>
+        <translation>仍有 %1 個工作階段處於連線狀態，確定要結束嗎？</translation>
+    </message>
+    <message>
+        <source>此会话仍处于连接状态，确定要关闭吗？</source>
+        <translation>此工作階段仍處於連線狀態，確定要關閉嗎？</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>不再詢問</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -805,6 +825,10 @@
     <message>
         <source>连接名称不能为空，请输入连接名称！</source>
         <translation>連線名稱不能為空，請輸入連線名稱！</translation>
+    </message>
+    <message>
+        <source>关闭已连接的会话前询问</source>
+        <translation>關閉已連線的工作階段前詢問</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "TranslationManager.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -148,6 +149,8 @@ private slots:
     void twoOpenQuestionsKeepTheirOwnAnswers();
     void connectReconnectsAndDisconnectEndsWithNotice();
     void newConnectionDialogConnectsAfterPrompt();
+    void closingConnectedSessionsAsks();
+    void windowLayoutIsRemembered();
 
 private:
     MainWindow *window() { return m_window.get(); }
@@ -741,6 +744,71 @@ void TestMainWindow::newConnectionDialogConnectsAfterPrompt()
     QVERIFY(connected.count() > 0 || connected.wait(20000));
     QCOMPARE(prompt, QStringLiteral("未知的地址: ") + SshServer::host());
     QTRY_VERIFY2_WITH_TIMEOUT(showsPrompt(terminal), qPrintable(screenText(terminal)), 20000);
+}
+
+void TestMainWindow::closingConnectedSessionsAsks()
+{
+    m_server = std::make_unique<SshServer>();
+    VELMO_START_SSH_SERVER(*m_server);
+    ModalHelper::answerNextModal(QStringLiteral("信任并保存"));
+    QPointer<TerminalWidget> first = openTerminal(serverSession());
+    QTRY_VERIFY_WITH_TIMEOUT(first->isConnected(), 20000);
+    auto *tabs = child<QTabWidget>(window(), QStringLiteral("TerminalTabs"));
+
+    // Cancel keeps the tab and its connection.
+    ModalHelper::answerNextModal(QStringLiteral("取消"));
+    window()->closeTab(0);
+    QCOMPARE(tabs->count(), 1);
+    QVERIFY(first && first->isConnected());
+
+    // Quitting asks too and says how many sessions are connected; cancel keeps the window.
+    QString question;
+    ModalHelper::whenModalAppears([&question](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            question = box->text();
+        ModalHelper::pressButton(modal, QStringLiteral("取消"));
+    });
+    QVERIFY(!window()->close());
+    QCOMPARE(question, QStringLiteral("仍有 1 个会话处于连接状态，确定要退出吗？"));
+    QVERIFY(window()->isVisible());
+    QVERIFY(first && first->isConnected());
+
+    // Closing with "don't ask again" ends the session, and the next one closes without asking.
+    ModalHelper::whenModalAppears([](QWidget *modal) {
+        if (auto *dontAsk = modal ? modal->findChild<QCheckBox *>() : nullptr)
+            dontAsk->setChecked(true);
+        ModalHelper::pressButton(modal, QStringLiteral("关闭"));
+    });
+    window()->closeTab(0);
+    QCOMPARE(tabs->count(), 0);
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(!ConfigManager::instance()->globalConfig().confirmClose);
+
+    QPointer<TerminalWidget> second = openTerminal(serverSession());
+    QTRY_VERIFY_WITH_TIMEOUT(second->isConnected(), 20000);
+    window()->closeTab(0);
+    QCOMPARE(tabs->count(), 0);
+    QTRY_VERIFY(second.isNull());
+}
+
+void TestMainWindow::windowLayoutIsRemembered()
+{
+    window()->resize(1234, 789);
+    auto *sessions = child<QSplitter>(window(), QStringLiteral("SessionSplitter"));
+    auto *commands = child<QSplitter>(window(), QStringLiteral("CommandSplitter"));
+    QTRY_COMPARE(window()->size(), QSize(1234, 789));
+    sessions->setSizes({280, 900});
+    commands->setSizes({450, 250});
+    const QList<int> sessionSizes = sessions->sizes();
+    const QList<int> commandSizes = commands->sizes();
+    QVERIFY(window()->close());
+
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(window()->size(), QSize(1234, 789));
+    QCOMPARE(child<QSplitter>(window(), QStringLiteral("SessionSplitter"))->sizes(), sessionSizes);
+    QCOMPARE(child<QSplitter>(window(), QStringLiteral("CommandSplitter"))->sizes(), commandSizes);
 }
 
 VELMO_TEST_MAIN(TestMainWindow)

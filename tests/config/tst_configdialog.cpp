@@ -211,6 +211,33 @@ private slots:
         QCOMPARE(dialog.globalConfig().commandSendKey, QStringLiteral("ctrl_enter"));
     }
 
+    // The terminal and window settings of the global tab: shown as stored, written by OK.
+    void globalSwitchesAreShownAndStored_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("edited");
+
+        QTest::newRow("ask before closing, off") << "confirmClose" << QVariant(false) << QVariant(true);
+        QTest::newRow("ask before closing, on") << "confirmClose" << QVariant(true) << QVariant(false);
+    }
+    void globalSwitchesAreShownAndStored()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, edited);
+        storeGlobal({{key, stored}});
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        QWidget *editor = dialog.findChild<QWidget *>(key + QStringLiteral("Edit"));
+        QVERIFY(editor);
+        const QByteArray property = editor->metaObject()->userProperty().name();
+        QCOMPARE(editor->property(property), stored);
+        editor->setProperty(property, edited);
+        pressOk(dialog);
+        QCOMPARE(storedGlobal(key), edited);
+        ConfigManager::instance()->loadGlobalConfig();
+    }
+
     void fontSizeAndLanguageAreHandedOnAtConfirmation()
     {
         ConfigDialog dialog(ConfigDialog::GlobalConfigType);
