@@ -3,7 +3,7 @@
 #include "CommandInputEdit.h"
 #include "ConfigManager.h"
 #include "Logging.h"
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 #include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "ThemeManager.h"
@@ -94,7 +94,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_topBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_topBar->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    m_sessionManager = new SessionManager(this);
+    m_sessionManager = new SessionTreeView(this);
     m_sessionManager->setMinimumWidth(200);
     m_sessionManager->setMaximumWidth(300);
 
@@ -191,11 +191,11 @@ MainWindow::MainWindow(QWidget *parent)
         applyDarkThemeInQt(theme);
 
     connect(m_tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::closeTab);
-    connect(m_sessionManager, &SessionManager::connectRequested, this, &MainWindow::createNewTerminalTab);
+    connect(m_sessionManager, &SessionTreeView::connectRequested, this, &MainWindow::createNewTerminalTab);
     connect(m_commandInput, &CommandInputEdit::commandEntered, this, &MainWindow::dispatchCommand);
     connect(sendButton, &QPushButton::clicked, this, &MainWindow::sendCommandInput);
     connect(m_topBar, &QWidget::customContextMenuRequested, this, &MainWindow::showTopBarContextMenu);
-    connect(m_sessionManager, &SessionManager::requestEditSession, this, &MainWindow::onRequestEditSession);
+    connect(m_sessionManager, &SessionTreeView::requestEditSession, this, &MainWindow::onRequestEditSession);
     connect(m_viewModeGroup, &QActionGroup::triggered, this, &MainWindow::switchSessionViewMode);
     connect(m_updateManager, &UpdateManager::logMessage, m_updateDialog, &UpdateDialog::appendLog);
     connect(m_updateManager, &UpdateManager::noUpdate, m_updateDialog, &UpdateDialog::setNoUpdate);
@@ -210,7 +210,7 @@ MainWindow::MainWindow(QWidget *parent)
         m_updateManager->installUpdate();
     });
     connect(ConfigManager::instance(), &ConfigManager::sessionsReloaded, this, [this] {
-        SessionManager::instance()->loadSessions();
+        SessionTreeView::instance()->loadSessions();
         refreshSessionList();
     });
     // A theme picked later (settings dialog, import) must restyle the window's own widgets too.

@@ -18,7 +18,7 @@ class QSystemTrayIcon;
 class QTabWidget;
 class QToolBar;
 class QTreeWidgetItem;
-class SessionManager;
+class SessionTreeView;
 class TerminalWidget;
 class UpdateDialog;
 class UpdateManager;
@@ -116,7 +116,7 @@ private:
     QSplitter *m_commandSplitter = nullptr; // terminals above the command window
     QStackedWidget *m_viewStack = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
-    SessionManager *m_sessionManager = nullptr;
+    SessionTreeView *m_sessionManager = nullptr;
     CommandInputEdit *m_commandInput = nullptr;
     QList<TerminalWidget *> m_terminals;
     SessionViewMode m_viewMode = Tabs;

@@ -3,7 +3,7 @@
 
 #include "AboutDialog.h"
 #include "ConfigManager.h"
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 #include "SftpDialog.h"
 #include "TerminalController.h"
 #include "TerminalWidget.h"

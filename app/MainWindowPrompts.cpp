@@ -5,7 +5,7 @@
 #include "ConfigDialog.h"
 #include "ConfigManager.h"
 #include "Logging.h"
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 #include "TerminalWidget.h"
 #include "TranslationManager.h"
 #include "UpdateDialog.h"

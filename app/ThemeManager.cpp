@@ -1,6 +1,6 @@
 #include "ThemeManager.h"
 
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -112,7 +112,7 @@ void ThemeManager::applyVariables(QString &css, const QString &name)
 
 void ThemeManager::applyLightThemeInQt(const QString &)
 {
-    SessionManager *tree = SessionManager::instance();
+    SessionTreeView *tree = SessionTreeView::instance();
     if (!tree)
         return;
     tree->setStyleSheet(QStringLiteral(
@@ -125,7 +125,7 @@ void ThemeManager::applyLightThemeInQt(const QString &)
 
 void ThemeManager::applyDarkThemeInQt(const QString &)
 {
-    SessionManager *tree = SessionManager::instance();
+    SessionTreeView *tree = SessionTreeView::instance();
     if (!tree)
         return;
     tree->setStyleSheet(QStringLiteral(

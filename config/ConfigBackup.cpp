@@ -4,7 +4,7 @@
 #include "ConfigManager.h"
 #include "KeyManager.h"
 
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -238,7 +238,7 @@ bool ConfigManager::importFromJson()
     QVariant installationKey;
     if (replace) {
         installationKey = storedMasterKey();
-        if (SessionManager *tree = SessionManager::instance())
+        if (SessionTreeView *tree = SessionTreeView::instance())
             tree->clear();
         QFile::remove(globalConfigPath());
         QFile::remove(defaultIniPath());
@@ -275,7 +275,7 @@ bool ConfigManager::importFromJson()
 
 void ConfigManager::reloadAll()
 {
-    if (SessionManager *tree = SessionManager::instance())
+    if (SessionTreeView *tree = SessionTreeView::instance())
         tree->loadSessions();
     loadGlobalConfig();
     emit sessionsReloaded();

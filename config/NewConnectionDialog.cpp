@@ -1,6 +1,6 @@
 #include "NewConnectionDialog.h"
 
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 #include "TranslationManager.h"
 
 #include <QFile>
@@ -62,9 +62,9 @@ QLabel *caption(const QString &key)
 
 } // namespace
 
-NewConnectionDialog::NewConnectionDialog(QWidget *parent, SessionManager *sessionManager)
+NewConnectionDialog::NewConnectionDialog(QWidget *parent, SessionTreeView *sessionTree)
     : QDialog(parent)
-    , m_sessionManager(sessionManager)
+    , m_sessionTree(sessionTree)
 {
     setObjectName(QStringLiteral("sshinitDialog"));
     setWindowTitle(QStringLiteral("VelmoShell"));
@@ -159,8 +159,8 @@ void NewConnectionDialog::onConnect(bool)
     info.password = m_password;
     info.group = m_group;
     emit newConnectionRequested(info);
-    if (m_sessionManager)
-        m_sessionManager->createSession(info);
+    if (m_sessionTree)
+        m_sessionTree->createSession(info);
     accept();
 }
 

@@ -7,7 +7,7 @@
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class SessionManager;
+class SessionTreeView;
 
 // The small non-modal dialog for a new connection: confirming it asks for a terminal tab and
 // saves the connection as a new session in the given session tree.
@@ -15,7 +15,7 @@ class NewConnectionDialog : public QDialog
 {
     Q_OBJECT
 public:
-    NewConnectionDialog(QWidget *parent, SessionManager *sessionManager);
+    NewConnectionDialog(QWidget *parent, SessionTreeView *sessionTree);
 
     void getGroupFromSessionManager(QString group);
 
@@ -41,5 +41,5 @@ private:
     QLineEdit *m_passwordEdit = nullptr;
     QToolButton *m_eyeButton = nullptr;
     QPushButton *m_connectButton = nullptr;
-    SessionManager *m_sessionManager = nullptr;
+    SessionTreeView *m_sessionTree = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "ConfigManager.h"
 #include "HttpServer.h"
 #include "ModalHelper.h"
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 #include "SftpDialog.h"
 #include "SshServer.h"
 #include "SshWorker.h" // TerminalController.h needs it complete
@@ -244,13 +244,13 @@ void TestMainWindowPrompts::settingsEntriesOpenTheirPage()
     entry(m_window.get(), text)->trigger();
     QCOMPARE(shownPage, page);
     if (page == ConfigDialog::DefaultSession)
-        QCOMPARE(m_window->findChild<SessionManager *>()->defaultSession().host, QStringLiteral("10.9.8.7"));
+        QCOMPARE(m_window->findChild<SessionTreeView *>()->defaultSession().host, QStringLiteral("10.9.8.7"));
 }
 
 void TestMainWindowPrompts::editRequestFromTreeUpdatesThatSession()
 {
     openWindow();
-    auto *tree = m_window->findChild<SessionManager *>();
+    auto *tree = m_window->findChild<SessionTreeView *>();
     SessionInfo info;
     info.name = QStringLiteral("edit-me");
     info.host = QStringLiteral("127.0.0.1");
@@ -363,7 +363,7 @@ void TestMainWindowPrompts::englishRelabelsEveryOpenWindow()
     expectEnglish(menuBar->actions().last()->text(), "MainWindow", "帮助");
     const auto fileEntries = menuBar->actions().first()->menu()->actions();
     expectEnglish(fileEntries.first()->text(), "MainWindow", "新建连接(&N)");
-    expectEnglish(m_window->findChild<SessionManager *>()->headerItem()->text(0), "SessionManager", "连接管理");
+    expectEnglish(m_window->findChild<SessionTreeView *>()->headerItem()->text(0), "SessionManager", "连接管理");
     expectEnglish(m_window->findChild<QGroupBox *>(QStringLiteral("CommandBox"))->title(), "MainWindow",
                   "发送命令至当前窗口");
     expectEnglish(updateDialog->windowTitle(), "UpdateDialog", "软件更新");
@@ -410,9 +410,9 @@ void TestMainWindowPrompts::exportThenImportRestoresSessions()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QJsonDocument::fromJson(file.readAll()).isObject());
 
-    QVERIFY(QDir(SessionManager::sessionsRoot()).removeRecursively());
-    QDir().mkpath(SessionManager::sessionsRoot());
-    auto *tree = m_window->findChild<SessionManager *>();
+    QVERIFY(QDir(SessionStore::sessionsRoot()).removeRecursively());
+    QDir().mkpath(SessionStore::sessionsRoot());
+    auto *tree = m_window->findChild<SessionTreeView *>();
     tree->loadSessions();
     m_window->refreshSessionList();
     QVERIFY(tree->findItems(info.name, Qt::MatchRecursive | Qt::MatchExactly).isEmpty());

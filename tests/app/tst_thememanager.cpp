@@ -1,6 +1,6 @@
 #include "ConfigDialog.h"
 #include "ConfigManager.h"
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 #include "TestMain.h"
 #include "ThemeManager.h"
 
@@ -52,9 +52,9 @@ class ThemeManagerTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_tree = new SessionManager;
+        m_tree = new SessionTreeView;
         m_tree->setObjectName(QStringLiteral("SessionManager"));
-        QCOMPARE(SessionManager::instance(), m_tree);
+        QCOMPARE(SessionTreeView::instance(), m_tree);
         QVERIFY(ThemeManager::instance()->currentTheme().isEmpty());
     }
 
@@ -234,7 +234,7 @@ private slots:
     }
 
 private:
-    SessionManager *m_tree = nullptr;
+    SessionTreeView *m_tree = nullptr;
 };
 
 VELMO_TEST_MAIN(ThemeManagerTest)

@@ -1,7 +1,7 @@
 #include "ConfigManager.h"
 #include "KeyManager.h"
 #include "ModalHelper.h"
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 #include "TestMain.h"
 
 #include <QAbstractItemView>
@@ -122,7 +122,7 @@ class ConfigBackupTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_tree = new SessionManager;
+        m_tree = new SessionTreeView;
         m_target = QDir::homePath() + QStringLiteral("/backups");
         QDir().mkpath(m_target);
     }
@@ -477,7 +477,7 @@ private slots:
     }
 
 private:
-    SessionManager *m_tree = nullptr;
+    SessionTreeView *m_tree = nullptr;
     QString m_target;
 };
 

@@ -1,6 +1,6 @@
 #include "ConfigManager.h"
 #include "ModalHelper.h"
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 #include "TestMain.h"
 #include "NewConnectionDialog.h"
 
@@ -55,7 +55,7 @@ private slots:
 
     void layoutAndDefaults()
     {
-        SessionManager tree;
+        SessionTreeView tree;
         NewConnectionDialog dialog(nullptr, &tree);
         const DialogFields fields = fieldsOf(dialog);
         QVERIFY(fields.host && fields.connect && fields.eye);
@@ -80,8 +80,8 @@ private slots:
     void confirmSavesUniqueSessions()
     {
         QFETCH(QString, group);
-        SessionManager tree;
-        const QString folder = SessionManager::groupPath(group);
+        SessionTreeView tree;
+        const QString folder = SessionStore::groupPath(group);
         for (const QString &expected : {QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.5(1)")}) {
             NewConnectionDialog dialog(nullptr, &tree);
             dialog.getGroupFromSessionManager(group);
@@ -112,7 +112,7 @@ private slots:
 
     void emptyUserNameIsRefused()
     {
-        SessionManager tree;
+        SessionTreeView tree;
         NewConnectionDialog dialog(nullptr, &tree);
         dialog.show();
         QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
@@ -139,19 +139,19 @@ private slots:
 
     void unusablePortIsZero()
     {
-        SessionManager tree;
+        SessionTreeView tree;
         NewConnectionDialog dialog(nullptr, &tree);
         const DialogFields fields = fieldsOf(dialog);
         fields.host->setText(QStringLiteral("h"));
         fields.user->setText(QStringLiteral("u"));
         fields.port->setText(QStringLiteral("ssh"));
         fields.connect->click();
-        QCOMPARE(ConfigManager::loadSession(SessionManager::sessionsRoot() + "/h.ini").port, 0);
+        QCOMPARE(ConfigManager::loadSession(SessionStore::sessionsRoot() + "/h.ini").port, 0);
     }
 
     void eyeButtonToggles()
     {
-        SessionManager tree;
+        SessionTreeView tree;
         NewConnectionDialog dialog(nullptr, &tree);
         const DialogFields fields = fieldsOf(dialog);
         fields.eye->click();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SessionInfo.h"
+#include "SessionStore.h"
 
 #include <QHash>
 #include <QIcon>
@@ -8,55 +9,38 @@
 #include <QTreeWidget>
 
 // The tree of saved sessions beside the terminals: one item per session file and one group
-// item per folder under the sessions folder, with order files keeping the user's arrangement.
-// Owned by the main window, GUI thread only. It asks higher layers to act only through its
-// signals (opening a tab, editing a session).
-class SessionManager : public QTreeWidget
+// item per folder of the session store, which it asks for every change on disk. Owned by the
+// main window, GUI thread only. It asks higher layers to act only through its signals
+// (opening a tab, editing a session).
+class SessionTreeView : public QTreeWidget
 {
     Q_OBJECT
 public:
-    enum ItemKind { SessionItem = 1, GroupItem = 2 };
+    enum ItemKind { SessionItem = SessionNode::Session, GroupItem = SessionNode::Group };
     static constexpr int KindRole = Qt::UserRole + 1;
     static constexpr int FilePathRole = Qt::UserRole + 2;
     static constexpr int FolderPathRole = Qt::UserRole + 3;
 
-    explicit SessionManager(QWidget *parent = nullptr);
-    ~SessionManager() override;
+    explicit SessionTreeView(QWidget *parent = nullptr);
+    ~SessionTreeView() override;
 
     // The main window's tree, or nullptr before it exists.
-    static SessionManager *instance();
-
-    static QString softwareRoot();
-    static QString sessionsRoot();
-    // Group names are paths relative to the sessions folder; every part is made file-safe.
-    static QString groupPath(const QString &group);
+    static SessionTreeView *instance();
 
     SessionInfo currentSession() const;
     bool hasCurrentSession() const;
 
     void loadSessions();
-    SessionInfo loadSessionFromIni(const QString &iniPath);
-    void saveSessionToIni(const QString &iniPath, const SessionInfo &info);
-    void saveSessions(const SessionInfo &info);
-
     void addSessionItem(const SessionInfo &info);
     void createSession(const SessionInfo &info);
     void updateCurrentSession(const SessionInfo &info);
-    void removeSession(QTreeWidgetItem *item);
     QTreeWidgetItem *getOrCreateGroup(const QString &name);
-    QString getUniqueSessionName(QTreeWidgetItem *parent, const QString &name);
 
     SessionInfo defaultSession() const;
     void setDefaultSession(const SessionInfo &info);
 
+    // Writes the order files of every level from the items' arrangement.
     void saveOrder();
-    void saveRootOrder();
-    void saveGroupOrder(QTreeWidgetItem *group);
-    bool orderFileComplete(const QString &path, QTreeWidgetItem *parent) const;
-    void reorderFromOrderFile(QTreeWidgetItem *parent);
-
-    void syncGroupRecursive(QTreeWidgetItem *item, const QHash<QTreeWidgetItem *, QString> &oldPaths);
-    void syncItemRecursive(QTreeWidgetItem *item);
     // After items were moved in the tree: moves the dragged groups' folders (given by their
     // old paths) and the session files, then rewrites the order files.
     void syncAfterDrop(const QHash<QTreeWidgetItem *, QString> &oldGroupPaths);
@@ -86,11 +70,15 @@ private:
     static QString folderOf(const QTreeWidgetItem *group);
     QList<QTreeWidgetItem *> childrenOf(QTreeWidgetItem *parent) const;
     QTreeWidgetItem *groupAt(QTreeWidgetItem *item) const;
+    void addItems(const QList<SessionNode> &nodes, QTreeWidgetItem *parent);
     QTreeWidgetItem *newGroupItem(const QString &name, const QString &folder, QTreeWidgetItem *parent);
-    // ancestors: canonical paths of the folders above, so a linked folder cannot loop.
-    void readFolder(const QString &folder, QTreeWidgetItem *parent, QStringList ancestors = {});
-    bool applyOrderFile(QTreeWidgetItem *parent);
+    QTreeWidgetItem *newSessionItem(const SessionInfo &info, const QString &text, const QString &file,
+                                    QTreeWidgetItem *parent);
+    QString uniqueSessionName(QTreeWidgetItem *parent, const QString &name) const;
+    void saveOrderBelow(QTreeWidgetItem *parent);
     void refreshPaths(QTreeWidgetItem *item);
+    void syncGroup(QTreeWidgetItem *item, const QHash<QTreeWidgetItem *, QString> &oldPaths);
+    void syncItems(QTreeWidgetItem *item);
 
     void newSession(QTreeWidgetItem *group);
     void newFolder(QTreeWidgetItem *group);

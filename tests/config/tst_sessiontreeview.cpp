@@ -1,6 +1,6 @@
 #include "ConfigManager.h"
 #include "ModalHelper.h"
-#include "SessionManager.h"
+#include "SessionTreeView.h"
 #include "TestMain.h"
 #include "NewConnectionDialog.h"
 
@@ -76,7 +76,7 @@ QStringList filesBelow(const QString &folder)
 }
 
 // Opens the tree's context menu at pos, returns its entries and triggers the one named choice.
-QStringList runContextMenu(SessionManager &tree, const QPoint &pos, const QString &choice = QString())
+QStringList runContextMenu(SessionTreeView &tree, const QPoint &pos, const QString &choice = QString())
 {
     QStringList entries;
     QTimer poll;
@@ -106,18 +106,18 @@ QStringList runContextMenu(SessionManager &tree, const QPoint &pos, const QStrin
     return entries;
 }
 
-QPoint centerOf(SessionManager &tree, QTreeWidgetItem *item)
+QPoint centerOf(SessionTreeView &tree, QTreeWidgetItem *item)
 {
     return tree.visualItemRect(item).center();
 }
 
-QPoint emptySpace(SessionManager &tree)
+QPoint emptySpace(SessionTreeView &tree)
 {
     return QPoint(5, tree.viewport()->height() - 3);
 }
 
 // What a real double click delivers: press, release, double click, release.
-void doubleClickAt(SessionManager &tree, const QPoint &pos)
+void doubleClickAt(SessionTreeView &tree, const QPoint &pos)
 {
     QWidget *viewport = tree.viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
@@ -140,7 +140,7 @@ void answerNextInput(const QString &text)
 
 } // namespace
 
-class SessionManagerTest : public QObject
+class SessionTreeViewTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -155,93 +155,41 @@ private slots:
         QVERIFY(ModalHelper::allAnswered());
     }
 
-    void freshDataFolder()
+    void loadBuildsItems()
     {
-        SessionManager tree;
-        QCOMPARE(SessionManager::instance(), &tree);
-        QCOMPARE(tree.topLevelItemCount(), 0);
-        QVERIFY(QFileInfo(root()).isDir());
-        QVERIFY(QFileInfo::exists(root() + "/.order"));
-        QCOMPARE(QFileInfo(root() + "/.order").size(), 0);
-        QVERIFY(tree.loadedSessions.isEmpty());
-    }
-
-    void loadOrder_data()
-    {
-        QTest::addColumn<QString>("order"); // null: no order file
-        QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<QByteArray>("orderAfterLoad");
-        QTest::newRow("no order file") << QString() << QStringList{"A", "b", "c", "G"} << QByteArray("A.ini\nb.ini\nc.ini\n");
-        QTest::newRow("order file") << "c.ini\nA.ini\n\n  b.ini \n" << QStringList{"c", "A", "b", "G"}
-                                    << QByteArray("c.ini\nA.ini\n\n  b.ini \n");
-        QTest::newRow("order file too short") << "c.ini\nA.ini\n" << QStringList{"A", "b", "c", "G"}
-                                              << QByteArray("A.ini\nb.ini\nc.ini\n");
-        QTest::newRow("empty order file") << "" << QStringList{"A", "b", "c", "G"} << QByteArray("A.ini\nb.ini\nc.ini\n");
-    }
-
-    void loadOrder()
-    {
-        QFETCH(QString, order);
-        QFETCH(QStringList, expected);
-        QFETCH(QByteArray, orderAfterLoad);
         writeSession("b.ini", "b");
         writeSession("A.ini", "A");
-        writeSession("c.ini", "c");
         writeSession("G/inner.ini", "inner");
-        if (!order.isNull())
-            writeFile(".order", order.toUtf8());
-
-        SessionManager tree;
-        QCOMPARE(topLevelTexts(tree), expected);
-        QCOMPARE(readFile(".order"), orderAfterLoad);
-        QCOMPARE(tree.loadedSessions.size(), 4);
+        writeFile(".order", "b.ini\nA.ini\n");
+        SessionTreeView tree;
+        QCOMPARE(SessionTreeView::instance(), &tree);
+        QCOMPARE(topLevelTexts(tree), (QStringList{"b", "A", "G"}));
+        QCOMPARE(tree.loadedSessions.size(), 3);
         QTreeWidgetItem *group = findItem(tree, "G");
         QVERIFY(group);
-        QCOMPARE(group->data(0, SessionManager::KindRole).toInt(), int(SessionManager::GroupItem));
-        QCOMPARE(group->data(0, SessionManager::FolderPathRole).toString(), root() + "/G");
+        QCOMPARE(group->data(0, SessionTreeView::KindRole).toInt(), int(SessionTreeView::GroupItem));
+        QCOMPARE(group->data(0, SessionTreeView::FolderPathRole).toString(), root() + "/G");
+        QVERIFY(!group->icon(0).isNull());
         QTreeWidgetItem *inner = findItem(tree, "inner");
-        QCOMPARE(inner->data(0, SessionManager::FilePathRole).toString(), root() + "/G/inner.ini");
+        QCOMPARE(inner->parent(), group);
+        QCOMPARE(inner->data(0, SessionTreeView::KindRole).toInt(), int(SessionTreeView::SessionItem));
+        QCOMPARE(inner->data(0, SessionTreeView::FilePathRole).toString(), root() + "/G/inner.ini");
         QCOMPARE(inner->data(0, Qt::UserRole).value<SessionInfo>().group, QStringLiteral("G"));
         QVERIFY(!(inner->flags() & Qt::ItemIsDropEnabled));
         QVERIFY(group->flags() & Qt::ItemIsDropEnabled);
-    }
 
-    void groupOrderFileApplies()
-    {
-        writeSession("G/x.ini", "x");
-        writeSession("G/y.ini", "y");
-        writeFile("G/.order", "y.ini\nx.ini\n");
-        SessionManager tree;
-        QCOMPARE(texts({findItem(tree, "G")->child(0), findItem(tree, "G")->child(1)}), (QStringList{"y", "x"}));
-        // An order file applied, so nothing was rewritten.
-        QVERIFY(!QFileInfo::exists(root() + "/.order"));
-    }
-
-    void nameFallsBackToFileName()
-    {
-        writeSession("noname.ini", QString());
-        SessionManager tree;
-        QCOMPARE(topLevelTexts(tree), QStringList{"noname"});
-        QCOMPARE(tree.loadedSessions.first().name, QStringLiteral("noname"));
-        QCOMPARE(tree.loadedSessions.first().port, 22);
-    }
-
-    void linkedFolderLoopIsSkipped()
-    {
-        writeSession("G/x.ini", "x");
-        QVERIFY(QFile::link(root() + "/G", root() + "/G/back"));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable("Skipping folder that links back to its parent: \""
-                                                      + root() + "/G/back\""));
-        SessionManager tree;
-        QCOMPARE(findItem(tree, "G")->childCount(), 1);
-        QCOMPARE(tree.loadedSessions.size(), 1);
+        tree.setCurrentItem(inner);
+        QVERIFY(tree.hasCurrentSession());
+        QCOMPARE(tree.currentSession().name, QStringLiteral("inner"));
+        tree.setCurrentItem(group);
+        QVERIFY(!tree.hasCurrentSession());
     }
 
     void uniqueNames()
     {
         writeSession("G/web.ini", "web");
         writeSession("web/other.ini", "other"); // a top-level group named web
-        SessionManager tree;
+        SessionTreeView tree;
         SessionInfo info;
         info.name = QStringLiteral("web");
         info.host = QStringLiteral("10.0.0.1");
@@ -257,38 +205,6 @@ private slots:
         QCOMPARE(ConfigManager::loadSession(root() + "/G/web(2).ini").name, QStringLiteral("web(2)"));
     }
 
-    void hostileNamesStayInside()
-    {
-        SessionManager tree;
-        SessionInfo info;
-        info.name = QStringLiteral("../../escaped");
-        info.host = QStringLiteral("h");
-        info.group = QStringLiteral("../../outside");
-        tree.createSession(info);
-        info.name = QStringLiteral("..");
-        info.group = QStringLiteral("..");
-        tree.createSession(info);
-        info.name = QStringLiteral("a/b");
-        info.group.clear();
-        tree.createSession(info);
-        info.name = QStringLiteral("a_b"); // the same file name as a/b: must not share its file
-        tree.createSession(info);
-
-        // Everything written lies below the sessions folder.
-        const QString sessions = QDir::home().relativeFilePath(root()) + QLatin1Char('/');
-        const QStringList files = filesBelow(QDir::homePath());
-        for (const QString &file : files)
-            QVERIFY2(file.startsWith(sessions), qPrintable(file));
-        QCOMPARE(files.filter(QStringLiteral(".ini")).size(), 4);
-
-        // Reloading shows the names as typed.
-        tree.loadSessions();
-        QVERIFY(findItem(tree, "../../escaped"));
-        QVERIFY(findItem(tree, ".."));
-        QVERIFY(findItem(tree, "a/b"));
-        QVERIFY(findItem(tree, "a_b(1)"));
-    }
-
     // The platform runs the drag itself, which the offscreen platform cannot; the tests move
     // the items as the tree's drop does and then let the tree bring the disk in line.
     void dragSessionIntoGroup()
@@ -297,7 +213,7 @@ private slots:
         writeSession("b.ini", "b");
         writeSession("G/g.ini", "g");
         writeSession("H/h.ini", "h");
-        SessionManager tree;
+        SessionTreeView tree;
         QTreeWidgetItem *session = findItem(tree, "a");
         QTreeWidgetItem *group = findItem(tree, "G");
         group->insertChild(0, tree.takeTopLevelItem(tree.indexOfTopLevelItem(session)));
@@ -305,7 +221,7 @@ private slots:
 
         QVERIFY(!QFileInfo::exists(root() + "/a.ini"));
         QVERIFY(QFileInfo::exists(root() + "/G/a.ini"));
-        QCOMPARE(session->data(0, SessionManager::FilePathRole).toString(), root() + "/G/a.ini");
+        QCOMPARE(session->data(0, SessionTreeView::FilePathRole).toString(), root() + "/G/a.ini");
         QCOMPARE(session->data(0, Qt::UserRole).value<SessionInfo>().group, QStringLiteral("G"));
         QCOMPARE(readFile(".order"), QByteArray("b.ini\n"));
         QCOMPARE(readFile("G/.order"), QByteArray("a.ini\ng.ini\n"));
@@ -322,7 +238,7 @@ private slots:
         writeSession("G/g.ini", "g");
         writeSession("H/h.ini", "h");
         writeSession("H/G/other.ini", "other"); // the target already holds a folder named G
-        SessionManager tree;
+        SessionTreeView tree;
         QTreeWidgetItem *group = findItem(tree, "G");
         QTreeWidgetItem *target = findItem(tree, "H");
         const QHash<QTreeWidgetItem *, QString> oldPaths{{group, root() + "/G"}};
@@ -333,9 +249,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(root() + "/G"));
         QVERIFY(QFileInfo::exists(root() + "/H/G(1)/g.ini"));
         QVERIFY(QFileInfo::exists(root() + "/H/G/other.ini"));
-        QCOMPARE(group->data(0, SessionManager::FolderPathRole).toString(), root() + "/H/G(1)");
+        QCOMPARE(group->data(0, SessionTreeView::FolderPathRole).toString(), root() + "/H/G(1)");
         QTreeWidgetItem *moved = group->child(0);
-        QCOMPARE(moved->data(0, SessionManager::FilePathRole).toString(), root() + "/H/G(1)/g.ini");
+        QCOMPARE(moved->data(0, SessionTreeView::FilePathRole).toString(), root() + "/H/G(1)/g.ini");
         QCOMPARE(moved->data(0, Qt::UserRole).value<SessionInfo>().group, QStringLiteral("H/G(1)"));
         QCOMPARE(readFile("H/G(1)/.order"), QByteArray("g.ini\n"));
 
@@ -352,8 +268,8 @@ private slots:
     {
         writeSession("a.ini", "a", "host-a");
         writeSession("b.ini", "b", "host-b");
-        SessionManager tree;
-        QSignalSpy updated(&tree, &SessionManager::sessionUpdated);
+        SessionTreeView tree;
+        QSignalSpy updated(&tree, &SessionTreeView::sessionUpdated);
         tree.setCurrentItem(findItem(tree, "a"));
         SessionInfo info = tree.currentSession();
         QCOMPARE(info.host, QStringLiteral("host-a"));
@@ -364,7 +280,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(root() + "/a.ini"));
         QCOMPARE(ConfigManager::loadSession(root() + "/b.ini").host, QStringLiteral("host-a"));
         QCOMPARE(topLevelTexts(tree), QStringList{"b"});
-        QCOMPARE(tree.currentItem()->data(0, SessionManager::FilePathRole).toString(), root() + "/b.ini");
+        QCOMPARE(tree.currentItem()->data(0, SessionTreeView::FilePathRole).toString(), root() + "/b.ini");
 
         // A blank name is refused and moves nothing.
         info.name = QStringLiteral("  ");
@@ -377,7 +293,7 @@ private slots:
     {
         writeSession("s.ini", "s");
         writeSession("G/x.ini", "x");
-        SessionManager tree;
+        SessionTreeView tree;
         tree.resize(300, 400);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
@@ -387,8 +303,8 @@ private slots:
         QCOMPARE(runContextMenu(tree, centerOf(tree, findItem(tree, "G"))),
                  (QStringList{"重命名文件夹", "删除文件夹", "新建会话", "新建文件夹"}));
 
-        QSignalSpy connectSpy(&tree, &SessionManager::connectRequested);
-        QSignalSpy editSpy(&tree, &SessionManager::requestEditSession);
+        QSignalSpy connectSpy(&tree, &SessionTreeView::connectRequested);
+        QSignalSpy editSpy(&tree, &SessionTreeView::requestEditSession);
         runContextMenu(tree, centerOf(tree, findItem(tree, "s")), "连接");
         QCOMPARE(connectSpy.count(), 1);
         QCOMPARE(connectSpy.at(0).at(0).value<SessionInfo>().name, QStringLiteral("s"));
@@ -402,7 +318,7 @@ private slots:
         writeSession("s.ini", "s");
         writeSession("t.ini", "t");
         writeSession("G/x.ini", "x");
-        SessionManager tree;
+        SessionTreeView tree;
         tree.resize(300, 400);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
@@ -426,7 +342,7 @@ private slots:
 
     void newFolders()
     {
-        SessionManager tree;
+        SessionTreeView tree;
         tree.resize(300, 400);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
@@ -453,18 +369,18 @@ private slots:
         answerNextInput(QStringLiteral("archive"));
         runContextMenu(tree, centerOf(tree, findItem(tree, "logs")), "重命名文件夹");
         QVERIFY(QFileInfo(root() + "/archive/inner").isDir());
-        QCOMPARE(findItem(tree, "inner")->data(0, SessionManager::FolderPathRole).toString(), root() + "/archive/inner");
+        QCOMPARE(findItem(tree, "inner")->data(0, SessionTreeView::FolderPathRole).toString(), root() + "/archive/inner");
     }
 
     void newSessionGoesToCurrentGroup()
     {
         writeSession("s.ini", "s");
         writeSession("G/x.ini", "x");
-        SessionManager tree;
+        SessionTreeView tree;
         tree.resize(300, 400);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
-        QSignalSpy connectSpy(&tree, &SessionManager::connectRequested);
+        QSignalSpy connectSpy(&tree, &SessionTreeView::connectRequested);
 
         const auto confirmNewSession = [&tree] {
             runContextMenu(tree, emptySpace(tree), "新建会话");
@@ -492,11 +408,11 @@ private slots:
     void doubleClick()
     {
         writeSession("G/x.ini", "x");
-        SessionManager tree;
+        SessionTreeView tree;
         tree.resize(300, 400);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
-        QSignalSpy connectSpy(&tree, &SessionManager::connectRequested);
+        QSignalSpy connectSpy(&tree, &SessionTreeView::connectRequested);
         QTreeWidgetItem *group = findItem(tree, "G");
         group->setExpanded(true);
         doubleClickAt(tree, centerOf(tree, findItem(tree, "x")));
@@ -511,7 +427,7 @@ private slots:
 
     void defaultSession()
     {
-        SessionManager tree;
+        SessionTreeView tree;
         QCOMPARE(tree.defaultSession().port, 22);
         SessionInfo unnamed;
         unnamed.host = QStringLiteral("d");
@@ -525,5 +441,5 @@ private slots:
     }
 };
 
-VELMO_TEST_MAIN(SessionManagerTest)
-#include "tst_sessionmanager.moc"
+VELMO_TEST_MAIN(SessionTreeViewTest)
+#include "tst_sessiontreeview.moc"

@@ -1,0 +1,539 @@
+#include "SessionTreeView.h"
+
+#include "Logging.h"
+#include "NewConnectionDialog.h"
+#include "TranslationManager.h"
+
+#include <QAction>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPersistentModelIndex>
+#include <QRegularExpression>
+#include <QStyle>
+
+#include <functional>
+
+namespace {
+
+SessionTreeView *s_instance = nullptr;
+
+// The texts keep the context they have always been translated under.
+const QString kContext = QStringLiteral("SessionManager");
+
+QString translated(const char *key)
+{
+    return TranslationManager::translate(kContext, QString::fromUtf8(key));
+}
+
+} // namespace
+
+SessionTreeView::SessionTreeView(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    qCInfo(uiLog) << "SessionManager constructed:" << this << "parent =" << parent;
+    s_instance = this;
+
+    m_folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    qCInfo(uiLog) << (m_folderIcon.isNull() ? "sessionmanager folderIcon is not ok!" : "sessionmanager folderIcon is ok!");
+
+    setColumnCount(1);
+    TranslationManager::registerText(
+        this, QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "连接管理")),
+        [](QObject *target, const QString &text) { static_cast<QTreeWidget *>(target)->setHeaderLabel(text); },
+        kContext);
+
+    // Style sheets and tests find the tree by this name.
+    setObjectName(QStringLiteral("SessionManager"));
+    setIndentation(14);
+    setRootIsDecorated(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setExpandsOnDoubleClick(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    setDragDropOverwriteMode(false);
+    setSortingEnabled(false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+
+    connect(this, &QTreeWidget::itemDoubleClicked, this, &SessionTreeView::handleItemDoubleClicked);
+    connect(this, &QWidget::customContextMenuRequested, this, &SessionTreeView::showContextMenu);
+
+    loadSessions();
+}
+
+SessionTreeView::~SessionTreeView()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+SessionTreeView *SessionTreeView::instance()
+{
+    return s_instance;
+}
+
+int SessionTreeView::kindOf(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, KindRole).toInt() : 0;
+}
+
+QString SessionTreeView::groupNameOf(const QTreeWidgetItem *group)
+{
+    QStringList parts;
+    for (const QTreeWidgetItem *item = group; item; item = item->parent())
+        parts.prepend(item->text(0));
+    return parts.join(QLatin1Char('/'));
+}
+
+QString SessionTreeView::folderOf(const QTreeWidgetItem *group)
+{
+    return group ? SessionStore::groupPath(groupNameOf(group)) : SessionStore::sessionsRoot();
+}
+
+QList<QTreeWidgetItem *> SessionTreeView::childrenOf(QTreeWidgetItem *parent) const
+{
+    QList<QTreeWidgetItem *> items;
+    const int count = parent ? parent->childCount() : topLevelItemCount();
+    for (int i = 0; i < count; ++i)
+        items << (parent ? parent->child(i) : topLevelItem(i));
+    return items;
+}
+
+QTreeWidgetItem *SessionTreeView::groupAt(QTreeWidgetItem *item) const
+{
+    return kindOf(item) == GroupItem ? item : nullptr;
+}
+
+SessionInfo SessionTreeView::currentSession() const
+{
+    const QTreeWidgetItem *item = currentItem();
+    if (!item)
+        return SessionInfo();
+    return item->data(0, Qt::UserRole).value<SessionInfo>();
+}
+
+bool SessionTreeView::hasCurrentSession() const
+{
+    return kindOf(currentItem()) == SessionItem;
+}
+
+// ---- Items ----
+
+void SessionTreeView::loadSessions()
+{
+    clear();
+    const SessionTree tree = SessionStore::load();
+    loadedSessions = tree.sessions;
+    addItems(tree.items, nullptr);
+}
+
+void SessionTreeView::addItems(const QList<SessionNode> &nodes, QTreeWidgetItem *parent)
+{
+    for (const SessionNode &node : nodes) {
+        if (node.kind == SessionNode::Group)
+            addItems(node.children, newGroupItem(node.name, node.path, parent));
+        else
+            newSessionItem(node.info, node.name, node.path, parent);
+    }
+}
+
+QTreeWidgetItem *SessionTreeView::newGroupItem(const QString &name, const QString &folder, QTreeWidgetItem *parent)
+{
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, name);
+    item->setData(0, KindRole, GroupItem);
+    item->setData(0, FolderPathRole, folder);
+    item->setIcon(0, m_folderIcon);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
+    if (parent)
+        parent->addChild(item);
+    else
+        addTopLevelItem(item);
+    return item;
+}
+
+QTreeWidgetItem *SessionTreeView::newSessionItem(const SessionInfo &info, const QString &text, const QString &file,
+                                                 QTreeWidgetItem *parent)
+{
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, text);
+    item->setData(0, KindRole, SessionItem);
+    item->setData(0, FilePathRole, file);
+    item->setData(0, Qt::UserRole, QVariant::fromValue(info));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
+    if (parent)
+        parent->addChild(item);
+    else
+        addTopLevelItem(item);
+    return item;
+}
+
+void SessionTreeView::saveOrder()
+{
+    saveOrderBelow(nullptr);
+}
+
+void SessionTreeView::saveOrderBelow(QTreeWidgetItem *parent)
+{
+    QStringList files;
+    for (QTreeWidgetItem *item : childrenOf(parent)) {
+        if (kindOf(item) == SessionItem)
+            files << item->data(0, FilePathRole).toString();
+    }
+    SessionStore::writeOrder(folderOf(parent), files);
+    for (QTreeWidgetItem *item : childrenOf(parent)) {
+        if (kindOf(item) == GroupItem)
+            saveOrderBelow(item);
+    }
+}
+
+QString SessionTreeView::uniqueSessionName(QTreeWidgetItem *parent, const QString &name) const
+{
+    qCInfo(uiLog) << "sessionmanager: getUniqueSessionName is called";
+    QStringList names;
+    QStringList files;
+    for (QTreeWidgetItem *item : childrenOf(parent)) {
+        if (kindOf(item) != SessionItem)
+            continue;
+        names << item->text(0);
+        files << item->data(0, FilePathRole).toString();
+    }
+    return SessionStore::uniqueSessionName(names, files, name);
+}
+
+QTreeWidgetItem *SessionTreeView::getOrCreateGroup(const QString &name)
+{
+    qCInfo(uiLog) << "sessionmanager: getOrCreateGroup is called";
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    QTreeWidgetItem *parent = nullptr;
+    QStringList path;
+    for (const QString &part : name.split(separators, Qt::SkipEmptyParts)) {
+        path << part;
+        QTreeWidgetItem *found = nullptr;
+        for (QTreeWidgetItem *item : childrenOf(parent)) {
+            if (kindOf(item) == GroupItem && item->text(0) == part) {
+                found = item;
+                break;
+            }
+        }
+        if (!found) {
+            // The folder appears on disk with the first session saved into it.
+            found = newGroupItem(part, SessionStore::groupPath(path.join(QLatin1Char('/'))), parent);
+            found->setExpanded(true);
+        }
+        parent = found;
+    }
+    return parent;
+}
+
+void SessionTreeView::addSessionItem(const SessionInfo &info)
+{
+    qCInfo(uiLog) << "sessionmanager: addSessionItem is called";
+    m_current = info;
+    QTreeWidgetItem *parent = info.group.isEmpty() ? nullptr : getOrCreateGroup(info.group);
+    qCInfo(uiLog) << "sessionmanager: addSessionItem->m_info.name =" << info.name << ", group =" << info.group
+                  << ", parentNode =" << parent;
+    m_current.name = uniqueSessionName(parent, m_current.name);
+    newSessionItem(m_current, m_current.name, SessionStore::sessionFilePath(m_current), parent);
+}
+
+void SessionTreeView::createSession(const SessionInfo &info)
+{
+    addSessionItem(info);
+    SessionStore::saveSession(m_current);
+    // Keep the arrangement: an order file missing the new session would be ignored.
+    saveOrder();
+}
+
+void SessionTreeView::updateCurrentSession(const SessionInfo &info)
+{
+    qCInfo(uiLog) << "SessionManager::updateCurrentSession is called";
+    QTreeWidgetItem *item = currentItem();
+    if (kindOf(item) != SessionItem)
+        return;
+    const QString file = item->data(0, FilePathRole).toString();
+    const SessionStore::Result result
+        = SessionStore::updateSession(file, item->data(0, Qt::UserRole).value<SessionInfo>(), info);
+    if (result.path != file) {
+        // The session whose file was replaced is gone; do not leave its item pointing at the
+        // renamed session's file.
+        for (QTreeWidgetItem *other : childrenOf(item->parent())) {
+            if (other != item && other->data(0, FilePathRole).toString() == result.path)
+                delete other;
+        }
+        item->setData(0, FilePathRole, result.path);
+    }
+    item->setText(0, info.name);
+    item->setData(0, Qt::UserRole, QVariant::fromValue(info));
+    emit sessionUpdated(info);
+}
+
+SessionInfo SessionTreeView::defaultSession() const
+{
+    return m_defaultSession;
+}
+
+void SessionTreeView::setDefaultSession(const SessionInfo &info)
+{
+    m_defaultSession = info;
+    SessionStore::saveDefaultSession(info);
+}
+
+void SessionTreeView::refreshPaths(QTreeWidgetItem *item)
+{
+    for (QTreeWidgetItem *child : childrenOf(item)) {
+        if (kindOf(child) == GroupItem) {
+            child->setData(0, FolderPathRole, folderOf(child));
+            refreshPaths(child);
+        } else if (kindOf(child) == SessionItem) {
+            SessionInfo info = child->data(0, Qt::UserRole).value<SessionInfo>();
+            info.group = groupNameOf(item);
+            child->setData(0, Qt::UserRole, QVariant::fromValue(info));
+            child->setData(0, FilePathRole,
+                           SessionStore::pathIn(folderOf(item), child->data(0, FilePathRole).toString()));
+        }
+    }
+}
+
+void SessionTreeView::syncGroup(QTreeWidgetItem *item, const QHash<QTreeWidgetItem *, QString> &oldPaths)
+{
+    if (kindOf(item) != GroupItem || !oldPaths.contains(item))
+        return;
+    const QString oldDir = oldPaths.value(item);
+    const SessionStore::Result moved = SessionStore::moveFolder(oldDir, folderOf(item->parent()), item->text(0));
+    if (moved.ok() && moved.path == oldDir)
+        return;
+    item->setText(0, moved.name);
+    if (!moved.ok())
+        return;
+    item->setData(0, FolderPathRole, moved.path);
+    item->setIcon(0, m_folderIcon);
+    refreshPaths(item);
+}
+
+void SessionTreeView::syncItems(QTreeWidgetItem *item)
+{
+    if (kindOf(item) == SessionItem) {
+        QTreeWidgetItem *parent = groupAt(item->parent());
+        const SessionStore::Result moved
+            = SessionStore::moveSession(item->data(0, FilePathRole).toString(), folderOf(parent));
+        item->setData(0, FilePathRole, moved.path);
+        if (moved.ok()) {
+            SessionInfo info = item->data(0, Qt::UserRole).value<SessionInfo>();
+            info.group = groupNameOf(parent);
+            item->setData(0, Qt::UserRole, QVariant::fromValue(info));
+        }
+    }
+    for (QTreeWidgetItem *child : childrenOf(item))
+        syncItems(child);
+}
+
+// ---- Menus and dialogs ----
+
+void SessionTreeView::showContextMenu(const QPoint &pos)
+{
+    qCInfo(uiLog) << "showContextMenu is called";
+    TranslationManager::instance()->cleanup(); // entries of earlier menus are gone
+    QTreeWidgetItem *item = itemAt(pos);
+    const QPersistentModelIndex itemIndex(indexFromItem(item));
+    const QPersistentModelIndex currentGroup(kindOf(currentItem()) == GroupItem ? indexFromItem(currentItem())
+                                                                                : QModelIndex());
+    // Items can vanish while the menu is open (a reload); entries look them up again.
+    const auto itemNow = [this, itemIndex] { return itemIndex.isValid() ? itemFromIndex(itemIndex) : nullptr; };
+    const auto currentGroupNow = [this, currentGroup] {
+        return currentGroup.isValid() ? itemFromIndex(currentGroup) : nullptr;
+    };
+
+    QMenu menu(this);
+    const auto addEntry = [this, &menu](const QString &key, std::function<void()> handler) {
+        QAction *action = menu.addAction(QString());
+        TranslationManager::registerText(action, key, [](QObject *target, const QString &text) {
+            static_cast<QAction *>(target)->setText(text);
+        }, kContext);
+        connect(action, &QAction::triggered, this, std::move(handler));
+    };
+
+    if (kindOf(item) == SessionItem) {
+        const SessionInfo info = item->data(0, Qt::UserRole).value<SessionInfo>();
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "连接")),
+                 [this, info] { emit connectRequested(info); });
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "编辑")), [this, itemNow] {
+            if (QTreeWidgetItem *session = itemNow(); kindOf(session) == SessionItem)
+                emit requestEditSession(session);
+        });
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "删除")), [this, itemNow] {
+            if (QTreeWidgetItem *session = itemNow(); kindOf(session) == SessionItem)
+                deleteSession(session);
+        });
+        menu.addSeparator();
+    } else if (kindOf(item) == GroupItem) {
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "重命名文件夹")), [this, itemNow] {
+            if (QTreeWidgetItem *group = groupAt(itemNow()))
+                renameFolder(group);
+        });
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "删除文件夹")), [this, itemNow] {
+            if (QTreeWidgetItem *group = groupAt(itemNow()))
+                deleteFolder(group);
+        });
+        menu.addSeparator();
+    }
+    addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "新建会话")),
+             [this, currentGroupNow] { newSession(groupAt(currentGroupNow())); });
+    addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "新建文件夹")),
+             [this, currentGroupNow] { newFolder(groupAt(currentGroupNow())); });
+
+    menu.exec(viewport()->mapToGlobal(pos));
+}
+
+void SessionTreeView::handleItemDoubleClicked(QTreeWidgetItem *item, int)
+{
+    if (kindOf(item) == SessionItem)
+        emit connectRequested(item->data(0, Qt::UserRole).value<SessionInfo>());
+}
+
+void SessionTreeView::deleteSession(QTreeWidgetItem *item)
+{
+    const QPersistentModelIndex index(indexFromItem(item));
+    if (QMessageBox::question(this, translated(QT_TRANSLATE_NOOP("SessionManager", "确认")),
+                              translated(QT_TRANSLATE_NOOP("SessionManager", "删除会话？")),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    // The question ran an event loop: look the item up again.
+    item = index.isValid() ? itemFromIndex(index) : nullptr;
+    if (kindOf(item) != SessionItem)
+        return;
+    SessionStore::removeSession(item->data(0, FilePathRole).toString());
+    delete item;
+    saveOrder();
+}
+
+void SessionTreeView::renameFolder(QTreeWidgetItem *group)
+{
+    const QPersistentModelIndex index(indexFromItem(group));
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, translated(QT_TRANSLATE_NOOP("SessionManager", "重命名文件夹")),
+                                               translated(QT_TRANSLATE_NOOP("SessionManager", "名称:")),
+                                               QLineEdit::Normal, group->text(0), &ok);
+    group = index.isValid() ? itemFromIndex(index) : nullptr;
+    if (!ok || !group || text == group->text(0))
+        return;
+    const SessionStore::Result renamed = SessionStore::renameFolder(folderOf(group), text);
+    if (!renamed.ok())
+        return;
+    group->setText(0, renamed.name);
+    group->setData(0, FolderPathRole, renamed.path);
+    refreshPaths(group);
+}
+
+void SessionTreeView::deleteFolder(QTreeWidgetItem *group)
+{
+    const QPersistentModelIndex index(indexFromItem(group));
+    if (QMessageBox::question(this, translated(QT_TRANSLATE_NOOP("SessionManager", "确认")),
+                              translated(QT_TRANSLATE_NOOP("SessionManager", "删除此文件夹和所有内部会话？")),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    group = index.isValid() ? itemFromIndex(index) : nullptr;
+    if (!group)
+        return;
+    SessionStore::removeFolder(group->data(0, FolderPathRole).toString());
+    if (QTreeWidgetItem *parent = group->parent())
+        parent->removeChild(group);
+    else
+        takeTopLevelItem(indexOfTopLevelItem(group));
+    delete group;
+}
+
+void SessionTreeView::newSession(QTreeWidgetItem *group)
+{
+    auto *dialog = new NewConnectionDialog(this, this);
+    dialog->getGroupFromSessionManager(groupNameOf(group));
+    // The owner opens the tab through the same request as Connect.
+    connect(dialog, &NewConnectionDialog::newConnectionRequested, this, [this](const SessionInfo &info) {
+        m_current = info;
+        emit connectRequested(m_current);
+    });
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->show();
+}
+
+void SessionTreeView::newFolder(QTreeWidgetItem *group)
+{
+    const QPersistentModelIndex index(indexFromItem(group));
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        this, translated(QT_TRANSLATE_NOOP("SessionManager", "新建文件夹")),
+        translated(QT_TRANSLATE_NOOP("SessionManager", "名称:")), QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return;
+    group = index.isValid() ? itemFromIndex(index) : nullptr;
+    const SessionStore::Result created = SessionStore::createFolder(folderOf(group), text);
+    if (created.error == SessionStore::Error::BlankName)
+        return;
+    if (!created.ok()) {
+        QMessageBox::warning(this, translated(QT_TRANSLATE_NOOP("SessionManager", "错误")),
+                             translated(QT_TRANSLATE_NOOP("SessionManager", "无法创建文件夹")), QMessageBox::Ok);
+        return;
+    }
+    newGroupItem(created.name, created.path, group);
+}
+
+// ---- Drag and drop ----
+
+void SessionTreeView::startDrag(Qt::DropActions supportedActions)
+{
+    m_draggedItems = selectedItems();
+    QTreeWidget::startDrag(supportedActions);
+    m_draggedItems.clear();
+}
+
+void SessionTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    QTreeView::dragMoveEvent(event);
+}
+
+void SessionTreeView::dropEvent(QDropEvent *event)
+{
+    qCInfo(uiLog) << "dropEvent triggered";
+    QHash<QTreeWidgetItem *, QString> oldPaths;
+    for (QTreeWidgetItem *item : std::as_const(m_draggedItems)) {
+        if (kindOf(item) == GroupItem)
+            oldPaths.insert(item, item->data(0, FolderPathRole).toString());
+    }
+    qCInfo(uiLog) << "=== before QTreeWidget::dropEvent ===";
+    for (auto it = oldPaths.cbegin(); it != oldPaths.cend(); ++it)
+        qCInfo(uiLog) << "cached old:" << it.value();
+
+    QTreeWidget::dropEvent(event);
+    syncAfterDrop(oldPaths);
+}
+
+void SessionTreeView::syncAfterDrop(const QHash<QTreeWidgetItem *, QString> &oldGroupPaths)
+{
+    // Move on disk first, so the order files land in the folders' new places.
+    for (auto it = oldGroupPaths.cbegin(); it != oldGroupPaths.cend(); ++it)
+        syncGroup(it.key(), oldGroupPaths);
+    for (QTreeWidgetItem *item : childrenOf(nullptr))
+        syncItems(item);
+    saveOrder();
+}
+
+QMimeData *SessionTreeView::mimeData(const QList<QTreeWidgetItem *> &) const
+{
+    // Drags stay inside the tree, which moves the items themselves; the payload only has to
+    // carry the model's format (serialising the items would need a stream format for records).
+    auto *data = new QMimeData;
+    data->setData(mimeTypes().value(0), QByteArray());
+    return data;
+}
