@@ -2,7 +2,6 @@
 // the default session and every saved session, exported to one file and imported back.
 
 #include "ConfigManager.h"
-#include "KeyManager.h"
 
 #include "SessionTreeView.h"
 
@@ -252,7 +251,7 @@ bool ConfigManager::importFromJson()
     if (installationKey.isValid() && storedMasterKey().toByteArray().isEmpty())
         storeMasterKey(installationKey);
     // Secrets saved from here on, and those the backup brings, must use the key now on disk.
-    KeyManager::instance()->reload();
+    m_keys.reload();
     importDefaultSession(root.value(QStringLiteral("defaultSession")).toObject());
 
     const QJsonArray sessions = root.value(QStringLiteral("sessions")).toArray();

@@ -31,6 +31,7 @@ ConfigManager *ConfigManager::instance()
 }
 
 ConfigManager::ConfigManager()
+    : m_keys(globalConfigPath())
 {
     loadGlobalConfig();
 }
@@ -38,6 +39,11 @@ ConfigManager::ConfigManager()
 const GlobalConfig &ConfigManager::globalConfig() const
 {
     return m_config;
+}
+
+KeyManager &ConfigManager::keyManager()
+{
+    return m_keys;
 }
 
 QString ConfigManager::dataFolder()
@@ -149,14 +155,16 @@ QString ConfigManager::encryptIfNeeded(const QString &value)
 {
     if (value.isEmpty() || value.startsWith(kProtectedPrefix))
         return value;
-    return kProtectedPrefix + QString::fromLatin1(CryptoManager::encrypt(value.toUtf8()));
+    const QByteArray key = instance()->m_keys.key();
+    return kProtectedPrefix + QString::fromLatin1(CryptoManager::encrypt(value.toUtf8(), key));
 }
 
 QString ConfigManager::decryptIfNeeded(const QString &value)
 {
     if (!value.startsWith(kProtectedPrefix))
         return value;
-    return QString::fromUtf8(CryptoManager::decrypt(value.mid(kProtectedPrefix.size()).toUtf8()));
+    const QByteArray key = instance()->m_keys.key();
+    return QString::fromUtf8(CryptoManager::decrypt(value.mid(kProtectedPrefix.size()).toUtf8(), key));
 }
 
 SessionInfo ConfigManager::loadSession(const QString &filePath)

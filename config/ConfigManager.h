@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GlobalConfig.h"
+#include "KeyManager.h"
 #include "SessionInfo.h"
 
 #include <QJsonObject>
@@ -8,8 +9,8 @@
 #include <QString>
 
 // The one place that knows the layout of the settings files: the live global settings in
-// GlobalConfig.ini and the content of single session files, with their secrets protected.
-// Process-wide, GUI thread only.
+// GlobalConfig.ini and the content of single session files, with their secrets protected
+// under the master key kept in GlobalConfig.ini. Process-wide, GUI thread only.
 class ConfigManager : public QObject
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
     static ConfigManager *instance();
 
     const GlobalConfig &globalConfig() const;
+    KeyManager &keyManager();
     void loadGlobalConfig();
     static void saveGlobalConfig(const GlobalConfig &config);
     void setCommandSendKey(const QString &key);
@@ -65,4 +67,5 @@ private:
     ConfigManager();
 
     GlobalConfig m_config;
+    KeyManager m_keys;
 };

@@ -1,6 +1,5 @@
 #include "CryptoManager.h"
 
-#include "KeyManager.h"
 #include "Logging.h"
 
 #include <openssl/evp.h>
@@ -33,9 +32,8 @@ unsigned char *bytes(QByteArray &data)
 
 } // namespace
 
-QByteArray CryptoManager::encrypt(const QByteArray &plain)
+QByteArray CryptoManager::encrypt(const QByteArray &plain, const QByteArray &key)
 {
-    const QByteArray key = KeyManager::instance()->key();
     QByteArray iv(kIvSize, Qt::Uninitialized);
     QByteArray tag(kTagSize, Qt::Uninitialized);
     QByteArray cipher(plain.size(), Qt::Uninitialized);
@@ -58,12 +56,11 @@ QByteArray CryptoManager::encrypt(const QByteArray &plain)
     return (QByteArray(1, kFormat) + iv + tag + cipher).toBase64();
 }
 
-QByteArray CryptoManager::decrypt(const QByteArray &base64)
+QByteArray CryptoManager::decrypt(const QByteArray &base64, const QByteArray &key)
 {
     const QByteArray raw = QByteArray::fromBase64(base64);
     if (raw.size() <= kHeaderSize - 1)
         return QByteArray();
-    const QByteArray key = KeyManager::instance()->key();
     const QByteArray iv = raw.mid(1, kIvSize);
     QByteArray tag = raw.mid(1 + kIvSize, kTagSize);
     const QByteArray cipher = raw.mid(kHeaderSize);

@@ -1,6 +1,5 @@
 #include "KeyManager.h"
 
-#include "ConfigManager.h"
 #include "Logging.h"
 
 #include <QCryptographicHash>
@@ -27,25 +26,21 @@ QByteArray xorData(const QByteArray &data, const QByteArray &mask)
 
 } // namespace
 
-KeyManager *KeyManager::instance()
-{
-    static KeyManager manager;
-    return &manager;
-}
-
-KeyManager::KeyManager()
-    : m_key(loadOrCreateKey(ConfigManager::globalConfigPath()))
+KeyManager::KeyManager(QString configPath)
+    : m_configPath(std::move(configPath))
 {
 }
 
 QByteArray KeyManager::key() const
 {
+    if (m_key.isEmpty())
+        m_key = loadOrCreateKey(m_configPath);
     return m_key;
 }
 
 void KeyManager::reload()
 {
-    m_key = loadOrCreateKey(ConfigManager::globalConfigPath());
+    m_key = loadOrCreateKey(m_configPath);
 }
 
 QByteArray KeyManager::loadOrCreateKey(const QString &configPath)

@@ -3,15 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
-// The per-installation 256-bit master key that protects saved secrets. Read from (or created
-// in) GlobalConfig.ini on first use and kept for the life of the process.
+// The per-installation 256-bit master key that protects saved secrets, kept in the "global"
+// group of the settings file it is given. Read from (or created in) that file on first use and
+// kept until reload(). Owned by the configuration store; GUI thread only.
 class KeyManager
 {
 public:
-    static KeyManager *instance();
+    explicit KeyManager(QString configPath);
+
     QByteArray key() const;
 
-    // Reads the key again from GlobalConfig.ini, after an import has put another one there.
+    // Reads the key again, after an import has put another one into the file.
     void reload();
 
     // Reads the masked key from the "global" group of the given INI file; a missing, unmasked
@@ -19,7 +21,7 @@ public:
     static QByteArray loadOrCreateKey(const QString &configPath);
 
 private:
-    KeyManager();
-
-    QByteArray m_key;
+    QString m_configPath;
+    // Empty until first use: an installation without secrets keeps its file free of a key.
+    mutable QByteArray m_key;
 };

@@ -323,7 +323,7 @@ private slots:
         const QByteArray otherKey = KeyManager::loadOrCreateKey(otherIni);
         const QString other = QSettings(otherIni, QSettings::IniFormat).value("global/key").toString();
         QVERIFY(other.startsWith(QStringLiteral("ENC:")));
-        QVERIFY(otherKey != KeyManager::instance()->key());
+        QVERIFY(otherKey != ConfigManager::instance()->keyManager().key());
 
         const QString path = m_target + QStringLiteral("/otherkey.json");
         const QJsonObject session{{"name", "keyed"}, {"host", "h"}, {"username", "u"}, {"password", "pw"}};
@@ -334,18 +334,18 @@ private slots:
         QVERIFY(ConfigManager::instance()->importFromJson());
         if (replace) {
             QCOMPARE(QString::fromUtf8(storedKey().toByteArray()), other);
-            QCOMPARE(KeyManager::instance()->key(), otherKey);
+            QCOMPARE(ConfigManager::instance()->keyManager().key(), otherKey);
         } else {
             QCOMPARE(storedKey(), key);
         }
         // The password saved by the import still opens after a restart reads the key from disk.
-        KeyManager::instance()->reload();
+        ConfigManager::instance()->keyManager().reload();
         const QString file = ConfigManager::sessionsFolder() + QStringLiteral("/keyed.ini");
         QCOMPARE(ConfigManager::loadSession(file).password, QStringLiteral("pw"));
 
         // Put the process's own key back for the tests after this one.
         QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/key", key);
-        KeyManager::instance()->reload();
+        ConfigManager::instance()->keyManager().reload();
         QFile::remove(file);
     }
 

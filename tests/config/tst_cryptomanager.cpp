@@ -53,19 +53,22 @@ private slots:
         QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("global/key"), kStoredKey);
         settings.sync();
-        QCOMPARE(KeyManager::instance()->key(), testKey());
+        QCOMPARE(ConfigManager::instance()->keyManager().key(), testKey());
     }
 
     void knownVectorDecrypts()
     {
-        QCOMPARE(QString::fromUtf8(CryptoManager::decrypt(kKnownVector)), QStringLiteral("密码 pass:42"));
-        QVERIFY(CryptoManager::decrypt(kForeignVector).isEmpty());
+        QCOMPARE(QString::fromUtf8(CryptoManager::decrypt(kKnownVector, testKey())), QStringLiteral("密码 pass:42"));
+        QVERIFY(CryptoManager::decrypt(kForeignVector, testKey()).isEmpty());
+        // The configuration store protects under the key of its own GlobalConfig.ini.
+        QCOMPARE(ConfigManager::decryptIfNeeded(QStringLiteral("ENC:") + QString::fromLatin1(kKnownVector)),
+                 QStringLiteral("密码 pass:42"));
     }
 
     void independentImplementationReadsOurValues()
     {
         const QByteArray plain = QStringLiteral("Zugang ü 密码").toUtf8();
-        const QByteArray protectedValue = CryptoManager::encrypt(plain);
+        const QByteArray protectedValue = CryptoManager::encrypt(plain, testKey());
         QProcess python;
         python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral(
             "import base64, sys\n"
@@ -93,21 +96,21 @@ private slots:
     void roundTrip()
     {
         QFETCH(QByteArray, plain);
-        const QByteArray protectedValue = CryptoManager::encrypt(plain);
+        const QByteArray protectedValue = CryptoManager::encrypt(plain, testKey());
         const QByteArray raw = QByteArray::fromBase64(protectedValue);
         QCOMPARE(raw.size(), 29 + plain.size());
         QCOMPARE(raw.at(0), char(0x01));
-        QCOMPARE(CryptoManager::decrypt(protectedValue), plain);
+        QCOMPARE(CryptoManager::decrypt(protectedValue, testKey()), plain);
     }
 
     void freshIvPerCall()
     {
-        const QByteArray a = CryptoManager::encrypt("same");
-        const QByteArray b = CryptoManager::encrypt("same");
+        const QByteArray a = CryptoManager::encrypt("same", testKey());
+        const QByteArray b = CryptoManager::encrypt("same", testKey());
         QVERIFY(a != b);
         QVERIFY(QByteArray::fromBase64(a).mid(1, 12) != QByteArray::fromBase64(b).mid(1, 12));
-        QCOMPARE(CryptoManager::decrypt(a), QByteArray("same"));
-        QCOMPARE(CryptoManager::decrypt(b), QByteArray("same"));
+        QCOMPARE(CryptoManager::decrypt(a, testKey()), QByteArray("same"));
+        QCOMPARE(CryptoManager::decrypt(b, testKey()), QByteArray("same"));
     }
 
     void damagedValuesGiveEmpty_data()
@@ -123,9 +126,9 @@ private slots:
     void damagedValuesGiveEmpty()
     {
         QFETCH(int, offset);
-        QByteArray raw = QByteArray::fromBase64(CryptoManager::encrypt("password"));
+        QByteArray raw = QByteArray::fromBase64(CryptoManager::encrypt("password", testKey()));
         raw[offset] = char(raw[offset] ^ 0x01);
-        QVERIFY(CryptoManager::decrypt(raw.toBase64()).isEmpty());
+        QVERIFY(CryptoManager::decrypt(raw.toBase64(), testKey()).isEmpty());
     }
 
     void shortValuesGiveEmpty_data()
@@ -134,13 +137,13 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("not base64") << QByteArray("!!!");
         QTest::newRow("28 bytes") << QByteArray(28, 'a').toBase64();
-        QTest::newRow("truncated value") << QByteArray::fromBase64(CryptoManager::encrypt("abc")).left(28).toBase64();
+        QTest::newRow("truncated value") << QByteArray::fromBase64(CryptoManager::encrypt("abc", testKey())).left(28).toBase64();
     }
 
     void shortValuesGiveEmpty()
     {
         QFETCH(QByteArray, input);
-        QVERIFY(CryptoManager::decrypt(input).isEmpty());
+        QVERIFY(CryptoManager::decrypt(input, testKey()).isEmpty());
     }
 
     void loadOrCreateKey_data()
@@ -189,6 +192,23 @@ private slots:
         const QByteArray raw = file.readAll();
         QVERIFY2(raw.contains("key=\"@ByteArray(ENC:"), raw.constData());
         QCOMPARE(KeyManager::loadOrCreateKey(path), key);
+    }
+
+    void keyIsReadOnFirstUse()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("GlobalConfig.ini"));
+        KeyManager keys(path);
+        QVERIFY(!QFileInfo::exists(path));
+        const QByteArray key = keys.key();
+        QCOMPARE(unmask(storedKey(path)), key);
+        QCOMPARE(keys.key(), key);
+
+        // Another key put into the file counts only after a reload.
+        QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("global/key"), kStoredKey);
+        QCOMPARE(keys.key(), key);
+        keys.reload();
+        QCOMPARE(keys.key(), testKey());
     }
 };
 
