@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QThread>
 
@@ -202,15 +203,37 @@ bool SftpClient::uploadFile(const QString &localPath, const QString &remotePath,
     QFile local(localPath);
     if (!local.open(QIODevice::ReadOnly))
         return false;
-    const qint64 total = local.size();
 
-    const QByteArray remote = normalizeRemotePath(remotePath);
+    // The bytes go to a temporary file beside the target, which replaces the target only once
+    // complete: a failed or cancelled upload leaves the earlier copy as it was.
+    const QByteArray target = normalizeRemotePath(remotePath);
+    LIBSSH2_SFTP_ATTRIBUTES existing{};
+    const bool replacing = statRaw(target, LIBSSH2_SFTP_STAT, existing);
+    if (replacing && (existing.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS) && LIBSSH2_SFTP_S_ISDIR(existing.permissions)) {
+        qCWarning(sshLog) << "[SFTP] upload target is a folder:" << remotePath;
+        return false;
+    }
+    const long mode = replacing && (existing.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS)
+        ? long(existing.permissions & 07777) : 0644;
+    const QByteArray temp = siblingName(target, ".part");
+
+    const bool written = writeRemote(local, temp, mode, progress);
+    if (!written || stopRequested() || !replaceRemote(temp, target, replacing)) {
+        libssh2_sftp_unlink_ex(m_sftpClient, temp.constData(), unsigned(temp.size()));
+        return false;
+    }
+    return true;
+}
+
+bool SftpClient::writeRemote(QFile &local, const QByteArray &remote, long mode, const Progress &progress)
+{
     SftpHandle handle(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
-                                           LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_TRUNC,
-                                           0644, LIBSSH2_SFTP_OPENFILE));
+                                           LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_EXCL, mode,
+                                           LIBSSH2_SFTP_OPENFILE));
     if (!handle)
         return false;
 
+    const qint64 total = local.size();
     QByteArray block(kUploadBlockSize, Qt::Uninitialized);
     qint64 sent = 0;
     while (!local.atEnd() && !stopRequested()) {
@@ -232,12 +255,57 @@ bool SftpClient::uploadFile(const QString &localPath, const QString &remotePath,
             } else if (rc == LIBSSH2_ERROR_EAGAIN) {
                 QThread::msleep(1);
             } else {
-                qCWarning(sshLog) << "[SFTP] upload write failed:" << rc << " path:" << remotePath;
+                qCWarning(sshLog) << "[SFTP] upload write failed:" << rc << " path:" << QString::fromUtf8(remote);
                 return false;
             }
         }
     }
-    return !stopRequested();
+    // The server reports a failed final write (a full disk) only when the handle closes.
+    return libssh2_sftp_close_handle(handle.release()) == 0;
+}
+
+bool SftpClient::replaceRemote(const QByteArray &temp, const QByteArray &target, bool targetExists)
+{
+    const auto rename = [this](const QByteArray &from, const QByteArray &to) {
+        return libssh2_sftp_rename_ex(m_sftpClient, from.constData(), unsigned(from.size()), to.constData(),
+                                      unsigned(to.size()),
+                                      LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC
+                                          | LIBSSH2_SFTP_RENAME_NATIVE) == 0;
+    };
+    // Servers speaking SFTP 5 or later replace the target in one step.
+    if (rename(temp, target))
+        return true;
+    if (!targetExists) {
+        qCWarning(sshLog) << "[SFTP] cannot rename the uploaded file to" << QString::fromUtf8(target)
+                          << "err=" << libssh2_sftp_last_error(m_sftpClient);
+        return false;
+    }
+    // SFTP 3 servers (OpenSSH) refuse to rename onto an existing file: the old copy steps
+    // aside first and comes back if the new one cannot take its place.
+    const QByteArray aside = siblingName(target, ".old");
+    if (!rename(target, aside)) {
+        qCWarning(sshLog) << "[SFTP] cannot move the old copy aside:" << QString::fromUtf8(target)
+                          << "err=" << libssh2_sftp_last_error(m_sftpClient);
+        return false;
+    }
+    if (!rename(temp, target)) {
+        qCWarning(sshLog) << "[SFTP] cannot rename the uploaded file to" << QString::fromUtf8(target)
+                          << "err=" << libssh2_sftp_last_error(m_sftpClient);
+        rename(aside, target);
+        return false;
+    }
+    libssh2_sftp_unlink_ex(m_sftpClient, aside.constData(), unsigned(aside.size()));
+    return true;
+}
+
+QByteArray SftpClient::siblingName(const QByteArray &path, const char *suffix)
+{
+    const int slash = path.lastIndexOf('/');
+    const QByteArray folder = path.left(slash + 1);
+    // Room for the dot, the marker and the suffix within the usual 255-byte name limit.
+    const QByteArray name = path.mid(slash + 1).left(200);
+    const QByteArray marker = QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    return folder + '.' + name + ".velmo-" + marker + suffix;
 }
 
 bool SftpClient::downloadFile(const QString &remotePath, const QString &localPath, Progress progress)
@@ -333,11 +401,12 @@ bool SftpClient::mkdir(const QString &path)
 
 bool SftpClient::stat(const QString &path, LIBSSH2_SFTP_ATTRIBUTES &attrs)
 {
-    if (!isValid())
-        return false;
-    const QByteArray remote = normalizeRemotePath(path);
-    return libssh2_sftp_stat_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
-                                LIBSSH2_SFTP_STAT, &attrs) == 0;
+    return isValid() && statRaw(normalizeRemotePath(path), LIBSSH2_SFTP_STAT, attrs);
+}
+
+bool SftpClient::statRaw(const QByteArray &remote, int type, LIBSSH2_SFTP_ATTRIBUTES &attrs)
+{
+    return libssh2_sftp_stat_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), type, &attrs) == 0;
 }
 
 bool SftpClient::fileExists(const QString &path)

@@ -16,6 +16,8 @@
 // Synchronous SFTP operations on one authenticated libssh2 session. The session stays with its
 // owner (the SshSession that opened it), which frees it after the client is gone. Lives on the
 // SFTP worker's thread; only abort() may be called from elsewhere.
+class QFile;
+
 class SftpClient
 {
 public:
@@ -37,6 +39,8 @@ public:
     // Entries whose names could escape a local folder are left out; their names, with control
     // characters made visible, are added to skipped.
     QList<RemoteFileInfo> listDir(const QString &path, QStringList *skipped = nullptr);
+    // Writes to a hidden temporary name beside the target and renames it over the target when
+    // complete; on failure the target is as before and the temporary file is gone.
     bool uploadFile(const QString &localPath, const QString &remotePath, Progress progress);
     bool downloadFile(const QString &remotePath, const QString &localPath, Progress progress);
     bool downloadChunk(const QString &remotePath, qint64 offset, qint64 length, QByteArray &out);
@@ -57,6 +61,11 @@ public:
 
 private:
     bool stat(const QString &path, LIBSSH2_SFTP_ATTRIBUTES &attrs);
+    bool statRaw(const QByteArray &remote, int type, LIBSSH2_SFTP_ATTRIBUTES &attrs);
+    bool writeRemote(QFile &local, const QByteArray &remote, long mode, const Progress &progress);
+    bool replaceRemote(const QByteArray &temp, const QByteArray &target, bool targetExists);
+    // A hidden name beside path for a file that stands in for it for a while.
+    static QByteArray siblingName(const QByteArray &path, const char *suffix);
     bool stopRequested() const;
 
     LIBSSH2_SESSION *m_sftpSession = nullptr;
