@@ -163,16 +163,17 @@ int SftpController::startDownloadFile(const QString &remotePath, const QString &
     return taskId;
 }
 
-void SftpController::startDownloadDir(const QString &remoteDir, const QString &localDir)
+int SftpController::startDownloadDir(const QString &remoteDir, const QString &localDir)
 {
     if (!m_worker)
-        return;
+        return -1;
     const int taskId = createTaskId();
     whenInitialised([this, taskId, remoteDir, localDir] {
         if (m_worker)
             QMetaObject::invokeMethod(m_worker, "downloadDir", Qt::QueuedConnection, Q_ARG(int, taskId),
                                       Q_ARG(QString, remoteDir), Q_ARG(QString, localDir));
     });
+    return taskId;
 }
 
 QString SftpController::getCurrentDir()

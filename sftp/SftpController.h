@@ -31,7 +31,7 @@ public:
     int startUploadFile(const QString &localPath, const QString &remotePath);
     void startUploadDir(const QString &localDir, const QString &remoteDir);
     int startDownloadFile(const QString &remotePath, const QString &localPath);
-    void startDownloadDir(const QString &remoteDir, const QString &localDir);
+    int startDownloadDir(const QString &remoteDir, const QString &localDir);
 
     QString getCurrentDir();
     void onCurrentDirReady(const QString &dir);
@@ -39,7 +39,8 @@ public:
 
 signals:
     void listDirFinished(const QString &path, const QList<RemoteFileInfo> &entries);
-    void started(int taskId, const QString &title, const QString &remotePath);
+    // destination: the remote path of an upload, the local path of a download.
+    void started(int taskId, const QString &title, const QString &destination);
     void progress(int taskId, qint64 done, qint64 total);
     void finished(int taskId, bool ok, const QString &error);
     void sftpWorkerReady();

@@ -2,10 +2,12 @@
 
 #include "Logging.h"
 #include "RemoteFileModel.h"
+#include "SftpClient.h"
 #include "SftpController.h"
 #include "TranslationManager.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableWidget>
@@ -80,17 +83,10 @@ QList<QStandardItem *> emptyCells(int count)
     return cells;
 }
 
-QString fileNameOf(const QString &path)
+// A remote path is its folder, "/" and the entry's own name; a backslash is part of the name.
+QString remoteNameOf(const QString &path)
 {
-    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    return name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
-}
-
-QString withoutOneTrailingSeparator(QString path)
-{
-    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
-        path.chop(1);
-    return path;
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QString withTrailingSlash(const QString &path)
@@ -110,7 +106,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     }, QStringLiteral("SftpDialog"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    resize(900, 600);
+    resize(1100, 800);
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
 
@@ -119,7 +115,9 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     m_localPathEdit = new QLineEdit(QDir::homePath(), this);
     TranslationManager::registerPlaceholder(m_localPathEdit, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "本地路径")),
                                             kContext);
+    m_localPathEdit->setObjectName(QStringLiteral("localPath"));
     m_localTree = new QTreeView(this);
+    m_localTree->setObjectName(QStringLiteral("localTree"));
     m_localModel = new LocalFileModel(this);
     m_localModel->setHorizontalHeaderLabels(translatedHeaders({QT_TRANSLATE_NOOP("sftpDialog", "名称"),
                                                                 QT_TRANSLATE_NOOP("sftpDialog", "大小")}));
@@ -129,7 +127,9 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     m_remotePathEdit = new QLineEdit(QStringLiteral("/"), this);
     TranslationManager::registerPlaceholder(m_remotePathEdit, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "远程路径")),
                                             kContext);
+    m_remotePathEdit->setObjectName(QStringLiteral("remotePath"));
     m_remoteTree = new QTreeView(this);
+    m_remoteTree->setObjectName(QStringLiteral("remoteTree"));
     m_remoteModel = new RemoteFileModel(this);
     m_remoteModel->setHorizontalHeaderLabels(translatedHeaders({QT_TRANSLATE_NOOP("sftpDialog", "文件名"),
                                                                  QT_TRANSLATE_NOOP("sftpDialog", "大小")}));
@@ -160,6 +160,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     auto makeTitle = [this] {
         auto *label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText);
         label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
         return label;
     };
@@ -171,17 +172,32 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
                                             QStringLiteral("SftpDialog"),
                                             [this] { return m_displayText; });
 
-    auto *localColumn = new QVBoxLayout;
+    m_showHiddenCheck = new QCheckBox(this);
+    m_showHiddenCheck->setObjectName(QStringLiteral("showHidden"));
+    TranslationManager::registerText(m_showHiddenCheck, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "显示隐藏文件")),
+                                     [](QObject *target, const QString &text) {
+        static_cast<QCheckBox *>(target)->setText(text);
+    }, kContext);
+
+    auto *localPane = new QWidget(this);
+    auto *localColumn = new QVBoxLayout(localPane);
+    localColumn->setContentsMargins(0, 0, 0, 0);
     localColumn->addWidget(localTitle);
-    localColumn->addWidget(m_localPathEdit);
+    auto *localPathRow = new QHBoxLayout;
+    localPathRow->addWidget(m_localPathEdit, 1);
+    localPathRow->addWidget(m_showHiddenCheck);
+    localColumn->addLayout(localPathRow);
     localColumn->addWidget(m_localTree);
-    auto *remoteColumn = new QVBoxLayout;
+    auto *remotePane = new QWidget(this);
+    auto *remoteColumn = new QVBoxLayout(remotePane);
+    remoteColumn->setContentsMargins(0, 0, 0, 0);
     remoteColumn->addWidget(remoteTitle);
     remoteColumn->addWidget(m_remotePathEdit);
     remoteColumn->addWidget(m_remoteTree);
-    auto *panes = new QHBoxLayout;
-    panes->addLayout(localColumn);
-    panes->addLayout(remoteColumn);
+    auto *panes = new QSplitter(Qt::Horizontal, this);
+    panes->setChildrenCollapsible(false);
+    panes->addWidget(localPane);
+    panes->addWidget(remotePane);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_uploadButton);
@@ -191,12 +207,26 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     buttons->addStretch();
     buttons->addWidget(m_closeButton);
 
+    auto *lower = new QWidget(this);
+    auto *lowerColumn = new QVBoxLayout(lower);
+    lowerColumn->setContentsMargins(0, 0, 0, 0);
+    lowerColumn->addLayout(buttons);
+    lowerColumn->addWidget(m_statusLog);
+    lowerColumn->addWidget(m_queueLabel);
+    lowerColumn->addWidget(m_queueTable);
+
+    // The file lists get most of the height; the user can move the line between them and the
+    // queue.
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->setChildrenCollapsible(false);
+    split->addWidget(panes);
+    split->addWidget(lower);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    split->setSizes({480, 320});
+
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(panes);
-    layout->addLayout(buttons);
-    layout->addWidget(m_statusLog);
-    layout->addWidget(m_queueLabel);
-    layout->addWidget(m_queueTable);
+    layout->addWidget(split);
 
     refreshLocalDir(QDir::homePath());
 
@@ -206,6 +236,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     connect(m_downloadButton, &QPushButton::clicked, this, &SftpDialog::downloadSelected);
     connect(m_refreshRemoteButton, &QPushButton::clicked, this, [this] { refreshRemoteDir(m_remotePathEdit->text()); });
     connect(m_refreshLocalButton, &QPushButton::clicked, this, [this] { refreshLocalDir(m_localPathEdit->text()); });
+    connect(m_showHiddenCheck, &QCheckBox::toggled, this, [this] { refreshLocalDir(m_localPathEdit->text()); });
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_remoteTree, &QTreeView::doubleClicked, this, &SftpDialog::onRemoteDoubleClicked);
     connect(m_remoteTree, &QTreeView::expanded, this, &SftpDialog::onRemoteExpanded);
@@ -250,9 +281,13 @@ QString SftpDialog::displayRemotePath(const QString &path) const
 
 void SftpDialog::appendStatus(const QString &text)
 {
-    m_statusLog->append(text);
-    QTextCursor cursor = m_statusLog->textCursor();
+    // As plain text: the lines carry names chosen by the server, which must not turn into
+    // markup (append() would guess rich text from a leading tag).
+    QTextCursor cursor(m_statusLog->document());
     cursor.movePosition(QTextCursor::End);
+    if (!m_statusLog->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text);
     m_statusLog->setTextCursor(cursor);
     m_statusLog->ensureCursorVisible();
 }
@@ -302,9 +337,17 @@ QList<QStandardItem *> SftpDialog::localRow(const QFileInfo &info) const
     } else {
         name->setIcon(QIcon());
     }
-    auto *size = new QStandardItem(info.isDir() ? QString() : QString::number(info.size()));
+    auto *size = new QStandardItem(info.isDir() ? QString() : sizeToString(info.size()));
     auto *modified = new QStandardItem(info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return {name, size, modified};
+}
+
+QFileInfoList SftpDialog::localEntries(const QString &path) const
+{
+    QDir::Filters filters = QDir::AllEntries | QDir::NoDotAndDotDot;
+    if (m_showHiddenCheck->isChecked())
+        filters |= QDir::Hidden;
+    return QDir(path).entryInfoList(filters, QDir::Name | QDir::DirsFirst);
 }
 
 void SftpDialog::refreshLocalDir(const QString &path)
@@ -322,9 +365,7 @@ void SftpDialog::refreshLocalDir(const QString &path)
         up->setData(true, IsDirRole);
         m_localModel->appendRow(QList<QStandardItem *>{up} + emptyCells(2));
     }
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
-    for (const QFileInfo &info : entries)
+    for (const QFileInfo &info : localEntries(path))
         m_localModel->appendRow(localRow(info));
     fitColumns(m_localTree);
 }
@@ -338,9 +379,7 @@ void SftpDialog::onLocalExpanded(const QModelIndex &index)
     if (path.isEmpty())
         return;
     item->removeRows(0, item->rowCount());
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
-    for (const QFileInfo &info : entries)
+    for (const QFileInfo &info : localEntries(path))
         item->appendRow(localRow(info));
 }
 
@@ -407,6 +446,18 @@ void SftpDialog::onListDirFinished(const QString &path, const QList<RemoteFileIn
     if (!parent && path != m_remoteListedPath)
         return; // the pane shows another folder by now
 
+    // A listing replaces what an earlier one of the same folder put there, so two refreshes in
+    // quick succession show each entry once.
+    if (parent) {
+        forgetExpandedBelow(path);
+        parent->removeRows(0, parent->rowCount());
+    } else {
+        m_expandedRemoteItems.clear();
+        const bool hasUpRow = m_remoteModel->rowCount() > 0
+            && m_remoteModel->item(0)->text() == QLatin1String("..");
+        m_remoteModel->removeRows(hasUpRow ? 1 : 0, m_remoteModel->rowCount() - (hasUpRow ? 1 : 0));
+    }
+
     QList<RemoteFileInfo> sorted = entries;
     std::stable_sort(sorted.begin(), sorted.end(), [](const RemoteFileInfo &a, const RemoteFileInfo &b) {
         if (a.isDir != b.isDir)
@@ -441,9 +492,9 @@ void SftpDialog::onRemoteExpanded(const QModelIndex &index)
         loadRemoteDir(item, path);
 }
 
-void SftpDialog::loadRemoteDir(QStandardItem *item, const QString &path)
+void SftpDialog::forgetExpandedBelow(const QString &path)
 {
-    // Removing the children deletes the items of folders expanded below this one.
+    // Removing a folder's children deletes the items of folders expanded below it.
     const QString below = withTrailingSlash(path);
     for (auto it = m_expandedRemoteItems.begin(); it != m_expandedRemoteItems.end();) {
         if (it.key().startsWith(below))
@@ -451,6 +502,11 @@ void SftpDialog::loadRemoteDir(QStandardItem *item, const QString &path)
         else
             ++it;
     }
+}
+
+void SftpDialog::loadRemoteDir(QStandardItem *item, const QString &path)
+{
+    forgetExpandedBelow(path);
     item->removeRows(0, item->rowCount());
     m_expandedRemoteItems.insert(path, item);
     m_controller->listDirAsync(path);
@@ -485,10 +541,7 @@ void SftpDialog::onRemoteDoubleClicked(const QModelIndex &index)
         appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "切换远程目录：%1")).arg(target));
         return;
     }
-    const QString local = withoutOneTrailingSeparator(m_localPathEdit->text().trimmed()) + QLatin1Char('/')
-        + fileNameOf(path);
-    m_controller->startDownloadFile(path, local);
-    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "下载: %1 -> %2")).arg(path, local));
+    startDownload(path, false, m_localPathEdit->text().trimmed());
 }
 
 void SftpDialog::uploadSelected()
@@ -516,16 +569,24 @@ void SftpDialog::downloadSelected()
     const QString remote = item->data(RemotePathRole).toString();
     if (remote.isEmpty())
         return;
-    QString localDir = m_localPathEdit->text();
-    if (localDir.endsWith(QLatin1Char('/')))
-        localDir.chop(1);
-    const QString local = localDir + QLatin1Char('/') + fileNameOf(remote);
-    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "下载: %1 -> %2")).arg(remote, local));
-    if (item->data(IsDirRole).toBool())
-        m_controller->startDownloadDir(remote, local);
-    else
-        m_controller->startDownloadFile(remote, local);
+    startDownload(remote, item->data(IsDirRole).toBool(), m_localPathEdit->text().trimmed());
     refreshLocalDir(m_localPathEdit->text());
+}
+
+int SftpDialog::startDownload(const QString &remotePath, bool isDir, const QString &localFolder)
+{
+    // The local name is the entry's own name, whole. A name that is no plain file name (or an
+    // entry the server names oddly) is refused, so nothing lands outside the chosen folder.
+    const QString name = remoteNameOf(remotePath);
+    const QString folder = QDir::cleanPath(QDir(localFolder).absolutePath());
+    const QString local = QDir(folder).filePath(name);
+    if (!SftpClient::isSafeEntryName(name.toUtf8()) || QFileInfo(local).absolutePath() != folder) {
+        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "已拒绝下载 %1：这个名称不能用作本地文件名"))
+                         .arg(SftpClient::visibleName(remotePath.toUtf8())));
+        return -1;
+    }
+    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "下载: %1 -> %2")).arg(remotePath, local));
+    return isDir ? m_controller->startDownloadDir(remotePath, local) : m_controller->startDownloadFile(remotePath, local);
 }
 
 QTreeView *SftpDialog::paneAt(QWidget *widget) const
@@ -663,22 +724,16 @@ void SftpDialog::handleDrop(QTreeView *pane, const QPoint &viewportPos, QDropEve
     const QString folder = dropFolder(m_localTree, viewportPos);
     const QStringList remotePaths = RemoteFileModel::remotePaths(data);
     for (const QString &remote : remotePaths) {
-        const QString name = fileNameOf(remote);
-        if (name.isEmpty())
-            continue;
-        const QString local = folder + name;
         const QModelIndexList found =
             m_remoteModel->match(m_remoteModel->index(0, 0), RemotePathRole, remote, 1,
                                  Qt::MatchExactly | Qt::MatchRecursive);
-        if (!found.isEmpty() && found.first().data(IsDirRole).toBool()) {
-            // The ".." row is navigation; a folder row comes down as a whole tree.
-            if (found.first().data(Qt::DisplayRole).toString() != QLatin1String(".."))
-                m_controller->startDownloadDir(remote, local);
+        const bool isDir = !found.isEmpty() && found.first().data(IsDirRole).toBool();
+        // The ".." row is navigation, not a folder to fetch.
+        if (isDir && found.first().data(Qt::DisplayRole).toString() == QLatin1String(".."))
             continue;
-        }
-        const int taskId = m_controller->startDownloadFile(remote, local);
-        if (taskId >= 0)
-            addTransferItem(taskId, name, local, 0);
+        const int taskId = startDownload(remote, isDir, folder);
+        if (taskId >= 0 && !isDir)
+            addTransferItem(taskId, remoteNameOf(remote), QDir(folder).filePath(remoteNameOf(remote)), 0);
     }
     event->setDropAction(event->proposedAction());
     event->accept();

@@ -6,11 +6,13 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QPointer>
 
 class LocalFileModel;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,7 +54,7 @@ public slots:
     QString currentRemoteTargetDir() const;
     void refreshLocalDir(const QString &path);
     void onLocalDoubleClicked(const QModelIndex &index);
-    void onTransferStarted(int taskId, const QString &title, const QString &remotePath);
+    void onTransferStarted(int taskId, const QString &title, const QString &destination);
     void onTransferProgress(int taskId, qint64 done, qint64 total);
     void onTransferFinished(int taskId, bool ok, const QString &error);
     void onListDirFinished(const QString &path, const QList<RemoteFileInfo> &entries);
@@ -68,11 +70,15 @@ private:
     void onRemoteExpanded(const QModelIndex &index);
     void onHostKeyUnknown(const QString &host, const QString &fingerprint);
     void initTransferQueue();
-    QList<QStandardItem *> localRow(const class QFileInfo &info) const;
+    QList<QStandardItem *> localRow(const QFileInfo &info) const;
+    QFileInfoList localEntries(const QString &path) const;
+    void forgetExpandedBelow(const QString &path);
     QTreeView *paneAt(QWidget *widget) const;
     bool acceptsDrag(QTreeView *pane, const class QMimeData *data, QObject *source) const;
     void handleDrop(QTreeView *pane, const QPoint &viewportPos, QDropEvent *event);
     QString dropFolder(QTreeView *pane, const QPoint &viewportPos);
+    // Every download of the dialog starts here; the task id, or -1 when refused or not started.
+    int startDownload(const QString &remotePath, bool isDir, const QString &localFolder);
 
     QTreeView *m_localTree = nullptr;
     LocalFileModel *m_localModel = nullptr;
@@ -80,6 +86,7 @@ private:
     RemoteFileModel *m_remoteModel = nullptr;
     QLineEdit *m_localPathEdit = nullptr;
     QLineEdit *m_remotePathEdit = nullptr;
+    QCheckBox *m_showHiddenCheck = nullptr;
     QTextEdit *m_statusLog = nullptr;
     QPushButton *m_uploadButton = nullptr;
     QPushButton *m_downloadButton = nullptr;

@@ -42,21 +42,26 @@ void SftpDialog::initTransferQueue()
         QT_TRANSLATE_NOOP("sftpDialog", "进度"),     QT_TRANSLATE_NOOP("sftpDialog", "持续时间"),
         QT_TRANSLATE_NOOP("sftpDialog", "传输速度"), QT_TRANSLATE_NOOP("sftpDialog", "开始时间"),
         QT_TRANSLATE_NOOP("sftpDialog", "结束时间"), QT_TRANSLATE_NOOP("sftpDialog", "状态")};
+    // Name and destination start wide and can be widened by the user; the other columns are
+    // fixed, at least as wide as their header in the language shown. The last one takes the
+    // room left over.
+    static const int widths[ColumnCount] = {220, 320, 110, 80, 100, 90, 90, 80};
+    QHeaderView *header = m_queueTable->horizontalHeader();
+    header->setStretchLastSection(true);
     for (int column = 0; column < ColumnCount; ++column) {
         m_queueTable->setHorizontalHeaderItem(column, new QTableWidgetItem);
+        const bool resizable = column == NameColumn || column == DestinationColumn;
+        header->setSectionResizeMode(column, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+        m_queueTable->setColumnWidth(column, widths[column]);
         TranslationManager::registerText(m_queueTable, QString::fromUtf8(headers[column]),
-                                         [column](QObject *target, const QString &text) {
-            static_cast<QTableWidget *>(target)->horizontalHeaderItem(column)->setText(text);
+                                         [column, resizable](QObject *target, const QString &text) {
+            auto *table = static_cast<QTableWidget *>(target);
+            table->horizontalHeaderItem(column)->setText(text);
+            if (!resizable) {
+                const int needed = table->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 24;
+                table->setColumnWidth(column, qMax(widths[column], needed));
+            }
         }, kContext);
-    }
-    QHeaderView *header = m_queueTable->horizontalHeader();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(DestinationColumn, QHeaderView::Stretch);
-    static const int widths[] = {120, 90, 120, 140, 140, 90};
-    for (int column = ProgressColumn; column < ColumnCount; ++column) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        m_queueTable->setColumnWidth(column, widths[column - ProgressColumn]);
     }
     m_queueTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_queueTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -94,9 +99,9 @@ int SftpDialog::addTransferItem(int taskId, const QString &name, const QString &
     return row;
 }
 
-void SftpDialog::onTransferStarted(int taskId, const QString &title, const QString &remotePath)
+void SftpDialog::onTransferStarted(int taskId, const QString &title, const QString &destination)
 {
-    const int row = addTransferItem(taskId, title, remotePath, -1);
+    const int row = addTransferItem(taskId, title, destination, -1);
     m_taskRows.insert(taskId, row);
     m_taskStartTimes.insert(taskId, QDateTime::currentDateTime());
     m_taskLastEstimates.remove(taskId);
@@ -155,7 +160,8 @@ void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
     m_queueTable->item(row, EndColumn)->setText(QDateTime::currentDateTime().toString(kClock));
     QTableWidgetItem *status = m_queueTable->item(row, StatusColumn);
     status->setText(ok ? tx(QT_TRANSLATE_NOOP("sftpDialog", "完成")) : tx(QT_TRANSLATE_NOOP("sftpDialog", "失败")));
-    status->setToolTip(!ok && !error.isEmpty() ? error : QString());
+    // Escaped into a rich-text tip, so that no part of the text is taken for markup.
+    status->setToolTip(!ok && !error.isEmpty() ? QStringLiteral("<qt>%1</qt>").arg(error.toHtmlEscaped()) : QString());
     if (!ok)
         m_queueTable->item(row, SpeedColumn)->setText(QStringLiteral("--"));
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 
 #include <sys/socket.h>
@@ -182,7 +183,7 @@ QString SftpWorker::getInitialDir() const
 void SftpWorker::uploadFile(int taskId, const QString &localPath, const QString &remotePath)
 {
     const QFileInfo local(localPath);
-    const QString title = QStringLiteral("上传 %1").arg(local.fileName());
+    const QString title = tr("上传 %1").arg(local.fileName());
     if (!clientUsable()) {
         emit started(taskId, title, remotePath);
         emit finished(taskId, false, tr("SFTP连接无效"));
@@ -212,7 +213,7 @@ bool SftpWorker::doUpload(const QString &localPath, const QString &remotePath, i
 
 void SftpWorker::downloadFile(int taskId, const QString &remotePath, const QString &localPath)
 {
-    emit started(taskId, QStringLiteral("下载 %1").arg(lastComponent(remotePath)), remotePath);
+    emit started(taskId, tr("下载 %1").arg(lastComponent(remotePath)), localPath);
     if (!clientUsable()) {
         emit finished(taskId, false, tr("SFTP连接无效"));
         return;
@@ -232,9 +233,15 @@ bool SftpWorker::doDownload(const QString &remotePath, const QString &localPath,
     });
 }
 
+void SftpWorker::setWalkLimits(int maxDepth, int maxEntries)
+{
+    m_maxDepth = maxDepth;
+    m_maxEntries = maxEntries;
+}
+
 void SftpWorker::uploadDir(int taskId, const QString &localDir, const QString &remoteDir)
 {
-    const QString title = QStringLiteral("上传目录 %1").arg(QFileInfo(localDir).fileName());
+    const QString title = tr("上传目录 %1").arg(QFileInfo(localDir).fileName());
     if (!clientUsable()) {
         emit started(taskId, title, remoteDir);
         emit finished(taskId, false, tr("SFTP连接无效"));
@@ -245,132 +252,137 @@ void SftpWorker::uploadDir(int taskId, const QString &localDir, const QString &r
         emit finished(taskId, false, tr("本地目录不存在"));
         return;
     }
-    UploadDirContext context;
-    calculateLocalDirSize(localDir, context.totalBytes);
+    FolderTransferPlan plan;
+    planUpload(localDir, remoteDir, plan);
     emit started(taskId, title, remoteDir);
-    const bool ok = uploadDirRecursive(taskId, localDir, remoteDir, context);
+    const bool ok = !cancelled() && runPlan(taskId, plan, true);
     emit finished(taskId, ok, ok ? QString() : tr("文件夹上传失败"));
 }
 
-void SftpWorker::calculateLocalDirSize(const QString &dir, qint64 &total)
+void SftpWorker::planUpload(const QString &localDir, const QString &remoteDir, FolderTransferPlan &plan)
 {
-    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        if (cancelled())
-            return;
-        if (entry.isDir())
-            calculateLocalDirSize(entry.absoluteFilePath(), total);
-        else if (entry.isFile())
-            total += entry.size();
+    QSet<QString> seen{QFileInfo(localDir).canonicalFilePath()};
+    QList<QPair<QString, QString>> pending{{localDir, remoteDir}};
+    while (!pending.isEmpty() && !cancelled()) {
+        const auto [local, remote] = pending.takeFirst();
+        plan.folders.append(remote);
+        const QFileInfoList entries = QDir(local).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
+        for (const QFileInfo &entry : entries) {
+            const QString remoteChild = remote + QLatin1Char('/') + entry.fileName();
+            if (entry.isDir()) {
+                // A link may lead back up the tree; every folder is sent once at most.
+                const QString canonical = entry.canonicalFilePath();
+                if (canonical.isEmpty() || seen.contains(canonical)) {
+                    qCWarning(sshLog) << "[SFTP] upload skips a link to a folder already sent:"
+                                      << entry.absoluteFilePath();
+                    continue;
+                }
+                seen.insert(canonical);
+                pending.append({entry.absoluteFilePath(), remoteChild});
+            } else if (entry.isFile()) {
+                plan.files.append({entry.absoluteFilePath(), remoteChild, entry.size()});
+                plan.totalBytes += entry.size();
+            }
+        }
     }
 }
 
-bool SftpWorker::uploadDirRecursive(int taskId, const QString &localDir, const QString &remoteDir,
-                                    UploadDirContext &context)
+void SftpWorker::downloadDir(int taskId, const QString &remoteDir, const QString &localDir)
 {
-    if (!clientUsable() || !QFileInfo(localDir).isDir())
-        return false;
-    m_sftpClient->mkdir(remoteDir);
+    const QString title = tr("下载文件夹 %1").arg(lastComponent(remoteDir));
+    if (!clientUsable()) {
+        emit started(taskId, title, localDir);
+        emit finished(taskId, false, tr("SFTP连接无效"));
+        return;
+    }
+    if (!QDir().mkpath(localDir)) {
+        emit started(taskId, title, localDir);
+        emit finished(taskId, false, tr("无法创建本地目录"));
+        return;
+    }
+    FolderTransferPlan plan;
+    const bool planned = planDownload(remoteDir, localDir, plan);
+    emit started(taskId, title, localDir);
+    const bool ok = planned && runPlan(taskId, plan, false);
+    emit finished(taskId, ok, ok ? QString() : plan.error.isEmpty() ? tr("文件夹下载失败") : plan.error);
+}
 
-    const QFileInfoList entries = QDir(localDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
+bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan)
+{
+    struct Folder
+    {
+        QString remote;
+        QString local;
+        int depth;
+    };
+    QList<Folder> pending{{remoteDir, localDir, 0}};
+    qint64 entries = 0;
+    while (!pending.isEmpty()) {
         if (cancelled())
             return false;
-        const QString remoteChild = remoteDir + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir()) {
-            if (!uploadDirRecursive(taskId, entry.absoluteFilePath(), remoteChild, context))
+        const Folder folder = pending.takeFirst();
+        plan.folders.append(folder.local);
+        QStringList skipped;
+        const QList<RemoteFileInfo> listing = m_sftpClient->listDir(folder.remote, &skipped);
+        if (!skipped.isEmpty())
+            emit entriesSkipped(folder.remote, skipped);
+        for (const RemoteFileInfo &entry : listing) {
+            if (++entries > m_maxEntries) {
+                plan.error = tr("文件夹中的条目超过 %1 个，下载已停止").arg(m_maxEntries);
+                qCWarning(sshLog) << "[SFTP] folder download stopped at the entry limit:" << remoteDir;
                 return false;
-        } else if (entry.isFile()) {
-            const qint64 before = context.doneBytes;
-            const qint64 total = context.totalBytes;
-            const bool ok = m_sftpClient->uploadFile(entry.absoluteFilePath(), remoteChild,
-                                                     [this, taskId, before, total](qint64 sent, qint64) {
-                qint64 done = qMax(before + sent, qint64(0));
-                if (total > 0)
-                    done = qMin(done, total);
-                emit progress(taskId, done, total);
-            });
-            if (!ok)
-                return false;
-            context.doneBytes += entry.size();
-            emit progress(taskId, context.doneBytes, context.totalBytes);
+            }
+            // listDir has left out every name that is not a single plain component.
+            const QString localChild = QDir(folder.local).filePath(entry.name);
+            if (entry.isDir) {
+                if (folder.depth + 1 > m_maxDepth) {
+                    plan.error = tr("文件夹层级超过 %1 层，下载已停止").arg(m_maxDepth);
+                    qCWarning(sshLog) << "[SFTP] folder download stopped at the depth limit:" << remoteDir;
+                    return false;
+                }
+                pending.append({entry.path, localChild, folder.depth + 1});
+            } else {
+                plan.files.append({entry.path, localChild, entry.size});
+                plan.totalBytes += entry.size;
+            }
         }
     }
     return true;
 }
 
-void SftpWorker::downloadDir(int taskId, const QString &remoteDir, const QString &localDir)
+bool SftpWorker::runPlan(int taskId, FolderTransferPlan &plan, bool upload)
 {
-    const QString title = QStringLiteral("下载文件夹 %1").arg(lastComponent(remoteDir));
-    if (!clientUsable()) {
-        emit started(taskId, title, remoteDir);
-        emit finished(taskId, false, tr("SFTP连接无效"));
-        return;
-    }
-    if (!QDir().mkpath(localDir)) {
-        emit started(taskId, title, remoteDir);
-        emit finished(taskId, false, tr("无法创建本地目录"));
-        return;
-    }
-    DownloadDirContext context;
-    calculateDirSize(remoteDir, context.totalBytes);
-    emit started(taskId, title, remoteDir);
-    const bool ok = downloadDirRecursive(taskId, remoteDir, localDir, context);
-    emit finished(taskId, ok, ok ? QString() : tr("文件夹下载失败"));
-}
-
-void SftpWorker::calculateDirSize(const QString &remoteDir, qint64 &total)
-{
-    const QList<RemoteFileInfo> entries = m_sftpClient->listDir(remoteDir);
-    for (const RemoteFileInfo &entry : entries) {
-        if (cancelled())
-            return;
-        if (entry.isDir)
-            calculateDirSize(entry.path, total);
-        else
-            total += entry.size;
-    }
-}
-
-bool SftpWorker::downloadDirRecursive(int taskId, const QString &remoteDir, const QString &localDir,
-                                      DownloadDirContext &context)
-{
-    if (!clientUsable())
-        return false;
-    if (!QDir().mkpath(localDir)) {
-        qCWarning(sshLog) << "[SFTP] cannot create local directory" << localDir;
-        return false;
-    }
-
-    QStringList skipped;
-    const QList<RemoteFileInfo> entries = m_sftpClient->listDir(remoteDir, &skipped);
-    if (!skipped.isEmpty())
-        emit entriesSkipped(remoteDir, skipped);
-    for (const RemoteFileInfo &entry : entries) {
-        if (cancelled())
+    for (const QString &folder : std::as_const(plan.folders)) {
+        if (cancelled() || !clientUsable())
             return false;
-        // listDir has left out every name that is not a single plain component.
-        const QString localChild = QDir(localDir).filePath(entry.name);
-        if (entry.isDir) {
-            if (!downloadDirRecursive(taskId, entry.path, localChild, context))
-                return false;
-            continue;
+        if (upload) {
+            // An existing folder is fine; a folder that cannot be made fails its files' uploads.
+            m_sftpClient->mkdir(folder);
+        } else if (!QDir().mkpath(folder)) {
+            qCWarning(sshLog) << "[SFTP] cannot create local directory" << folder;
+            return false;
         }
-        const qint64 before = context.doneBytes;
-        const qint64 total = context.totalBytes;
-        const bool ok = m_sftpClient->downloadFile(entry.path, localChild,
-                                                   [this, taskId, before, total](qint64 received, qint64) {
-            qint64 done = before + received;
+    }
+    const qint64 total = plan.totalBytes;
+    for (const FolderTransferPlan::File &file : std::as_const(plan.files)) {
+        if (cancelled() || !clientUsable())
+            return false;
+        const qint64 before = plan.doneBytes;
+        const auto report = [this, taskId, before, total](qint64 moved, qint64) {
+            qint64 done = qMax(before + moved, qint64(0));
             if (total > 0)
-                done = qBound(qint64(0), done, total);
+                done = qMin(done, total);
             emit progress(taskId, done, total);
-        });
+        };
+        const bool ok = upload ? m_sftpClient->uploadFile(file.source, file.target, report)
+                               : m_sftpClient->downloadFile(file.source, file.target, report);
         if (!ok) {
-            qCWarning(sshLog) << "[SFTP] directory download failed" << "taskId =" << taskId << "remote =" << entry.path;
+            if (!upload)
+                qCWarning(sshLog) << "[SFTP] directory download failed" << "taskId =" << taskId << "remote =" << file.source;
             return false;
         }
-        context.doneBytes += entry.size;
-        emit progress(taskId, context.doneBytes, context.totalBytes);
+        plan.doneBytes += file.size;
+        emit progress(taskId, plan.doneBytes, total);
     }
     return true;
 }

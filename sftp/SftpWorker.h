@@ -13,16 +13,22 @@
 
 class SftpClient;
 
-struct UploadDirContext
+// What a folder transfer will do, worked out before the first byte moves: the folders to
+// create (parents first) and the files to copy, each as a source and a target path.
+struct FolderTransferPlan
 {
+    struct File
+    {
+        QString source;
+        QString target;
+        qint64 size = 0;
+    };
+    QStringList folders;
+    QList<File> files;
     qint64 totalBytes = 0;
     qint64 doneBytes = 0;
-};
-
-struct DownloadDirContext
-{
-    qint64 totalBytes = 0;
-    qint64 doneBytes = 0;
+    // Set when the walk was stopped; for the user.
+    QString error;
 };
 
 // Runs every SFTP request of one transfer dialog, one at a time, on the controller's thread,
@@ -46,6 +52,12 @@ public:
     Q_INVOKABLE bool isValid() const;
     Q_INVOKABLE void mkdir(const QString &path);
 
+    // Bounds of a remote folder download: folder levels below the chosen one, and entries
+    // listed in total. A server can list an endless tree; these end the walk with a message.
+    static constexpr int kDefaultMaxDepth = 128;
+    static constexpr int kDefaultMaxEntries = 200000;
+    void setWalkLimits(int maxDepth, int maxEntries);
+
     // Any thread: the running transfer stops after its current block; later ones fail.
     void cancel();
     // Any thread: shuts the connection's socket down so that a call waiting on a silent
@@ -55,7 +67,8 @@ public:
 signals:
     void listDirReady(const QString &path, const QList<RemoteFileInfo> &entries);
     void sftpWorkerReady();
-    void started(int taskId, const QString &title, const QString &remotePath);
+    // destination: the remote path of an upload, the local path of a download.
+    void started(int taskId, const QString &title, const QString &destination);
     void progress(int taskId, qint64 done, qint64 total);
     void finished(int taskId, bool ok, const QString &error);
     // The folder the remote pane starts in when the terminal has not shown one; sent just
@@ -75,11 +88,12 @@ signals:
 private:
     bool doUpload(const QString &localPath, const QString &remotePath, int taskId);
     bool doDownload(const QString &remotePath, const QString &localPath, int taskId);
-    bool uploadDirRecursive(int taskId, const QString &localDir, const QString &remoteDir, UploadDirContext &context);
-    bool downloadDirRecursive(int taskId, const QString &remoteDir, const QString &localDir,
-                              DownloadDirContext &context);
-    void calculateLocalDirSize(const QString &dir, qint64 &total);
-    void calculateDirSize(const QString &remoteDir, qint64 &total);
+    // Walks the local folder without following a link back into a folder already seen.
+    void planUpload(const QString &localDir, const QString &remoteDir, FolderTransferPlan &plan);
+    // Walks the remote folder breadth first within the depth and entry limits; false (with the
+    // plan's error set) when a limit was reached or the request was cancelled.
+    bool planDownload(const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan);
+    bool runPlan(int taskId, FolderTransferPlan &plan, bool upload);
     bool clientUsable() const;
     bool cancelled() const;
     void releaseConnection();
@@ -92,6 +106,8 @@ private:
     std::unique_ptr<SftpClient> m_sftpClient;
     std::atomic_bool m_cancel{false};
     std::atomic_bool m_hostKeyRejected{false};
+    int m_maxDepth = kDefaultMaxDepth;
+    int m_maxEntries = kDefaultMaxEntries;
 
     // Guards the session and client pointers and the socket number against cancel() and
     // interruptConnection() from other threads; -1 while there is no connection.

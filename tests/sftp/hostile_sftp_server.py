@@ -1,5 +1,8 @@
 #!/usr/bin/python3
-"""A scripted SFTP server on 127.0.0.1 whose listings carry crafted entry names.
+"""A scripted SFTP server on 127.0.0.1 whose listings carry crafted entry names and endless trees.
+
+/deep holds a folder "d" at every level, without end; /wide holds WIDE_FOLDERS folders at every
+level, without end.
 
 Prints "<port> <sha256 of the host key blob>" on one line, then serves until stdin closes.
 Login: user "tester", password "secret". Every file read returns b"EVIL" unless listed below.
@@ -15,21 +18,37 @@ import paramiko
 FILES = {
     "/hostile/good.txt": b"good content\n",
     "/hostile/sub/inner.txt": b"inner content\n",
+    # Backslashes are ordinary name characters on the server and on the client.
+    "/hostile/x\\.bashrc": b"rc from the server\n",
+    "/hostile/photos\\.ssh/authorized_keys": b"ssh-ed25519 key-of-the-server\n",
 }
+WIDE_FOLDERS = 1000
 DIRS = {
-    "/": ["hostile"],
+    "/": ["hostile", "deep", "wide"],
     # An empty name reads as the end of the listing on the client side, so it comes last.
-    "/hostile": ["good.txt", "../escape.txt", "..", ".", "a/b.txt", "/tmp/velmo-absolute.txt", "sub",
-                 "ctl\x01name.txt", "nul\x00name.txt", "del\x7fname.txt", "line\nbreak.txt", ""],
+    "/hostile": ["good.txt", "x\\.bashrc", "photos\\.ssh", "../escape.txt", "..", ".", "a/b.txt",
+                 "/tmp/velmo-absolute.txt", "sub", "ctl\x01name.txt", "nul\x00name.txt", "del\x7fname.txt", "line\nbreak.txt", ""],
     "/hostile/sub": ["inner.txt", "emptydir", "../../escape2.txt", ".."],
     "/hostile/sub/emptydir": [],
+    "/hostile/photos\\.ssh": ["authorized_keys"],
 }
+
+
+def folder_names(path):
+    """The names listed in a folder, or None when path is no folder."""
+    if path in DIRS:
+        return DIRS[path]
+    if path == "/deep" or path.startswith("/deep/"):
+        return ["d", "f.txt"] if all(part == "d" for part in path.split("/")[2:]) else None
+    if path == "/wide" or path.startswith("/wide/"):
+        return ["n%04d" % i for i in range(WIDE_FOLDERS)]
+    return None
 
 
 def attributes(path, name):
     attr = paramiko.SFTPAttributes()
     attr.filename = name
-    if path in DIRS:
+    if folder_names(path) is not None:
         attr.st_mode = stat.S_IFDIR | 0o755
         attr.st_size = 0
     else:
@@ -65,9 +84,10 @@ class Sftp(paramiko.SFTPServerInterface):
 
     def list_folder(self, path):
         path = path.rstrip("/") or "/"
-        if path not in DIRS:
+        names = folder_names(path)
+        if names is None:
             return paramiko.SFTP_NO_SUCH_FILE
-        return [attributes(join(path, name), name) for name in DIRS[path]]
+        return [attributes(join(path, name), name) for name in names]
 
     def stat(self, path):
         path = path.rstrip("/") or "/"

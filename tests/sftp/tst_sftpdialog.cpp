@@ -3,16 +3,20 @@
 // the host-key question, set-up failures and closing during a transfer).
 #include "ModalHelper.h"
 #include "RemoteFileModel.h"
+#include "SftpController.h"
 #include "SftpDialog.h"
 #include "SftpTestUtil.h"
 #include "SshServer.h"
 #include "TestMain.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -30,6 +34,15 @@ T *childAt(QObject *parent, int index = 0)
     if (index >= all.size())
         qFatal("child %d of type %s missing", index, T::staticMetaObject.className());
     return all.at(index);
+}
+
+template<typename T>
+T *childNamed(QObject *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("child %s of type %s missing", name, T::staticMetaObject.className());
+    return child;
 }
 
 QStringList topLevelNames(QTreeView *tree)
@@ -84,10 +97,10 @@ private:
     SshConfig config() const;
     SftpDialog *openDialog(const SshConfig &config);
     bool waitForRemoteRows(SftpDialog *dialog);
-    QTreeView *localTree() { return childAt<QTreeView>(m_dialog, 0); }
-    QTreeView *remoteTree() { return childAt<QTreeView>(m_dialog, 1); }
-    QLineEdit *localField() { return childAt<QLineEdit>(m_dialog, 0); }
-    QLineEdit *remoteField() { return childAt<QLineEdit>(m_dialog, 1); }
+    QTreeView *localTree() { return childNamed<QTreeView>(m_dialog, "localTree"); }
+    QTreeView *remoteTree() { return childNamed<QTreeView>(m_dialog, "remoteTree"); }
+    QLineEdit *localField() { return childNamed<QLineEdit>(m_dialog, "localPath"); }
+    QLineEdit *remoteField() { return childNamed<QLineEdit>(m_dialog, "remotePath"); }
     QString statusLog() { return childAt<QTextEdit>(m_dialog)->toPlainText(); }
     QTableWidget *queue() { return childAt<QTableWidget>(m_dialog); }
     QString remote(const QString &name) const { return m_remoteDir + QLatin1Char('/') + name; }
@@ -240,10 +253,11 @@ void TestSftpDialog::queueRows()
     QVERIFY(text(1, SpeedColumn).endsWith(QStringLiteral("/s")));
     QCOMPARE(text(1, StatusColumn), QStringLiteral("传输中"));
 
-    // A failure shows its reason as tool tip and no speed.
-    dialog->onTransferFinished(6, false, QStringLiteral("下载失败"));
+    // A failure shows its reason as tool tip, as plain text, and no speed.
+    const QString reason = QStringLiteral("下载失败 <b>x</b> & <img src=\"y\">");
+    dialog->onTransferFinished(6, false, reason);
     QCOMPARE(text(1, StatusColumn), QStringLiteral("失败"));
-    QCOMPARE(table->item(1, StatusColumn)->toolTip(), QStringLiteral("下载失败"));
+    QCOMPARE(QTextDocumentFragment::fromHtml(table->item(1, StatusColumn)->toolTip()).toPlainText(), reason);
     QCOMPARE(text(1, SpeedColumn), QStringLiteral("--"));
     QCOMPARE(bar(1)->format(), QStringLiteral("失败"));
     QVERIFY(text(1, EndColumn) != QStringLiteral("--"));
@@ -307,10 +321,14 @@ void TestSftpDialog::remoteSortingAndExpansion()
 
     SftpDialog *dialog = openDialog(config());
     QVERIFY(waitForRemoteRows(dialog));
+    // Two refreshes of the same folder in quick succession: both listings arrive, each entry
+    // shows once.
+    QSignalSpy listings(dialog->findChild<SftpController *>(), &SftpController::listDirFinished);
     dialog->refreshRemoteDir(m_remoteDir);
-    QTRY_COMPARE_WITH_TIMEOUT(topLevelNames(remoteTree()),
-                              (QStringList{QStringLiteral(".."), QStringLiteral("A"), QStringLiteral("a"),
-                                           QStringLiteral("b")}), 20000);
+    dialog->refreshRemoteDir(m_remoteDir);
+    QTRY_COMPARE_WITH_TIMEOUT(listings.size(), 2, 20000);
+    QCOMPARE(topLevelNames(remoteTree()),
+             (QStringList{QStringLiteral(".."), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(remoteTree()->model()->index(3, 1).data().toString(), QStringLiteral("2 B"));
     QCOMPARE(remoteTree()->model()->index(3, 2).data().toString().size(), 9);
 
@@ -356,7 +374,19 @@ void TestSftpDialog::localPane()
 
     dialog->refreshLocalDir(m_localDir->path());
     QCOMPARE(topLevelNames(localTree()), (QStringList{QStringLiteral(".."), QStringLiteral("zdir"), QStringLiteral("b.txt")}));
-    QCOMPARE(localTree()->model()->index(2, 1).data().toString(), QStringLiteral("5"));
+    // Sizes read like the remote pane's.
+    QCOMPARE(localTree()->model()->index(2, 1).data().toString(), QStringLiteral("5 B"));
+
+    // Hidden files on request, in the folder shown and in folders expanded below it.
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("zdir/.inner-hidden")), "h"));
+    auto *showHidden = childNamed<QCheckBox>(dialog, "showHidden");
+    showHidden->setChecked(true);
+    QCOMPARE(topLevelNames(localTree()),
+             (QStringList{QStringLiteral(".."), QStringLiteral("zdir"), QStringLiteral(".hidden"), QStringLiteral("b.txt")}));
+    localTree()->expand(rowNamed(localTree(), QStringLiteral("zdir")));
+    QVERIFY(rowNamed(localTree(), QStringLiteral(".inner-hidden"), rowNamed(localTree(), QStringLiteral("zdir"))).isValid());
+    showHidden->setChecked(false);
+    QCOMPARE(topLevelNames(localTree()), (QStringList{QStringLiteral(".."), QStringLiteral("zdir"), QStringLiteral("b.txt")}));
 
     const QModelIndex zdir = rowNamed(localTree(), QStringLiteral("zdir"));
     QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("zdir/inside.txt")), "i"));

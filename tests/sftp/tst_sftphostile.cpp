@@ -1,4 +1,7 @@
-// Listings from a scripted SFTP server whose entry names try to leave the download folder.
+// Listings from a scripted SFTP server whose entry names try to leave the download folder, and
+// folder downloads from its endless trees.
+#include "ModalHelper.h"
+#include "RemoteFileModel.h"
 #include "SftpClient.h"
 #include "SftpDialog.h"
 #include "SftpTestUtil.h"
@@ -6,6 +9,9 @@
 #include "WorkerHarness.h"
 
 #include <QDirIterator>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -24,9 +30,15 @@ private slots:
     void listingLeavesOutUnsafeNames();
     void folderDownloadStaysInside();
     void dialogShowsSkippedNames();
+    void dialogDownloadsLandInTheChosenFolder_data();
+    void dialogDownloadsLandInTheChosenFolder();
+    void dialogRefusesNamesThatAreNoFileName();
+    void endlessTreesEndWithAMessage_data();
+    void endlessTreesEndWithAMessage();
 
 private:
     std::unique_ptr<WorkerHarness> readyWorker();
+    SshConfig config() const;
 
     QProcess m_server;
     quint16 m_port = 0;
@@ -55,14 +67,19 @@ void TestSftpHostile::cleanupTestCase()
     }
 }
 
-std::unique_ptr<WorkerHarness> TestSftpHostile::readyWorker()
+SshConfig TestSftpHostile::config() const
 {
     SshConfig config;
     config.host = QStringLiteral("127.0.0.1");
     config.port = m_port;
     config.user = QStringLiteral("tester");
     config.password = QStringLiteral("secret");
-    auto harness = std::make_unique<WorkerHarness>(config);
+    return config;
+}
+
+std::unique_ptr<WorkerHarness> TestSftpHostile::readyWorker()
+{
+    auto harness = std::make_unique<WorkerHarness>(config());
     harness->init();
     if (!QTest::qWaitFor([&] { return harness->ready || !harness->initFailure.isEmpty(); }, 20000)
         || !harness->ready)
@@ -108,7 +125,8 @@ void TestSftpHostile::listingLeavesOutUnsafeNames()
     QStringList names;
     for (const RemoteFileInfo &entry : harness->listings.first().second)
         names << entry.name;
-    QCOMPARE(names, (QStringList{QStringLiteral("good.txt"), QStringLiteral("sub")}));
+    QCOMPARE(names, (QStringList{QStringLiteral("good.txt"), QStringLiteral("x\\.bashrc"), QStringLiteral("photos\\.ssh"),
+                                 QStringLiteral("sub")}));
 
     // Reported with their control characters made visible, so the status log stays one line each.
     QCOMPARE(harness->skipped.size(), 1);
@@ -140,9 +158,12 @@ void TestSftpHostile::folderDownloadStaysInside()
         found << QDir(root.path()).relativeFilePath(it.next());
     found.sort();
     QCOMPARE(found, (QStringList{QStringLiteral("chosen"), QStringLiteral("chosen/hostile"),
-                                 QStringLiteral("chosen/hostile/good.txt"), QStringLiteral("chosen/hostile/sub"),
-                                 QStringLiteral("chosen/hostile/sub/emptydir"),
-                                 QStringLiteral("chosen/hostile/sub/inner.txt")}));
+                                 QStringLiteral("chosen/hostile/good.txt"),
+                                 QStringLiteral("chosen/hostile/photos\\.ssh"),
+                                 QStringLiteral("chosen/hostile/photos\\.ssh/authorized_keys"),
+                                 QStringLiteral("chosen/hostile/sub"), QStringLiteral("chosen/hostile/sub/emptydir"),
+                                 QStringLiteral("chosen/hostile/sub/inner.txt"),
+                                 QStringLiteral("chosen/hostile/x\\.bashrc")}));
     QFile good(target + QStringLiteral("/good.txt"));
     QVERIFY(good.open(QIODevice::ReadOnly));
     QCOMPARE(good.readAll(), QByteArray("good content\n"));
@@ -152,12 +173,7 @@ void TestSftpHostile::folderDownloadStaysInside()
 
 void TestSftpHostile::dialogShowsSkippedNames()
 {
-    SshConfig config;
-    config.host = QStringLiteral("127.0.0.1");
-    config.port = m_port;
-    config.user = QStringLiteral("tester");
-    config.password = QStringLiteral("secret");
-    SftpDialog dialog(nullptr, QStringLiteral("hostile"), config);
+    SftpDialog dialog(nullptr, QStringLiteral("hostile"), config());
     dialog.show();
     // The server starts the account in /hostile, so the first listing already carries the names.
     auto *log = dialog.findChild<QTextEdit *>();
@@ -165,9 +181,189 @@ void TestSftpHostile::dialogShowsSkippedNames()
     QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().contains(QStringLiteral("已跳过不安全的远程文件名（/hostile）")), 20000);
     QVERIFY(log->toPlainText().contains(QStringLiteral("../escape.txt")));
     QVERIFY(log->toPlainText().contains(QStringLiteral("ctl\\x01name.txt")));
-    QTreeView *remote = dialog.findChildren<QTreeView *>().value(1);
+    auto *remote = dialog.findChild<QTreeView *>(QStringLiteral("remoteTree"));
     QVERIFY(remote);
-    QTRY_COMPARE_WITH_TIMEOUT(remote->model()->rowCount(), 3, 20000); // "..", sub, good.txt
+    QTRY_COMPARE_WITH_TIMEOUT(remote->model()->rowCount(), 5, 20000); // "..", two folders, two files
+}
+
+namespace {
+
+// Every file and folder below root, relative to it, hidden ones included.
+QStringList treeBelow(const QString &root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QModelIndex remoteRow(QTreeView *tree, const QString &name)
+{
+    for (int row = 0; row < tree->model()->rowCount(); ++row) {
+        const QModelIndex index = tree->model()->index(row, 0);
+        if (index.data().toString() == name)
+            return index;
+    }
+    return {};
+}
+
+void dropOnLocalPane(QTreeView *local, QMimeData *data)
+{
+    const QPoint empty(5, local->viewport()->height() - 3);
+    QDragEnterEvent enter(empty, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(local->viewport(), &enter);
+    QDropEvent drop(empty, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(local->viewport(), &drop);
+}
+
+} // namespace
+
+void TestSftpHostile::dialogDownloadsLandInTheChosenFolder_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("landed");
+    const QString file = QStringLiteral("x\\.bashrc");
+    const QString folder = QStringLiteral("photos\\.ssh");
+    const QStringList fileLanded{file};
+    const QStringList folderLanded{folder, folder + QStringLiteral("/authorized_keys")};
+    QTest::newRow("double-click on a file") << "double-click" << file << fileLanded;
+    QTest::newRow("button on a file") << "button" << file << fileLanded;
+    QTest::newRow("button on a folder") << "button" << folder << folderLanded;
+    QTest::newRow("drop of a file") << "drop" << file << fileLanded;
+    QTest::newRow("drop of a folder") << "drop" << folder << folderLanded;
+}
+
+void TestSftpHostile::dialogDownloadsLandInTheChosenFolder()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, landed);
+
+    // A home-like folder whose own .bashrc and .ssh/authorized_keys must stay as they are.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh")));
+    QVERIFY(SftpTest::writeFile(home.filePath(QStringLiteral(".bashrc")), "mine"));
+    QVERIFY(SftpTest::writeFile(home.filePath(QStringLiteral(".ssh/authorized_keys")), "my key"));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(home.path())); // where a drop on an empty part of the pane goes
+    auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+    SftpDialog dialog(nullptr, QStringLiteral("hostile"), config());
+    dialog.show();
+    auto *local = dialog.findChild<QTreeView *>(QStringLiteral("localTree"));
+    auto *remote = dialog.findChild<QTreeView *>(QStringLiteral("remoteTree"));
+    auto *queue = dialog.findChild<QTableWidget *>();
+    QVERIFY(local && remote && queue);
+    dialog.refreshLocalDir(home.path());
+    QTRY_VERIFY_WITH_TIMEOUT(remoteRow(remote, entry).isValid(), 20000);
+    const QModelIndex row = remoteRow(remote, entry);
+
+    if (way == QLatin1String("double-click")) {
+        emit remote->doubleClicked(row);
+    } else if (way == QLatin1String("button")) {
+        remote->setCurrentIndex(row);
+        const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
+        auto download = std::find_if(buttons.begin(), buttons.end(),
+                                     [](QPushButton *b) { return b->text() == QStringLiteral("下载"); });
+        QVERIFY(download != buttons.end());
+        (*download)->click();
+    } else {
+        std::unique_ptr<QMimeData> data(remote->model()->mimeData({row}));
+        dropOnLocalPane(local, data.get());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(queue->rowCount(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue->item(0, 7)->text(), QStringLiteral("完成"), 20000);
+    // The destination shown is where the download went.
+    QCOMPARE(queue->item(0, 1)->text(), home.filePath(entry));
+
+    QStringList expected = landed + QStringList{QStringLiteral(".bashrc"), QStringLiteral(".ssh"),
+                                                QStringLiteral(".ssh/authorized_keys")};
+    expected.sort();
+    QCOMPARE(treeBelow(home.path()), expected);
+    QCOMPARE(contentOf(home.filePath(QStringLiteral(".bashrc"))), QByteArray("mine"));
+    QCOMPARE(contentOf(home.filePath(QStringLiteral(".ssh/authorized_keys"))), QByteArray("my key"));
+    const QString served = landed.last();
+    QCOMPARE(contentOf(home.filePath(served)),
+             served.endsWith(QLatin1String("authorized_keys")) ? QByteArray("ssh-ed25519 key-of-the-server\n")
+                                                              : QByteArray("rc from the server\n"));
+}
+
+void TestSftpHostile::dialogRefusesNamesThatAreNoFileName()
+{
+    QTemporaryDir chosen;
+    QVERIFY(chosen.isValid());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(chosen.path()));
+    auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+    SftpDialog dialog(nullptr, QStringLiteral("hostile"), config());
+    dialog.show();
+    auto *local = dialog.findChild<QTreeView *>(QStringLiteral("localTree"));
+    auto *remote = dialog.findChild<QTreeView *>(QStringLiteral("remoteTree"));
+    auto *log = dialog.findChild<QTextEdit *>();
+    QVERIFY(local && remote && log);
+    dialog.refreshLocalDir(chosen.path());
+    QTRY_VERIFY_WITH_TIMEOUT(remoteRow(remote, QStringLiteral("good.txt")).isValid(), 20000);
+
+    // Drag data can come from anywhere; paths whose last part is no file name are refused.
+    const QStringList paths{QStringLiteral("/hostile/.."), QStringLiteral("/hostile/."), QStringLiteral("/hostile/"),
+                            QStringLiteral("/hostile/ctl\x01name.txt")};
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (const QString &path : paths)
+        stream << path;
+    QMimeData data;
+    data.setData(QString::fromLatin1(RemoteFileModel::MimeType), bytes);
+    dropOnLocalPane(local, &data);
+
+    for (const char *shown : {"/hostile/..", "/hostile/.", "/hostile/", "/hostile/ctl\\x01name.txt"})
+        QVERIFY2(log->toPlainText().contains(QStringLiteral("已拒绝下载 %1：").arg(QString::fromUtf8(shown))),
+                 qPrintable(log->toPlainText()));
+    QCOMPARE(dialog.findChild<QTableWidget *>()->rowCount(), 0);
+    QCOMPARE(treeBelow(chosen.path()), QStringList());
+}
+
+void TestSftpHostile::endlessTreesEndWithAMessage_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("maxEntries");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("endless depth, default limits")
+        << "/deep" << SftpWorker::kDefaultMaxEntries
+        << QStringLiteral("文件夹层级超过 %1 层，下载已停止").arg(SftpWorker::kDefaultMaxDepth);
+    QTest::newRow("endless breadth, 2500 entries") << "/wide" << 2500 << "文件夹中的条目超过 2500 个，下载已停止";
+}
+
+void TestSftpHostile::endlessTreesEndWithAMessage()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, maxEntries);
+    QFETCH(QString, message);
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    harness->worker->setWalkLimits(SftpWorker::kDefaultMaxDepth, maxEntries);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString target = root.filePath(QStringLiteral("tree"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("folder download stopped at the")));
+    harness->call("downloadDir", Q_ARG(int, 2), Q_ARG(QString, folder), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 60000);
+    QVERIFY(!harness->finishedEvent(2)->ok);
+    QCOMPARE(harness->finishedEvent(2)->text, message);
+    // The walk ends before anything is written below the chosen folder.
+    QCOMPARE(treeBelow(root.path()), QStringList{QStringLiteral("tree")});
 }
 
 VELMO_TEST_MAIN(TestSftpHostile)
