@@ -162,8 +162,13 @@ void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
     status->setText(ok ? tx(QT_TRANSLATE_NOOP("sftpDialog", "完成")) : tx(QT_TRANSLATE_NOOP("sftpDialog", "失败")));
     // Escaped into a rich-text tip, so that no part of the text is taken for markup.
     status->setToolTip(!ok && !error.isEmpty() ? QStringLiteral("<qt>%1</qt>").arg(error.toHtmlEscaped()) : QString());
-    if (!ok)
+    if (!ok) {
         m_queueTable->item(row, SpeedColumn)->setText(QStringLiteral("--"));
+        // The reason also goes to the status log, where it can be read without hovering.
+        if (!error.isEmpty())
+            appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输失败：%1（%2）"))
+                             .arg(m_queueTable->item(row, NameColumn)->text(), error));
+    }
 
     refreshLocalDir(m_localPathEdit->text());
     refreshRemoteDir(m_remotePathEdit->text());

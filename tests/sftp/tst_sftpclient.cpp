@@ -31,6 +31,8 @@ private slots:
     void downloadChunkReadsOneBlock();
     void failedDownloadKeepsNoFileAndOldCopy();
     void abortStopsDownloadAndLaterUploads();
+    void uploadReplacesTargetOnlyWhenComplete_data();
+    void uploadReplacesTargetOnlyWhenComplete();
 
 private:
     // The session owns the libssh2 handle; the client must go first.
@@ -283,6 +285,65 @@ void TestSftpClient::abortStopsDownloadAndLaterUploads()
     QVERIFY(!client.uploadFile(source, m_remoteDir + QStringLiteral("/again.bin"), {}));
     QVERIFY(!client.downloadFile(remote, m_localDir->filePath(QStringLiteral("again.bin")), {}));
     QVERIFY(!QFile::exists(m_localDir->filePath(QStringLiteral("again.bin"))));
+}
+
+void TestSftpClient::uploadReplacesTargetOnlyWhenComplete_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("complete") << "complete";
+    QTest::newRow("cancelled halfway") << "cancelled";
+    QTest::newRow("folder not writable") << "refused";
+    QTest::newRow("target is a folder") << "folder";
+}
+
+void TestSftpClient::uploadReplacesTargetOnlyWhenComplete()
+{
+    QFETCH(QString, ending);
+    auto connection = connect();
+    QVERIFY(connection);
+    SftpClient &client = *connection->client;
+    QVERIFY(client.mkdir(m_remoteDir));
+    const QString source = m_localDir->filePath(QStringLiteral("new.bin"));
+    QVERIFY(SftpTest::writeRandomFile(source, 8 * 1024 * 1024));
+    const QString target = m_remoteDir + QStringLiteral("/target.bin");
+    if (ending == QLatin1String("folder")) {
+        QVERIFY(client.mkdir(target));
+    } else {
+        QVERIFY(SftpTest::writeFile(target, "earlier copy"));
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(SftpTest::giveToAccount(target, SshServer::user()));
+    }
+    if (ending == QLatin1String("refused"))
+        QVERIFY(QFile::setPermissions(m_remoteDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    auto writable = qScopeGuard([this] {
+        QFile::setPermissions(m_remoteDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+
+    if (ending == QLatin1String("folder"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("upload target is a folder")));
+    qint64 sent = 0;
+    const bool ok = client.uploadFile(source, target, [&](qint64 done, qint64) {
+        sent = done;
+        if (ending == QLatin1String("cancelled") && done >= 1024 * 1024)
+            client.abort();
+    });
+    QCOMPARE(ok, ending == QLatin1String("complete"));
+    if (ending == QLatin1String("complete")) {
+        QCOMPARE(SftpTest::sha256Of(target), SftpTest::sha256Of(source));
+        // The replaced file keeps the earlier copy's permissions.
+        QCOMPARE(QFileInfo(target).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } else if (ending == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(target).isDir());
+    } else {
+        if (ending == QLatin1String("cancelled"))
+            QVERIFY(sent >= 1024 * 1024 && sent < 8 * 1024 * 1024);
+        QFile earlier(target);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier copy"));
+    }
+    // Neither the temporary file nor the set-aside earlier copy stays behind.
+    const QStringList left = QDir(m_remoteDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(left, QStringList{QStringLiteral("target.bin")});
 }
 
 VELMO_TEST_MAIN(TestSftpClient)

@@ -7,8 +7,9 @@
 #include "TerminalController.h"
 #include "TestMain.h"
 
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -196,10 +197,12 @@ void TestSftpController::closingDuringTransferCancelsIt()
     QTRY_VERIFY_WITH_TIMEOUT(moving, 20000);
     QVERIFY(!recorder.log.join(QLatin1Char(' ')).contains(QStringLiteral("finished")));
 
-    QElapsedTimer clock;
-    clock.start();
+    // The transfer stops within the controller's wait: its thread has ended and gone with the
+    // controller instead of being left to finish on its own, and no part of the file stays.
+    const QPointer<QThread> thread = controller->findChild<QThread *>();
+    QVERIFY(thread && thread->isRunning());
     controller.reset();
-    qInfo() << "controller closed during a transfer in" << clock.elapsed() << "ms";
+    QVERIFY(thread.isNull());
     QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

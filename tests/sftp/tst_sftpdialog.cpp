@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QThread>
 #include <QTreeView>
 
 #include <memory>
@@ -258,6 +259,7 @@ void TestSftpDialog::queueRows()
     dialog->onTransferFinished(6, false, reason);
     QCOMPARE(text(1, StatusColumn), QStringLiteral("失败"));
     QCOMPARE(QTextDocumentFragment::fromHtml(table->item(1, StatusColumn)->toolTip()).toPlainText(), reason);
+    QVERIFY(statusLog().endsWith(QStringLiteral("传输失败：下载 x（%1）").arg(reason)));
     QCOMPARE(text(1, SpeedColumn), QStringLiteral("--"));
     QCOMPARE(bar(1)->format(), QStringLiteral("失败"));
     QVERIFY(text(1, EndColumn) != QStringLiteral("--"));
@@ -547,8 +549,13 @@ void TestSftpDialog::closingDuringTransfer()
     QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(queue()->item(0, StatusColumn)->text(), QStringLiteral("传输中"), 20000);
 
+    // Closing stops the transfer: the worker thread ends with the dialog (it is not left to
+    // finish on its own) and no part of the file stays.
+    const QPointer<QThread> thread = dialog->findChild<QThread *>();
+    QVERIFY(thread && thread->isRunning());
     dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), 20000);
+    QVERIFY(thread.isNull());
     QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

@@ -24,6 +24,7 @@ private slots:
     void failingFileRequests();
     void directoryUploadSkipsHidden();
     void emptyDirectoryUpload();
+    void directoryUploadSendsEachFolderOnce();
     void directoryDownloadRecreatesTree();
     void mkdirCreatesWholePath();
     void requestWaitsForRunningTransfer();
@@ -213,6 +214,41 @@ void TestSftpWorker::emptyDirectoryUpload()
     QCOMPARE(events.at(events.size() - 2).kind, WorkerEvent::Progress);
     QCOMPARE(events.at(events.size() - 2).total, qint64(0));
     QVERIFY(QFileInfo::exists(remote(QStringLiteral("zero/nothing.txt"))));
+}
+
+void TestSftpWorker::directoryUploadSendsEachFolderOnce()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    // Links back to the folder itself and to its parent would loop; a link to a folder outside
+    // is sent like a folder, a second link to the same one is not.
+    const QString tree = local(QStringLiteral("links"));
+    const QString outside = local(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/sub")));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(SftpTest::writeFile(tree + QStringLiteral("/sub/f.txt"), "f"));
+    QVERIFY(SftpTest::writeFile(outside + QStringLiteral("/o.txt"), "o"));
+    QVERIFY(QFile::link(tree, tree + QStringLiteral("/sub/up")));
+    QVERIFY(QFile::link(tree + QStringLiteral("/sub"), tree + QStringLiteral("/sub/self")));
+    QVERIFY(QFile::link(outside, tree + QStringLiteral("/ext")));
+    QVERIFY(QFile::link(outside, tree + QStringLiteral("/sub/ext-again")));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("upload skips a link")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("upload skips a link")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("upload skips a link")));
+    harness->call("uploadDir", Q_ARG(int, 3), Q_ARG(QString, tree), Q_ARG(QString, remote(QStringLiteral("links"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(3), 30000);
+    QVERIFY(harness->finishedEvent(3)->ok);
+
+    QStringList sent;
+    const QString up = remote(QStringLiteral("links"));
+    QDirIterator it(up, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        sent << QDir(up).relativeFilePath(it.next());
+    sent.sort();
+    const QStringList expected{QStringLiteral("ext"), QStringLiteral("ext/o.txt"), QStringLiteral("sub"),
+                               QStringLiteral("sub/f.txt")};
+    QCOMPARE(sent, expected);
 }
 
 void TestSftpWorker::directoryDownloadRecreatesTree()
