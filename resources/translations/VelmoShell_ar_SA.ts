@@ -538,6 +538,30 @@
         <source>文件夹下载失败</source>
         <translation>فشل تنزيل المجلد</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>رفع %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>تنزيل %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>رفع المجلد %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>تنزيل المجلد %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>يحتوي المجلد على أكثر من %1 عنصر؛ تم إيقاف التنزيل</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>يتجاوز عمق المجلد %1 مستوى؛ تم إيقاف التنزيل</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@
     <message>
         <source>完成</source>
         <translation>اكتمل</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>إظهار الملفات المخفية</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>تم رفض تنزيل %1: لا يمكن استخدام هذا الاسم اسمًا لملف محلي</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>فشل النقل: %1 (%2)</translation>
     </message>
 </context>
 <context>

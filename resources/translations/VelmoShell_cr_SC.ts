@@ -538,6 +538,30 @@ Nouvo lanprent: %1</translation>
         <source>文件夹下载失败</source>
         <translation>Telesarzman dosye in fayi</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>Anvoy %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>Telesarz %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>Anvoy dosye %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>Telesarz dosye %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>Dosye i annan plis ki %1 lantre; telesarzman in arete</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>Dosye i annan plis ki %1 nivo; telesarzman in arete</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>完成</source>
         <translation>Fini</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>Montre fisye kasyet</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>Telesarzman %1 in refize: sa non pa kapab servi konman non en fisye lokal</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>Transfer in fayi: %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,30 @@ Neuer Fingerabdruck: %1</translation>
         <source>文件夹下载失败</source>
         <translation>Herunterladen des Ordners fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>Hochladen %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>Herunterladen %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>Ordner hochladen %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>Ordner herunterladen %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>Der Ordner enthält mehr als %1 Einträge; das Herunterladen wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>Der Ordner ist mehr als %1 Ebenen tief verschachtelt; das Herunterladen wurde abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>完成</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>Herunterladen von %1 abgelehnt: Dieser Name kann kein lokaler Dateiname sein</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>Übertragung fehlgeschlagen: %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,30 @@ New fingerprint: %1</translation>
         <source>文件夹下载失败</source>
         <translation>Folder download failed</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>Upload %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>Download %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>Upload folder %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>Download folder %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>The folder holds more than %1 entries; the download was stopped</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>The folder is nested more than %1 levels deep; the download was stopped</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@ New fingerprint: %1</translation>
     <message>
         <source>完成</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>Show hidden files</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>Download of %1 refused: this name cannot be used as a local file name</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>Transfer failed: %1 (%2)</translation>
     </message>
 </context>
 <context>

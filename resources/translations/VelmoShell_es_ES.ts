@@ -538,6 +538,30 @@ Nueva huella: %1</translation>
         <source>文件夹下载失败</source>
         <translation>Error al descargar la carpeta</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>Subir %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>Descargar %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>Subir carpeta %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>Descargar carpeta %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>La carpeta contiene más de %1 elementos; se detuvo la descarga</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>La carpeta tiene más de %1 niveles de anidamiento; se detuvo la descarga</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@ Nueva huella: %1</translation>
     <message>
         <source>完成</source>
         <translation>Completado</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>Mostrar archivos ocultos</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>Descarga de %1 rechazada: este nombre no puede usarse como nombre de archivo local</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>Error en la transferencia: %1 (%2)</translation>
     </message>
 </context>
 <context>

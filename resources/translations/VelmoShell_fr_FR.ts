@@ -538,6 +538,30 @@ Nouvelle empreinte : %1</translation>
         <source>文件夹下载失败</source>
         <translation>Échec du téléchargement du dossier</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>Envoi de %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>Envoi du dossier %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>Téléchargement du dossier %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>Le dossier contient plus de %1 éléments ; le téléchargement a été arrêté</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>Le dossier a plus de %1 niveaux d’imbrication ; le téléchargement a été arrêté</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>完成</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>Afficher les fichiers cachés</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>Téléchargement de %1 refusé : ce nom ne peut pas servir de nom de fichier local</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>Échec du transfert : %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,30 @@
         <source>文件夹下载失败</source>
         <translation>フォルダーのダウンロードに失敗しました</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>アップロード %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>ダウンロード %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>フォルダーのアップロード %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>フォルダーのダウンロード %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>フォルダー内の項目が %1 個を超えたため、ダウンロードを中止しました</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>フォルダーの階層が %1 段を超えたため、ダウンロードを中止しました</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@
     <message>
         <source>完成</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>隠しファイルを表示</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>%1 のダウンロードを拒否しました: この名前はローカルのファイル名として使えません</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>転送に失敗しました: %1 (%2)</translation>
     </message>
 </context>
 <context>

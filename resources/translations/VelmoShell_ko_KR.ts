@@ -538,6 +538,30 @@
         <source>文件夹下载失败</source>
         <translation>폴더 다운로드 실패</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>업로드 %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>다운로드 %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>폴더 업로드 %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>폴더 다운로드 %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>폴더의 항목이 %1개를 넘어 다운로드를 중지했습니다</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>폴더 깊이가 %1단계를 넘어 다운로드를 중지했습니다</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@
     <message>
         <source>完成</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>숨김 파일 표시</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>%1 다운로드를 거부했습니다: 이 이름은 로컬 파일 이름으로 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>전송 실패: %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,30 @@ Nova impressão digital: %1</translation>
         <source>文件夹下载失败</source>
         <translation>Falha no download da pasta</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>Enviar %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>Baixar %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>Enviar pasta %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>Baixar pasta %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>A pasta contém mais de %1 itens; o download foi interrompido</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>A pasta tem mais de %1 níveis de subpastas; o download foi interrompido</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@ Nova impressão digital: %1</translation>
     <message>
         <source>完成</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>Mostrar arquivos ocultos</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>Download de %1 recusado: este nome não pode ser usado como nome de arquivo local</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>Falha na transferência: %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,30 @@
         <source>文件夹下载失败</source>
         <translation>Ошибка скачивания папки</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>Загрузка на сервер %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>Скачивание %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>Загрузка папки на сервер %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>Скачивание папки %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>В папке больше %1 элементов; скачивание остановлено</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>Вложенность папки больше %1 уровней; скачивание остановлено</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@
     <message>
         <source>完成</source>
         <translation>Готово</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>Показывать скрытые файлы</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>Скачивание %1 отклонено: это имя нельзя использовать как имя локального файла</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>Ошибка передачи: %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,30 @@
         <source>文件夹下载失败</source>
         <translation>ดาวน์โหลดโฟลเดอร์ล้มเหลว</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>อัปโหลด %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>ดาวน์โหลด %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>อัปโหลดโฟลเดอร์ %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>ดาวน์โหลดโฟลเดอร์ %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>โฟลเดอร์มีรายการมากกว่า %1 รายการ จึงหยุดการดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>โฟลเดอร์ซ้อนลึกเกิน %1 ชั้น จึงหยุดการดาวน์โหลด</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@
     <message>
         <source>完成</source>
         <translation>เสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>แสดงไฟล์ที่ซ่อน</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>ปฏิเสธการดาวน์โหลด %1: ใช้ชื่อนี้เป็นชื่อไฟล์ในเครื่องไม่ได้</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>การถ่ายโอนล้มเหลว: %1 (%2)</translation>
     </message>
 </context>
 <context>

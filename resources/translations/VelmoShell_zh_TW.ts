@@ -538,6 +538,30 @@
         <source>文件夹下载失败</source>
         <translation>資料夾下載失敗</translation>
     </message>
+    <message>
+        <source>上传 %1</source>
+        <translation>上傳 %1</translation>
+    </message>
+    <message>
+        <source>下载 %1</source>
+        <translation>下載 %1</translation>
+    </message>
+    <message>
+        <source>上传目录 %1</source>
+        <translation>上傳目錄 %1</translation>
+    </message>
+    <message>
+        <source>下载文件夹 %1</source>
+        <translation>下載資料夾 %1</translation>
+    </message>
+    <message>
+        <source>文件夹中的条目超过 %1 个，下载已停止</source>
+        <translation>資料夾中的項目超過 %1 個，下載已停止</translation>
+    </message>
+    <message>
+        <source>文件夹层级超过 %1 层，下载已停止</source>
+        <translation>資料夾層級超過 %1 層，下載已停止</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -968,6 +992,18 @@
     <message>
         <source>完成</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>顯示隱藏檔案</translation>
+    </message>
+    <message>
+        <source>已拒绝下载 %1：这个名称不能用作本地文件名</source>
+        <translation>已拒絕下載 %1：這個名稱不能用作本機檔案名稱</translation>
+    </message>
+    <message>
+        <source>传输失败：%1（%2）</source>
+        <translation>傳輸失敗：%1（%2）</translation>
     </message>
 </context>
 <context>
