@@ -53,26 +53,41 @@ QStringList translatedHeaders(std::initializer_list<const char *> keys)
     return labels;
 }
 
+// The name column keeps the width the user gave it across refreshes of the pane.
+const char *const kNameWidth = "velmoNameWidth";
+constexpr int kInitialNameWidth = 240;
+
 void setupTree(QTreeView *tree)
 {
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->header()->setMinimumSectionSize(200);
+    // Narrow enough that size, permission and time columns fit beside a wide name column.
+    tree->header()->setMinimumSectionSize(80);
     tree->setDragEnabled(true);
     tree->setAcceptDrops(true);
     tree->setDragDropMode(QAbstractItemView::DragDrop);
     tree->setDropIndicatorShown(true);
     tree->setDefaultDropAction(Qt::CopyAction);
     tree->setExpandsOnDoubleClick(true);
+    tree->setProperty(kNameWidth, kInitialNameWidth);
+    QObject::connect(tree->header(), &QHeaderView::sectionResized, tree, [tree](int section, int, int size) {
+        // Only the user resizes it while it is interactive; the fitting of new columns does not count.
+        if (section == 0 && size > 0 && tree->header()->sectionResizeMode(0) == QHeaderView::Interactive)
+            tree->setProperty(kNameWidth, size);
+    });
 }
 
-// First column takes the room left, the others fit their contents; set after the columns exist.
+// The name column can be widened by hand; the others fit their contents. Set after the
+// columns exist.
 void fitColumns(QTreeView *tree)
 {
+    const int width = tree->property(kNameWidth).toInt();
     QHeaderView *header = tree->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (header->count() > 0)
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    if (header->count() > 0) {
+        header->setSectionResizeMode(0, QHeaderView::Interactive);
+        header->resizeSection(0, width);
+    }
 }
 
 QList<QStandardItem *> emptyCells(int count)

@@ -45,7 +45,7 @@ void SftpDialog::initTransferQueue()
     // Name and destination start wide and can be widened by the user; the other columns are
     // fixed, at least as wide as their header in the language shown. The last one takes the
     // room left over.
-    static const int widths[ColumnCount] = {220, 320, 110, 80, 100, 90, 90, 80};
+    static const int widths[ColumnCount] = {180, 260, 110, 80, 100, 90, 90, 80};
     QHeaderView *header = m_queueTable->horizontalHeader();
     header->setStretchLastSection(true);
     for (int column = 0; column < ColumnCount; ++column) {
@@ -63,6 +63,7 @@ void SftpDialog::initTransferQueue()
             }
         }, kContext);
     }
+    m_queueTable->verticalHeader()->hide();
     m_queueTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_queueTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_queueTable->setAlternatingRowColors(true);

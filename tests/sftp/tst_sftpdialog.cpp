@@ -10,6 +10,7 @@
 #include "TestMain.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
@@ -87,6 +88,7 @@ private slots:
     void remoteSortingAndExpansion();
     void windowsDrivePaths();
     void localPane();
+    void roomForRowsAndColumns();
     void localDoubleClickUploads();
     void drops();
     void hostKeyQuestionFromDialog();
@@ -399,6 +401,35 @@ void TestSftpDialog::localPane()
     const QString parent = QFileInfo(m_localDir->path()).dir().absolutePath();
     QCOMPARE(localField()->text(), parent);
     QVERIFY(statusLog().contains(QStringLiteral("切换本地目录：") + parent));
+}
+
+void TestSftpDialog::roomForRowsAndColumns()
+{
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("f%1.txt").arg(i)), "x"));
+    SshConfig nowhere = config();
+    nowhere.port = refusedPort();
+    SftpDialog *dialog = openDialog(nowhere);
+    dialog->refreshLocalDir(m_localDir->path());
+
+    // At the default size the file lists show a screenful of rows, not a handful.
+    QTreeView *tree = localTree();
+    QTRY_VERIFY(tree->viewport()->height() > 0);
+    QVERIFY2(tree->viewport()->height() / tree->sizeHintForRow(1) >= 18,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(tree->viewport()->height()).arg(tree->sizeHintForRow(1))));
+
+    // The name column can be widened and keeps its width when the folder is read again.
+    QCOMPARE(tree->header()->sectionResizeMode(0), QHeaderView::Interactive);
+    tree->header()->resizeSection(0, 410);
+    dialog->refreshLocalDir(m_localDir->path());
+    QCOMPARE(tree->header()->sectionSize(0), 410);
+
+    // The queue's name and destination columns start wide and can be widened.
+    QHeaderView *queueHeader = queue()->horizontalHeader();
+    for (int column : {int(NameColumn), int(DestinationColumn)}) {
+        QCOMPARE(queueHeader->sectionResizeMode(column), QHeaderView::Interactive);
+        QVERIFY(queueHeader->sectionSize(column) >= 180);
+    }
 }
 
 void TestSftpDialog::localDoubleClickUploads()
