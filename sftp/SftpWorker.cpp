@@ -218,6 +218,11 @@ void SftpWorker::downloadFile(int taskId, const QString &remotePath, const QStri
         emit finished(taskId, false, tr("SFTP连接无效"));
         return;
     }
+    // Writing would follow the link out of the chosen folder.
+    if (QFileInfo(localPath).isSymLink()) {
+        emit finished(taskId, false, tr("本地已有同名的符号链接：%1").arg(localPath));
+        return;
+    }
     const bool ok = doDownload(remotePath, localPath, taskId);
     emit finished(taskId, ok, ok ? QString() : tr("下载失败"));
 }
@@ -295,6 +300,11 @@ void SftpWorker::downloadDir(int taskId, const QString &remoteDir, const QString
         emit finished(taskId, false, tr("SFTP连接无效"));
         return;
     }
+    if (QFileInfo(localDir).isSymLink()) {
+        emit started(taskId, title, localDir);
+        emit finished(taskId, false, tr("本地已有同名的符号链接：%1").arg(localDir));
+        return;
+    }
     if (!QDir().mkpath(localDir)) {
         emit started(taskId, title, localDir);
         emit finished(taskId, false, tr("无法创建本地目录"));
@@ -332,8 +342,13 @@ bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir,
                 qCWarning(sshLog) << "[SFTP] folder download stopped at the entry limit:" << remoteDir;
                 return false;
             }
-            // listDir has left out every name that is not a single plain component.
+            // listDir has left out every name that is not a single plain component; a local
+            // link of the same name would lead the download out of the chosen folder.
             const QString localChild = QDir(folder.local).filePath(entry.name);
+            if (QFileInfo(localChild).isSymLink()) {
+                plan.error = tr("本地已有同名的符号链接：%1").arg(localChild);
+                return false;
+            }
             if (entry.isDir) {
                 if (folder.depth + 1 > m_maxDepth) {
                     plan.error = tr("文件夹层级超过 %1 层，下载已停止").arg(m_maxDepth);

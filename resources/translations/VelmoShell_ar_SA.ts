@@ -562,6 +562,10 @@
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>يتجاوز عمق المجلد %1 مستوى؛ تم إيقاف التنزيل</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>يوجد محليًا رابط رمزي بالاسم نفسه: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

@@ -562,6 +562,10 @@ Nouvo lanprent: %1</translation>
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>Dosye i annan plis ki %1 nivo; telesarzman in arete</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>I deza annan en lyen senbolik avek sa menm non lokalman: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

@@ -562,6 +562,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>Der Ordner ist mehr als %1 Ebenen tief verschachtelt; das Herunterladen wurde abgebrochen</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>Lokal gibt es bereits einen symbolischen Link mit diesem Namen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

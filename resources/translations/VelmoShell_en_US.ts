@@ -562,6 +562,10 @@ New fingerprint: %1</translation>
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>The folder is nested more than %1 levels deep; the download was stopped</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>A symbolic link of the same name is already there locally: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

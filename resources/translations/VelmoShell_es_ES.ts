@@ -562,6 +562,10 @@ Nueva huella: %1</translation>
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>La carpeta tiene más de %1 niveles de anidamiento; se detuvo la descarga</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>Ya existe localmente un enlace simbólico con el mismo nombre: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

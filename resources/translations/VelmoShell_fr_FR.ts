@@ -562,6 +562,10 @@ Nouvelle empreinte : %1</translation>
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>Le dossier a plus de %1 niveaux d’imbrication ; le téléchargement a été arrêté</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>Un lien symbolique du même nom existe déjà en local : %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

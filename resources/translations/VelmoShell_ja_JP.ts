@@ -562,6 +562,10 @@
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>フォルダーの階層が %1 段を超えたため、ダウンロードを中止しました</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>ローカルに同じ名前のシンボリックリンクがあります: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

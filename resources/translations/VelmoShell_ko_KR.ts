@@ -562,6 +562,10 @@
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>폴더 깊이가 %1단계를 넘어 다운로드를 중지했습니다</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>로컬에 같은 이름의 심볼릭 링크가 있습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

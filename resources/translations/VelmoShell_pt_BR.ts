@@ -562,6 +562,10 @@ Nova impressão digital: %1</translation>
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>A pasta tem mais de %1 níveis de subpastas; o download foi interrompido</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>Já existe localmente um link simbólico com o mesmo nome: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

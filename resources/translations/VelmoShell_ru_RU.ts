@@ -562,6 +562,10 @@
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>Вложенность папки больше %1 уровней; скачивание остановлено</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>Локально уже есть символическая ссылка с таким именем: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

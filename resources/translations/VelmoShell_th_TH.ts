@@ -562,6 +562,10 @@
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>โฟลเดอร์ซ้อนลึกเกิน %1 ชั้น จึงหยุดการดาวน์โหลด</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>มีลิงก์สัญลักษณ์ชื่อเดียวกันอยู่ในเครื่องแล้ว: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

@@ -562,6 +562,10 @@
         <source>文件夹层级超过 %1 层，下载已停止</source>
         <translation>資料夾層級超過 %1 層，下載已停止</translation>
     </message>
+    <message>
+        <source>本地已有同名的符号链接：%1</source>
+        <translation>本機已有同名的符號連結：%1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

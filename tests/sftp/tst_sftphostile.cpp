@@ -33,6 +33,7 @@ private slots:
     void dialogDownloadsLandInTheChosenFolder_data();
     void dialogDownloadsLandInTheChosenFolder();
     void dialogRefusesNamesThatAreNoFileName();
+    void downloadsDoNotFollowLocalLinks();
     void endlessTreesEndWithAMessage_data();
     void endlessTreesEndWithAMessage();
 
@@ -332,6 +333,34 @@ void TestSftpHostile::dialogRefusesNamesThatAreNoFileName()
                  qPrintable(log->toPlainText()));
     QCOMPARE(dialog.findChild<QTableWidget *>()->rowCount(), 0);
     QCOMPARE(treeBelow(chosen.path()), QStringList());
+}
+
+void TestSftpHostile::downloadsDoNotFollowLocalLinks()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // Links in the chosen folder that lead out of it, named like what the server offers.
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(SftpTest::writeFile(outside + QStringLiteral("/target.txt"), "mine"));
+    const QString chosen = root.filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(chosen + QStringLiteral("/hostile")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/target.txt"), chosen + QStringLiteral("/good.txt")));
+    QVERIFY(QFile::link(outside, chosen + QStringLiteral("/hostile/sub")));
+
+    harness->call("downloadFile", Q_ARG(int, 2), Q_ARG(QString, QStringLiteral("/hostile/good.txt")),
+                  Q_ARG(QString, chosen + QStringLiteral("/good.txt")));
+    harness->call("downloadDir", Q_ARG(int, 3), Q_ARG(QString, QStringLiteral("/hostile")),
+                  Q_ARG(QString, chosen + QStringLiteral("/hostile")));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(3), 20000);
+    QVERIFY(!harness->finishedEvent(2)->ok);
+    QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("本地已有同名的符号链接：%1/good.txt").arg(chosen));
+    QVERIFY(!harness->finishedEvent(3)->ok);
+    QCOMPARE(harness->finishedEvent(3)->text, QStringLiteral("本地已有同名的符号链接：%1/hostile/sub").arg(chosen));
+    QCOMPARE(treeBelow(outside), QStringList{QStringLiteral("target.txt")});
+    QCOMPARE(contentOf(outside + QStringLiteral("/target.txt")), QByteArray("mine"));
 }
 
 void TestSftpHostile::endlessTreesEndWithAMessage_data()
