@@ -3,8 +3,6 @@
 
 #include "ConfigManager.h"
 
-#include "SessionTreeView.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -237,8 +235,6 @@ bool ConfigManager::importFromJson()
     QVariant installationKey;
     if (replace) {
         installationKey = storedMasterKey();
-        if (SessionTreeView *tree = SessionTreeView::instance())
-            tree->clear();
         QFile::remove(globalConfigPath());
         QFile::remove(defaultIniPath());
         QDir(sessionsFolder()).removeRecursively();
@@ -274,8 +270,6 @@ bool ConfigManager::importFromJson()
 
 void ConfigManager::reloadAll()
 {
-    if (SessionTreeView *tree = SessionTreeView::instance())
-        tree->loadSessions();
     loadGlobalConfig();
     emit sessionsReloaded();
     emit globalConfigChanged();

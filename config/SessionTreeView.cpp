@@ -1,5 +1,6 @@
 #include "SessionTreeView.h"
 
+#include "ConfigManager.h"
 #include "Logging.h"
 #include "NewConnectionDialog.h"
 #include "TranslationManager.h"
@@ -65,6 +66,8 @@ SessionTreeView::SessionTreeView(QWidget *parent)
 
     connect(this, &QTreeWidget::itemDoubleClicked, this, &SessionTreeView::handleItemDoubleClicked);
     connect(this, &QWidget::customContextMenuRequested, this, &SessionTreeView::showContextMenu);
+    // An import replaced the files below the tree.
+    connect(ConfigManager::instance(), &ConfigManager::sessionsReloaded, this, &SessionTreeView::loadSessions);
 
     loadSessions();
 }
