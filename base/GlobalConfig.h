@@ -11,4 +11,6 @@ struct GlobalConfig
     QString commandSendKey = QStringLiteral("enter");
     // Closing a tab or quitting while sessions are connected asks first.
     bool confirmClose = true;
+    // Seconds of silence after which a terminal's connection sends a keepalive; 0: none.
+    int keepaliveInterval = 30;
 };

@@ -15,6 +15,7 @@ public:
     QString password; // clear text in memory only; stored protected
     QString keyfile;  // stored protected like the password
     QString group;    // folder relative to the sessions folder; empty is the top level
+    bool autoReconnect = false; // a dropped connection is opened again by itself
 };
 
 Q_DECLARE_METATYPE(SessionInfo)

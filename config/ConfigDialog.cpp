@@ -115,6 +115,12 @@ QWidget *ConfigDialog::createCurrentSessionPage()
     form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "端口：")), page), m_portSpin);
     form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "用户名：")), page), m_userEdit);
     form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "密码：")), page), m_passwordEdit);
+    m_autoReconnectCheck = new QCheckBox(page);
+    m_autoReconnectCheck->setObjectName(QStringLiteral("autoReconnectEdit"));
+    TranslationManager::registerText(
+        m_autoReconnectCheck, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "断线后自动重新连接")),
+        [](QObject *target, const QString &text) { static_cast<QCheckBox *>(target)->setText(text); }, kContext);
+    form->addRow(QString(), m_autoReconnectCheck);
 
     connect(m_nameEdit, &QLineEdit::textChanged, this, &ConfigDialog::updateNameBorder);
     updateNameBorder();
@@ -184,6 +190,15 @@ QWidget *ConfigDialog::createGlobalPage()
         [](QObject *target, const QString &text) { static_cast<QCheckBox *>(target)->setText(text); }, kContext);
     m_confirmCloseCheck->setChecked(m_config.confirmClose);
 
+    m_keepaliveSpin = new QSpinBox(m_globalPage);
+    m_keepaliveSpin->setObjectName(QStringLiteral("keepaliveIntervalEdit"));
+    m_keepaliveSpin->setRange(0, 3600);
+    TranslationManager::registerText(
+        m_keepaliveSpin, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "关闭")),
+        [](QObject *target, const QString &text) { static_cast<QSpinBox *>(target)->setSpecialValueText(text); },
+        kContext);
+    m_keepaliveSpin->setValue(m_config.keepaliveInterval);
+
     auto *languageLabel = new QLabel(tr("语言:"), m_globalPage);
     TranslationManager::registerLabel(languageLabel, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "语言:")),
                                       kContext);
@@ -191,6 +206,8 @@ QWidget *ConfigDialog::createGlobalPage()
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "字体大小:")), m_globalPage), m_fontSizeSpin);
     m_globalForm->addRow(languageLabel, m_languageCombo);
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "发送命令:")), m_globalPage), m_sendKeyCombo);
+    m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "保活间隔（秒）:")), m_globalPage),
+                         m_keepaliveSpin);
     m_globalForm->addRow(QString(), m_confirmCloseCheck);
 
     // Connected after the initial selection so that building the dialog applies nothing.
@@ -226,6 +243,7 @@ void ConfigDialog::setGlobalConfig(const GlobalConfig &config)
     m_config = config;
     m_fontSizeSpin->setValue(config.fontSize);
     m_confirmCloseCheck->setChecked(config.confirmClose);
+    m_keepaliveSpin->setValue(config.keepaliveInterval);
 }
 
 GlobalConfig ConfigDialog::globalConfig() const
@@ -233,6 +251,7 @@ GlobalConfig ConfigDialog::globalConfig() const
     GlobalConfig result = m_config;
     result.fontSize = m_fontSizeSpin->value();
     result.confirmClose = m_confirmCloseCheck->isChecked();
+    result.keepaliveInterval = m_keepaliveSpin->value();
     return result;
 }
 
@@ -257,6 +276,7 @@ void ConfigDialog::loadSessionToUi(const SessionInfo &session)
         m_portSpin->setValue(session.port);
         m_userEdit->setText(session.username);
         m_passwordEdit->setText(session.password);
+        m_autoReconnectCheck->setChecked(session.autoReconnect);
     } else if (m_type == DefaultSession) {
         m_defaultHostEdit->setText(session.host);
         m_defaultPortSpin->setValue(session.port);
@@ -273,6 +293,7 @@ void ConfigDialog::saveUiToSession(SessionInfo &session) const
         session.port = m_portSpin->value();
         session.username = m_userEdit->text();
         session.password = m_passwordEdit->text();
+        session.autoReconnect = m_autoReconnectCheck->isChecked();
     } else if (m_type == DefaultSession) {
         session.host = m_defaultHostEdit->text();
         session.port = m_defaultPortSpin->value();
@@ -329,6 +350,7 @@ void ConfigDialog::onConfirmClicked()
     }
 
     m_config.confirmClose = m_confirmCloseCheck->isChecked();
+    m_config.keepaliveInterval = m_keepaliveSpin->value();
 
     // Without a pick the stored theme stays: a record handed in through setGlobalConfig
     // may be older than the store, and confirming must not switch the theme behind the

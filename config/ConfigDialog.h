@@ -64,6 +64,7 @@ private:
     QSpinBox *m_portSpin = nullptr;
     QLineEdit *m_userEdit = nullptr;
     QLineEdit *m_passwordEdit = nullptr;
+    QCheckBox *m_autoReconnectCheck = nullptr;
 
     SessionInfo m_session;
 
@@ -83,6 +84,7 @@ private:
     QString m_pendingSendKey;
     QComboBox *m_sendKeyCombo = nullptr;
     QCheckBox *m_confirmCloseCheck = nullptr;
+    QSpinBox *m_keepaliveSpin = nullptr;
 };
 
 Q_DECLARE_METATYPE(ConfigDialog::ConfigType)

@@ -20,6 +20,7 @@ void readSession(QSettings &settings, SessionInfo &info)
     info.username = settings.value(QStringLiteral("username")).toString();
     info.password = ConfigManager::decryptIfNeeded(settings.value(QStringLiteral("password")).toString());
     info.keyfile = ConfigManager::decryptIfNeeded(settings.value(QStringLiteral("keyfile")).toString());
+    info.autoReconnect = settings.value(QStringLiteral("autoReconnect"), false).toBool();
 }
 
 } // namespace
@@ -100,6 +101,8 @@ void ConfigManager::loadGlobalConfig()
     m_config.language = settings.value(QStringLiteral("language"), defaults.language).toString();
     m_config.commandSendKey = settings.value(QStringLiteral("commandSendKey"), defaults.commandSendKey).toString();
     m_config.confirmClose = settings.value(QStringLiteral("confirmClose"), defaults.confirmClose).toBool();
+    m_config.keepaliveInterval =
+        qBound(0, settings.value(QStringLiteral("keepaliveInterval"), defaults.keepaliveInterval).toInt(), 3600);
     settings.endGroup();
 }
 
@@ -112,6 +115,7 @@ void ConfigManager::saveGlobalConfig(const GlobalConfig &config)
     settings.setValue(QStringLiteral("language"), config.language);
     settings.setValue(QStringLiteral("commandSendKey"), config.commandSendKey);
     settings.setValue(QStringLiteral("confirmClose"), config.confirmClose);
+    settings.setValue(QStringLiteral("keepaliveInterval"), config.keepaliveInterval);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)
@@ -201,6 +205,7 @@ void ConfigManager::saveSession(const QString &filePath, const SessionInfo &info
     settings.setValue(QStringLiteral("username"), info.username);
     settings.setValue(QStringLiteral("password"), encryptIfNeeded(info.password));
     settings.setValue(QStringLiteral("keyfile"), encryptIfNeeded(info.keyfile));
+    settings.setValue(QStringLiteral("autoReconnect"), info.autoReconnect);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)

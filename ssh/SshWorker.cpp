@@ -16,7 +16,10 @@ constexpr qsizetype kReadPiece = 8192;
 constexpr qsizetype kWritePiece = 4096;
 constexpr int kPiecesPerPass = 8;
 constexpr int kSelectTimeoutMs = 20;
-constexpr qint64 kKeepaliveCheckMs = 25000;
+// How long a keepalive may wait for its answer, bounded so that a lost connection is noticed
+// within a minute of the last word from the server at the default interval.
+constexpr int kMinAnswerSeconds = 5;
+constexpr int kMaxAnswerSeconds = 15;
 
 // Numbers read passes across all workers, for log lines only.
 std::atomic<quint64> g_readCounter{0};
@@ -53,11 +56,10 @@ void SshWorker::start()
         emit disconnected();
         return;
     }
-    if (LIBSSH2_SESSION *raw = m_session->rawSession()) {
-        libssh2_keepalive_config(raw, 1, 30);
-        int nextSeconds = 0;
-        libssh2_keepalive_send(raw, &nextSeconds);
-    }
+    // Keepalives that want an answer; the loop decides when one goes out (libssh2's own spacing
+    // of one second only keeps it from sending two at once).
+    if (LIBSSH2_SESSION *raw = m_session->rawSession())
+        libssh2_keepalive_config(raw, 1, m_config.keepaliveInterval > 0 ? 1 : 0);
     if (m_started.exchange(true))
         return;
     if (!m_session->isReady()) {
@@ -385,8 +387,11 @@ void SshWorker::handleBroken()
 void SshWorker::runLoop()
 {
     const int fd = m_session->socketFd();
-    QElapsedTimer keepalive;
-    keepalive.start();
+    const qint64 intervalMs = qint64(m_config.keepaliveInterval) * 1000;
+    const qint64 answerMs = qint64(qBound(kMinAnswerSeconds, m_config.keepaliveInterval, kMaxAnswerSeconds)) * 1000;
+    QElapsedTimer heard; // since the server last sent anything (output, keepalive answers, its own keepalives)
+    heard.start();
+    QElapsedTimer asked; // since a keepalive went out unanswered; invalid when none waits
     while (m_running && m_session && (m_session->isReady() || m_session->isClosing()) && m_loopState == Running
            && handleSelect(fd) && !m_socketError) {
         applyRecordedRequests();
@@ -396,6 +401,11 @@ void SshWorker::runLoop()
                 m_running = false;
                 continue;
             }
+        }
+        // While output is paused the socket is not watched, but the server has just been busy.
+        if (m_canRead || outputPaused()) {
+            heard.restart();
+            asked.invalidate();
         }
         if (m_canRead || (m_drainPending && !outputPaused()))
             handleRead();
@@ -420,11 +430,17 @@ void SshWorker::runLoop()
         if (m_wake.exchange(false))
             pumpSession();
 
-        if (keepalive.hasExpired(kKeepaliveCheckMs)) {
-            keepalive.restart();
-            if (m_session && m_session->rawSession()) {
+        if (intervalMs > 0 && m_loopState == Running && m_session && m_session->rawSession()
+            && !m_session->isClosing()) {
+            if (!asked.isValid() && heard.hasExpired(intervalMs)) {
                 int nextSeconds = 0;
                 libssh2_keepalive_send(m_session->rawSession(), &nextSeconds);
+                asked.start();
+            } else if (asked.isValid() && asked.hasExpired(answerMs)) {
+                qCWarning(sshLog()) << "[KEEPALIVE] no answer from the server for" << heard.elapsed()
+                                    << "ms, connection lost";
+                m_socketError = true;
+                handleBroken();
             }
         }
     }

@@ -87,10 +87,11 @@ void TerminalController::onWorkerDisconnected()
 {
     // The thread's quit() ran just before this (same emission, connected first).
     retireWorker();
-    emit closed();
+    // The notice goes out first, so that whatever a listener of closed() adds follows it.
     const QString notice =
         QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "连接已断开");
     emitOutput(notice, 0);
+    emit closed();
 }
 
 void TerminalController::onHostKeyUnknown(const QString &host, const QString &fingerprint)

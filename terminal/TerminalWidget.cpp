@@ -1,5 +1,6 @@
 #include "TerminalWidget.h"
 
+#include "ConfigManager.h"
 #include "JsBridge.h"
 #include "Logging.h"
 #include "QuickJSWrapper.h"
@@ -104,8 +105,13 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     connect(m_controller, &TerminalController::outputReady, this, &TerminalWidget::onControllerOutput,
             Qt::QueuedConnection);
     connect(m_controller, &TerminalController::connected, m_view, &TerminalView::notifySshReady);
-    connect(m_controller, &TerminalController::connected, this, [this] { m_connected = true; });
-    connect(m_controller, &TerminalController::closed, this, [this] { m_connected = false; });
+    connect(m_controller, &TerminalController::connected, this, [this] {
+        m_connected = true;
+        m_reconnectAttempts = 0;
+    });
+    connect(m_controller, &TerminalController::closed, this, &TerminalWidget::onConnectionClosed);
+    m_autoReconnectTimer.setSingleShot(true);
+    connect(&m_autoReconnectTimer, &QTimer::timeout, this, &TerminalWidget::reconnect);
     connect(m_controller, &TerminalController::hostKeyUnknown, this, &TerminalWidget::onHostKeyUnknown,
             Qt::QueuedConnection);
     connect(this, &TerminalWidget::hostKeyRejected, m_controller, &TerminalController::hostKeyRejected,
@@ -151,15 +157,22 @@ void TerminalWidget::setSessionInfo(const SessionInfo &info)
     m_session.password = info.password;
     m_session.keyfile = info.keyfile;
     m_session.group = info.group;
+    m_session.autoReconnect = info.autoReconnect;
 }
 
 void TerminalWidget::startSession(const SessionInfo &info)
 {
+    setSessionInfo(info);
+    m_userClosed = false;
+    m_reconnectOffered = false;
+    m_autoReconnectTimer.stop();
+
     SshConfig config;
     config.host = info.host;
     config.port = info.port;
     config.user = info.username;
     config.password = info.password;
+    config.keepaliveInterval = ConfigManager::instance()->globalConfig().keepaliveInterval;
 
     const QString banner = TranslationManager::translate(QStringLiteral("MainWindow"),
                                                          QStringLiteral(QT_TRANSLATE_NOOP("MainWindow",
@@ -178,9 +191,52 @@ void TerminalWidget::startSession(const SessionInfo &info)
 void TerminalWidget::prepareForDeletion()
 {
     m_connected = false;
+    m_userClosed = true;
+    m_reconnectOffered = false;
+    m_autoReconnectTimer.stop();
     if (m_controller)
         m_controller->close();
     resetPtyResizeState();
+}
+
+void TerminalWidget::onConnectionClosed()
+{
+    m_connected = false;
+    if (m_userClosed)
+        return;
+    // The connection dropped (or never came up): one key brings it back, the old text stays.
+    m_reconnectOffered = true;
+    const auto text = [](const char *key) {
+        return TranslationManager::translate(QStringLiteral("MainWindow"), QString::fromUtf8(key));
+    };
+    QString notice;
+    if (m_session.autoReconnect && m_reconnectAttempts < kAutoReconnectAttempts) {
+        const int seconds = qMin(kAutoReconnectFirstSeconds << m_reconnectAttempts, kAutoReconnectMaxSeconds);
+        m_autoReconnectTimer.start(seconds * 1000);
+        notice = text(QT_TRANSLATE_NOOP("MainWindow", "%1 秒后自动重新连接，按 Enter 键立即重新连接")).arg(seconds);
+    } else {
+        notice = text(QT_TRANSLATE_NOOP("MainWindow", "按 Enter 键重新连接"));
+    }
+    // Queued behind the controller's own disconnect notice, which is on its way already.
+    const QString line = QStringLiteral("\r\n") + notice + QStringLiteral("\r\n");
+    QMetaObject::invokeMethod(this, [this, line] { onRemoteSshOutput(line); }, Qt::QueuedConnection);
+}
+
+void TerminalWidget::reconnect()
+{
+    if (m_connected)
+        return;
+    m_autoReconnectTimer.stop();
+    m_reconnectOffered = false;
+    ++m_reconnectAttempts;
+    const SessionInfo info = m_session;
+    // The controller takes a new connection once the old worker thread is gone.
+    QThread *oldThread = m_controller->findChild<QThread *>();
+    if (!oldThread) {
+        startSession(info);
+        return;
+    }
+    connect(oldThread, &QObject::destroyed, this, [this, info] { startSession(info); }, Qt::SingleShotConnection);
 }
 
 void TerminalWidget::resetPtyResizeState()

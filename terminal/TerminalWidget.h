@@ -42,6 +42,9 @@ public:
     TerminalController *controller() const { return m_controller; }
     // Logged in and not yet disconnected.
     bool isConnected() const { return m_connected; }
+    // After a connection ended by itself: Enter (or the automatic timer) opens it again.
+    bool isReconnectOffered() const { return m_reconnectOffered; }
+    void reconnect();
     TerminalView *view() const { return m_view; }
     QuickJSWrapper *engine() const { return m_engine; }
 
@@ -144,6 +147,7 @@ private slots:
     void onScrollBarValueChanged(int value);
     void onEngineWrote();
     void onControllerOutput(const QString &text);
+    void onConnectionClosed();
 
 private:
     void initJs();
@@ -224,6 +228,13 @@ private:
     SessionInfo m_session;
     bool m_logActive = false;
     bool m_connected = false;
+    bool m_userClosed = false;       // the session was ended on purpose, not dropped
+    bool m_reconnectOffered = false;
+    int m_reconnectAttempts = 0;     // since the last successful connect
+    QTimer m_autoReconnectTimer;
+    static constexpr int kAutoReconnectAttempts = 10;
+    static constexpr int kAutoReconnectFirstSeconds = 2; // doubling up to the maximum
+    static constexpr int kAutoReconnectMaxSeconds = 60;
 
     // Output waiting for the engine, handed over one chunk per engine write so that the
     // engine's own buffer stays small; the controller reads on only as the engine catches up.

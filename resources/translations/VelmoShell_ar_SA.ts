@@ -402,6 +402,14 @@
         <source>不再询问</source>
         <translation>لا تسأل مرة أخرى</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>ستتم إعادة الاتصال تلقائيًا بعد %1 ثانية، اضغط Enter لإعادة الاتصال الآن</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>اضغط Enter لإعادة الاتصال</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>السؤال قبل إغلاق الجلسات المتصلة</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>إعادة الاتصال تلقائيًا بعد انقطاع الاتصال</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>فاصل الإبقاء على الاتصال (ثوانٍ):</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,14 @@ Nouvo lanprent: %1</translation>
         <source>不再询问</source>
         <translation>Pa demann ankor</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>Rekonekte otomatikman dan %1 segonn, pres Enter pour rekonekte konmela</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>Pres Enter pour rekonekte</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>Demann avan fermen bann sesyon konnekte</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>Rekonekte otomatikman apre en dekoneksyon</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Dezaktive</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>Entervall keepalive (segonn):</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,14 @@ Neuer Fingerabdruck: %1</translation>
         <source>不再询问</source>
         <translation>Nicht mehr fragen</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>Automatische Neuverbindung in %1 s, Enter drücken für sofortige Neuverbindung</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>Enter drücken zum erneuten Verbinden</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>Vor dem Schließen verbundener Sitzungen fragen</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>Nach Verbindungsabbruch automatisch neu verbinden</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>Keepalive-Intervall (s):</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,14 @@ New fingerprint: %1</translation>
         <source>不再询问</source>
         <translation>Don&apos;t ask again</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>Reconnecting automatically in %1 s, press Enter to reconnect now</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>Press Enter to reconnect</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@ New fingerprint: %1</translation>
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>Ask before closing connected sessions</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>Reconnect automatically when the connection drops</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>Keepalive interval (s):</translation>
     </message>
 </context>
 <context>

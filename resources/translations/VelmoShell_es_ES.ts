@@ -402,6 +402,14 @@ Nueva huella: %1</translation>
         <source>不再询问</source>
         <translation>No volver a preguntar</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>Reconexión automática en %1 s; pulse Intro para reconectar ahora</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>Pulse Intro para volver a conectar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@ Nueva huella: %1</translation>
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>Preguntar antes de cerrar sesiones conectadas</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>Reconectar automáticamente si se pierde la conexión</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>Intervalo de keepalive (s):</translation>
     </message>
 </context>
 <context>

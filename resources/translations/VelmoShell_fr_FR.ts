@@ -402,6 +402,14 @@ Nouvelle empreinte : %1</translation>
         <source>不再询问</source>
         <translation>Ne plus demander</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>Reconnexion automatique dans %1 s, appuyez sur Entrée pour vous reconnecter maintenant</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>Appuyez sur Entrée pour vous reconnecter</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>Demander avant de fermer les sessions connectées</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>Se reconnecter automatiquement après une coupure</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>Intervalle keepalive (s) :</translation>
     </message>
 </context>
 <context>

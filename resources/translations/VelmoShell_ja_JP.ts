@@ -402,6 +402,14 @@
         <source>不再询问</source>
         <translation>今後確認しない</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>%1 秒後に自動的に再接続します。今すぐ再接続するには Enter キーを押してください</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>再接続するには Enter キーを押してください</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>接続中のセッションを閉じる前に確認する</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>切断されたら自動的に再接続する</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>キープアライブ間隔（秒）:</translation>
     </message>
 </context>
 <context>

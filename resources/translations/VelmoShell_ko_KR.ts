@@ -402,6 +402,14 @@
         <source>不再询问</source>
         <translation>다시 묻지 않음</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>%1초 후 자동으로 다시 연결합니다. 지금 다시 연결하려면 Enter 키를 누르세요</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>다시 연결하려면 Enter 키를 누르세요</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>연결된 세션을 닫기 전에 묻기</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>연결이 끊기면 자동으로 다시 연결</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>연결 유지 간격(초):</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,14 @@ Nova impressão digital: %1</translation>
         <source>不再询问</source>
         <translation>Não perguntar novamente</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>Reconectando automaticamente em %1 s; pressione Enter para reconectar agora</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>Pressione Enter para reconectar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@ Nova impressão digital: %1</translation>
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>Perguntar antes de fechar sessões conectadas</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>Reconectar automaticamente se a conexão cair</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>Intervalo de keepalive (s):</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,14 @@
         <source>不再询问</source>
         <translation>Больше не спрашивать</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>Автоматическое переподключение через %1 с, нажмите Enter, чтобы переподключиться сейчас</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>Нажмите Enter, чтобы переподключиться</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>Спрашивать перед закрытием подключённых сеансов</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>Автоматически переподключаться при обрыве связи</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>Интервал keepalive (с):</translation>
     </message>
 </context>
 <context>

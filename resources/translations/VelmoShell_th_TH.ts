@@ -402,6 +402,14 @@
         <source>不再询问</source>
         <translation>ไม่ต้องถามอีก</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>จะเชื่อมต่อใหม่อัตโนมัติใน %1 วินาที กด Enter เพื่อเชื่อมต่อใหม่ทันที</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>กด Enter เพื่อเชื่อมต่อใหม่</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>ถามก่อนปิดเซสชันที่เชื่อมต่ออยู่</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>เชื่อมต่อใหม่อัตโนมัติเมื่อการเชื่อมต่อหลุด</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>ช่วงเวลา keepalive (วินาที):</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,14 @@
         <source>不再询问</source>
         <translation>不再詢問</translation>
     </message>
+    <message>
+        <source>%1 秒后自动重新连接，按 Enter 键立即重新连接</source>
+        <translation>%1 秒後自動重新連線，按 Enter 鍵立即重新連線</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新连接</source>
+        <translation>按 Enter 鍵重新連線</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -857,6 +865,18 @@
     <message>
         <source>关闭已连接的会话前询问</source>
         <translation>關閉已連線的工作階段前詢問</translation>
+    </message>
+    <message>
+        <source>断线后自动重新连接</source>
+        <translation>斷線後自動重新連線</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>保活间隔（秒）:</source>
+        <translation>保活間隔（秒）:</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "TranslationManager.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -220,6 +221,8 @@ private slots:
 
         QTest::newRow("ask before closing, off") << "confirmClose" << QVariant(false) << QVariant(true);
         QTest::newRow("ask before closing, on") << "confirmClose" << QVariant(true) << QVariant(false);
+        QTest::newRow("keepalive interval") << "keepaliveInterval" << QVariant(45) << QVariant(10);
+        QTest::newRow("keepalive off") << "keepaliveInterval" << QVariant(0) << QVariant(30);
     }
     void globalSwitchesAreShownAndStored()
     {
@@ -304,6 +307,8 @@ private slots:
 
         child<QLineEdit>(&dialog, "hostEdit")->setText(QStringLiteral("10.0.0.6"));
         child<QSpinBox>(&dialog, "portSpin")->setValue(2222);
+        QVERIFY(!child<QCheckBox>(&dialog, "autoReconnectEdit")->isChecked());
+        child<QCheckBox>(&dialog, "autoReconnectEdit")->setChecked(true);
         pressOk(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
@@ -313,11 +318,16 @@ private slots:
         QCOMPARE(edited.password, QStringLiteral("secret"));
         QCOMPARE(edited.keyfile, QStringLiteral("/keys/id"));
         QCOMPARE(edited.group, QStringLiteral("prod"));
+        QVERIFY(edited.autoReconnect);
 
         const SessionInfo stored = ConfigManager::loadSession(ConfigManager::sessionFilePath(edited));
         QCOMPARE(stored.host, QStringLiteral("10.0.0.6"));
         QCOMPARE(stored.port, 2222);
         QCOMPARE(stored.password, QStringLiteral("secret"));
+        QVERIFY(stored.autoReconnect);
+        ConfigDialog again(ConfigDialog::CurrentSession);
+        again.setSession(stored);
+        QVERIFY(child<QCheckBox>(&again, "autoReconnectEdit")->isChecked());
     }
 
     void defaultSessionKeepsNameKeyfileAndGroup()

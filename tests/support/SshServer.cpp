@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMultiHash>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -200,6 +201,7 @@ bool SshServer::writeConfig()
         QStringLiteral("LogLevel VERBOSE"),
         QStringLiteral("Subsystem sftp internal-sftp"),
     };
+    lines += m_extraConfig;
     QFile file(m_dir.filePath(QStringLiteral("sshd_config")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0) {
@@ -241,10 +243,58 @@ bool SshServer::launch()
     return false;
 }
 
+QList<qint64> SshServer::processTree() const
+{
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return {};
+    // Parent of every process, from /proc/<pid>/stat ("pid (name) state ppid ...").
+    QMultiHash<qint64, qint64> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1)
+            children.insert(rest.at(1).toLongLong(), pid);
+    }
+    QList<qint64> tree{m_process->processId()};
+    for (int i = 0; i < tree.size(); ++i)
+        tree += children.values(tree.at(i));
+    return tree;
+}
+
+bool SshServer::signalTree(int signal) const
+{
+    const QList<qint64> tree = processTree();
+    for (qint64 pid : tree)
+        ::kill(pid_t(pid), signal);
+    return !tree.isEmpty();
+}
+
+bool SshServer::suspend()
+{
+    m_suspended = signalTree(SIGSTOP);
+    return m_suspended;
+}
+
+void SshServer::resume()
+{
+    if (m_suspended)
+        signalTree(SIGCONT);
+    m_suspended = false;
+}
+
 void SshServer::stop()
 {
     if (!m_process)
         return;
+    resume();
     if (m_process->state() != QProcess::NotRunning) {
         m_process->terminate();
         if (!m_process->waitForFinished(5000)) {

@@ -46,6 +46,14 @@ public:
     void stop();
     bool isRunning() const;
 
+    // sshd_config lines added to the fixed ones; set before start().
+    void setExtraConfig(const QStringList &lines) { m_extraConfig = lines; }
+
+    // Freezes sshd and every connection it serves (SIGSTOP): connections stay open but the
+    // server answers nothing, as when the network between drops silently. resume() thaws it.
+    bool suspend();
+    void resume();
+
     QString skipReason() const { return m_skipReason; }
     QString errorString() const { return m_error; }
 
@@ -77,7 +85,12 @@ private:
     bool writeConfig();
     bool launch();
 
+    QList<qint64> processTree() const;
+    bool signalTree(int signal) const;
+
     Auth m_auth;
+    QStringList m_extraConfig;
+    bool m_suspended = false;
     QTemporaryDir m_dir;
     quint16 m_port = 0;
     std::unique_ptr<QProcess> m_process;

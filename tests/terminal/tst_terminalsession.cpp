@@ -1,3 +1,4 @@
+#include "ConfigManager.h"
 #include "SshServer.h"
 #include "SshWorker.h"
 #include "TerminalController.h"
@@ -171,6 +172,70 @@ private slots:
         QVERIFY(old >= 0);
         QVERIFY(secondBanner > old);
         QVERIFY(all.indexOf(QStringLiteral("\nready_4\n"), secondBanner) > secondBanner);
+    }
+
+    // A connection whose server stops answering is noticed through keepalives; the tab offers
+    // a reconnect (Enter, or by itself when the session asks for it) and keeps the old text.
+    void droppedConnectionIsNoticedAndReconnected_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("press Enter") << false;
+        QTest::newRow("automatic reconnect") << true;
+    }
+
+    void droppedConnectionIsNoticedAndReconnected()
+    {
+        QFETCH(bool, automatic);
+        // Its own server, to be frozen; it drops a client that leaves its keepalives unanswered.
+        SshServer server;
+        server.setExtraConfig({QStringLiteral("ClientAliveInterval 1"), QStringLiteral("ClientAliveCountMax 2")});
+        VELMO_START_SSH_SERVER(server);
+        GlobalConfig config = ConfigManager::instance()->globalConfig();
+        config.keepaliveInterval = 2;
+        ConfigManager::saveGlobalConfig(config);
+        ConfigManager::instance()->loadGlobalConfig();
+        const auto restore = qScopeGuard([] {
+            ConfigManager::saveGlobalConfig(GlobalConfig());
+            ConfigManager::instance()->loadGlobalConfig();
+        });
+
+        TerminalWidget &w = *m_w;
+        QVERIFY(open(w, server));
+        SessionInfo info = sessionFor(server);
+        info.autoReconnect = automatic;
+        w.setSessionInfo(info);
+        QVERIFY(run(w, QStringLiteral("echo before_$((20+1))"), QStringLiteral("before_21")));
+
+        // Idle well past the server's patience and our own interval: both sides keep it up.
+        QTest::qWait(6000);
+        QVERIFY(w.isConnected());
+        QVERIFY(run(w, QStringLiteral("echo alive_$((1+1))"), QStringLiteral("alive_2")));
+
+        // The server freezes: nothing answers any more, and the tab says so.
+        QVERIFY(server.suspend());
+        QTRY_VERIFY_WITH_TIMEOUT(w.isReconnectOffered(), 30000);
+        QVERIFY(!w.isConnected());
+        const QString offer = automatic ? QStringLiteral("秒后自动重新连接，按 Enter 键立即重新连接")
+                                        : QStringLiteral("按 Enter 键重新连接");
+        QTRY_VERIFY(visibleRows(w).join('\n').contains(offer));
+        server.resume();
+
+        QSignalSpy connected(w.controller(), &TerminalController::connected);
+        if (!automatic) {
+            typeText(w.view(), QStringLiteral("x")); // only Enter reconnects
+            QVERIFY(w.isReconnectOffered());
+            pressKey(w.view(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        }
+        QVERIFY(connected.wait(30000));
+        QVERIFY(w.isConnected());
+        QVERIFY(run(w, QStringLiteral("echo after_$((2+1))"), QStringLiteral("after_3")));
+
+        w.selectAll();
+        const QString all = w.selectedText();
+        const int before = int(all.indexOf(QStringLiteral("\nbefore_21\n")));
+        QVERIFY(before >= 0);
+        QVERIFY(all.indexOf(QStringLiteral("连接已断开"), before) > before);
+        QVERIFY(all.indexOf(QStringLiteral("\nafter_3\n"), before) > before);
     }
 
     void closingWithOutputQueued()
