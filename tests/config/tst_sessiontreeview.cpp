@@ -203,6 +203,18 @@ private slots:
         QCOMPARE(filesBelow(root()), (QStringList{".order", "G/.order", "G/web(1).ini", "G/web(2).ini", "G/web.ini",
                                                   "web.ini", "web/.order", "web/other.ini"}));
         QCOMPARE(ConfigManager::loadSession(root() + "/G/web(2).ini").name, QStringLiteral("web(2)"));
+
+        // A name that maps to the file of another session gets its own file, and both show
+        // as typed after a reload.
+        info.name = QStringLiteral("a/b");
+        tree.createSession(info);
+        info.name = QStringLiteral("a_b");
+        tree.createSession(info);
+        QVERIFY(QFileInfo::exists(root() + "/a_b.ini"));
+        QVERIFY(QFileInfo::exists(root() + "/a_b(1).ini"));
+        tree.loadSessions();
+        QVERIFY(findItem(tree, "a/b"));
+        QVERIFY(findItem(tree, "a_b(1)"));
     }
 
     // The platform runs the drag itself, which the offscreen platform cannot; the tests move
