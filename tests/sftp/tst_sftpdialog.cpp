@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
@@ -89,6 +90,7 @@ private slots:
     void windowsDrivePaths();
     void localPane();
     void roomForRowsAndColumns();
+    void namesShownAsPlainText();
     void localDoubleClickUploads();
     void drops();
     void hostKeyQuestionFromDialog();
@@ -430,6 +432,27 @@ void TestSftpDialog::roomForRowsAndColumns()
         QCOMPARE(queueHeader->sectionResizeMode(column), QHeaderView::Interactive);
         QVERIFY(queueHeader->sectionSize(column) >= 180);
     }
+}
+
+void TestSftpDialog::namesShownAsPlainText()
+{
+    // Names chosen by a server or a session may look like markup; they are shown as written.
+    const QString name = QStringLiteral("<b>bold</b> <img src=\"x.png\"> &amp;");
+    SshConfig nowhere = config();
+    nowhere.port = refusedPort();
+    m_dialog = new SftpDialog(nullptr, name, nowhere);
+    m_dialog->show();
+    m_dialog->appendStatus(name);
+    m_dialog->appendStatus(QStringLiteral("second line"));
+    QCOMPARE(statusLog(), name + QStringLiteral("\nsecond line"));
+    bool labelFound = false;
+    for (QLabel *label : m_dialog->findChildren<QLabel *>()) {
+        if (label->text().contains(name)) {
+            labelFound = true;
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+    }
+    QVERIFY(labelFound);
 }
 
 void TestSftpDialog::localDoubleClickUploads()
