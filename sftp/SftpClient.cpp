@@ -217,19 +217,28 @@ bool SftpClient::uploadFile(const QString &localPath, const QString &remotePath,
         ? long(existing.permissions & 07777) : 0644;
     const QByteArray temp = siblingName(target, ".part");
 
-    const bool written = writeRemote(local, temp, mode, progress);
+    bool opened = false;
+    const bool written = writeRemote(local, temp, LIBSSH2_FXF_CREAT | LIBSSH2_FXF_EXCL, mode, progress, opened);
+    if (!opened && replacing && libssh2_sftp_last_error(m_sftpClient) == LIBSSH2_FX_PERMISSION_DENIED) {
+        // The folder takes no new file, while the file itself may be writable: writing it in
+        // place is the only way left, as it was before.
+        qCWarning(sshLog) << "[SFTP] no room for a temporary file beside" << remotePath << "- writing it in place";
+        return writeRemote(local, target, LIBSSH2_FXF_TRUNC, mode, progress, opened) && !stopRequested();
+    }
     if (!written || stopRequested() || !replaceRemote(temp, target, replacing)) {
-        libssh2_sftp_unlink_ex(m_sftpClient, temp.constData(), unsigned(temp.size()));
+        if (opened)
+            libssh2_sftp_unlink_ex(m_sftpClient, temp.constData(), unsigned(temp.size()));
         return false;
     }
     return true;
 }
 
-bool SftpClient::writeRemote(QFile &local, const QByteArray &remote, long mode, const Progress &progress)
+bool SftpClient::writeRemote(QFile &local, const QByteArray &remote, unsigned long flags, long mode,
+                              const Progress &progress, bool &opened)
 {
     SftpHandle handle(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
-                                           LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_EXCL, mode,
-                                           LIBSSH2_SFTP_OPENFILE));
+                                           LIBSSH2_FXF_WRITE | flags, mode, LIBSSH2_SFTP_OPENFILE));
+    opened = bool(handle);
     if (!handle)
         return false;
 

@@ -40,7 +40,8 @@ public:
     // characters made visible, are added to skipped.
     QList<RemoteFileInfo> listDir(const QString &path, QStringList *skipped = nullptr);
     // Writes to a hidden temporary name beside the target and renames it over the target when
-    // complete; on failure the target is as before and the temporary file is gone.
+    // complete; on failure the target is as before and the temporary file is gone. Only where
+    // the folder takes no new file is an existing target written in place.
     bool uploadFile(const QString &localPath, const QString &remotePath, Progress progress);
     bool downloadFile(const QString &remotePath, const QString &localPath, Progress progress);
     bool downloadChunk(const QString &remotePath, qint64 offset, qint64 length, QByteArray &out);
@@ -62,7 +63,8 @@ public:
 private:
     bool stat(const QString &path, LIBSSH2_SFTP_ATTRIBUTES &attrs);
     bool statRaw(const QByteArray &remote, int type, LIBSSH2_SFTP_ATTRIBUTES &attrs);
-    bool writeRemote(QFile &local, const QByteArray &remote, long mode, const Progress &progress);
+    bool writeRemote(QFile &local, const QByteArray &remote, unsigned long flags, long mode, const Progress &progress,
+                     bool &opened);
     bool replaceRemote(const QByteArray &temp, const QByteArray &target, bool targetExists);
     // A hidden name beside path for a file that stands in for it for a while.
     static QByteArray siblingName(const QByteArray &path, const char *suffix);

@@ -292,7 +292,8 @@ void TestSftpClient::uploadReplacesTargetOnlyWhenComplete_data()
     QTest::addColumn<QString>("ending");
     QTest::newRow("complete") << "complete";
     QTest::newRow("cancelled halfway") << "cancelled";
-    QTest::newRow("folder not writable") << "refused";
+    QTest::newRow("neither folder nor file writable") << "refused";
+    QTest::newRow("only the file writable, written in place") << "in place";
     QTest::newRow("target is a folder") << "folder";
 }
 
@@ -310,10 +311,13 @@ void TestSftpClient::uploadReplacesTargetOnlyWhenComplete()
         QVERIFY(client.mkdir(target));
     } else {
         QVERIFY(SftpTest::writeFile(target, "earlier copy"));
-        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QFileDevice::Permissions mode = ending == QLatin1String("refused")
+            ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(target, mode));
         QVERIFY(SftpTest::giveToAccount(target, SshServer::user()));
     }
-    if (ending == QLatin1String("refused"))
+    const bool folderLocked = ending == QLatin1String("refused") || ending == QLatin1String("in place");
+    if (folderLocked)
         QVERIFY(QFile::setPermissions(m_remoteDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     auto writable = qScopeGuard([this] {
         QFile::setPermissions(m_remoteDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -321,14 +325,16 @@ void TestSftpClient::uploadReplacesTargetOnlyWhenComplete()
 
     if (ending == QLatin1String("folder"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("upload target is a folder")));
+    if (folderLocked)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("writing it in place")));
     qint64 sent = 0;
     const bool ok = client.uploadFile(source, target, [&](qint64 done, qint64) {
         sent = done;
         if (ending == QLatin1String("cancelled") && done >= 1024 * 1024)
             client.abort();
     });
-    QCOMPARE(ok, ending == QLatin1String("complete"));
-    if (ending == QLatin1String("complete")) {
+    QCOMPARE(ok, ending == QLatin1String("complete") || ending == QLatin1String("in place"));
+    if (ok) {
         QCOMPARE(SftpTest::sha256Of(target), SftpTest::sha256Of(source));
         // The replaced file keeps the earlier copy's permissions.
         QCOMPARE(QFileInfo(target).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
