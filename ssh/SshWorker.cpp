@@ -284,6 +284,14 @@ bool SshWorker::handleSelect(int fd)
         m_canRead = m_canWrite = m_socketError = false;
         return true;
     }
+    if (paused && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+        // poll() reports these even when reading is not asked for, so while output is paused it
+        // would return at once, again and again. Wait out one interval instead; the first read
+        // after the pause meets the hang-up or error and ends the connection.
+        m_canRead = m_canWrite = m_socketError = false;
+        ::poll(nullptr, 0, kSelectTimeoutMs);
+        return true;
+    }
     // Errors and hang-ups make the socket readable, so the read reports them.
     m_canRead = !paused && (p.revents & (POLLIN | POLLERR | POLLHUP | POLLNVAL));
     m_canWrite = wantWrite && (p.revents & POLLOUT);

@@ -4,13 +4,18 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUuid>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,7 +88,8 @@ private slots:
 
     void init()
     {
-        if (!m_server.isRunning() && QByteArray(QTest::currentTestFunction()) != "inputIsQueuedInPieces")
+        const QByteArray test = QTest::currentTestFunction();
+        if (!m_server.isRunning() && test != "inputIsQueuedInPieces" && test != "hangUpWhileOutputPausedDoesNotSpin")
             QSKIP(qPrintable(m_server.skipReason()));
     }
 
@@ -147,6 +153,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 15000);
         QTRY_COMPARE(run.disconnects, 2);
         QVERIFY(run.output.contains("exit"));
+    }
+
+    void hangUpWhileOutputPausedDoesNotSpin_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("output paused") << true;
+        QTest::newRow("output flowing") << false;
+    }
+
+    void hangUpWhileOutputPausedDoesNotSpin()
+    {
+        QFETCH(bool, paused);
+        // A connection whose other end is gone: poll() reports the hang-up at once, whether or
+        // not reading was asked for.
+        int fds[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        ::close(fds[1]);
+        auto closeSocket = qScopeGuard([&fds] { ::close(fds[0]); });
+
+        SshWorker worker{SshConfig{}};
+        worker.setOutputLimit(1);
+        worker.m_outstandingOutput = paused ? 1 : 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (int round = 0; round < 10; ++round) {
+            QVERIFY(worker.handleSelect(fds[0]));
+            // Flowing output reads the hang-up and ends the connection; paused output leaves it
+            // for the read after the pause.
+            QCOMPARE(worker.m_canRead, !paused);
+            QVERIFY(!worker.m_socketError);
+            if (!paused)
+                return;
+        }
+        // Ten rounds that each wait out the poll interval instead of returning at once: a loop
+        // that spins gets through them in microseconds.
+        QVERIFY2(clock.elapsed() >= 100, qPrintable(QString::number(clock.elapsed())));
     }
 
     void stopWhileRunningDisconnectsOnce()
