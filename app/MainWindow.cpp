@@ -61,6 +61,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     qCInfo(appLog) << "VelmoShell started,MainWindow constructed:" << this;
+    ConfigManager::protectFiles();
     loadGlobalConfig();
 
     setObjectName(QStringLiteral("MainWindow"));

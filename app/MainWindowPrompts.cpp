@@ -5,6 +5,7 @@
 #include "ConfigDialog.h"
 #include "ConfigManager.h"
 #include "Logging.h"
+#include "PrivateFiles.h"
 #include "SessionTreeView.h"
 #include "TerminalWidget.h"
 #include "TranslationManager.h"
@@ -12,7 +13,6 @@
 #include "UpdateManager.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -122,9 +122,10 @@ void MainWindow::loadGlobalConfig()
 
 void MainWindow::saveGlobalConfig(const GlobalConfig &config)
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(dir);
-    QSettings settings(dir + QStringLiteral("/global.ini"), QSettings::IniFormat);
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                         + QStringLiteral("/global.ini");
+    PrivateFiles::prepareFile(path);
+    QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("global"));
     settings.setValue(QStringLiteral("theme"), config.theme);
     settings.setValue(QStringLiteral("fontSize"), config.fontSize);

@@ -2,6 +2,7 @@
 // the default session and every saved session, exported to one file and imported back.
 
 #include "ConfigManager.h"
+#include "PrivateFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -81,6 +82,7 @@ QVariant storedMasterKey()
 
 void storeMasterKey(const QVariant &key)
 {
+    PrivateFiles::prepareFile(ConfigManager::globalConfigPath());
     QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("global/key"), key);
     settings.sync();
@@ -138,6 +140,7 @@ void ConfigManager::importGlobalConfig(const QJsonObject &global)
     const int fontSize = exported > 0 ? exported : defaults.fontSize;
     const QString language = nonEmptyString(global, "language", defaults.language);
 
+    PrivateFiles::prepareFile(globalConfigPath());
     QSettings settings(globalConfigPath(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("global"));
     settings.setValue(QStringLiteral("theme"), theme);
@@ -163,6 +166,7 @@ void ConfigManager::importDefaultSession(const QJsonObject &defaultSession)
         return;
 
     QFile::remove(defaultIniPath());
+    PrivateFiles::prepareFile(defaultIniPath());
     QSettings settings(defaultIniPath(), QSettings::IniFormat);
     for (auto group = defaultSession.constBegin(); group != defaultSession.constEnd(); ++group) {
         if (!group.value().isObject())
@@ -196,6 +200,8 @@ bool ConfigManager::exportToJson()
     };
 
     // Written aside and moved into place, so an earlier backup of that name survives a failure.
+    // It holds the master key: the owner's eyes only.
+    PrivateFiles::prepareFile(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qWarning() << "Failed to write file:" << path;

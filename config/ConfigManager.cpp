@@ -2,6 +2,7 @@
 
 #include "CryptoManager.h"
 #include "Logging.h"
+#include "PrivateFiles.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -50,6 +51,12 @@ KeyManager &ConfigManager::keyManager()
 QString ConfigManager::dataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void ConfigManager::protectFiles()
+{
+    PrivateFiles::tighten(dataFolder());
+    PrivateFiles::tighten(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 QString ConfigManager::globalConfigPath()
@@ -108,6 +115,7 @@ void ConfigManager::loadGlobalConfig()
 
 void ConfigManager::saveGlobalConfig(const GlobalConfig &config)
 {
+    PrivateFiles::prepareFile(globalConfigPath());
     QSettings settings(globalConfigPath(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("global"));
     settings.setValue(QStringLiteral("theme"), config.theme);
@@ -157,7 +165,9 @@ void ConfigManager::setConfirmClose(bool confirm)
 
 QString ConfigManager::encryptIfNeeded(const QString &value)
 {
-    if (value.isEmpty() || value.startsWith(kProtectedPrefix))
+    // Only a value that opens under this installation's key is already protected (an imported
+    // session's); anything else, a typed password that begins with the prefix too, is protected.
+    if (value.isEmpty() || (value.startsWith(kProtectedPrefix) && !decryptIfNeeded(value).isEmpty()))
         return value;
     const QByteArray key = instance()->m_keys.key();
     return kProtectedPrefix + QString::fromLatin1(CryptoManager::encrypt(value.toUtf8(), key));
@@ -197,6 +207,7 @@ void ConfigManager::saveSession(const QString &filePath, const SessionInfo &info
         qCWarning(uiLog) << "name is empty, skip save";
         return;
     }
+    PrivateFiles::prepareFile(filePath);
     QSettings settings(filePath, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("session"));
     settings.setValue(QStringLiteral("name"), info.name);

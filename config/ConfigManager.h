@@ -39,6 +39,9 @@ public:
 
     static QString dataFolder();
     static QString globalConfigPath();
+    // At start: the data folder and the settings folder, created when missing, with everything
+    // in them made private to the user (folders 0700, files 0600).
+    static void protectFiles();
     static QString sessionsFolder();
     // A session or group name turned into a file or folder name that stays where it is put:
     // no separators, no control characters, no leading dot (".", ".." or hidden entries).

@@ -41,7 +41,7 @@ QByteArray CryptoManager::encrypt(const QByteArray &plain, const QByteArray &key
     int finalLength = 0;
 
     CipherContext ctx(EVP_CIPHER_CTX_new());
-    const bool ok = ctx && RAND_bytes(bytes(iv), kIvSize) == 1
+    const bool ok = ctx && key.size() == 32 && RAND_bytes(bytes(iv), kIvSize) == 1
         && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
         && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kIvSize, nullptr) == 1
         && EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(iv)) == 1

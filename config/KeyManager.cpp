@@ -1,10 +1,12 @@
 #include "KeyManager.h"
 
 #include "Logging.h"
+#include "PrivateFiles.h"
 
 #include <QCryptographicHash>
-#include <QRandomGenerator>
 #include <QSettings>
+
+#include <openssl/rand.h>
 
 namespace {
 
@@ -60,9 +62,13 @@ QByteArray KeyManager::loadOrCreateKey(const QString &configPath)
         qCWarning(appLog) << "[KEY] Stored master key is not protected; creating a new master key";
     }
 
+    // The operating system's generator through OpenSSL: the key must not be guessable from a seed.
     QByteArray key(kKeySize, Qt::Uninitialized);
-    for (int i = 0; i < kKeySize; ++i)
-        key[i] = char(QRandomGenerator::global()->generate() & 0xff);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), kKeySize) != 1) {
+        qCCritical(appLog) << "[KEY] No secure random bytes for a master key; secrets cannot be protected";
+        return QByteArray();
+    }
+    PrivateFiles::prepareFile(configPath);
     settings.setValue(QStringLiteral("key"), QByteArray(kKeyPrefix) + xorData(key, keyMask()).toBase64());
     settings.endGroup();
     settings.sync();

@@ -2,6 +2,7 @@
 
 #include "ConfigManager.h"
 #include "Logging.h"
+#include "PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,6 +238,7 @@ QString SessionStore::uniqueSessionName(const QStringList &names, const QStringL
 
 void SessionStore::writeOrder(const QString &folder, const QStringList &sessionFiles)
 {
+    PrivateFiles::prepareFile(orderFilePath(folder));
     QSaveFile file(orderFilePath(folder));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return;

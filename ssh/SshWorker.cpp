@@ -1,6 +1,7 @@
 #include "SshWorker.h"
 
 #include "Logging.h"
+#include "PrivateFiles.h"
 #include "SshSession.h"
 
 #include <QElapsedTimer>
@@ -207,6 +208,8 @@ void SshWorker::applyLogSetting(bool enabled, const QString &path)
     if (!enabled)
         return;
     m_logFile.setFileName(path);
+    // Terminal output may hold secrets: the log is the user's alone.
+    PrivateFiles::prepareFile(path);
     if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append))
         qCWarning(sshLog()) << "[SshWorker] cannot open output log" << path << m_logFile.errorString();
 }

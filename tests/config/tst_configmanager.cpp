@@ -1,9 +1,16 @@
 #include "ConfigManager.h"
+#include "CryptoManager.h"
+#include "KeyManager.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +32,19 @@ QStringList filesBelow(const QString &folder)
     while (it.hasNext())
         files << QFileInfo(it.next()).canonicalFilePath();
     return files;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+bool writeWithMode(const QString &path, int mode)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x=1\n") == 4
+        && ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
 }
 
 QByteArray fileContent(const QString &path)
@@ -124,15 +144,48 @@ private slots:
         QCOMPARE(spy.count(), 2);
     }
 
-    void protectionPrefix()
+    void typedSecretsReadBackAsTyped_data()
     {
-        QCOMPARE(ConfigManager::encryptIfNeeded(QString()), QString());
-        QCOMPARE(ConfigManager::encryptIfNeeded(QStringLiteral("ENC:abc")), QStringLiteral("ENC:abc"));
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("plain") << QStringLiteral("geheim 密码");
+        QTest::newRow("protection prefix") << QStringLiteral("ENC:abc");
+        QTest::newRow("prefix alone") << QStringLiteral("ENC:");
+        QTest::newRow("prefix and Base64") << QStringLiteral("ENC:AQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eHyAhIiM=");
+    }
+
+    void typedSecretsReadBackAsTyped()
+    {
+        QFETCH(QString, typed);
+        SessionInfo info;
+        info.name = QStringLiteral("typed");
+        info.host = QStringLiteral("h");
+        info.password = typed;
+        info.keyfile = typed;
+        const QString path = ConfigManager::sessionsFolder() + QStringLiteral("/typed.ini");
+        QVERIFY(QDir().mkpath(ConfigManager::sessionsFolder()));
+        ConfigManager::saveSession(path, info);
+
+        QSettings file(path, QSettings::IniFormat);
+        const QString stored = file.value(QStringLiteral("session/password")).toString();
+        QCOMPARE(stored.isEmpty(), typed.isEmpty());
+        if (!typed.isEmpty()) {
+            QVERIFY(stored.startsWith(QLatin1String("ENC:")));
+            QCOMPARE(CryptoManager::decrypt(stored.mid(4).toLatin1(), ConfigManager::instance()->keyManager().key()), typed.toUtf8());
+        }
+        const SessionInfo loaded = ConfigManager::loadSession(path);
+        QCOMPARE(loaded.password, typed);
+        QCOMPARE(loaded.keyfile, typed);
+    }
+
+    void storedFormsStayReadable()
+    {
         QCOMPARE(ConfigManager::decryptIfNeeded(QStringLiteral("plain")), QStringLiteral("plain"));
         QCOMPARE(ConfigManager::decryptIfNeeded(QStringLiteral("ENC:damaged")), QString());
-        const QString protectedValue = ConfigManager::encryptIfNeeded(QStringLiteral("geheim 密码"));
-        QVERIFY(protectedValue.startsWith(QLatin1String("ENC:")));
+        // As every earlier version wrote it; an import hands such values on unchanged.
+        const QString protectedValue = QStringLiteral("ENC:") + QString::fromLatin1(CryptoManager::encrypt("geheim 密码", ConfigManager::instance()->keyManager().key()));
         QCOMPARE(ConfigManager::decryptIfNeeded(protectedValue), QStringLiteral("geheim 密码"));
+        QCOMPARE(ConfigManager::encryptIfNeeded(protectedValue), protectedValue);
     }
 
     void sessionFileLayout()
@@ -257,6 +310,74 @@ private slots:
         QCOMPARE(added, QStringList{root + QLatin1Char('/') + file});
         QCOMPARE(QFileInfo(ConfigManager::sessionFilePath(info)).canonicalFilePath(), added.first());
         QCOMPARE(ConfigManager::loadSession(added.first()).name, name); // shown as typed
+    }
+
+    void fileModes_data()
+    {
+        QTest::addColumn<bool>("loose"); // an earlier version left everything readable by all
+        QTest::newRow("first start") << false;
+        QTest::newRow("start after loose modes") << true;
+    }
+
+    void fileModes()
+    {
+        QFETCH(bool, loose);
+        const QString data = ConfigManager::dataFolder();
+        const QString settings = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir(data).removeRecursively();
+        QDir(settings).removeRecursively();
+        QTemporaryDir outside;
+        const QString elsewhere = outside.filePath(QStringLiteral("not-ours.txt"));
+        QVERIFY(writeWithMode(elsewhere, 0644));
+
+        if (loose) {
+            for (const QString &folder : {data, data + "/sessions", data + "/sessions/G", settings})
+                QVERIFY(QDir().mkpath(folder) && QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+            for (const QString &file : {data + "/GlobalConfig.ini", data + "/default.ini", data + "/sessions/G/web.ini",
+                                        data + "/sessions/G/.order", settings + "/global.ini"})
+                QVERIFY(writeWithMode(file, 0644));
+            QVERIFY(QFile::link(elsewhere, data + "/sessions/link.ini"));
+        }
+
+        ConfigManager::protectFiles(); // what every start does
+        QCOMPARE(modeOf(data), 0700);
+        QCOMPARE(modeOf(settings), 0700);
+        const QStringList startFolders = loose ? QStringList{data + "/sessions", data + "/sessions/G"} : QStringList();
+
+        // What a run then writes: settings, the master key, a session in a new group.
+        GlobalConfig config;
+        ConfigManager::saveGlobalConfig(config);
+        QFile::remove(ConfigManager::globalConfigPath());
+        QCOMPARE(KeyManager::loadOrCreateKey(ConfigManager::globalConfigPath()).size(), 32);
+        SessionInfo info;
+        info.name = QStringLiteral("db");
+        info.password = QStringLiteral("pw");
+        info.group = QStringLiteral("H");
+        ConfigManager::saveSession(info);
+
+        QStringList checked;
+        for (const QString &folder : {data, settings}) {
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo entry(it.next());
+                if (entry.isSymLink())
+                    continue;
+                // Folders made during the run sit inside the private data folder; the start makes
+                // every folder it finds private as well.
+                if (entry.isDir() && !startFolders.contains(entry.filePath()))
+                    continue;
+                QCOMPARE(modeOf(entry.filePath()), entry.isDir() ? 0700 : 0600);
+                checked << entry.fileName();
+            }
+        }
+        QVERIFY(checked.contains(QStringLiteral("GlobalConfig.ini")));
+        QVERIFY(checked.contains(QStringLiteral("db.ini")));
+        QCOMPARE(checked.contains(QStringLiteral("global.ini")), loose);
+        QCOMPARE(checked.contains(QStringLiteral("web.ini")), loose);
+        QCOMPARE(checked.contains(QStringLiteral("G")), loose);
+        // A link is not followed out of the folder.
+        QCOMPARE(modeOf(elsewhere), 0644);
     }
 };
 
