@@ -1,7 +1,11 @@
 # Release packages: VelmoShell and VelmoUpdater side by side in /usr/bin, so the update manager
 # finds the updater next to the program. A .deb always; an .rpm too where rpmbuild exists.
-# Build them with `cmake --build <dir> --target package` (a Release build is what ships), then
-# run scripts/make-release-index.py on the folder that will be served.
+# Build them with `cmake --build <dir> --target package` in a Release build configured with the
+# release key (-DVELMO_RELEASE_KEY, cmake/ReleaseKey.cmake), then sign and index the folder that
+# will be served with scripts/make-release-index.py. A test build has no package target.
+if(VELMO_TEST_BUILD)
+  return()
+endif()
 set(CPACK_PACKAGE_NAME "velmoshell")
 set(CPACK_PACKAGE_VENDOR "VelmoShell")
 set(CPACK_PACKAGE_CONTACT "VelmoShell developers")

@@ -32,6 +32,8 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     m_updateButton->setObjectName(QStringLiteral("updateButton"));
 
     m_logView->setReadOnly(true);
+    m_logView->setAcceptRichText(false);
+    m_statusLabel->setTextFormat(Qt::PlainText);
     m_updateButton->setEnabled(false);
     m_updateButton->setMinimumHeight(36);
 
@@ -52,8 +54,13 @@ UpdateDialog::UpdateDialog(QWidget *parent)
 
 void UpdateDialog::appendLog(const QString &text)
 {
-    m_logView->append(text);
-    m_logView->moveCursor(QTextCursor::End);
+    // As plain text: release notes and server texts must not be read as markup.
+    QTextCursor cursor(m_logView->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!m_logView->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text);
+    m_logView->setTextCursor(cursor);
 }
 
 void UpdateDialog::updateProgressLine(const QString &line)

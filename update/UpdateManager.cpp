@@ -1,10 +1,10 @@
 #include "UpdateManager.h"
 
 #include "Logging.h"
+#include "ReleaseTrust.h"
 #include "TranslationManager.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -94,6 +95,8 @@ void UpdateManager::checkNow()
                             .arg(m_updateUrl));
         return;
     }
+    if (!acceptsAddress(url))
+        return;
     qCInfo(uiLog()).noquote() << "🔍 Checking for updates... (URL: " + url.toString() + ")";
 
     QNetworkReply *reply = m_network.get(checkRequest(url));
@@ -123,6 +126,8 @@ void UpdateManager::handleCheckFinished(QNetworkReply *reply)
         return;
     }
     const QJsonObject latest = document.object();
+    if (!acceptsSignature(latest, latestUrl))
+        return;
     if (!latest.contains(QLatin1String("latestVersion")) || !latest.contains(QLatin1String("url"))) {
         // The endpoint serves the manifest itself; it is its own address for relative paths.
         m_manifestUrl = latestUrl.toString();
@@ -135,6 +140,8 @@ void UpdateManager::handleCheckFinished(QNetworkReply *reply)
     const QUrl manifestUrl = latestUrl.resolved(QUrl(latest.value(QLatin1String("url")).toString()));
     m_manifestUrl = manifestUrl.toString();
     qCInfo(uiLog()) << "Manifest URL: " << m_manifestUrl;
+    if (!acceptsAddress(manifestUrl))
+        return;
 
     QNetworkReply *manifestReply = m_network.get(checkRequest(manifestUrl));
     connect(manifestReply, &QNetworkReply::finished, this,
@@ -162,6 +169,8 @@ void UpdateManager::handleManifestFinished(QNetworkReply *reply)
         emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ manifest JSON异常，请稍后再试或联系技术支持。")));
         return;
     }
+    if (!acceptsSignature(document.object(), manifestUrl))
+        return;
     applyManifest(document.object(), manifestUrl);
 }
 
@@ -192,16 +201,45 @@ void UpdateManager::applyManifest(const QJsonObject &manifest, const QUrl &manif
         emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ Manifest路径为空，请稍后再试或联系技术支持。")));
         return;
     }
-    m_downloadUrl = manifestUrl.adjusted(QUrl::RemoveFilename).resolved(QUrl(path)).toString();
-    m_expectedSha256 = package.value(QLatin1String("sha256")).toString();
+    const QUrl downloadUrl = manifestUrl.adjusted(QUrl::RemoveFilename).resolved(QUrl(path));
+    const QString sha256 = package.value(QLatin1String("sha256")).toString();
     qCInfo(uiLog()) << "Manifest URL:" << manifestUrl.toString();
-    qCInfo(uiLog()) << "Download URL:" << m_downloadUrl;
-    qCInfo(uiLog()) << "SHA256:" << m_expectedSha256;
+    qCInfo(uiLog()) << "Download URL:" << downloadUrl.toString();
+    qCInfo(uiLog()) << "SHA256:" << sha256;
+    if (!acceptsAddress(downloadUrl))
+        return;
+    // The signature vouches for the package only through its hash.
+    if (sha256.isEmpty()) {
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。")));
+        return;
+    }
+    m_downloadUrl = downloadUrl.toString();
+    m_expectedSha256 = sha256;
+    m_manifest = manifest;
 
     if (isNewerVersion(version, m_currentVersion))
         emit updateAvailable(version, changelog, releaseTime);
     else
         emit noUpdate();
+}
+
+bool UpdateManager::acceptsAddress(const QUrl &url)
+{
+    if (ReleaseTrust::isAllowedAddress(url))
+        return true;
+    emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。"))
+                        .arg(url.toString()));
+    return false;
+}
+
+bool UpdateManager::acceptsSignature(const QJsonObject &document, const QUrl &url)
+{
+    if (ReleaseTrust::isSigned(document))
+        return true;
+    qCWarning(uiLog()) << "Release document without a valid signature:" << url.toString();
+    emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。"))
+                        .arg(url.toString()));
+    return false;
 }
 
 void UpdateManager::retryCheck()
@@ -231,7 +269,7 @@ bool UpdateManager::isNewerVersion(const QString &candidate, const QString &curr
 
 QString UpdateManager::getPlatformKey() const
 {
-    return QStringLiteral("linux-x64");
+    return ReleaseTrust::platformKey();
 }
 
 QString UpdateManager::detectLinuxPackageType() const
@@ -272,13 +310,12 @@ QString UpdateManager::downloadFilePath() const
 
 QString UpdateManager::sha256(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    while (!file.atEnd())
-        hash.addData(file.read(8192));
-    return QString::fromLatin1(hash.result().toHex());
+    return ReleaseTrust::fileSha256(path);
+}
+
+QString UpdateManager::manifestPathFor(const QString &packagePath)
+{
+    return ReleaseTrust::manifestPathFor(packagePath);
 }
 
 void UpdateManager::startDownload()
@@ -293,6 +330,12 @@ void UpdateManager::startDownload()
     m_downloadPath = downloadFilePath();
     qCInfo(appLog()) << "Update download file path：" << m_downloadPath;
     QFile::remove(m_downloadPath);
+    QFile::remove(manifestPathFor(m_downloadPath));
+    // What this download is checked against, fixed now: a check finishing meanwhile may
+    // already describe another release.
+    m_downloadSha256 = m_expectedSha256;
+    m_downloadManifest = m_manifest;
+    m_writeFailed = false;
 
     m_downloadFile.setFileName(m_downloadPath);
     if (!m_downloadFile.open(QIODevice::WriteOnly)) {
@@ -321,9 +364,14 @@ void UpdateManager::discardDownload()
 
 void UpdateManager::onDownloadReadyRead()
 {
-    if (!m_downloadReply)
+    if (!m_downloadReply || m_writeFailed)
         return;
-    m_downloadFile.write(m_downloadReply->readAll());
+    const QByteArray data = m_downloadReply->readAll();
+    if (m_downloadFile.write(data) != data.size()) {
+        // A full disk: stop fetching what cannot be kept; the verdict comes with finished().
+        m_writeFailed = true;
+        m_downloadReply->abort();
+    }
 }
 
 void UpdateManager::onDownloadProgress(qint64 received, qint64 total)
@@ -348,11 +396,16 @@ void UpdateManager::onDownloadFinished()
 {
     if (!m_downloadReply)
         return;
-    m_downloadFile.flush();
+    const bool written = !m_writeFailed && m_downloadFile.flush() && m_downloadFile.error() == QFileDevice::NoError;
     m_downloadFile.close();
 
     QNetworkReply *reply = std::exchange(m_downloadReply, nullptr);
     reply->deleteLater();
+    if (!written) {
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无法写入文件，请检查文件权限或联系技术支持。")));
+        QFile::remove(m_downloadPath);
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 下载错误%1，请稍后再试或联系技术支持。"))
                             .arg(reply->errorString()));
@@ -366,10 +419,19 @@ void UpdateManager::onDownloadFinished()
     }
 
     const QString actual = sha256(m_downloadPath);
-    if (!m_expectedSha256.isEmpty() && m_expectedSha256.compare(actual, Qt::CaseInsensitive) != 0) {
+    if (m_downloadSha256.compare(actual, Qt::CaseInsensitive) != 0) {
         emit logMessage(
             text(QT_TRANSLATE_NOOP("UpdateManager", "Checksum验证失败！期望：%1,实际：%2，请稍后再试或联系技术支持。"))
-                .arg(m_expectedSha256, actual));
+                .arg(m_downloadSha256, actual));
+        QFile::remove(m_downloadPath);
+        return;
+    }
+    // The signed manifest goes beside the package: VelmoUpdater checks the package against it
+    // again once the package is out of reach of other programs.
+    QSaveFile manifest(manifestPathFor(m_downloadPath));
+    if (!manifest.open(QIODevice::WriteOnly)
+        || manifest.write(QJsonDocument(m_downloadManifest).toJson()) < 0 || !manifest.commit()) {
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无法写入文件，请检查文件权限或联系技术支持。")));
         QFile::remove(m_downloadPath);
         return;
     }

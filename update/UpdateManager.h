@@ -2,11 +2,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 
-class QJsonObject;
 class QNetworkReply;
 class QTimer;
 class QUrl;
@@ -43,6 +43,8 @@ public:
     QString updateDir() const;
     QString downloadFilePath() const;
     static QString sha256(const QString &path);
+    // Where the signed manifest of a downloaded package is kept for VelmoUpdater.
+    static QString manifestPathFor(const QString &packagePath);
 
 signals:
     void logMessage(const QString &msg);
@@ -62,6 +64,9 @@ public slots:
 private:
     void retryCheck();
     void applyManifest(const QJsonObject &manifest, const QUrl &manifestUrl);
+    // Each logs why it refuses.
+    bool acceptsAddress(const QUrl &url);
+    bool acceptsSignature(const QJsonObject &document, const QUrl &url);
     void discardDownload();
 
     QNetworkAccessManager m_network;
@@ -71,11 +76,15 @@ private:
     QString m_latestVersion;
     QString m_downloadUrl;
     QString m_expectedSha256;
+    QJsonObject m_manifest;
     int m_checkIntervalHours = 24;
     bool m_autoCheck = true;
     QNetworkReply *m_downloadReply = nullptr;
     QFile m_downloadFile;
     QString m_downloadPath;
+    QString m_downloadSha256;
+    QJsonObject m_downloadManifest;
+    bool m_writeFailed = false;
     QString m_manifestUrl;
     QElapsedTimer m_downloadClock;
 };

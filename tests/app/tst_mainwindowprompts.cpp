@@ -8,6 +8,7 @@
 #include "ConfigManager.h"
 #include "HttpServer.h"
 #include "ModalHelper.h"
+#include "ReleaseSigner.h"
 #include "SessionTreeView.h"
 #include "SftpDialog.h"
 #include "SshServer.h"
@@ -437,7 +438,7 @@ void TestMainWindowPrompts::updatePromptShowsOnceAndOpensCheck()
 {
     QTemporaryDir site;
     QDir().mkpath(site.filePath(QStringLiteral("update/VelmoShell")));
-    const QJsonObject package{{"path", "velmoshell.deb"}};
+    const QJsonObject package{{"path", "velmoshell.deb"}, {"sha256", QString(64, QLatin1Char('0'))}};
     const QJsonObject manifest{
         {"version", "9.9.9"},
         {"changelog", "- new things"},
@@ -446,7 +447,7 @@ void TestMainWindowPrompts::updatePromptShowsOnceAndOpensCheck()
     };
     QFile latest(site.filePath(QStringLiteral("update/VelmoShell/latest.json")));
     QVERIFY(latest.open(QIODevice::WriteOnly));
-    latest.write(QJsonDocument(manifest).toJson());
+    latest.write(QJsonDocument(ReleaseSigner::sign(manifest)).toJson());
     latest.close();
     HttpServer server(site.path());
     QVERIFY(server.isListening());

@@ -7,7 +7,6 @@ QString recordPath(const QString &dir) { return dir + QStringLiteral("/pkexec-ar
 }
 
 FakePkexec::FakePkexec()
-    : m_oldPath(qgetenv("PATH"))
 {
     const QString script = m_dir.path() + QStringLiteral("/pkexec");
     QFile file(script);
@@ -19,13 +18,18 @@ FakePkexec::FakePkexec()
                + record + "'\nexit 0\n");
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_oldPath);
+    qputenv("VELMO_TEST_TOOL_DIR", QFile::encodeName(m_dir.path()));
     m_valid = true;
 }
 
 FakePkexec::~FakePkexec()
 {
-    qputenv("PATH", m_oldPath);
+    qunsetenv("VELMO_TEST_TOOL_DIR");
+}
+
+QString FakePkexec::toolPath(const QString &name) const
+{
+    return m_dir.path() + QLatin1Char('/') + name;
 }
 
 QStringList FakePkexec::recordedArguments() const

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Puts a fake "pkexec" first on PATH for this process and its children. The fake records its
-// arguments, one per line, and exits with 0; the real PATH comes back on destruction.
+// A fake "pkexec" in a folder of its own, named to a test build's VelmoUpdater (and this
+// process's other children) as the folder of the package tools. The fake records its arguments,
+// one per line, and exits with 0; the setting goes again on destruction.
 class FakePkexec
 {
 public:
@@ -13,13 +13,13 @@ public:
     ~FakePkexec();
 
     bool isValid() const { return m_valid; }
-    QString binDir() const { return m_dir.path(); }
+    // Where the updater looks for a tool while this fake is in place.
+    QString toolPath(const QString &name) const;
     // The arguments of the last start; empty when it was never started.
     QStringList recordedArguments() const;
     bool wasStarted() const;
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_oldPath;
     bool m_valid = false;
 };

@@ -17,6 +17,7 @@ private slots:
     void initialState();
     void changelogBullets();
     void emptyReleaseTime();
+    void markupShownAsText();
     void progressLineReplacesItself_data();
     void progressLineReplacesItself();
     void noUpdateDisablesButton();
@@ -90,6 +91,26 @@ void tst_UpdateDialog::emptyReleaseTime()
     m_dialog->setUpdateInfo(QStringLiteral("1.3.0"), QString(), QString());
     QCOMPARE(m_status->text(), QStringLiteral("发现新版本: 1.3.0   |   更新时间: 未知"));
     QCOMPARE(logLines(), QStringList{"✔ 发现新版本: 1.3.0"});
+}
+
+void tst_UpdateDialog::markupShownAsText()
+{
+    // Release notes and versions are text from the server: tags, entities and links stay visible
+    // as written and never become formatting, pictures or links.
+    m_dialog->setUpdateInfo(QStringLiteral("<b>1.3.0</b>"),
+                            QStringLiteral("- <img src=\"file:///etc/passwd\"> & <a href=\"http://x\">more</a>\n- &lt;ok&gt;"),
+                            QStringLiteral("<i>now</i>"));
+    QCOMPARE(logLines(), (QStringList{
+        "✔ 发现新版本: <b>1.3.0</b>",
+        "🕒 更新时间: <i>now</i>",
+        "—— 更新内容 ——",
+        "• <img src=\"file:///etc/passwd\"> & <a href=\"http://x\">more</a>",
+        "• &lt;ok&gt;",
+        "----------------",
+    }));
+    QVERIFY(!m_log->toHtml().contains(QLatin1String("<img")));
+    QCOMPARE(m_status->textFormat(), Qt::PlainText);
+    QCOMPARE(m_status->text(), QStringLiteral("发现新版本: <b>1.3.0</b>   |   更新时间: <i>now</i>"));
 }
 
 void tst_UpdateDialog::progressLineReplacesItself_data()

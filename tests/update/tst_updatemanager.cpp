@@ -1,5 +1,6 @@
 #include "HttpServer.h"
 #include "QuitProbe.h"
+#include "ReleaseSigner.h"
 #include "TestMain.h"
 #include "UpdateManager.h"
 
@@ -13,6 +14,9 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // Collects the program's info lines (update install diagnostics) while a test runs.
@@ -25,6 +29,7 @@ void captureHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 }
 
 const QString kLatestPath = QStringLiteral("/update/VelmoShell/latest.json");
+const QString kManifestPath = QStringLiteral("/update/VelmoShell/releases/manifest.json");
 
 QByteArray json(const QJsonObject &object)
 {
@@ -34,6 +39,12 @@ QByteArray json(const QJsonObject &object)
 QString sha256Hex(const QByteArray &data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
+
+// A package entry naming the SHA-256 of data.
+QJsonObject entry(const QString &path, const QByteArray &data = "package bytes")
+{
+    return QJsonObject{{"path", path}, {"sha256", sha256Hex(data)}};
 }
 
 QJsonObject manifestWith(const QString &version, const QJsonObject &package)
@@ -68,6 +79,8 @@ private slots:
     void checkFindsNewerRelease();
     void manifestOutcome_data();
     void manifestOutcome();
+    void unsignedDocumentsAreRefused_data();
+    void unsignedDocumentsAreRefused();
     void latestJsonThatIsTheManifest();
     void checkErrors_data();
     void checkErrors();
@@ -79,6 +92,8 @@ private slots:
     void packageFileName();
     void downloadVerification_data();
     void downloadVerification();
+    void writeErrorFailsTheDownload();
+    void downloadKeepsTheHashItStartedWith();
     void downloadFailure_data();
     void downloadFailure();
     void progressLines_data();
@@ -89,7 +104,10 @@ private slots:
 
 private:
     void writeFile(const QString &path, const QByteArray &data);
+    // Both documents signed by the release key.
     void publish(const QJsonObject &manifest);
+    void publishAsIs(const QJsonObject &latest, const QJsonObject &manifest);
+    static QJsonObject pointerTo(const QJsonObject &manifest);
     // Runs one check and waits until it settles with updateAvailable or noUpdate.
     bool checkUntilSettled();
     QStringList logLines() const;
@@ -140,8 +158,18 @@ void tst_UpdateManager::writeFile(const QString &path, const QByteArray &data)
 
 void tst_UpdateManager::publish(const QJsonObject &manifest)
 {
-    writeFile(kLatestPath, json({{"latestVersion", manifest.value("version")}, {"url", "releases/manifest.json"}}));
-    writeFile(QStringLiteral("/update/VelmoShell/releases/manifest.json"), json(manifest));
+    publishAsIs(ReleaseSigner::sign(pointerTo(manifest)), ReleaseSigner::sign(manifest));
+}
+
+void tst_UpdateManager::publishAsIs(const QJsonObject &latest, const QJsonObject &manifest)
+{
+    writeFile(kLatestPath, json(latest));
+    writeFile(kManifestPath, json(manifest));
+}
+
+QJsonObject tst_UpdateManager::pointerTo(const QJsonObject &manifest)
+{
+    return QJsonObject{{"latestVersion", manifest.value("version")}, {"url", "releases/manifest.json"}};
 }
 
 bool tst_UpdateManager::checkUntilSettled()
@@ -226,7 +254,7 @@ void tst_UpdateManager::scheduling()
     QFETCH(bool, autoCheck);
     QFETCH(int, expectedHours);
 
-    publish(manifestWith("1.2.2", {{"path", "velmoshell.deb"}}));
+    publish(manifestWith("1.2.2", entry("velmoshell.deb")));
     m_manager->setCheckInterval(hours);
     m_manager->setAutoCheck(autoCheck);
     QSignalSpy none(m_manager, &UpdateManager::noUpdate);
@@ -246,7 +274,7 @@ void tst_UpdateManager::scheduling()
 
 void tst_UpdateManager::checkFindsNewerRelease()
 {
-    publish(manifestWith(QStringLiteral("1.2.3"), {{"path", "velmoshell_1.2.3_amd64.deb"}}));
+    publish(manifestWith(QStringLiteral("1.2.3"), entry("velmoshell_1.2.3_amd64.deb")));
     QSignalSpy available(m_manager, &UpdateManager::updateAvailable);
     m_manager->checkNow();
     QVERIFY(available.wait(10000));
@@ -265,7 +293,7 @@ void tst_UpdateManager::manifestOutcome_data()
     QTest::addColumn<QString>("line");   // the one log line expected, or empty
     QTest::addColumn<QString>("signal"); // "available", "none" or "" for neither
 
-    const QJsonObject deb{{"path", "velmoshell.deb"}};
+    const QJsonObject deb = entry("velmoshell.deb");
     QTest::newRow("newer") << manifestWith("1.3", deb) << "" << "available";
     QTest::newRow("same version") << manifestWith("1.2.2", deb) << "" << "none";
     QTest::newRow("older version") << manifestWith("1.1.9", deb) << "" << "none";
@@ -282,6 +310,12 @@ void tst_UpdateManager::manifestOutcome_data()
 
     QTest::newRow("empty path") << manifestWith("1.3", {{"sha256", "00"}})
                                 << "❌ Manifest路径为空，请稍后再试或联系技术支持。" << "";
+    const QString noHash = QStringLiteral("❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。");
+    QTest::newRow("no hash") << manifestWith("1.3", {{"path", "velmoshell.deb"}}) << noHash << "";
+    QTest::newRow("empty hash") << manifestWith("1.3", {{"path", "velmoshell.deb"}, {"sha256", ""}}) << noHash << "";
+    QTest::newRow("package not over https")
+        << manifestWith("1.3", entry("ftp://127.0.0.1/velmoshell.deb"))
+        << "❌ 更新地址必须使用 https: ftp://127.0.0.1/velmoshell.deb，请稍后再试或联系技术支持。" << "";
 }
 
 void tst_UpdateManager::manifestOutcome()
@@ -304,11 +338,51 @@ void tst_UpdateManager::manifestOutcome()
     QCOMPARE(m_server->requestCount(), 2);
 }
 
+void tst_UpdateManager::unsignedDocumentsAreRefused_data()
+{
+    QTest::addColumn<QString>("document"); // the one that is not properly signed
+    QTest::addColumn<QString>("how");      // "unsigned", "stranger", "changed" after signing, "garbage"
+    for (const char *document : {"latest", "manifest"}) {
+        for (const char *how : {"unsigned", "stranger", "changed", "garbage"})
+            QTest::addRow("%s %s", document, how) << QString::fromLatin1(document) << QString::fromLatin1(how);
+    }
+}
+
+void tst_UpdateManager::unsignedDocumentsAreRefused()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, how);
+
+    const QJsonObject manifest = manifestWith("1.3", entry("velmoshell.deb"));
+    QJsonObject latest = ReleaseSigner::sign(pointerTo(manifest));
+    QJsonObject signedManifest = ReleaseSigner::sign(manifest);
+    QJsonObject &bad = document == QLatin1String("latest") ? latest : signedManifest;
+    if (how == QLatin1String("unsigned")) {
+        bad.remove("signature");
+    } else if (how == QLatin1String("stranger")) {
+        bad = ReleaseSigner::signWithStrangerKey(bad);
+    } else if (how == QLatin1String("changed")) {
+        bad.insert(bad.contains("version") ? "version" : "latestVersion", "9.9");
+    } else {
+        bad.insert("signature", "not Base64 at all!");
+    }
+    publishAsIs(latest, signedManifest);
+
+    QSignalSpy available(m_manager, &UpdateManager::updateAvailable);
+    QSignalSpy none(m_manager, &UpdateManager::noUpdate);
+    m_manager->checkNow();
+    const QString url = m_server->url(document == QLatin1String("latest") ? kLatestPath : kManifestPath).toString();
+    QTRY_COMPARE_WITH_TIMEOUT(logLines(),
+                              QStringList{"❌ 更新信息没有有效的签名，已拒绝: " + url + "，请稍后再试或联系技术支持。"}, 10000);
+    QCOMPARE(available.count() + none.count(), 0);
+    QCOMPARE(m_server->requestCount(), document == QLatin1String("latest") ? 1 : 2);
+}
+
 void tst_UpdateManager::latestJsonThatIsTheManifest()
 {
     // The endpoint may serve the manifest itself; its package paths are relative to it.
     const QByteArray package = "package bytes";
-    writeFile(kLatestPath, json(manifestWith("1.3", {{"path", "pool/velmoshell.deb"}, {"sha256", sha256Hex(package)}})));
+    writeFile(kLatestPath, json(ReleaseSigner::sign(manifestWith("1.3", entry("pool/velmoshell.deb", package)))));
     writeFile(QStringLiteral("/update/VelmoShell/pool/velmoshell.deb"), package);
 
     QSignalSpy available(m_manager, &UpdateManager::updateAvailable);
@@ -336,7 +410,7 @@ void tst_UpdateManager::checkErrors_data()
     QTest::newRow("latest is an array") << "" << QByteArray("[1,2]") << QByteArray()
                                         << "❌ 无效的JSON响应，请稍后再试或联系技术支持。";
     QTest::newRow("manifest not JSON")
-        << "" << json({{"latestVersion", "1.3"}, {"url", "m.json"}}) << QByteArray("{broken")
+        << "" << json(ReleaseSigner::sign({{"latestVersion", "1.3"}, {"url", "m.json"}})) << QByteArray("{broken")
         << "❌ manifest JSON异常，请稍后再试或联系技术支持。";
 }
 
@@ -370,7 +444,7 @@ void tst_UpdateManager::retriesEndAfterThreeRequests()
 {
     QFETCH(QString, failing);
     const QString exhausted = QStringLiteral("❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。");
-    publish(manifestWith("1.3", {{"path", "velmoshell.deb"}}));
+    publish(manifestWith("1.3", entry("velmoshell.deb")));
     if (failing == QLatin1String("all")) {
         m_server->failNext(100);
     } else if (failing == QLatin1String("manifest")) {
@@ -401,7 +475,7 @@ void tst_UpdateManager::retriesEndAfterThreeRequests()
 void tst_UpdateManager::successfulCheckRestoresRetries()
 {
     // Two failures, then a complete check: a later outage still gets its three attempts.
-    publish(manifestWith("1.3", {{"path", "velmoshell.deb"}}));
+    publish(manifestWith("1.3", entry("velmoshell.deb")));
     m_server->failNext(2);
     QSignalSpy available(m_manager, &UpdateManager::updateAvailable);
     m_manager->checkNow();
@@ -429,7 +503,7 @@ void tst_UpdateManager::packageFileName()
 {
     QFETCH(QString, path);
     QFETCH(QString, fileName);
-    publish(manifestWith("1.3", {{"path", path}}));
+    publish(manifestWith("1.3", entry(path)));
     QVERIFY(checkUntilSettled());
     QCOMPARE(m_manager->downloadFilePath(), m_manager->updateDir() + QLatin1Char('/') + fileName);
 }
@@ -444,8 +518,6 @@ void tst_UpdateManager::downloadVerification_data()
     const QString path = QStringLiteral("velmoshell_1.3_amd64.deb");
     QTest::newRow("matching hash") << QJsonObject{{"path", path}, {"sha256", hash}} << true;
     QTest::newRow("upper-case hash") << QJsonObject{{"path", path}, {"sha256", hash.toUpper()}} << true;
-    QTest::newRow("no hash") << QJsonObject{{"path", path}} << true;
-    QTest::newRow("empty hash") << QJsonObject{{"path", path}, {"sha256", ""}} << true;
     QTest::newRow("wrong hash") << QJsonObject{{"path", path}, {"sha256", sha256Hex("other")}} << false;
 }
 
@@ -478,6 +550,11 @@ void tst_UpdateManager::downloadVerification()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), data);
         QCOMPARE(logLines(), (QStringList{started, "✅ 下载更新文件成功！", "文件路径：" + target}));
+        // The signed manifest stays beside the package for VelmoUpdater.
+        QFile manifest(UpdateManager::manifestPathFor(target));
+        QVERIFY(manifest.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(manifest.readAll()).object(),
+                 ReleaseSigner::sign(manifestWith("1.3", package)));
     } else {
         const QString line = QStringLiteral("Checksum验证失败！期望：%1,实际：%2，请稍后再试或联系技术支持。")
                                  .arg(sha256Hex("other"), sha256Hex(data));
@@ -486,6 +563,53 @@ void tst_UpdateManager::downloadVerification()
         QCOMPARE(finished.count(), 0);
     }
     QCOMPARE(UpdateManager::sha256(target), passes ? sha256Hex(data) : QString());
+}
+
+void tst_UpdateManager::writeErrorFailsTheDownload()
+{
+    const QByteArray data(1024 * 1024, 'p');
+    publish(manifestWith("1.3", entry("velmoshell.deb", data)));
+    writeFile(QStringLiteral("/update/VelmoShell/releases/velmoshell.deb"), data);
+    QVERIFY(checkUntilSettled());
+
+    // A full disk: no file of this process may grow beyond 64 KiB for now.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    auto restore = qScopeGuard([&previous] { setrlimit(RLIMIT_FSIZE, &previous); });
+
+    QSignalSpy finished(m_manager, &UpdateManager::downloadFinished);
+    m_log->clear();
+    m_manager->startDownload();
+    QTRY_COMPARE_WITH_TIMEOUT(logLines(), (QStringList{"开始下载更新包...", "❌ 无法写入文件，请检查文件权限或联系技术支持。"}),
+                              10000);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!QFile::exists(m_manager->downloadFilePath()));
+    QVERIFY(!QFile::exists(UpdateManager::manifestPathFor(m_manager->downloadFilePath())));
+}
+
+void tst_UpdateManager::downloadKeepsTheHashItStartedWith()
+{
+    const QByteArray data(1024 * 1024, 'a');
+    publish(manifestWith("1.3", entry("velmoshell.deb", data)));
+    writeFile(QStringLiteral("/update/VelmoShell/releases/velmoshell.deb"), data);
+    QVERIFY(checkUntilSettled());
+    m_server->setThrottle(16 * 1024, 100); // about six seconds for the package
+
+    QSignalSpy finished(m_manager, &UpdateManager::downloadFinished);
+    m_manager->startDownload();
+    // A check finishing meanwhile describes another release under the same package name.
+    publish(manifestWith("1.4", entry("velmoshell.deb", "the next release")));
+    QVERIFY(checkUntilSettled());
+    QVERIFY(finished.isEmpty());
+
+    QVERIFY(finished.wait(30000));
+    QFile manifest(UpdateManager::manifestPathFor(finished.first().first().toString()));
+    QVERIFY(manifest.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(manifest.readAll()).object().value("version").toString(), QStringLiteral("1.3"));
 }
 
 void tst_UpdateManager::downloadFailure_data()
@@ -504,7 +628,7 @@ void tst_UpdateManager::downloadFailure()
     QFETCH(QString, linePrefix);
 
     if (status != 0) {
-        publish(manifestWith("1.3", {{"path", "velmoshell.deb"}}));
+        publish(manifestWith("1.3", entry("velmoshell.deb")));
         m_server->setStatusFor(QStringLiteral("/update/VelmoShell/releases/velmoshell.deb"), status);
         QVERIFY(checkUntilSettled());
     }
@@ -527,7 +651,7 @@ void tst_UpdateManager::progressLines()
 {
     QFETCH(bool, knownSize);
     const QByteArray data(3 * 1024 * 1024 + 5, 'v');
-    publish(manifestWith("1.3", {{"path", "velmoshell.deb"}}));
+    publish(manifestWith("1.3", entry("velmoshell.deb", data)));
     writeFile(QStringLiteral("/update/VelmoShell/releases/velmoshell.deb"), data);
     QVERIFY(checkUntilSettled());
     m_server->setSendContentLength(knownSize);

@@ -1,13 +1,17 @@
 #include "FakePkexec.h"
+#include "ReleaseSigner.h"
 #include "TestMain.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 // Runs VelmoUpdater as a child process with its own temporary folder and cache folder, and a
-// fake pkexec on PATH that records what it was asked to install.
+// fake pkexec in the tool folder of this test build that records what it was asked to install.
 class tst_Updater : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,10 @@ private slots:
 
 private:
     void start(const QStringList &arguments);
+    // A package file with its release manifest beside it, as the update manager leaves them:
+    // "signed", "unsigned", "stranger" (signed by an unknown key), "other hash" (signed, for other
+    // bytes) or "none" (no manifest).
+    QString writePackage(const QString &fileName, const QByteArray &data, const QString &manifest);
     QString tempFolder() const { return m_dir->path() + QStringLiteral("/tmp"); }
     QString logFolder() const { return m_dir->path() + QStringLiteral("/cache/VelmoUpdater/updates"); }
     QString logPath() const { return logFolder() + QStringLiteral("/VelmoUpdater.log"); }
@@ -66,6 +74,29 @@ void tst_Updater::start(const QStringList &arguments)
     QVERIFY(m_process->waitForStarted());
 }
 
+QString tst_Updater::writePackage(const QString &fileName, const QByteArray &data, const QString &manifest)
+{
+    const QString path = m_dir->path() + QLatin1Char('/') + fileName;
+    QFile package(path);
+    if (!package.open(QIODevice::WriteOnly) || package.write(data) != data.size())
+        return QString();
+    if (manifest == QLatin1String("none"))
+        return path;
+    const QByteArray hashed = manifest == QLatin1String("other hash") ? QByteArray("other bytes") : data;
+    const QJsonObject entry{{"path", fileName},
+                            {"sha256", QString::fromLatin1(QCryptographicHash::hash(hashed, QCryptographicHash::Sha256).toHex())}};
+    QJsonObject document{{"version", "1.2.3"},
+                         {"files", QJsonObject{{"linux-x64", QJsonObject{{"deb", entry}, {"rpm", entry}}}}}};
+    if (manifest == QLatin1String("stranger"))
+        document = ReleaseSigner::signWithStrangerKey(document);
+    else if (manifest != QLatin1String("unsigned"))
+        document = ReleaseSigner::sign(document);
+    QFile file(path + QStringLiteral(".manifest.json"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0)
+        return QString();
+    return path;
+}
+
 QStringList tst_Updater::logMessages() const
 {
     QFile file(logPath());
@@ -105,28 +136,37 @@ void tst_Updater::invalidArgumentCount()
 void tst_Updater::install_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("manifest"); // as writePackage takes it; "" : no package at all
     QTest::addColumn<QStringList>("toolArguments"); // before the package path; empty: nothing started
+    QTest::addColumn<QString>("refusal"); // start of the log line that refuses the package
 
-    QTest::newRow("deb") << "velmoshell_1.2.3_amd64.deb" << true << QStringList{"dpkg", "-i"};
-    QTest::newRow("rpm") << "velmoshell-1.2.3.x86_64.rpm" << true << QStringList{"rpm", "-Uvh"};
-    QTest::newRow("upper-case DEB") << "VELMOSHELL_1.2.3_AMD64.DEB" << true << QStringList();
-    QTest::newRow("other suffix") << "velmoshell-1.2.3.tar.gz" << true << QStringList();
-    QTest::newRow("missing package") << "velmoshell_1.2.3_amd64.deb" << false << QStringList();
+    const QString deb = QStringLiteral("velmoshell_1.2.3_amd64.deb");
+    QTest::newRow("deb") << deb << "signed" << QStringList{"dpkg", "-i"} << "";
+    QTest::newRow("rpm") << "velmoshell-1.2.3.x86_64.rpm" << "signed" << QStringList{"rpm", "-Uvh"} << "";
+    QTest::newRow("upper-case DEB") << "VELMOSHELL_1.2.3_AMD64.DEB" << "signed" << QStringList() << "";
+    QTest::newRow("other suffix") << "velmoshell-1.2.3.tar.gz" << "signed" << QStringList() << "";
+    QTest::newRow("missing package") << deb << "" << QStringList() << "";
+    QTest::newRow("no manifest") << deb << "none" << QStringList()
+                                 << "ERROR: package or its manifest cannot be moved to ";
+    QTest::newRow("unsigned manifest") << deb << "unsigned" << QStringList()
+                                       << "ERROR: the release manifest is not signed by the release key";
+    QTest::newRow("manifest signed by another key")
+        << deb << "stranger" << QStringList() << "ERROR: the release manifest is not signed by the release key";
+    QTest::newRow("package swapped after the download")
+        << deb << "other hash" << QStringList() << "ERROR: package SHA-256 ";
 }
 
 void tst_Updater::install()
 {
     QFETCH(QString, fileName);
-    QFETCH(bool, present);
+    QFETCH(QString, manifest);
     QFETCH(QStringList, toolArguments);
+    QFETCH(QString, refusal);
 
-    const QString package = m_dir->path() + QLatin1Char('/') + fileName;
-    if (present) {
-        QFile file(package);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("package");
-    }
+    const QByteArray data = "package bytes";
+    const bool present = !manifest.isEmpty();
+    const QString package = present ? writePackage(fileName, data, manifest) : m_dir->path() + QLatin1Char('/') + fileName;
+    QVERIFY(!package.isEmpty());
     const QString appDir = m_dir->path() + QStringLiteral("/app");
     start({appDir, package});
     QVERIFY(m_process->waitForFinished());
@@ -134,6 +174,14 @@ void tst_Updater::install()
 
     const bool installs = !toolArguments.isEmpty();
     QCOMPARE(m_process->exitCode(), installs ? 0 : 255);
+
+    // The checks between "launch installer begin" and the result depend on the row.
+    QStringList messages = logMessages();
+    const int begin = messages.indexOf(QStringLiteral("launch installer begin"));
+    const int result = messages.indexOf(QRegularExpression(QStringLiteral("launchInstaller result=\\d")));
+    QVERIFY2(begin > 0 && result > begin, qPrintable(messages.join(QLatin1Char('\n'))));
+    const QStringList checks = messages.mid(begin + 1, result - begin - 1);
+    messages.remove(begin + 1, result - begin - 1);
 
     const QString lock = tempFolder() + QStringLiteral("/velmoshell.lock");
     const QStringList expected = {
@@ -157,11 +205,40 @@ void tst_Updater::install()
         QStringLiteral("Updater Result = %1").arg(installs ? 1 : 0),
         QStringLiteral("VelmoUpdater Exit"),
     };
-    QCOMPARE(logMessages(), expected);
+    QCOMPARE(messages, expected);
+
+    const bool checked = installs || !refusal.isEmpty();
+    if (!checked) {
+        QVERIFY2(checks.isEmpty(), qPrintable(checks.join(QLatin1Char('\n'))));
+        QVERIFY(!m_pkexec->wasStarted());
+        return;
+    }
+    // The package left the download folder for a private one before it was checked.
+    const QString movedPrefix = QStringLiteral("Package moved to ");
+    const QString moved = checks.value(0).startsWith(movedPrefix) ? checks.value(0).mid(movedPrefix.size()) : QString();
+    if (refusal.startsWith(QLatin1String("ERROR: package or its manifest"))) {
+        QCOMPARE(checks.size(), 1);
+        QVERIFY2(checks.first().startsWith(refusal), qPrintable(checks.first()));
+    } else {
+        QVERIFY2(!moved.isEmpty(), qPrintable(checks.join(QLatin1Char('\n'))));
+        const QFileInfo folder(QFileInfo(moved).absolutePath());
+        QVERIFY(folder.absolutePath() == tempFolder() && folder.fileName().startsWith(QLatin1String("velmoshell-install-")));
+        QCOMPARE(int(folder.permissions() & 0x0077), 0); // neither group nor others get in
+        QCOMPARE(QFileInfo(moved).fileName(), fileName);
+        QVERIFY(!QFileInfo::exists(package));
+        QCOMPARE(checks.size(), 2);
+        if (installs) {
+            QCOMPARE(checks.at(1), QStringLiteral("Package verified, SHA-256 ")
+                                       + QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex()));
+        } else {
+            QVERIFY2(checks.at(1).startsWith(refusal), qPrintable(checks.at(1)));
+        }
+    }
 
     if (installs) {
-        // pkexec runs detached and may still be writing its record.
-        QTRY_COMPARE(m_pkexec->recordedArguments(), toolArguments + QStringList{package});
+        // pkexec runs detached and may still be writing its record; tools go by absolute path.
+        QTRY_COMPARE(m_pkexec->recordedArguments(),
+                     (QStringList{m_pkexec->toolPath(toolArguments.first())} + toolArguments.mid(1) + QStringList{moved}));
     } else {
         QVERIFY(!m_pkexec->wasStarted());
     }
@@ -169,10 +246,8 @@ void tst_Updater::install()
 
 void tst_Updater::lockFileKeepsItWaiting()
 {
-    const QString package = m_dir->path() + QStringLiteral("/velmoshell_1.2.3_amd64.deb");
-    QFile file(package);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString package = writePackage(QStringLiteral("velmoshell_1.2.3_amd64.deb"), "deb", QStringLiteral("signed"));
+    QVERIFY(!package.isEmpty());
     QFile lock(tempFolder() + QStringLiteral("/velmoshell.lock"));
     QVERIFY(lock.open(QIODevice::WriteOnly));
     lock.close();
@@ -189,21 +264,19 @@ void tst_Updater::lockFileKeepsItWaiting()
     const int released = messages.indexOf(QStringLiteral("lock released"));
     QVERIFY(released > 0);
     QCOMPARE(messages.at(released - 1), QStringLiteral("lock exists"));
-    QTRY_COMPARE(m_pkexec->recordedArguments(), (QStringList{"dpkg", "-i", package}));
+    QTRY_COMPARE(m_pkexec->recordedArguments().mid(0, 2), (QStringList{m_pkexec->toolPath("dpkg"), "-i"}));
 }
 
 void tst_Updater::runsWithoutLogFolder()
 {
     QVERIFY(QDir(logFolder()).removeRecursively());
-    const QString package = m_dir->path() + QStringLiteral("/velmoshell_1.2.3_amd64.deb");
-    QFile file(package);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString package = writePackage(QStringLiteral("velmoshell_1.2.3_amd64.deb"), "deb", QStringLiteral("signed"));
+    QVERIFY(!package.isEmpty());
 
     start({m_dir->path(), package});
     QVERIFY(m_process->waitForFinished());
     QCOMPARE(m_process->exitCode(), 0);
-    QTRY_COMPARE(m_pkexec->recordedArguments(), (QStringList{"dpkg", "-i", package}));
+    QTRY_COMPARE(m_pkexec->recordedArguments().mid(0, 2), (QStringList{m_pkexec->toolPath("dpkg"), "-i"}));
     QVERIFY(!QFileInfo::exists(logFolder()));
 }
 
