@@ -165,6 +165,7 @@ private:
         TerminalKeys::KeyModes keys;
         TerminalKeys::MouseReport mouse;
         bool alternateScreen = false;
+        bool bracketedPaste = false;
     };
     InputModes inputModes();
     bool reportMouse(QMouseEvent *event, TerminalKeys::MouseEventKind kind);

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollBar>
 
@@ -54,6 +55,7 @@ TerminalWidget::InputModes TerminalWidget::inputModes()
                                ? TerminalKeys::MouseEncoding::Sgr
                                : TerminalKeys::MouseEncoding::Default;
     modes.alternateScreen = state.value(QLatin1String("alternateScreen")).toBool();
+    modes.bracketedPaste = state.value(QLatin1String("bracketedPaste")).toBool();
     return modes;
 }
 
@@ -362,10 +364,27 @@ void TerminalWidget::copy()
 
 void TerminalWidget::paste()
 {
-    const QString text = QApplication::clipboard()->text(QClipboard::Clipboard);
+    QString text = normalizeLineEnds(QApplication::clipboard()->text(QClipboard::Clipboard));
     if (text.isEmpty())
         return;
-    emit localInput(normalizeLineEnds(text));
+    const QString start = QStringLiteral("\x1b[200~");
+    const QString end = QStringLiteral("\x1b[201~");
+    if (inputModes().bracketedPaste) {
+        // A marker inside the text would close the bracket early and run the rest as typed.
+        text.remove(start).remove(end);
+        emit localInput(start + text + end);
+        return;
+    }
+    // Without the bracket every line break runs what precedes it at once.
+    if (text.contains(QLatin1Char('\n'))) {
+        const qsizetype lines = text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, tr("确认粘贴"), tr("要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？").arg(lines),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    emit localInput(text);
 }
 
 void TerminalWidget::contextMenuEvent(QContextMenuEvent *event)

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 
@@ -417,20 +418,75 @@ private slots:
         QVERIFY(!w.hasSelection());
     }
 
-    void pasteNormalisesLineEnds()
+    void paste_data()
     {
-        TerminalWidget w;
-        QSignalSpy input(&w, &TerminalWidget::localInput);
-        QApplication::clipboard()->setText(QStringLiteral("ls -l\r\npwd\rexit\n"));
-        QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::keyClick(&w, Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(input.size(), 2);
-        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("ls -l\npwd\nexit\n"));
-        QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("ls -l\npwd\nexit\n"));
+        QTest::addColumn<bool>("bracketed");   // the server switched bracketed paste on
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("answer");   // "": no question; "yes" or "no" to it
+        QTest::addColumn<int>("lines");        // counted in the question
+        QTest::addColumn<QString>("sent");     // empty: nothing goes out
+        const QString start = QStringLiteral("\x1b[200~");
+        const QString end = QStringLiteral("\x1b[201~");
 
-        QApplication::clipboard()->clear();
-        w.paste();
-        QCOMPARE(input.size(), 2);
+        QTest::newRow("one line") << false << "ls -l" << "" << 0 << "ls -l";
+        QTest::newRow("line ends normalised, sent after yes")
+            << false << "ls -l\r\npwd\rexit\n" << "yes" << 3 << "ls -l\npwd\nexit\n";
+        QTest::newRow("several lines refused") << false << "rm -rf build\nmake" << "no" << 2 << "";
+        QTest::newRow("one line with its line feed asks too") << false << "make install\n" << "no" << 1 << "";
+        QTest::newRow("empty clipboard") << false << "" << "" << 0 << "";
+        QTest::newRow("bracketed line") << true << "pwd" << "" << 0 << start + "pwd" + end;
+        QTest::newRow("bracketed lines, no question")
+            << true << "ls -l\r\npwd\n" << "" << 0 << start + "ls -l\npwd\n" + end;
+        QTest::newRow("markers inside cannot close the bracket")
+            << true << "a" + end + "rm -rf ~\n" + start << "" << 0 << start + "arm -rf ~\n" + end;
+    }
+
+    void paste()
+    {
+        QFETCH(bool, bracketed);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, answer);
+        QFETCH(int, lines);
+        QFETCH(QString, sent);
+
+        TerminalWidget w;
+        if (bracketed)
+            QVERIFY(feed(w, QStringLiteral("\x1b[?2004hprompt$ "), QStringLiteral("prompt$")));
+        else
+            QVERIFY(feed(w, QStringLiteral("\x1b[?2004h\x1b[?2004lprompt$ "), QStringLiteral("prompt$")));
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        if (clipboard.isEmpty())
+            QApplication::clipboard()->clear();
+        else
+            QApplication::clipboard()->setText(clipboard);
+
+        // Either keyboard path pastes; both go through one function.
+        for (const auto &[key, modifier] : {std::pair{Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier},
+                                            std::pair{Qt::Key_Insert, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+            QString asked;
+            bool handled = false;
+            ModalHelper::whenModalAppears([&](QWidget *modal) {
+                handled = true;
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                if (!box)
+                    return;
+                asked = box->text();
+                QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::No));
+                box->button(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+            }, answer.isEmpty() ? 0 : 10000);
+            input.clear();
+            QTest::keyClick(&w, key, modifier);
+            QTRY_VERIFY(handled);
+            if (answer.isEmpty()) {
+                QVERIFY2(asked.isEmpty(), qPrintable(asked));
+            } else {
+                QCOMPARE(asked, QStringLiteral("要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？").arg(lines));
+            }
+            QCOMPARE(input.size(), sent.isEmpty() ? 0 : 1);
+            if (!sent.isEmpty())
+                QCOMPARE(input.first().first().toString(), sent);
+        }
+        ModalHelper::reset();
     }
 
     void commandWindowText()

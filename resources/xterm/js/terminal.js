@@ -80,12 +80,13 @@
     return buffer.viewportY >= buffer.baseY;
   };
 
-  // What the running program asked of keys and mouse: cursor-key mode, mouse reporting, and
-  // whether it runs on the alternate screen (where the wheel becomes arrow keys).
+  // What the running program asked of keys, mouse and pastes: cursor-key mode, mouse reporting,
+  // whether it runs on the alternate screen (where the wheel becomes arrow keys) and whether it
+  // wants pastes wrapped in bracketed-paste markers.
   globalThis.getInputModes = function () {
     if (!term) {
       return { applicationCursorKeys: false, mouseTracking: 'none', mouseEncoding: 'DEFAULT',
-               alternateScreen: false };
+               alternateScreen: false, bracketedPaste: false };
     }
     const mouse = term._core && term._core.coreMouseService;
     return {
@@ -93,6 +94,7 @@
       mouseTracking: term.modes.mouseTrackingMode,
       mouseEncoding: mouse ? mouse.activeEncoding : 'DEFAULT',
       alternateScreen: term.buffer.active.type === 'alternate',
+      bracketedPaste: !!term.modes.bracketedPasteMode,
     };
   };
 
