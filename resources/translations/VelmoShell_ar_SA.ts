@@ -617,6 +617,14 @@
         <source>清空屏幕</source>
         <translation>مسح الشاشة</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>تأكيد اللصق</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>يحتوي النص الملصق على %1 سطر، وسيُنفَّذ كل سطر فورًا كأمر. هل تريد إرساله؟</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ تعذّر تشغيل برنامج التحديث: %1. يُرجى المحاولة لاحقًا أو التواصل مع الدعم الفني.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ رُفضت حزمة التحديث لعدم وجود قيمة تحقق موقّعة لها. يُرجى المحاولة لاحقًا أو التواصل مع الدعم الفني.</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ يجب أن يستخدم عنوان التحديث https: %1. يُرجى المحاولة لاحقًا أو التواصل مع الدعم الفني.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ رُفضت معلومات التحديث لعدم وجود توقيع صالح: %1. يُرجى المحاولة لاحقًا أو التواصل مع الدعم الفني.</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,14 @@ Nouvo lanprent: %1</translation>
         <source>清空屏幕</source>
         <translation>Netway ekran</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>Konfirm koler</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>Sa ki ou pe koler i annan %1 lalign, e sak lalign pou ganny egzekite toudswit konman en komann. Anvoy li?</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Pa kapab lans program mizazour: %1. Esey ankor pli tar oubyen kontakte sipor teknik.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ Pake mizazour in ganny refize: i napa en valer verifikasyon ki&apos;n ganny sinyen. Esey ankor pli tar oubyen kontakte sipor teknik.</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Adres mizazour i bezwen servi https: %1. Esey ankor pli tar oubyen kontakte sipor teknik.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Lenformasyon mizazour in ganny refize, i napa en siyatir valid: %1. Esey ankor pli tar oubyen kontakte sipor teknik.</translation>
     </message>
 </context>
 <context>

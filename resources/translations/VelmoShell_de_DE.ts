@@ -617,6 +617,14 @@ Neuer Fingerabdruck: %1</translation>
         <source>清空屏幕</source>
         <translation>Bildschirm leeren</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>Einfügen bestätigen</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>Der einzufügende Text hat %1 Zeilen; jede Zeile wird sofort als Befehl ausgeführt. Senden?</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Aktualisierungsprogramm kann nicht gestartet werden: %1. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ Das Update-Paket wurde abgelehnt, weil es keine signierte Prüfsumme hat. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Update-Adressen müssen https verwenden: %1. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Die Update-Informationen haben keine gültige Signatur und wurden abgelehnt: %1. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,14 @@ New fingerprint: %1</translation>
         <source>清空屏幕</source>
         <translation>Clear screen</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>Confirm paste</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>The text to paste has %1 lines, and each line runs at once as a command. Send it?</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@ New fingerprint: %1</translation>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Cannot start the updater: %1. Please try again later or contact support.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ The update package was refused: it has no signed checksum. Please try again later or contact support.</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Update addresses must use https: %1. Please try again later or contact support.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ The update information has no valid signature and was refused: %1. Please try again later or contact support.</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,14 @@ Nueva huella: %1</translation>
         <source>清空屏幕</source>
         <translation>Limpiar pantalla</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>Confirmar pegado</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>El texto que va a pegar tiene %1 líneas y cada línea se ejecutará de inmediato como un comando. ¿Enviarlo?</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@ Nueva huella: %1</translation>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ No se puede iniciar el programa de actualización: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ Se rechazó el paquete de actualización: no tiene una suma de comprobación firmada. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Las direcciones de actualización deben usar https: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ La información de actualización no tiene una firma válida y se rechazó: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
 </context>
 <context>

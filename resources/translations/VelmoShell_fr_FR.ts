@@ -617,6 +617,14 @@ Nouvelle empreinte : %1</translation>
         <source>清空屏幕</source>
         <translation>Effacer l&apos;écran</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>Confirmer le collage</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>Le texte à coller compte %1 lignes, et chaque ligne sera exécutée aussitôt comme une commande. L&apos;envoyer ?</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Impossible de lancer le programme de mise à jour : %1. Réessayez plus tard ou contactez l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ Le paquet de mise à jour a été refusé : il n&apos;a pas de somme de contrôle signée. Réessayez plus tard ou contactez l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Les adresses de mise à jour doivent utiliser https : %1. Réessayez plus tard ou contactez l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Les informations de mise à jour n&apos;ont pas de signature valide et ont été refusées : %1. Réessayez plus tard ou contactez l&apos;assistance.</translation>
     </message>
 </context>
 <context>

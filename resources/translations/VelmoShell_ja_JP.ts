@@ -617,6 +617,14 @@
         <source>清空屏幕</source>
         <translation>画面をクリア</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>貼り付けの確認</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>貼り付ける内容は %1 行あり、各行はすぐにコマンドとして実行されます。送信しますか？</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ 更新プログラムを起動できません: %1。しばらくしてから再試行するか、サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ 署名されたチェックサムがないため、更新パッケージを拒否しました。しばらくしてから再試行するか、サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ 更新アドレスは https を使用する必要があります: %1。しばらくしてから再試行するか、サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ 更新情報に有効な署名がないため拒否しました: %1。しばらくしてから再試行するか、サポートにお問い合わせください。</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,14 @@
         <source>清空屏幕</source>
         <translation>화면 지우기</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>붙여넣기 확인</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>붙여넣을 내용이 %1줄이며, 각 줄은 즉시 명령으로 실행됩니다. 보내시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ 업데이트 프로그램을 시작할 수 없습니다: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ 서명된 체크섬이 없어 업데이트 패키지를 거부했습니다. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ 업데이트 주소는 https를 사용해야 합니다: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ 업데이트 정보에 유효한 서명이 없어 거부했습니다: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
 </context>
 <context>

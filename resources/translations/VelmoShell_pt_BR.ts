@@ -617,6 +617,14 @@ Nova impressão digital: %1</translation>
         <source>清空屏幕</source>
         <translation>Limpar tela</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>Confirmar colagem</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>O texto a colar tem %1 linhas, e cada linha será executada imediatamente como um comando. Enviar?</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@ Nova impressão digital: %1</translation>
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Não foi possível iniciar o programa de atualização: %1. Tente novamente mais tarde ou entre em contato com o suporte.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ O pacote de atualização foi recusado: ele não tem uma soma de verificação assinada. Tente novamente mais tarde ou entre em contato com o suporte.</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Os endereços de atualização devem usar https: %1. Tente novamente mais tarde ou entre em contato com o suporte.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ As informações de atualização não têm assinatura válida e foram recusadas: %1. Tente novamente mais tarde ou entre em contato com o suporte.</translation>
     </message>
 </context>
 <context>

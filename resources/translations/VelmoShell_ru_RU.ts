@@ -617,6 +617,14 @@
         <source>清空屏幕</source>
         <translation>Очистить экран</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>Подтверждение вставки</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>Вставляемый текст содержит строк: %1, и каждая строка сразу выполнится как команда. Отправить?</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Не удаётся запустить программу обновления: %1. Повторите попытку позже или обратитесь в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ Пакет обновления отклонён: у него нет подписанной контрольной суммы. Повторите попытку позже или обратитесь в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Адрес обновления должен использовать https: %1. Повторите попытку позже или обратитесь в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ Сведения об обновлении не имеют действительной подписи и отклонены: %1. Повторите попытку позже или обратитесь в службу поддержки.</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,14 @@
         <source>清空屏幕</source>
         <translation>ล้างหน้าจอ</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>ยืนยันการวาง</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>ข้อความที่จะวางมี %1 บรรทัด และแต่ละบรรทัดจะถูกเรียกใช้เป็นคำสั่งทันที ต้องการส่งหรือไม่</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ ไม่สามารถเริ่มโปรแกรมอัปเดตได้: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ ปฏิเสธแพ็กเกจอัปเดตเนื่องจากไม่มีค่าตรวจสอบที่ลงลายมือชื่อ โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ ที่อยู่สำหรับอัปเดตต้องใช้ https: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ ข้อมูลอัปเดตไม่มีลายมือชื่อที่ถูกต้องจึงถูกปฏิเสธ: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
 </context>
 <context>

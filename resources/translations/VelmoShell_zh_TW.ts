@@ -617,6 +617,14 @@
         <source>清空屏幕</source>
         <translation>清除螢幕</translation>
     </message>
+    <message>
+        <source>确认粘贴</source>
+        <translation>確認貼上</translation>
+    </message>
+    <message>
+        <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
+        <translation>要貼上的內容有 %1 行，每一行都會立即作為命令執行。是否傳送？</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -786,6 +794,18 @@
     <message>
         <source>❌ 无法启动更新程序: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ 無法啟動更新程式: %1，請稍後再試或聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source>❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。</source>
+        <translation>❌ 更新套件沒有經過簽署的校驗值，已拒絕，請稍後再試或聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source>❌ 更新地址必须使用 https: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ 更新位址必須使用 https: %1，請稍後再試或聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
+        <translation>❌ 更新資訊沒有有效的簽章，已拒絕: %1，請稍後再試或聯絡技術支援。</translation>
     </message>
 </context>
 <context>
