@@ -310,10 +310,11 @@ void SftpDialog::appendStatus(const QString &text)
 void SftpDialog::onHostKeyUnknown(const QString &host, const QString &fingerprint)
 {
     // The same question, answers and texts as a terminal's; window-modal and answered through
-    // signals, so closing the dialog instead of answering ends the wait as a rejection.
+    // signals. Closing the question, or the dialog, counts as a rejection.
     const QString context = QStringLiteral("MainWindow");
     auto *box = new QMessageBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
     box->setWindowTitle(
         TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "SSH指纹验证"))));
     box->setText(TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "未知的地址: %1")))
@@ -327,16 +328,17 @@ void SftpDialog::onHostKeyUnknown(const QString &host, const QString &fingerprin
     TranslationManager::registerButton(once, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "接受一次")), context);
     TranslationManager::registerButton(save, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "信任并保存")), context);
     TranslationManager::registerButton(reject, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "拒绝")), context);
+    box->setEscapeButton(reject);
     // Tied to the controller: a box torn down together with the dialog answers nobody.
     SftpController *controller = m_controller;
-    connect(box, &QMessageBox::finished, controller, [controller, box, save, reject] {
+    connect(box, &QMessageBox::finished, controller, [controller, box, once, save] {
         QAbstractButton *clicked = box->clickedButton();
-        if (clicked == reject)
-            emit controller->hostKeyRejected();
-        else if (clicked == save)
+        if (clicked == save)
             emit controller->hostKeyAcceptedSave();
-        else
+        else if (clicked == once)
             emit controller->hostKeyAcceptedOnce();
+        else
+            emit controller->hostKeyRejected();
     });
     box->open();
 }

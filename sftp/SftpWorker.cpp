@@ -67,9 +67,11 @@ void SftpWorker::sftpWorkerInit()
     connect(session, &SshSession::hostKeyUnknown, this, &SftpWorker::hostKeyUnknown, Qt::DirectConnection);
     connect(this, &SftpWorker::hostKeyAcceptedOnce, session, &SshSession::hostKeyAcceptedOnce, Qt::DirectConnection);
     connect(this, &SftpWorker::hostKeyAcceptedSave, session, &SshSession::hostKeyAcceptedSave, Qt::DirectConnection);
-    connect(this, &SftpWorker::hostKeyRejected, session, &SshSession::hostKeyRejected, Qt::DirectConnection);
+    // The flag first: the relayed answer ends the session's wait on this thread at once, and the
+    // failure text read then must already see the rejection.
     connect(this, &SftpWorker::hostKeyRejected, session, [this] { m_hostKeyRejected.store(true); },
             Qt::DirectConnection);
+    connect(this, &SftpWorker::hostKeyRejected, session, &SshSession::hostKeyRejected, Qt::DirectConnection);
 
     if (!session->open(false)) {
         qCWarning(sshLog) << "m_sftpSsh is not open";

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -94,6 +95,8 @@ private slots:
     void localDoubleClickUploads();
     void drops();
     void hostKeyQuestionFromDialog();
+    void hostKeyQuestionEndedWithoutAnswer_data();
+    void hostKeyQuestionEndedWithoutAnswer();
     void closedWhileAskingForHostKey();
     void setUpFailureInStatusLog();
     void closingDuringTransfer();
@@ -566,6 +569,33 @@ void TestSftpDialog::hostKeyQuestionFromDialog()
     QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
     QVERIFY(knownHosts.open(QIODevice::ReadOnly));
     QCOMPARE(knownHosts.readAll(), (SshServer::host() + QLatin1Char(' ') + m_fingerprint + QLatin1Char('\n')).toUtf8());
+}
+
+void TestSftpDialog::hostKeyQuestionEndedWithoutAnswer_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("closed without a button") << "reject";
+}
+
+void TestSftpDialog::hostKeyQuestionEndedWithoutAnswer()
+{
+    // Only a button that accepts accepts; every other end of the question is a rejection.
+    QFETCH(QString, how);
+    SftpTest::forgetHosts();
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        if (how == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->reject();
+    });
+    openDialog(config());
+    QTRY_VERIFY2_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：主机密钥未被接受")), qPrintable(statusLog()), 20000);
+    QVERIFY(ModalHelper::allAnswered());
+    QCOMPARE(remoteTree()->model()->rowCount(), 0);
+    QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/.ssh/known_hosts")));
 }
 
 void TestSftpDialog::closedWhileAskingForHostKey()
