@@ -13,6 +13,7 @@ PACKAGES=(
   libssh2-1-dev libssl-dev openssl zlib1g-dev
   openssh-server openssh-client python3 python3-paramiko python3-cryptography
   xvfb xauth imagemagick fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
+  tmux vim
   dpkg-dev xz-utils ca-certificates
 )
 command -v node >/dev/null 2>&1 || PACKAGES+=(nodejs)

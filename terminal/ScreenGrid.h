@@ -2,9 +2,11 @@
 
 #include "TermCell.h"
 
-// The native copy of the engine's buffer: rows of cells indexed by absolute buffer line
-// (0 = oldest line the engine keeps). Lines not yet received are empty rows. Plain data,
-// owned by one TerminalWidget and used on the GUI thread only.
+#include <QJsonArray>
+
+// The native copy of the engine's buffer: rows of cells indexed by buffer line (0 = oldest
+// line the engine keeps). Lines not yet received are empty rows. Plain data, owned by one
+// TerminalWidget and used on the GUI thread only.
 class ScreenGrid
 {
 public:
@@ -16,23 +18,26 @@ public:
     bool hasLine(int line) const { return line >= 0 && line < m_lines.size(); }
     const TermRow &line(int line) const { return m_lines.at(line); }
 
-    // Writes one cell; a write ends the row's content at that cell (or at its continuation).
-    void setCell(int row, int col, const QString &text);
-    // Replaces a whole row by the text of a flush line, columns following the emulator's widths.
-    void setLine(int row, const QString &text);
+    // Replaces a whole row by the runs of a change message: fg, bg and text for each run of
+    // cells sharing colours and attributes; columns after the last run become default cells.
+    void setRuns(int row, const QJsonArray &runs);
+    // Lines the engine dropped from the top of its buffer go here too, so line numbers agree.
+    void dropFront(int count);
+    // Forgets lines from `count` on (the engine's buffer got shorter).
+    void truncate(int count);
 
     // Copies of lines top .. top + rows - 1 (shared rows, no cell copied); missing lines become
     // rows of default cells.
     TermLines viewport(int top, int rows) const;
 
-    // Same width rule as the emulator (xterm.js Unicode 6 tables), so columns never drift.
-    static bool isFullWidthChar(uint codePoint);
-    // Characters that join the previous cell instead of taking a column of their own.
-    static bool isZeroWidthChar(uint codePoint);
+    // Markers in a run's text (noncharacters, never part of real text).
+    static constexpr char16_t kEmptyMarker = 0xFDD0;        // a cell without a character
+    static constexpr char16_t kContinuationMarker = 0xFDD1; // right half of the wide character before
+    static constexpr char16_t kClusterOpen = 0xFDD2;        // one cell of several code points ...
+    static constexpr char16_t kClusterClose = 0xFDD3;       // ... ends here
 
 private:
     void growTo(int lines);
-    TermRow &fittedRow(int row);
 
     int m_cols = 80;
     TermLines m_lines;

@@ -12,9 +12,55 @@
 
 #include <algorithm>
 
-const QColor TerminalView::kBackground(250, 248, 240);
-const QColor TerminalView::kText(40, 40, 40);
-const QColor TerminalView::kSelection(180, 210, 255);
+namespace {
+
+TerminalView::Palette makePalette(QRgb fg, QRgb bg, const QRgb (&ansi)[16], QRgb selection, QRgb selectionText,
+                                  QRgb cursor)
+{
+    TerminalView::Palette p;
+    p.foreground = QColor::fromRgb(fg);
+    p.background = QColor::fromRgb(bg);
+    for (int i = 0; i < 16; ++i)
+        p.ansi[i] = QColor::fromRgb(ansi[i]);
+    p.selectionBackground = QColor::fromRgb(selection);
+    p.selectionText = QColor::fromRgb(selectionText);
+    p.cursor = QColor::fromRgb(cursor);
+    return p;
+}
+
+// Base colours darkened where they would fade into a light background.
+constexpr QRgb kLightAnsi[16] = {0x000000, 0xB21818, 0x1E8E1E, 0x9A7000, 0x1F4FC4, 0xA2299A, 0x0E8A96, 0x8A8A8A,
+                                 0x555555, 0xE03E3E, 0x2FA82F, 0xBF9000, 0x3B6FE0, 0xC63CC6, 0x17A7B5, 0xC8C8C8};
+constexpr QRgb kDarkAnsi[16] = {0x000000, 0xCD3131, 0x0DBC79, 0xE5E510, 0x2472C8, 0xBC3FBC, 0x11A8CD, 0xE5E5E5,
+                                0x666666, 0xF14C4C, 0x23D18B, 0xF5F543, 0x3B8EEA, 0xD670D6, 0x29B8DB, 0xFFFFFF};
+
+// The xterm 256-colour table above the 16 base colours: a 6x6x6 cube, then 24 greys.
+QColor colour256(int index)
+{
+    if (index < 232) {
+        static constexpr int levels[6] = {0, 95, 135, 175, 215, 255};
+        const int i = index - 16;
+        return QColor(levels[(i / 36) % 6], levels[(i / 6) % 6], levels[i % 6]);
+    }
+    const int grey = 8 + 10 * (index - 232);
+    return QColor(grey, grey, grey);
+}
+
+QColor mix(const QColor &a, const QColor &b)
+{
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
+} // namespace
+
+const TerminalView::Palette &TerminalView::palette(const QString &theme)
+{
+    static const Palette light =
+        makePalette(qRgb(40, 40, 40), qRgb(250, 248, 240), kLightAnsi, qRgb(180, 210, 255), qRgb(0, 0, 0), qRgb(0, 0, 0));
+    static const Palette dark = makePalette(qRgb(212, 212, 212), qRgb(30, 30, 30), kDarkAnsi, qRgb(38, 79, 120),
+                                            qRgb(255, 255, 255), qRgb(230, 230, 230));
+    return theme == QLatin1String("dark") ? dark : light;
+}
 
 TerminalView::TerminalView(TerminalWidget *terminal, QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -43,14 +89,75 @@ TerminalView::TerminalView(TerminalWidget *terminal, QWidget *parent)
     setLineWidth(0);
     viewport()->setContentsMargins(8, 8, 8, 8);
 
-    QPalette pal = viewport()->palette();
-    pal.setColor(QPalette::All, QPalette::Base, QColor(255, 250, 240));
-    pal.setColor(QPalette::All, QPalette::Text, Qt::black);
-    viewport()->setPalette(pal);
     viewport()->setAutoFillBackground(true);
+    setTheme(ConfigManager::instance()->globalConfig().theme);
+    connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this,
+            [this] { setTheme(ConfigManager::instance()->globalConfig().theme); });
 
     if (m_terminal)
         connect(m_terminal, &TerminalWidget::rowsDirty, this, &TerminalView::updateRows);
+}
+
+void TerminalView::setTheme(const QString &theme)
+{
+    const Palette *next = &palette(theme);
+    if (next == m_palette)
+        return;
+    m_palette = next;
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::All, QPalette::Base, m_palette->background);
+    pal.setColor(QPalette::All, QPalette::Window, m_palette->background);
+    pal.setColor(QPalette::All, QPalette::Text, m_palette->foreground);
+    viewport()->setPalette(pal);
+    viewport()->update();
+}
+
+QColor TerminalView::resolve(quint32 colour, bool foreground) const
+{
+    const quint32 value = TermCell::valueOf(colour);
+    switch (TermCell::modeOf(colour)) {
+    case TermCell::Palette16:
+        return m_palette->ansi[value & 15];
+    case TermCell::Palette256:
+        return value < 16 ? m_palette->ansi[value] : colour256(int(value & 0xFF));
+    case TermCell::Rgb:
+        return QColor::fromRgb(QRgb(value));
+    case TermCell::DefaultColour:
+        break;
+    }
+    return foreground ? m_palette->foreground : m_palette->background;
+}
+
+TerminalView::Look TerminalView::lookOf(const TermCell &cell, bool selected) const
+{
+    Look look;
+    look.bold = cell.bold();
+    look.italic = cell.italic();
+    look.underline = cell.underline();
+    look.strikethrough = cell.strikethrough();
+    look.invisible = cell.invisible();
+    if (selected) {
+        look.fg = m_palette->selectionText;
+        look.bg = m_palette->selectionBackground;
+        return look;
+    }
+    quint32 fgWord = cell.fg;
+    // Bold text in one of the eight base colours is shown in its bright variant.
+    if (look.bold && TermCell::modeOf(fgWord) != TermCell::DefaultColour && TermCell::modeOf(fgWord) != TermCell::Rgb
+        && TermCell::valueOf(fgWord) < 8)
+        fgWord += 8;
+    look.fg = resolve(fgWord, true);
+    look.bg = resolve(cell.bg, false);
+    if (cell.inverse())
+        std::swap(look.fg, look.bg);
+    if (cell.dim())
+        look.fg = mix(look.fg, look.bg);
+    return look;
+}
+
+const QFont &TerminalView::fontFor(const Look &look) const
+{
+    return m_styledFonts[(look.bold ? 1 : 0) + (look.italic ? 2 : 0)];
 }
 
 void TerminalView::computeCellMetrics()
@@ -59,6 +166,20 @@ void TerminalView::computeCellMetrics()
     m_cellWidth = m_metrics.horizontalAdvance(QLatin1Char('M'));
     m_cellHeight = m_metrics.height();
     m_ascent = m_metrics.ascent();
+
+    QString ascii;
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        ascii += QChar(c);
+    m_asciiRunsAligned = true;
+    for (int style = 0; style < 4; ++style) {
+        QFont font = m_font;
+        font.setBold(style & 1);
+        font.setItalic(style & 2);
+        m_styledFonts[style] = font;
+        const QFontMetricsF metrics(font);
+        if (!qFuzzyCompare(metrics.horizontalAdvance(ascii), qreal(ascii.size() * m_cellWidth)))
+            m_asciiRunsAligned = false;
+    }
 }
 
 void TerminalView::updateAndEmitPtySize()
@@ -130,9 +251,7 @@ void TerminalView::paintEvent(QPaintEvent *event)
     m_paintedRows = m_terminal->viewportCache();
 
     QPainter p(viewport());
-    p.setFont(m_font);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
 
     const QRect area = event->rect();
     const int first = qMax(0, area.top() / m_cellHeight);
@@ -142,74 +261,117 @@ void TerminalView::paintEvent(QPaintEvent *event)
     for (int row = first; row <= last && row < m_paintedRows.size(); ++row)
         paintRow(p, row, m_paintedRows.at(row), viewportTop);
 
-    const int cursorRow = m_terminal->cursorRow();
+    const int cursorRow = m_terminal->cursorRow() - viewportTop;
     if (cursorRow >= first && cursorRow <= last)
-        drawCursor(p, m_paintedRows);
+        drawCursor(p, cursorRow);
 
     const int bottom = int(m_paintedRows.size()) * m_cellHeight;
     if (bottom < viewport()->height())
-        p.fillRect(0, bottom, viewport()->width(), viewport()->height() - bottom, kBackground);
+        p.fillRect(0, bottom, viewport()->width(), viewport()->height() - bottom, m_palette->background);
 }
 
 void TerminalView::paintRow(QPainter &p, int row, const TermRow &cells, int viewportTop)
 {
     const int y = row * m_cellHeight;
     const int line = row + viewportTop;
-    int x = 0;
-    int i = 0;
-    const int n = int(cells.size());
-    while (i < n && i < m_cols) {
-        const TermCell &cell = cells.at(i);
-        if (cell.isContinuation) {
-            ++i;
+    const int n = qMin(cells.size(), m_cols);
+    // Cells that look alike form one run: one background fill, and one text call where the font
+    // allows it. The look is worked out again only where colours or selection change.
+    int runStart = 0;
+    Look runLook;
+    quint32 lastFg = 0;
+    quint32 lastBg = 0;
+    bool lastSelected = false;
+    for (int col = 0; col < n; ++col) {
+        const TermCell &cell = cells.at(col);
+        const bool selected = m_terminal->isCellSelected(line, col);
+        if (col > 0 && cell.fg == lastFg && cell.bg == lastBg && selected == lastSelected)
             continue;
-        }
-        int w = m_cellWidth;
-        if (cell.isWide)
-            w = qMax(2 * m_cellWidth, m_metrics.horizontalAdvance(cell.ch));
-        const QRect rect(x, y, w, m_cellHeight);
-
-        QColor bg;
-        QColor fg;
-        if (m_terminal->isCellSelected(line, i)) {
-            bg = kSelection;
-            fg = Qt::black;
-        } else {
-            bg = cell.bg.isValid() && cell.bg != QColor(Qt::black) ? cell.bg : kBackground;
-            fg = cell.fg.isValid() && cell.fg != QColor(Qt::white) ? cell.fg : kText;
-        }
-        if (bg.lightness() > 200)
-            fg = Qt::black;
-        else if (bg.lightness() < 50)
-            fg = Qt::white;
-        p.fillRect(rect, bg);
-        if (!cell.ch.isEmpty()) {
-            p.setPen(fg);
-            p.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBaseline, cell.ch);
-        }
-        if (cell.underline) {
-            p.setPen(fg);
-            p.drawLine(rect.left(), rect.bottom() - 1, rect.right(), rect.bottom() - 1);
-        }
-        x += w;
-        i += cell.isWide ? 2 : 1;
+        const Look look = lookOf(cell, selected);
+        lastFg = cell.fg;
+        lastBg = cell.bg;
+        lastSelected = selected;
+        if (col > 0 && look == runLook)
+            continue;
+        if (col > 0)
+            paintRun(p, cells, runStart, col, y, runLook);
+        runStart = col;
+        runLook = look;
     }
+    if (n > 0)
+        paintRun(p, cells, runStart, n, y, runLook);
+    const int x = n * m_cellWidth;
     if (x < viewport()->width())
-        p.fillRect(x, y, viewport()->width() - x, m_cellHeight, kBackground);
+        p.fillRect(x, y, viewport()->width() - x, m_cellHeight, m_palette->background);
 }
 
-void TerminalView::drawCursor(QPainter &p, QList<QList<TermCell>> lines)
+void TerminalView::paintRun(QPainter &p, const TermRow &cells, int from, int to, int y, const Look &look)
 {
-    if (!m_terminal || !m_terminal->isBlinkOn() || !m_terminal->isCursorShown())
+    p.fillRect(from * m_cellWidth, y, (to - from) * m_cellWidth, m_cellHeight, look.bg);
+    if (!look.invisible) {
+        p.setFont(fontFor(look));
+        p.setPen(look.fg);
+        const int baseline = y + m_ascent;
+        QString ascii;
+        int asciiStart = from;
+        const auto flushAscii = [&] {
+            if (!ascii.isEmpty())
+                p.drawText(QPoint(asciiStart * m_cellWidth, baseline), ascii);
+            ascii.clear();
+        };
+        for (int col = from; col < to; ++col) {
+            const TermCell &cell = cells.at(col);
+            const uint cp = cell.codePoint();
+            if (m_asciiRunsAligned && !cell.isCluster() && cp > 0x20 && cp < 0x7F) {
+                if (ascii.isEmpty())
+                    asciiStart = col;
+                ascii += QChar(char16_t(cp));
+                continue;
+            }
+            if (m_asciiRunsAligned && cp == 0x20 && !ascii.isEmpty()) {
+                ascii += QLatin1Char(' ');
+                continue;
+            }
+            flushAscii();
+            if (cell.isContinuation() || !cell.hasCharacter() || cp == 0x20)
+                continue;
+            // Anything else (wide, combined, symbols from fallback fonts) gets its own cell box.
+            const QRect box(col * m_cellWidth, y, (cell.isWide() ? 2 : 1) * m_cellWidth, m_cellHeight);
+            p.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBaseline, cells.text(col));
+        }
+        flushAscii();
+    }
+    if (look.underline || look.strikethrough) {
+        p.setPen(look.fg);
+        const int left = from * m_cellWidth;
+        const int right = to * m_cellWidth - 1;
+        if (look.underline)
+            p.drawLine(left, y + m_cellHeight - 2, right, y + m_cellHeight - 2);
+        if (look.strikethrough)
+            p.drawLine(left, y + m_cellHeight / 2, right, y + m_cellHeight / 2);
+    }
+}
+
+void TerminalView::drawCursor(QPainter &p, int row)
+{
+    if (!m_terminal->isBlinkOn() || !m_terminal->isCursorShown() || !m_terminal->isCursorVisible())
         return;
-    if (!m_terminal->getXtermCursorFlag())
+    if (row < 0 || row >= m_paintedRows.size())
         return;
-    const QPair<int, int> cursor = m_terminal->getCursor();
-    const int col = cursor.first;
-    const int row = cursor.second;
-    if (row < 0 || row >= lines.size())
+    const TermRow &cells = m_paintedRows.at(row);
+    const int col = m_terminal->cursorCol();
+    if (col < 0 || col >= cells.size())
         return;
-    p.fillRect(col * m_cellWidth, row * m_cellHeight, m_cellWidth, m_cellHeight, Qt::black);
+    // A block in the cursor colour, with the cell's character in the cell's own background.
+    const TermCell &cell = cells.at(col);
+    const Look look = lookOf(cell, false);
+    const QRect box(col * m_cellWidth, row * m_cellHeight, (cell.isWide() ? 2 : 1) * m_cellWidth, m_cellHeight);
+    p.fillRect(box, m_palette->cursor);
+    if (cell.hasCharacter() && !look.invisible) {
+        p.setFont(fontFor(look));
+        p.setPen(look.bg == m_palette->cursor ? m_palette->background : look.bg);
+        p.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBaseline, cells.text(col));
+    }
 }
 
 void TerminalView::updateCursor()

@@ -27,9 +27,22 @@ public:
     int rows() const { return m_rows; }
     const QFont &terminalFont() const { return m_font; }
 
-    static const QColor kBackground;
-    static const QColor kText;
-    static const QColor kSelection;
+    // Colours of one theme: default text and background, the 16 base colours, selection and
+    // cursor. The terminal area follows the program's theme ("light" or "dark").
+    struct Palette
+    {
+        QColor foreground;
+        QColor background;
+        QColor ansi[16];
+        QColor selectionBackground;
+        QColor selectionText;
+        QColor cursor;
+    };
+    static const Palette &palette(const QString &theme);
+    void setTheme(const QString &theme);
+    const Palette &colours() const { return *m_palette; }
+    // A cell colour word (TermCell layout) in this palette; `foreground` picks the default.
+    QColor resolve(quint32 colour, bool foreground) const;
 
 signals:
     void inputFromJs(QString data);
@@ -57,13 +70,33 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private slots:
-    void drawCursor(QPainter &p, QList<QList<TermCell>> lines);
     void updateCursor();
 
 private:
+    // How one cell is painted; cells that look alike are painted as one run.
+    struct Look
+    {
+        QColor fg;
+        QColor bg;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool strikethrough = false;
+        bool invisible = false;
+        bool operator==(const Look &o) const
+        {
+            return fg == o.fg && bg == o.bg && bold == o.bold && italic == o.italic && underline == o.underline
+                && strikethrough == o.strikethrough && invisible == o.invisible;
+        }
+    };
+    // The look of a cell: its colours and attributes, then selection (and any later overlay).
+    Look lookOf(const TermCell &cell, bool selected) const;
     void computeCellMetrics();
     void forwardMouse(QMouseEvent *event);
     void paintRow(QPainter &p, int row, const TermRow &cells, int viewportTop);
+    void paintRun(QPainter &p, const TermRow &cells, int from, int to, int y, const Look &look);
+    void drawCursor(QPainter &p, int row);
+    const QFont &fontFor(const Look &look) const;
 
     QPointer<TerminalWidget> m_terminal;
     int m_cellWidth = 10;
@@ -72,6 +105,11 @@ private:
     int m_cols = 80;
     int m_rows = 24;
     QFont m_font;
+    QFont m_styledFonts[4]; // plain, bold, italic, bold italic
     QFontMetrics m_metrics;
+    // Whether a string of printable ASCII advances exactly one cell per character in every
+    // style, so that a run of it is drawn with one call.
+    bool m_asciiRunsAligned = false;
+    const Palette *m_palette = nullptr;
     TermLines m_paintedRows;
 };

@@ -35,26 +35,7 @@ int intMember(const QJsonObject &msg, const char *name)
     return msg.value(QLatin1String(name)).toInt(0);
 }
 
-QString sortedRows(const QSet<int> &rows)
-{
-    QList<int> list(rows.begin(), rows.end());
-    std::sort(list.begin(), list.end());
-    QStringList parts;
-    for (int row : list)
-        parts << QString::number(row);
-    return parts.join(QLatin1Char(','));
-}
-
-TermCell makeEmptyCell()
-{
-    TermCell cell;
-    cell.ch = QStringLiteral(" ");
-    return cell;
-}
-
 } // namespace
-
-const TermCell TerminalWidget::s_emptyCell = makeEmptyCell();
 
 TerminalWidget::TerminalWidget(QWidget *parent)
     : QWidget(parent)
@@ -98,7 +79,6 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     m_engineWroteTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_engineWroteTimer, &QTimer::timeout, this, &TerminalWidget::onEngineWrote);
 
-    connect(m_bridge, &JsBridge::deltaReceived, this, &TerminalWidget::onJsDelta, Qt::QueuedConnection);
     connect(m_bridge, &JsBridge::flushReceived, this, &TerminalWidget::onJsFlush, Qt::QueuedConnection);
     connect(&m_scrollBarTimer, &QTimer::timeout, this, &TerminalWidget::doScrollBarUpdate, Qt::QueuedConnection);
     connect(m_view, &TerminalView::ptyResizeRequested, this, &TerminalWidget::onPtyResizeRequested);
@@ -382,42 +362,6 @@ void TerminalWidget::ensureScreenSize(int rows, int cols)
         resizeScreen(cols, rows);
 }
 
-void TerminalWidget::setScreenCell(int row, int col, const QString &text)
-{
-    m_screen.setCell(row, col, text);
-}
-
-void TerminalWidget::onJsDelta(const QJsonObject &msg)
-{
-    const int rows = intMember(msg, "rows");
-    const int cols = intMember(msg, "cols");
-    const int viewportY = intMember(msg, "viewportY");
-    const QJsonArray ops = msg.value(QLatin1String("ops")).toArray();
-    qCInfo(uiLog) << "[onJsDelta] rows=" << rows << "cols=" << cols << "viewportY=" << viewportY
-                  << "ops.length=" << ops.size();
-
-    if (viewportY != m_viewportTop) {
-        qCInfo(uiLog) << "[onJsDelta] viewportY changed from" << m_viewportTop << "to" << viewportY;
-        m_viewportTop = viewportY;
-        m_fullRepaint = true;
-        m_cacheStale = true;
-    }
-    ensureScreenSize(rows, cols);
-
-    for (const QJsonValue &value : ops) {
-        const QJsonObject op = value.toObject();
-        const int line = intMember(op, "row") + m_viewportTop;
-        setScreenCell(line, intMember(op, "col"), op.value(QLatin1String("ch")).toString());
-        m_dirtyRows.insert(line);
-    }
-
-    m_cacheStale = true;
-    qCInfo(uiLog) << "[onJsDelta] applied all ops, final m_dirtyRows count=" << m_dirtyRows.size()
-                  << sortedRows(m_dirtyRows);
-    m_fullRepaint = true;
-    requestRepaint();
-}
-
 void TerminalWidget::onJsFlush(const QJsonObject &msg)
 {
     const int rows = intMember(msg, "rows");
@@ -426,24 +370,43 @@ void TerminalWidget::onJsFlush(const QJsonObject &msg)
     m_totalLines = intMember(msg, "totalLines");
     ensureScreenSize(rows, cols);
 
+    // Keep the grid's lines under the engine's line numbers: a replaced buffer starts afresh,
+    // lines the engine dropped from the top go here as well.
+    if (msg.value(QLatin1String("reset")).toBool()) {
+        m_screen.reset(m_cols, 0);
+        m_fullRepaint = true;
+    } else if (const int trimmed = intMember(msg, "trimmed"); trimmed > 0) {
+        m_screen.dropFront(trimmed);
+        m_fullRepaint = true;
+    }
+
     const QJsonArray lines = msg.value(QLatin1String("lines")).toArray();
     for (const QJsonValue &value : lines) {
         const QJsonObject line = value.toObject();
         const int row = intMember(line, "row");
-        m_screen.setLine(row, line.value(QLatin1String("text")).toString());
+        m_screen.setRuns(row, line.value(QLatin1String("runs")).toArray());
         const int screenRow = row - viewportY;
         if (screenRow >= 0 && screenRow < rows)
             m_dirtyRows.insert(screenRow);
     }
+    m_screen.truncate(m_totalLines);
 
     if (viewportY != m_viewportTop) {
         m_viewportTop = viewportY;
         m_fullRepaint = true;
-        m_cacheStale = true;
     }
-    requestScrollBarUpdate();
-    m_fullRepaint = true;
+    const int cursorRow = intMember(msg, "cursorY");
+    const int cursorCol = intMember(msg, "cursorX");
+    const bool cursorShown = msg.value(QLatin1String("cursorShown")).toBool();
+    if (cursorRow != m_cursorRow || cursorCol != m_cursorCol || cursorShown != m_cursorVisible) {
+        m_dirtyRows.insert(m_cursorRow - m_viewportTop);
+        m_dirtyRows.insert(cursorRow - m_viewportTop);
+        m_cursorRow = cursorRow;
+        m_cursorCol = cursorCol;
+        m_cursorVisible = cursorShown;
+    }
     m_cacheStale = true;
+    requestScrollBarUpdate();
     requestRepaint();
     scrollToBottom(false);
 }
@@ -496,25 +459,24 @@ void TerminalWidget::doRepaint()
     if (!m_firstRepaintDone) {
         m_firstRepaintDone = true;
         m_cursorShown = true;
+        m_fullRepaint = true;
     }
 
     QSet<int> rows;
+    if (m_fullRepaint || m_cacheStale) {
+        m_viewportCache = m_screen.viewport(m_viewportTop, m_rows);
+        m_cacheStale = false;
+    }
     if (m_fullRepaint) {
         for (int r = 0; r < m_rows; ++r)
             rows.insert(r);
         m_fullRepaint = false;
-        m_viewportCache = m_screen.viewport(m_viewportTop, m_rows);
-        m_cacheStale = false;
     } else {
-        rows = m_dirtyRows;
-        if (m_cacheStale) {
-            m_viewportCache = m_screen.viewport(m_viewportTop, m_rows);
-            m_cacheStale = false;
+        for (int r : std::as_const(m_dirtyRows)) {
+            if (r >= 0 && r < m_rows)
+                rows.insert(r);
         }
     }
-    const int cursorScreenRow = m_cursorRow - m_viewportTop;
-    if (cursorScreenRow >= 0 && cursorScreenRow < m_rows)
-        rows.insert(cursorScreenRow);
     if (m_view && !rows.isEmpty())
         emit rowsDirty(rows);
     m_dirtyRows.clear();
@@ -525,7 +487,7 @@ void TerminalWidget::onCursorBlink()
     if (!m_cursorShown)
         return;
     m_blinkOn = !m_blinkOn;
-    m_fullRepaint = true;
+    m_dirtyRows.insert(m_cursorRow - m_viewportTop);
     requestRepaint();
 }
 
@@ -538,20 +500,6 @@ int TerminalWidget::getViewportY()
         return m_viewportTop;
     m_viewportTop = m_engine->evalValue(QStringLiteral("getViewportY()")).toInt(0);
     return m_viewportTop;
-}
-
-QPair<int, int> TerminalWidget::getCursor()
-{
-    if (m_engine) {
-        m_cursorCol = m_engine->evalValue(QStringLiteral("getCursorX()")).toInt(0);
-        m_cursorRow = m_engine->evalValue(QStringLiteral("getCursorY()")).toInt(0);
-    }
-    return {m_cursorCol, m_cursorRow};
-}
-
-bool TerminalWidget::getXtermCursorFlag()
-{
-    return m_engine && m_engine->evalValue(QStringLiteral("cursorFlag() ? 1 : 0")).toInt(0) != 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -29,8 +29,6 @@ public:
     explicit TerminalWidget(QWidget *parent = nullptr);
     ~TerminalWidget() override;
 
-    static const TermCell s_emptyCell;
-
     // Session
     void setSessionInfo(const SessionInfo &info);
     const SessionInfo &sessionInfo() const { return m_session; }
@@ -52,9 +50,7 @@ public:
     void initScreen(int cols, int rows);
     void resizeScreen(int cols, int rows);
     void ensureScreenSize(int rows, int cols);
-    void setScreenCell(int row, int col, const QString &text);
     bool isScreenReady() const { return m_screenReady; }
-    static bool isFullWidthChar(uint codePoint) { return ScreenGrid::isFullWidthChar(codePoint); }
     int screenRows() const { return m_rows; }
     int screenCols() const { return m_cols; }
     const ScreenGrid &screen() const { return m_screen; }
@@ -66,10 +62,11 @@ public:
 
     // Engine queries (painting, input)
     int getViewportY();
-    QPair<int, int> getCursor(); // column, row
-    bool getXtermCursorFlag();
+    // The engine's cursor as of its last change message: buffer line, column, and whether the
+    // program shows it.
     int cursorRow() const { return m_cursorRow; }
     int cursorCol() const { return m_cursorCol; }
+    bool isCursorVisible() const { return m_cursorVisible; }
     bool isBlinkOn() const { return m_blinkOn; }
     bool isCursorShown() const { return m_cursorShown; }
 
@@ -121,7 +118,6 @@ signals:
     void hostKeyRejected();
 
 public slots:
-    void onJsDelta(const QJsonObject &msg);
     void onJsFlush(const QJsonObject &msg);
     void onRemoteSshOutput(const QString &text);
     void onHostKeyUnknown(const QString &host, const QString &fp);
@@ -186,6 +182,7 @@ private:
     int m_visibleRows = 0;
     int m_cursorRow = 0;
     int m_cursorCol = 0;
+    bool m_cursorVisible = true;
     QSet<int> m_dirtyRows;
     bool m_fullRepaint = true;
     bool m_cacheStale = false;

@@ -341,10 +341,10 @@ QString TerminalWidget::selectedText()
         const int to = qMin<int>(line == last ? m_selEndCol : m_cols, cells.size());
         QString lineText;
         for (int c = from; c < to; ++c) {
-            const TermCell &cell = cells.at(c);
-            if (cell.isContinuation)
+            if (cells.at(c).isContinuation())
                 continue;
-            lineText += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
+            const QString cellText = cells.text(c);
+            lineText += cellText.isEmpty() ? QStringLiteral(" ") : cellText;
         }
         lineText.remove(trailingSpace);
         text += lineText;
@@ -416,7 +416,7 @@ void TerminalWidget::contextMenuEvent(QContextMenuEvent *event)
 void TerminalWidget::clearScreen()
 {
     if (m_engine)
-        m_engine->eval("term.clear();");
+        m_engine->eval("term.clear(); TerminalFSM.pushEvent('OutPut', 1);");
     m_viewportCache.clear();
     m_fullRepaint = true;
     m_cacheStale = true;
@@ -426,7 +426,7 @@ void TerminalWidget::clearScreen()
 void TerminalWidget::clearScrollback()
 {
     if (m_engine)
-        m_engine->eval("term.write('\\x1b[3J'); term.clear();");
+        m_engine->eval("term.write('\\x1b[3J', function () { TerminalFSM.pushEvent('OutPut', 1); }); term.clear();");
     m_viewportCache.clear();
     m_fullRepaint = true;
     m_cacheStale = true;

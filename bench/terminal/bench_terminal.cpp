@@ -7,6 +7,7 @@
 #include "TerminalController.h"
 #include "TerminalView.h"
 #include "TerminalWidget.h"
+#include "ScreenGrid.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 
 namespace {
@@ -43,10 +45,7 @@ double percentile(QList<double> values, double p)
 
 QString rowText(const TermRow &row)
 {
-    QString out;
-    for (const TermCell &cell : row)
-        if (!cell.isContinuation)
-            out += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
+    QString out = row.toString();
     while (out.endsWith(QLatin1Char(' ')))
         out.chop(1);
     return out;
@@ -126,36 +125,91 @@ void benchGridAndPaint()
     QTest::qWait(100); // the view's size report and the engine's resize settle
 
     const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 -_/.:");
-    QList<QJsonObject> frames;
-    for (int f = 0; f < 20; ++f) {
-        QJsonArray lines;
-        for (int r = 0; r < rows; ++r) {
-            QString text;
-            for (int c = 0; c < cols; ++c)
-                text += alphabet.at(QRandomGenerator::global()->bounded(int(alphabet.size())));
-            lines.append(QJsonObject{{"row", r}, {"text", text}});
+    auto *random = QRandomGenerator::global();
+    // Monochrome frames: one run per row. Colour frames: runs of 3 to 12 cells in 16, 256 and
+    // 24-bit colours, some bold or on a coloured background.
+    const auto makeFrames = [&](bool colour) {
+        QList<QJsonObject> frames;
+        for (int f = 0; f < 20; ++f) {
+            QJsonArray lines;
+            for (int r = 0; r < rows; ++r) {
+                QJsonArray runs;
+                int c = 0;
+                while (c < cols) {
+                    const int length = colour ? qMin(cols - c, 3 + int(random->bounded(10))) : cols;
+                    QString text;
+                    for (int i = 0; i < length; ++i)
+                        text += alphabet.at(random->bounded(int(alphabet.size())));
+                    quint32 fg = 0;
+                    quint32 bg = 0;
+                    if (colour) {
+                        switch (random->bounded(4)) {
+                        case 0: fg = TermCell::colour(TermCell::Palette16, random->bounded(16)); break;
+                        case 1: fg = TermCell::colour(TermCell::Palette256, random->bounded(256)); break;
+                        case 2: fg = TermCell::colour(TermCell::Rgb, random->bounded(0x1000000)); break;
+                        default: break;
+                        }
+                        if (random->bounded(4) == 0)
+                            fg |= TermCell::BoldFlag;
+                        if (random->bounded(5) == 0)
+                            bg = TermCell::colour(TermCell::Palette256, random->bounded(256));
+                    }
+                    runs << double(fg) << double(bg) << text;
+                    c += length;
+                }
+                lines.append(QJsonObject{{"row", r}, {"runs", runs}});
+            }
+            frames << QJsonObject{{"type", "flush"}, {"state", 1},        {"viewportY", 0},
+                                  {"rows", rows},    {"cols", cols},      {"totalLines", rows},
+                                  {"lines", lines}};
         }
-        frames << QJsonObject{{"type", "flush"}, {"state", 5},        {"viewportY", 0},
-                              {"rows", rows},    {"cols", cols},      {"totalLines", rows},
-                              {"lines", lines}};
-    }
+        return frames;
+    };
 
-    QList<double> applyMs;
-    QList<double> paintMs;
-    QElapsedTimer clock;
-    for (int i = 0; i < 200; ++i) {
-        clock.start();
-        w.onJsFlush(frames.at(i % frames.size()));
-        QMetaObject::invokeMethod(&w, "doRepaint");
-        applyMs << clock.nsecsElapsed() / 1e6;
-        clock.start();
-        const QPixmap picture = view->viewport()->grab();
-        paintMs << clock.nsecsElapsed() / 1e6;
+    for (const bool colour : {false, true}) {
+        const QList<QJsonObject> frames = makeFrames(colour);
+        QList<double> applyMs;
+        QList<double> paintMs;
+        QElapsedTimer clock;
+        for (int i = 0; i < 200; ++i) {
+            clock.start();
+            w.onJsFlush(frames.at(i % frames.size()));
+            QMetaObject::invokeMethod(&w, "doRepaint");
+            applyMs << clock.nsecsElapsed() / 1e6;
+            clock.start();
+            const QPixmap picture = view->viewport()->grab();
+            paintMs << clock.nsecsElapsed() / 1e6;
+        }
+        std::printf("grid 200x60 %s: apply full-screen flush median %.2f ms p95 %.2f ms; paint full screen median "
+                    "%.2f ms p95 %.2f ms (%d x %d cells painted)\n",
+                    colour ? "colour    " : "monochrome", percentile(applyMs, 0.5), percentile(applyMs, 0.95),
+                    percentile(paintMs, 0.5), percentile(paintMs, 0.95), w.screenCols(), w.screenRows());
     }
-    std::printf("grid 200x60: apply full-screen flush median %.2f ms p95 %.2f ms; paint full screen median %.2f ms "
-                "p95 %.2f ms (%d x %d cells painted)\n",
-                percentile(applyMs, 0.5), percentile(applyMs, 0.95), percentile(paintMs, 0.5),
-                percentile(paintMs, 0.95), w.screenCols(), w.screenRows());
+    std::fflush(stdout);
+}
+
+// Bytes the grid holds for a full buffer: 5 000 lines of scrollback plus a 40-row screen at
+// 120 columns, every line received, in colour.
+void benchGridMemory()
+{
+    constexpr int kCols = 120;
+    constexpr int kLines = 5040;
+    malloc_trim(0);
+    const size_t before = mallinfo2().uordblks;
+    {
+        ScreenGrid grid;
+        grid.reset(kCols, 0);
+        for (int line = 0; line < kLines; ++line) {
+            QJsonArray runs;
+            for (int c = 0; c < kCols; c += 20)
+                runs << double(TermCell::colour(TermCell::Palette16, c % 16)) << 0.0 << QString(20, QLatin1Char('a' + line % 26));
+            grid.setRuns(line, runs);
+        }
+        const size_t after = mallinfo2().uordblks;
+        const double cells = double(kLines) * kCols;
+        std::printf("grid memory: %.1f bytes per cell (cell %zu bytes); %.1f MB for %d lines at %d columns\n",
+                    (after - before) / cells, sizeof(TermCell), (after - before) / (1024.0 * 1024.0), kLines, kCols);
+    }
     std::fflush(stdout);
 }
 
@@ -170,7 +224,7 @@ Tab openTab(const SshServer &server, qint64 *promptMs)
     Tab tab;
     tab.widget = std::make_unique<TerminalWidget>();
     TerminalWidget &w = *tab.widget;
-    w.resize(900, 560);
+    w.resize(120 * w.view()->cellWidth() + 24, 560); // 120 columns
     w.show();
     tab.paints = std::make_unique<PaintWatch>(w.view()->viewport());
     QObject::connect(&w, &TerminalWidget::hostKeyUnknown, &w, &TerminalWidget::hostKeyAcceptedOnce);
@@ -200,6 +254,7 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
 
     benchGridAndPaint();
+    benchGridMemory();
 
     SshServer server;
     if (!server.start()) {
@@ -216,11 +271,11 @@ int main(int argc, char *argv[])
     std::printf("open tab to first prompt painted: %lld ms\n", promptMs);
 
     QElapsedTimer clock;
-    typeText(w.view(), QStringLiteral("seq 1 6000; echo filled_$((1+1))\r"));
+    typeText(w.view(), QStringLiteral("seq -f '%0119g' 1 6000; echo filled_$((1+1))\r"));
     tab.paints->waitPainted(clock, [&] { return showsRow(w, QStringLiteral("filled_2")); }, 120000);
     const int scrollback = w.engine()->evalValue(QStringLiteral("term.buffer.active.baseY")).toInt();
-    std::printf("memory added by one tab with %d lines of scrollback: %lld KiB\n", scrollback,
-                procStatusKb("VmRSS:") - rssBefore);
+    std::printf("memory added by one tab with %d lines of scrollback at %d columns: %lld KiB\n", scrollback,
+                w.screenCols(), procStatusKb("VmRSS:") - rssBefore);
 
     // Keystroke echo: key event to the painted echo.
     QList<double> echoMs;

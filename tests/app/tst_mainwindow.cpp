@@ -81,13 +81,8 @@ QString screenText(TerminalWidget *terminal)
 {
     QString text;
     const ScreenGrid &grid = terminal->screen();
-    for (int i = 0; i < grid.lineCount(); ++i) {
-        for (const TermCell &cell : grid.line(i)) {
-            if (!cell.isContinuation)
-                text += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
-        }
-        text += QLatin1Char('\n');
-    }
+    for (int i = 0; i < grid.lineCount(); ++i)
+        text += grid.line(i).toString() + QLatin1Char('\n');
     return text;
 }
 

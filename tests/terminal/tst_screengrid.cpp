@@ -1,132 +1,133 @@
 #include "ScreenGrid.h"
 #include "TestMain.h"
 
-// The native cell grid on its own: how single cells and flush lines change a row.
+// The native cell grid on its own: how the runs of a change message fill a row, and how lines
+// follow the engine's line numbers.
 class TestScreenGrid : public QObject
 {
     Q_OBJECT
 
-    // A row written as text: blank cells are '.', continuation cells '+'.
+    // A row written as text: cells without a character are '.', continuation cells '+',
+    // several code points of one cell in brackets.
     static QString render(const ScreenGrid &grid, int row)
     {
+        const TermRow &cells = grid.line(row);
         QString out;
-        for (const TermCell &cell : grid.line(row)) {
-            if (cell.isContinuation)
+        for (int c = 0; c < cells.size(); ++c) {
+            const TermCell &cell = cells.at(c);
+            if (cell.isContinuation())
                 out += QLatin1Char('+');
-            else if (cell.ch.isEmpty())
+            else if (!cell.hasCharacter())
                 out += QLatin1Char('.');
+            else if (cell.isCluster())
+                out += QLatin1Char('[') + cells.text(c) + QLatin1Char(']');
             else
-                out += cell.ch;
+                out += cells.text(c);
         }
         return out;
     }
 
+    static QJsonArray plain(const QString &text) { return QJsonArray{0, 0, text}; }
+
 private slots:
-    void flushLine_data()
+    void runs_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QJsonArray>("runs");
         QTest::addColumn<QString>("after");
 
-        QTest::newRow("short over longer") << "abcdef" << "xy" << "xy......";
-        QTest::newRow("empty text blanks") << "abcdef" << "" << "........";
-        QTest::newRow("CJK then Latin") << "" << QString::fromUtf8("中a") << QString::fromUtf8("中+a.....");
-        QTest::newRow("CJK punctuation is wide")
-            << "" << QString::fromUtf8("好。b") << QString::fromUtf8("好+。+b...");
-        QTest::newRow("too long is cut") << "" << "0123456789" << "01234567";
-        QTest::newRow("wide at the edge") << "" << QString::fromUtf8("abcdefg中") << QString::fromUtf8("abcdefg中");
+        const QString empty(QChar(ScreenGrid::kEmptyMarker));
+        const QString cont(QChar(ScreenGrid::kContinuationMarker));
+        const QString open(QChar(ScreenGrid::kClusterOpen));
+        const QString close(QChar(ScreenGrid::kClusterClose));
+        QTest::newRow("short over longer") << "abcdef" << plain("xy") << "xy......";
+        QTest::newRow("no runs blanks the row") << "abcdef" << QJsonArray() << "........";
+        QTest::newRow("empty cells keep their columns")
+            << "" << plain("a" + empty + empty + "b") << "a..b....";
+        QTest::newRow("wide and its continuation")
+            << "" << plain(QString::fromUtf8("中") + cont + "a") << QString::fromUtf8("中+a.....");
+        QTest::newRow("too long is cut") << "" << plain("0123456789") << "01234567";
         QTest::newRow("surrogate pair is one cell")
-            << "" << QString::fromUtf8("a😀b") << QString::fromUtf8("a😀b.....");
-        QTest::newRow("combining mark joins its cell")
-            << "" << QString::fromUtf8("e\u0301x") << QString::fromUtf8("e\u0301x......");
+            << "" << plain(QString::fromUtf8("a😀b")) << QString::fromUtf8("a😀b.....");
+        QTest::newRow("cluster is one cell")
+            << "" << plain(open + QString::fromUtf8("e\u0301") + close + "x")
+            << QString::fromUtf8("[e\u0301]x......");
+        QTest::newRow("runs follow each other")
+            << "" << QJsonArray{0, 0, "ab", 0x1000001, 0, "cd", 0, 0x3102030, "e"} << "abcde...";
     }
 
-    void flushLine()
+    void runs()
     {
         QFETCH(QString, before);
-        QFETCH(QString, text);
+        QFETCH(QJsonArray, runs);
         QFETCH(QString, after);
         ScreenGrid grid;
         grid.reset(8, 3);
-        for (int i = 0; i < before.size(); ++i)
-            grid.setCell(1, i, before.mid(i, 1));
-        grid.setLine(1, text);
+        grid.setRuns(1, plain(before));
+        grid.setRuns(1, runs);
         QCOMPARE(render(grid, 1), after);
         QCOMPARE(grid.line(1).size(), 8);
     }
 
-    void setCell_data()
+    void coloursAndAttributes()
     {
-        QTest::addColumn<int>("col");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("after");
-
-        QTest::newRow("column 5 clears the rest") << 5 << "X" << "abcdeX..";
-        QTest::newRow("wide gets a continuation") << 2 << QString::fromUtf8("中") << QString::fromUtf8("ab中+....");
-        QTest::newRow("empty text blanks one cell") << 3 << "" << "abc.efgh";
-        QTest::newRow("beyond the columns is ignored") << 8 << "X" << "abcdefgh";
-    }
-
-    void setCell()
-    {
-        QFETCH(int, col);
-        QFETCH(QString, text);
-        QFETCH(QString, after);
         ScreenGrid grid;
-        grid.reset(8, 2);
-        grid.setLine(0, QStringLiteral("abcdefgh"));
-        grid.setCell(0, col, text);
-        QCOMPARE(render(grid, 0), after);
+        grid.reset(8, 1);
+        // bold red on 24-bit (1,2,3), then 256-colour 200 italic, then default
+        const double boldRed = TermCell::BoldFlag | TermCell::colour(TermCell::Palette16, 1);
+        const double rgb = TermCell::colour(TermCell::Rgb, 0x010203);
+        const double italic = TermCell::ItalicFlag;
+        grid.setRuns(0, QJsonArray{boldRed, rgb, "ab", double(TermCell::colour(TermCell::Palette256, 200)), italic, "c"});
+        const TermRow &row = grid.line(0);
+        QVERIFY(row.at(0).bold() && row.at(1).bold() && !row.at(2).bold());
+        QCOMPARE(TermCell::modeOf(row.at(1).fg), TermCell::Palette16);
+        QCOMPARE(TermCell::valueOf(row.at(1).fg), 1u);
+        QCOMPARE(TermCell::modeOf(row.at(0).bg), TermCell::Rgb);
+        QCOMPARE(TermCell::valueOf(row.at(0).bg), 0x010203u);
+        QCOMPARE(TermCell::modeOf(row.at(2).fg), TermCell::Palette256);
+        QCOMPARE(TermCell::valueOf(row.at(2).fg), 200u);
+        QVERIFY(row.at(2).italic() && !row.at(0).italic());
+        QCOMPARE(row.at(3).fg, 0u); // after the runs: default cells
+        QCOMPARE(row.at(3).bg, 0u);
     }
 
-    void growsToHighLines()
+    void linesFollowTheEngine()
     {
         ScreenGrid grid;
         grid.reset(80, 24);
-        grid.setLine(130, QStringLiteral("far"));
+        grid.setRuns(130, plain("far"));
         QCOMPARE(grid.lineCount(), 131);
         QVERIFY(grid.line(100).isEmpty()); // not received yet
-        QCOMPARE(grid.line(130).at(0).ch, QStringLiteral("f"));
+        QCOMPARE(grid.line(130).text(0), QStringLiteral("f"));
 
         const TermLines view = grid.viewport(120, 24);
         QCOMPARE(view.size(), 24);
-        QCOMPARE(view.at(10).at(2).ch, QStringLiteral("r"));
-        QCOMPARE(view.at(0).size(), 0);  // a line the engine has not sent stays empty
-        QCOMPARE(view.at(23).size(), 80); // beyond the grid: default cells
+        QCOMPARE(view.at(10).text(2), QStringLiteral("r"));
+        QCOMPARE(view.at(0).size(), 80);  // a line the engine has not sent shows default cells
+        QCOMPARE(view.at(23).size(), 80); // beyond the grid as well
+
+        // The engine dropped 30 lines from the top of its buffer: so does the grid.
+        grid.dropFront(30);
+        QCOMPARE(grid.lineCount(), 101);
+        QCOMPARE(grid.line(100).toString().trimmed(), QStringLiteral("far"));
+        grid.truncate(50);
+        QCOMPARE(grid.lineCount(), 50);
+        grid.dropFront(500);
+        QCOMPARE(grid.lineCount(), 0);
     }
 
     void viewportSharesRows()
     {
         ScreenGrid grid;
         grid.reset(4, 2);
-        grid.setLine(0, QStringLiteral("ab"));
+        grid.setRuns(0, plain("ab"));
         const TermLines view = grid.viewport(0, 2);
-        QVERIFY(view.at(0).isSharedWith(grid.line(0)));
-        grid.setLine(0, QStringLiteral("zz"));
-        QCOMPARE(view.at(0).at(0).ch, QStringLiteral("a")); // the copy keeps its picture
+        QVERIFY(view.at(0).cells.isSharedWith(grid.line(0).cells));
+        grid.setRuns(0, plain("zz"));
+        QCOMPARE(view.at(0).text(0), QStringLiteral("a")); // the copy keeps its picture
     }
 
-    void widths_data()
-    {
-        QTest::addColumn<uint>("codePoint");
-        QTest::addColumn<bool>("wide");
-        QTest::newRow("latin") << uint('a') << false;
-        QTest::newRow("han") << 0x4E2Du << true;
-        QTest::newRow("hiragana") << 0x3042u << true;
-        QTest::newRow("hangul") << 0xAC00u << true;
-        QTest::newRow("fullwidth comma") << 0xFF0Cu << true;
-        QTest::newRow("ideographic full stop") << 0x3002u << true;
-        QTest::newRow("ext-B han") << 0x20000u << true;
-        QTest::newRow("emoji is narrow in the emulator") << 0x1F600u << false;
-        QTest::newRow("halfwidth katakana") << 0xFF76u << false;
-    }
-
-    void widths()
-    {
-        QFETCH(uint, codePoint);
-        QFETCH(bool, wide);
-        QCOMPARE(ScreenGrid::isFullWidthChar(codePoint), wide);
-    }
+    void compactCells() { QCOMPARE(sizeof(TermCell), size_t(12)); }
 };
 
 VELMO_TEST_MAIN(TestScreenGrid)

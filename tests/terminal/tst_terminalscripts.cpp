@@ -65,15 +65,13 @@ private slots:
     void freshTerminalDumpsEmptyRows();
     void earlyDataIsWrittenInOrderOnceTheTerminalExists();
     void largeBurstIsWrittenInChunks();
-    void bracketedPasteSwitchesToFullRefresh();
+    void onlyChangedLinesLeave();
     void frameStateResolution_data();
     void frameStateResolution();
     void messagesHaveTheirExactFormat();
-    void unchangedRowsFallBackToFlush();
     void movedViewportSendsFullViewport_data();
     void movedViewportSendsFullViewport();
-    void userScrollWithoutDirtyRowsSendsNothing();
-    void wideCharacterTakesOneCharacterOfText();
+    void userScrollThatMovesNothingSendsNothing();
     void flushRowsAreAbsoluteBufferLines();
     void resizeIgnoresTinyAndUnchangedSizes();
     void cursorFlag();
@@ -133,10 +131,10 @@ void TestTerminalScripts::loadsEmulatorAndScripts()
     QCOMPARE(engine.integer(QStringLiteral("term.rows")), 24);
     QCOMPARE(engine.value(QStringLiteral("globalThis.termReady === true && __VELMO_TERMINAL_LOADED__ === true")),
              QJsonValue(true));
-    QCOMPARE(engine.value(QStringLiteral("[typeof TerminalCore.init, typeof TerminalInput.detectAltScreen,"
+    QCOMPARE(engine.value(QStringLiteral("[typeof TerminalCore.init, typeof TerminalInput.scrollBy,"
                                          " typeof TerminalFSM.pushEvent, typeof TerminalRender.render,"
-                                         " typeof TerminalBuffer.fetchDirtyRows, TerminalFSM.State.FLUSHING]")),
-             QJsonValue(QJsonArray({"function", "function", "function", "function", "function", 5})));
+                                         " typeof TerminalBuffer.takeChanges, TerminalFSM.State.RESIZE]")),
+             QJsonValue(QJsonArray({"function", "function", "function", "function", "function", 4})));
     QCOMPARE(logs.messages(QtWarningMsg), QStringList());
     QCOMPARE(logs.count(QStringLiteral("QuickJS initialized successfully"), QtInfoMsg), 1);
 
@@ -200,30 +198,43 @@ void TestTerminalScripts::largeBurstIsWrittenInChunks()
     QCOMPARE(engine.integer(QStringLiteral("term.buffer.active.getLine(1249).translateToString(true).length")), 80);
 }
 
-void TestTerminalScripts::bracketedPasteSwitchesToFullRefresh()
+void TestTerminalScripts::onlyChangedLinesLeave()
 {
     Probed engine;
-    auto feedAndWait = [&](const QString &data) {
-        const int before = engine.trace().size();
-        engine.feed(data);
-        QTRY_COMPARE_WITH_TIMEOUT(engine.trace().size(), before + 2, kWaitMs);
-    };
-    feedAndWait(QStringLiteral("Welcome\r\n"));
-    feedAndWait(QStringLiteral("\x1b[?2004huser@host:~$ "));
-    feedAndWait(QStringLiteral("plain text"));
-    feedAndWait(QStringLiteral("\x1b[?2004l\r\nmore"));
-    QCOMPARE(engine.trace(), QStringList({"write:9", "OutPut", "write:21", "flushing", "write:10", "flushing",
-                                          "write:14", "flushing"}));
-
+    // A shell that never switches on bracketed paste (dash, routers): no mode of any kind.
+    engine.feed(QStringLiteral("Welcome\r\n$ "));
     engine.settle();
     engine.clearRecords();
-    engine.feed(QStringLiteral("x"));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
-    const QJsonObject flush = engine.message(0);
-    QCOMPARE(flush.value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
-    QCOMPARE(flush.value(QStringLiteral("state")).toInt(), 5);
-    // A full refresh sends every row of the viewport.
-    QCOMPARE(flush.value(QStringLiteral("lines")).toArray().size(), 24);
+
+    // Rewriting a line with \r sends that line whole, nothing else.
+    engine.feed(QStringLiteral("\r$ progress 50%\r$ progress 100% done"));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.trace().filter(QStringLiteral("write:")).size(), 1, kWaitMs);
+    engine.settle();
+    QJsonArray lines = engine.message(engine.sentCount() - 1).value(QStringLiteral("lines")).toArray();
+    QCOMPARE(lines, QJsonArray({QJsonObject{{"row", 1}, {"runs", QJsonArray{0, 0, "$ progress 100% done"}}}}));
+
+    // Cursor-addressed writes far apart: exactly the rows written.
+    engine.clearRecords();
+    engine.feed(QStringLiteral("\x1b[5;10Hmarked\x1b[8;3Hsecond"));
+    engine.settle();
+    lines = engine.message(engine.sentCount() - 1).value(QStringLiteral("lines")).toArray();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).toObject().value(QStringLiteral("row")).toInt(), 4);
+    QCOMPARE(lines.at(1).toObject().value(QStringLiteral("row")).toInt(), 7);
+
+    // Only the cursor moved: a message without lines that carries the cursor.
+    engine.clearRecords();
+    engine.feed(QStringLiteral("\x1b[2;4H"));
+    engine.settle();
+    QCOMPARE(engine.sentCount(), 1);
+    const QJsonObject moved = engine.message(0);
+    QCOMPARE(moved.value(QStringLiteral("lines")).toArray().size(), 0);
+    QCOMPARE(moved.value(QStringLiteral("cursorX")).toInt(), 3);
+    QCOMPARE(moved.value(QStringLiteral("cursorY")).toInt(), 1);
+
+    // Nothing changed: nothing is sent.
+    engine.settle();
+    QCOMPARE(engine.sentCount(), 1);
 }
 
 void TestTerminalScripts::frameStateResolution_data()
@@ -235,8 +246,7 @@ void TestTerminalScripts::frameStateResolution_data()
     QTest::newRow("five outputs and a user scroll")
         << "OutPut,OutPut,OutPut,OutPut,OutPut,UserScroll" << 2;
     QTest::newRow("resize wins over user scroll") << "UserScroll,resize" << 4;
-    QTest::newRow("auto scroll over flushing") << "flushing,AutoScroll,OutPut" << 3;
-    QTest::newRow("flushing over output") << "OutPut,flushing" << 5;
+    QTest::newRow("auto scroll over output") << "OutPut,AutoScroll,OutPut" << 3;
     QTest::newRow("unknown types ignored") << "bogus" << 0;
 }
 
@@ -261,51 +271,33 @@ void TestTerminalScripts::frameStateResolution()
 void TestTerminalScripts::messagesHaveTheirExactFormat()
 {
     Probed engine;
-    QVERIFY(engine.wrapper.eval("resizeTerminal(4, 2);"));
+    QVERIFY(engine.wrapper.eval("resizeTerminal(6, 2);"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
+    // After a resize every line is new: the grid starts afresh.
     QCOMPARE(engine.sent().at(0),
-             QStringLiteral(R"({"type":"flush","state":4,"viewportY":0,"rows":2,"cols":4,"totalLines":2,)"
-                            R"("lines":[{"row":0,"text":""},{"row":1,"text":""}]})"));
+             QStringLiteral(R"({"type":"flush","state":4,"viewportY":0,"rows":2,"cols":6,"totalLines":2,)"
+                            R"("cursorX":0,"cursorY":0,"cursorShown":true,)"
+                            R"("lines":[{"row":0,"runs":[]},{"row":1,"runs":[]}],"reset":true})"));
 
-    engine.feed(QStringLiteral("ab"));
+    engine.feed(QStringLiteral("ab\x1b[1;31mc"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 2, kWaitMs);
+    // Runs of fg, bg and text; bold red is the emulator's word 0x9000001.
     QCOMPARE(engine.sent().at(1),
-             QStringLiteral(R"({"type":"delta","state":1,"ops":[{"row":0,"col":0,"ch":"a"},)"
-                            R"({"row":0,"col":1,"ch":"b"}],"viewportY":0,"rows":2,"cols":4})"));
+             QStringLiteral(R"({"type":"flush","state":1,"viewportY":0,"rows":2,"cols":6,"totalLines":2,)"
+                            R"("cursorX":3,"cursorY":0,"cursorShown":true,)"
+                            R"("lines":[{"row":0,"runs":[0,0,"ab",150994945,0,"c"]}]})"));
 
-    engine.feed(QStringLiteral("\x1b[?2004hc"));
+    // Empty cells keep their columns, a wide character is followed by its continuation, a
+    // letter with a combining mark is one cell.
+    engine.feed(QString::fromUtf8("\x1b[0m\r\n\x1b[2C中e\u0301"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 3, kWaitMs);
-    QCOMPARE(engine.sent().at(2),
-             QStringLiteral(R"({"type":"flush","state":5,"viewportY":0,"rows":2,"cols":4,"totalLines":2,)"
-                            R"("bufferVersion":0,"lines":[{"row":0,"text":"abc"},{"row":1,"text":""}]})"));
-}
-
-void TestTerminalScripts::unchangedRowsFallBackToFlush()
-{
-    Probed engine;
-    engine.feed(QStringLiteral("hello"));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
-    QCOMPARE(engine.message(0).value(QStringLiteral("type")).toString(), QStringLiteral("delta"));
-
-    // Row 0 dirty but unchanged: no operations, so the dirty rows go out as a flush.
-    QVERIFY(engine.wrapper.eval("TerminalBuffer.markDirtyFromWrite(0, 0); TerminalFSM.pushEvent('OutPut', 1);"));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 2, kWaitMs);
-    const QJsonObject fallback = engine.message(1);
-    QCOMPARE(fallback.value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
-    QCOMPARE(fallback.value(QStringLiteral("bufferVersion")).toInt(-1), 0);
-    QCOMPARE(fallback.value(QStringLiteral("lines")).toArray(),
-             QJsonArray({QJsonObject{{"row", 0}, {"text", "hello"}}}));
-
-    // No dirty row and nothing changed: nothing is sent at all.
-    QVERIFY(engine.wrapper.eval("TerminalFSM.pushEvent('OutPut', 1);"));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("__renders.length")), 3, kWaitMs);
-    QCOMPARE(engine.sentCount(), 2);
-
-    // A change after that is a delta of exactly the changed cells.
-    engine.feed(QStringLiteral("\rj"));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 3, kWaitMs);
-    QCOMPARE(engine.message(2).value(QStringLiteral("ops")).toArray(),
-             QJsonArray({QJsonObject{{"row", 0}, {"col", 0}, {"ch", "j"}}}));
+    const QString empty(QChar(0xFDD0));
+    const QString continuation(QChar(0xFDD1));
+    const QString cluster = QChar(0xFDD2) + QString::fromUtf8("e\u0301") + QChar(0xFDD3);
+    QCOMPARE(engine.message(2).value(QStringLiteral("lines")).toArray(),
+             QJsonArray({QJsonObject{{"row", 1},
+                                     {"runs", QJsonArray{0, 0, empty + empty + QString::fromUtf8("中") + continuation
+                                                                   + cluster}}}}));
 }
 
 void TestTerminalScripts::movedViewportSendsFullViewport_data()
@@ -335,31 +327,31 @@ void TestTerminalScripts::movedViewportSendsFullViewport()
     QCOMPARE(flush.value(QStringLiteral("state")).toInt(), state);
     QCOMPARE(flush.value(QStringLiteral("viewportY")).toInt(), 26);
     QCOMPARE(flush.value(QStringLiteral("totalLines")).toInt(), 60);
-    QVERIFY(!flush.contains(QStringLiteral("bufferVersion")));
     const QJsonArray rows = flush.value(QStringLiteral("lines")).toArray();
     QCOMPARE(rows.size(), 24);
-    QCOMPARE(rows.first().toObject(), (QJsonObject{{"row", 26}, {"text", "line 26"}}));
-    QCOMPARE(rows.last().toObject(), (QJsonObject{{"row", 49}, {"text", "line 49"}}));
+    QCOMPARE(rows.first().toObject(), (QJsonObject{{"row", 26}, {"runs", QJsonArray{0, 0, "line 26"}}}));
+    QCOMPARE(rows.last().toObject(), (QJsonObject{{"row", 49}, {"runs", QJsonArray{0, 0, "line 49"}}}));
 }
 
-void TestTerminalScripts::userScrollWithoutDirtyRowsSendsNothing()
+void TestTerminalScripts::userScrollThatMovesNothingSendsNothing()
 {
     Probed engine;
     engine.settle();
     engine.clearRecords();
-    // Without scrollback the viewport cannot move; the viewport rows still go out.
+    // Without scrollback the viewport cannot move: nothing changed, nothing is sent.
     QVERIFY(engine.wrapper.eval("scrollBy(-5);"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("__renders.length")), 1, kWaitMs);
     QCOMPARE(engine.integer(QStringLiteral("__renders[0]")), 2);
-    QCOMPARE(engine.message(0).value(QStringLiteral("lines")).toArray().size(), 24);
+    QCOMPARE(engine.sentCount(), 0);
 
-    // At the top of a long scrollback the viewport lies outside the dirty window: scrolling
-    // further up finds no dirty row and sends nothing.
-    engine.feed(QStringLiteral("\x1b[?2004h") + lines(0, 299));
+    // Up to the top of a long scrollback: the whole viewport goes out; further up, nothing.
+    engine.feed(lines(0, 299));
     engine.settle();
     QVERIFY(engine.wrapper.eval("scrollBy(-400);"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("__renders.length")), 3, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(engine.message(engine.sentCount() - 1).value(QStringLiteral("viewportY")).toInt(-1), 0, kWaitMs);
+    const QJsonObject top = engine.message(engine.sentCount() - 1);
+    QCOMPARE(top.value(QStringLiteral("viewportY")).toInt(-1), 0);
+    QCOMPARE(top.value(QStringLiteral("lines")).toArray().size(), 24);
     const int sent = engine.sentCount();
     QVERIFY(engine.wrapper.eval("scrollBy(-5);"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.integer(QStringLiteral("__renders.length")), 4, kWaitMs);
@@ -367,26 +359,10 @@ void TestTerminalScripts::userScrollWithoutDirtyRowsSendsNothing()
     QCOMPARE(engine.sentCount(), sent);
 }
 
-void TestTerminalScripts::wideCharacterTakesOneCharacterOfText()
-{
-    Probed engine;
-    engine.feed(QStringLiteral("中a"));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
-    const QJsonArray ops = engine.message(0).value(QStringLiteral("ops")).toArray();
-    QCOMPARE(ops.at(0).toObject(), (QJsonObject{{"row", 0}, {"col", 0}, {"ch", "中"}}));
-    QCOMPARE(ops.at(1).toObject(), (QJsonObject{{"row", 0}, {"col", 1}, {"ch", ""}}));
-    QCOMPARE(ops.at(2).toObject(), (QJsonObject{{"row", 0}, {"col", 2}, {"ch", "a"}}));
-
-    engine.feed(QStringLiteral("\x1b[?2004h"));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 2, kWaitMs);
-    const QJsonArray rows = engine.message(1).value(QStringLiteral("lines")).toArray();
-    QCOMPARE(rows.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("中a"));
-}
-
 void TestTerminalScripts::flushRowsAreAbsoluteBufferLines()
 {
     Probed engine;
-    engine.feed(QStringLiteral("\x1b[?2004h") + lines(0, 123));
+    engine.feed(lines(0, 123));
     engine.settle();
     QCOMPARE(engine.integer(QStringLiteral("term.buffer.active.baseY")), 100);
     engine.clearRecords();
@@ -397,8 +373,20 @@ void TestTerminalScripts::flushRowsAreAbsoluteBufferLines()
     QCOMPARE(flush.value(QStringLiteral("viewportY")).toInt(), 100);
     QCOMPARE(flush.value(QStringLiteral("totalLines")).toInt(), 124);
     const QJsonArray rows = flush.value(QStringLiteral("lines")).toArray();
-    QCOMPARE(rows.first().toObject(), (QJsonObject{{"row", 100}, {"text", "line 100"}}));
-    QCOMPARE(rows.last().toObject(), (QJsonObject{{"row", 123}, {"text", "line 123 $"}}));
+    QCOMPARE(rows, QJsonArray({QJsonObject{{"row", 123}, {"runs", QJsonArray{0, 0, "line 123 $"}}}}));
+
+    // A full buffer drops lines from its top; the message says how many.
+    engine.feed(QStringLiteral("\r\n") + lines(124, 5200));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.value(QStringLiteral("term.buffer.active.getLine(term.buffer.active.length - 1)"
+                                                          ".translateToString(true)")),
+                              QJsonValue(QStringLiteral("line 5200")), kWaitMs);
+    engine.settle();
+    QCOMPARE(engine.integer(QStringLiteral("term.buffer.active.length")), 5024);
+    engine.clearRecords();
+    engine.feed(QStringLiteral("\r\none\r\ntwo"));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 1, kWaitMs);
+    QCOMPARE(engine.message(0).value(QStringLiteral("trimmed")).toInt(), 2);
+    QCOMPARE(engine.message(0).value(QStringLiteral("totalLines")).toInt(), 5024);
 }
 
 void TestTerminalScripts::resizeIgnoresTinyAndUnchangedSizes()
@@ -459,12 +447,11 @@ void TestTerminalScripts::remoteDataReachesNativeSignals()
 
     QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("login banner\r\n")));
     QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, kWaitMs);
-    QCOMPARE(messages.at(0).value(QStringLiteral("type")).toString(), QStringLiteral("delta"));
-    QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("\x1b[?2004h$ ")));
+    QCOMPARE(messages.at(0).value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
+    QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("$ ")));
     QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, kWaitMs);
-    QCOMPARE(messages.at(1).value(QStringLiteral("type")).toString(), QStringLiteral("flush"));
-    QCOMPARE(messages.at(1).value(QStringLiteral("lines")).toArray().at(1).toObject().value(QStringLiteral("text")),
-             QJsonValue(QStringLiteral("$ ")));
+    QCOMPARE(messages.at(1).value(QStringLiteral("lines")).toArray().at(0).toObject().value(QStringLiteral("runs")),
+             QJsonValue(QJsonArray{0, 0, "$ "}));
 }
 
 void TestTerminalScripts::scriptInputIsBatched()

@@ -19,10 +19,7 @@ class TestTerminalSession : public QObject
 
     static QString rowText(const TermRow &row)
     {
-        QString out;
-        for (const TermCell &cell : row)
-            if (!cell.isContinuation)
-                out += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
+        QString out = row.toString();
         while (out.endsWith(QLatin1Char(' ')))
             out.chop(1);
         return out;

@@ -10,21 +10,23 @@ class TestTerminalView : public QObject
 {
     Q_OBJECT
 
-    static QJsonObject flush(const TerminalWidget &w, const QList<QPair<int, QString>> &lines)
+    // Lines as runs: fg, bg and text per run (the Han characters of the texts are wide).
+    static QJsonObject flush(const TerminalWidget &w, const QList<QPair<int, QJsonArray>> &lines)
     {
         QJsonArray array;
         for (const auto &line : lines)
-            array.append(QJsonObject{{"row", line.first}, {"text", line.second}});
+            array.append(QJsonObject{{"row", line.first}, {"runs", line.second}});
         return QJsonObject{{"type", "flush"},         {"state", 5},
                            {"viewportY", 0},          {"rows", w.screenRows()},
                            {"cols", w.screenCols()},  {"totalLines", w.screenRows()},
-                           {"lines", array}};
+                           {"cursorX", 0},            {"cursorY", 0},
+                           {"cursorShown", true},     {"lines", array}};
     }
 
     // Whether any pixel of the cell range differs from the background colour.
     static bool hasInk(const QImage &image, int row, int firstCol, int lastCol, int cw, int ch)
     {
-        const QColor background = TerminalView::kBackground;
+        const QColor background = TerminalView::palette(QStringLiteral("light")).background;
         for (int y = row * ch; y < (row + 1) * ch; ++y)
             for (int x = firstCol * cw; x < (lastCol + 1) * cw; ++x)
                 if (image.pixelColor(x, y) != background)
@@ -99,8 +101,10 @@ private slots:
         TerminalView *view = m_w->view();
         const int cw = view->cellWidth();
         const int ch = view->cellHeight();
+        const TerminalView::Palette &light = TerminalView::palette(QStringLiteral("light"));
         QSignalSpy dirty(m_w.get(), &TerminalWidget::rowsDirty);
-        m_w->onJsFlush(flush(*m_w, {{1, QString::fromUtf8("中a")}, {2, "a"}, {3, ""}}));
+        const QString wide = QString::fromUtf8("中") + QChar(ScreenGrid::kContinuationMarker);
+        m_w->onJsFlush(flush(*m_w, {{1, {0, 0, wide + "a"}}, {2, {0, 0, "a"}}, {3, {}}}));
         QVERIFY(dirty.wait(2000));
 
         QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -114,17 +118,17 @@ private slots:
         // Below the last row: background.
         const int below = m_w->screenRows() * ch;
         if (below < image.height())
-            QCOMPARE(image.pixelColor(5, image.height() - 1), TerminalView::kBackground);
+            QCOMPARE(image.pixelColor(5, image.height() - 1), light.background);
 
         // Cursor: the engine's cursor is at the top left, drawn as a black block.
         QVERIFY(m_w->isCursorShown());
         if (!m_w->isBlinkOn())
             QTRY_VERIFY(m_w->isBlinkOn());
         image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(image.pixelColor(cw / 2, ch / 2), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(cw / 2, ch / 2), light.cursor);
         QTRY_VERIFY_WITH_TIMEOUT(!m_w->isBlinkOn(), 2000);
         image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(image.pixelColor(cw / 2, ch / 2), TerminalView::kBackground);
+        QCOMPARE(image.pixelColor(cw / 2, ch / 2), light.background);
         QTRY_VERIFY_WITH_TIMEOUT(m_w->isBlinkOn(), 2000); // 500 ms later it is back
 
         // A selected blank cell shows the selection colour.
@@ -136,10 +140,50 @@ private slots:
         QCoreApplication::sendEvent(view->viewport(), &move);
         QVERIFY(m_w->hasSelection());
         image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(image.pixelColor(5 * cw + cw / 2, 3 * ch + ch / 2), TerminalView::kSelection);
-        QCOMPARE(image.pixelColor(9 * cw + cw / 2, 3 * ch + ch / 2), TerminalView::kBackground);
+        QCOMPARE(image.pixelColor(5 * cw + cw / 2, 3 * ch + ch / 2), light.selectionBackground);
+        QCOMPARE(image.pixelColor(9 * cw + cw / 2, 3 * ch + ch / 2), light.background);
     }
 
+    // Cells of known colours sampled from the painted view, in both themes.
+    void paintsColoursOfTheTheme_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    void paintsColoursOfTheTheme()
+    {
+        QFETCH(QString, theme);
+        TerminalView *view = m_w->view();
+        view->setTheme(theme);
+        const TerminalView::Palette &colours = TerminalView::palette(theme);
+        const int cw = view->cellWidth();
+        const int ch = view->cellHeight();
+        const double red16 = TermCell::colour(TermCell::Palette16, 1);
+        const double blue16 = TermCell::colour(TermCell::Palette16, 4);
+        const double orange256 = TermCell::colour(TermCell::Palette256, 208);
+        const double green24 = TermCell::colour(TermCell::Rgb, 0x0AC81E);
+        const double bold = TermCell::BoldFlag;
+        const double inverse = TermCell::InverseFlag;
+        const QString block = QString::fromUtf8("\u2588"); // full block: the cell in its text colour
+        // Row 4: space on red, space on 256-colour orange, space on 24-bit green, inverse space
+        // (default text colour as background), a block in blue, a bold block in blue (bright),
+        // a plain space.
+        m_w->onJsFlush(flush(*m_w, {{4, {0, red16, " ", 0, orange256, " ", 0, green24, " ", inverse, 0, " ",
+                                         blue16, 0, block, bold + blue16, 0, block, 0, 0, " "}}}));
+        QTRY_VERIFY(m_w->viewportCache().value(4).size() > 6 && m_w->viewportCache().at(4).text(4) == block);
+        const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto sample = [&](int col) { return image.pixelColor(col * cw + cw / 2, 4 * ch + ch / 2); };
+        QCOMPARE(sample(0), colours.ansi[1]);
+        QCOMPARE(sample(1), QColor(255, 135, 0));
+        QCOMPARE(sample(2), QColor(0x0A, 0xC8, 0x1E));
+        QCOMPARE(sample(3), colours.foreground);
+        QCOMPARE(sample(4), colours.ansi[4]);
+        QCOMPARE(sample(5), colours.ansi[12]);
+        QCOMPARE(sample(6), colours.background);
+        QCOMPARE(image.pixelColor(2, image.height() - 2), colours.background);
+    }
 };
 
 VELMO_TEST_MAIN(TestTerminalView)

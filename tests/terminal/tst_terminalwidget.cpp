@@ -19,24 +19,30 @@ class TestTerminalWidget : public QObject
 {
     Q_OBJECT
 
+    // A line's runs in default colours; the test texts' Han characters are wide.
+    static QJsonArray runsOf(const QString &text)
+    {
+        QString cells;
+        for (const QChar c : text) {
+            cells += c;
+            if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF)
+                cells += QChar(ScreenGrid::kContinuationMarker);
+        }
+        return QJsonArray{0, 0, cells};
+    }
+
     static QJsonObject flush(int rows, int cols, int viewportY, int totalLines,
-                             const QList<QPair<int, QString>> &lines)
+                             const QList<QPair<int, QString>> &lines, const QJsonObject &extra = {})
     {
         QJsonArray array;
         for (const auto &line : lines)
-            array.append(QJsonObject{{"row", line.first}, {"text", line.second}});
-        return QJsonObject{{"type", "flush"}, {"state", 5},       {"viewportY", viewportY},
-                           {"rows", rows},    {"cols", cols},     {"totalLines", totalLines},
-                           {"lines", array}};
-    }
-
-    static QJsonObject delta(int rows, int cols, int viewportY, const QList<std::tuple<int, int, QString>> &ops)
-    {
-        QJsonArray array;
-        for (const auto &op : ops)
-            array.append(QJsonObject{{"row", std::get<0>(op)}, {"col", std::get<1>(op)}, {"ch", std::get<2>(op)}});
-        return QJsonObject{{"type", "delta"}, {"state", 1}, {"ops", array},
-                           {"viewportY", viewportY}, {"rows", rows}, {"cols", cols}};
+            array.append(QJsonObject{{"row", line.first}, {"runs", runsOf(line.second)}});
+        QJsonObject msg{{"type", "flush"}, {"state", 1},       {"viewportY", viewportY},
+                        {"rows", rows},    {"cols", cols},     {"totalLines", totalLines},
+                        {"lines", array}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            msg.insert(it.key(), it.value());
+        return msg;
     }
 
     // Text of a grid line, continuation cells skipped, blanks as spaces, trailing blanks cut.
@@ -44,11 +50,7 @@ class TestTerminalWidget : public QObject
     {
         if (!w.screen().hasLine(line))
             return QString();
-        QString out;
-        for (const TermCell &cell : w.screen().line(line)) {
-            if (!cell.isContinuation)
-                out += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
-        }
+        QString out = w.screen().line(line).toString();
         while (out.endsWith(QLatin1Char(' ')))
             out.chop(1);
         return out;
@@ -57,13 +59,8 @@ class TestTerminalWidget : public QObject
     static QString visibleText(const TerminalWidget &w)
     {
         QStringList lines;
-        for (const TermRow &row : w.viewportCache()) {
-            QString out;
-            for (const TermCell &cell : row)
-                if (!cell.isContinuation)
-                    out += cell.ch.isEmpty() ? QStringLiteral(" ") : cell.ch;
-            lines << out;
-        }
+        for (const TermRow &row : w.viewportCache())
+            lines << row.toString();
         return lines.join(QLatin1Char('\n'));
     }
 
@@ -112,11 +109,17 @@ private slots:
             << 0 << QString::fromUtf8("中a") << 24;
         QTest::newRow("flush for line 130 on 24 rows")
             << QList<QJsonObject>{flush(24, 80, 107, 131, {{130, "far below"}})} << 130 << "far below" << 131;
-        QTest::newRow("delta at column 5 clears the rest")
-            << QList<QJsonObject>{flush(24, 80, 0, 24, {{2, "0123456789"}}), delta(24, 80, 0, {{2, 5, "X"}})}
-            << 2 << "01234X" << 24;
-        QTest::newRow("delta rows count from the viewport top")
-            << QList<QJsonObject>{delta(24, 80, 40, {{1, 0, "a"}, {1, 1, "b"}})} << 41 << "ab" << 42;
+        QTest::newRow("lines the engine dropped leave the top")
+            << QList<QJsonObject>{flush(24, 80, 0, 30, {{10, "ten"}, {29, "last"}}),
+                                  flush(24, 80, 6, 30, {}, {{"trimmed", 4}})}
+            << 6 << "ten" << 26;
+        QTest::newRow("a replaced buffer starts afresh")
+            << QList<QJsonObject>{flush(24, 80, 0, 24, {{3, "normal"}}),
+                                  flush(24, 80, 0, 24, {{5, "alternate"}}, {{"reset", true}})}
+            << 3 << "" << 6;
+        QTest::newRow("a shorter buffer drops its tail")
+            << QList<QJsonObject>{flush(24, 80, 0, 60, {{50, "old"}}), flush(24, 80, 0, 40, {})} << 50 << ""
+            << 40;
         QTest::newRow("new size re-creates the grid")
             << QList<QJsonObject>{flush(24, 80, 0, 24, {{5, "old"}}), flush(30, 100, 0, 30, {{0, "new"}})}
             << 5 << "" << 30;
@@ -129,18 +132,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, gridLines);
         TerminalWidget w;
-        for (const QJsonObject &msg : messages) {
-            if (msg.value("type").toString() == "flush")
-                w.onJsFlush(msg);
-            else
-                w.onJsDelta(msg);
-        }
+        for (const QJsonObject &msg : messages)
+            w.onJsFlush(msg);
         QCOMPARE(gridText(w, line), text);
         QCOMPARE(w.screen().lineCount(), gridLines);
         if (text == QString::fromUtf8("中a")) {
-            QVERIFY(w.screen().line(0).at(0).isWide);
-            QVERIFY(w.screen().line(0).at(1).isContinuation);
-            QCOMPARE(w.screen().line(0).at(2).ch, QStringLiteral("a"));
+            QVERIFY(w.screen().line(0).at(0).isWide());
+            QVERIFY(w.screen().line(0).at(1).isContinuation());
+            QCOMPARE(w.screen().line(0).text(2), QStringLiteral("a"));
         }
     }
 
@@ -166,7 +165,7 @@ private slots:
         QFETCH(bool, recreated);
         TerminalWidget w;
         w.initScreen(80, 24);
-        w.setScreenCell(3, 0, "k");
+        w.onJsFlush(flush(24, 80, 0, 24, {{3, "k"}}));
         QSignalSpy updated(&w, &TerminalWidget::screenUpdated);
         w.ensureScreenSize(rows, cols);
         QCOMPARE(w.screenRows(), expectRows);
@@ -189,18 +188,25 @@ private slots:
         QCOMPARE(gridText(w, 2), QStringLiteral("after"));
     }
 
-    void fiftyMessagesOneRepaint()
+    void fiftyMessagesOneRepaintOfTheChangedRows()
     {
         TerminalWidget w;
         QSignalSpy dirty(&w, &TerminalWidget::rowsDirty);
+        w.onJsFlush(flush(24, 80, 0, 24, {{0, "first"}}));
+        QVERIFY(dirty.wait(2000));
+        QCOMPARE(dirty.at(0).at(0).value<QSet<int>>().size(), 24); // the first repaint covers everything
+        dirty.clear();
         for (int i = 0; i < 50; ++i)
-            w.onJsDelta(delta(24, 80, 0, {{i % 24, 0, QString::number(i % 10)}}));
+            w.onJsFlush(flush(24, 80, 0, 24, {{i % 12, QString::number(i % 10)}}));
         QVERIFY(dirty.wait(2000));
         QTest::qWait(100);
         QCOMPARE(dirty.size(), 1);
-        QCOMPARE(dirty.at(0).at(0).value<QSet<int>>().size(), 24); // every visible row
+        QSet<int> changed;
+        for (int r = 0; r < 12; ++r)
+            changed.insert(r);
+        QCOMPARE(dirty.at(0).at(0).value<QSet<int>>(), changed); // only the rows that changed
         QCOMPARE(w.viewportCache().size(), 24);
-        QCOMPARE(w.viewportCache().at(9).at(0).ch, QStringLiteral("3")); // message 33 wrote row 9 last
+        QCOMPARE(w.viewportCache().at(9).text(0), QStringLiteral("5")); // message 45 wrote row 9 last
     }
 
     // ---- keys -----------------------------------------------------------------------------

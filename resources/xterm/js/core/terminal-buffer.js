@@ -1,4 +1,6 @@
-// Dirty-row tracking over the tail of the emulator's buffer.
+// Buffer tracking: which buffer the emulator shows and how many lines it dropped from the top
+// since the last frame. Native code keeps its rows under the emulator's line numbers, so it must
+// drop the same lines, and start afresh when the buffer itself is replaced.
 // `term` is declared here, at the top level of a global script, so every terminal script of
 // this engine shares it; TerminalCore.init assigns it once.
 
@@ -11,108 +13,60 @@ function getTerm() {
   return term;
 }
 
-// Flag i stands for buffer line base + i; the window always covers the last buffer lines.
-function toDirtyIndex(t, y) {
-  const flags = t._dirtyLines;
-  const base = Math.max(0, t.buffer.active.length - flags.length);
-  const i = y - base;
-  return i >= 0 && i < flags.length ? i : -1;
-}
+globalThis.TerminalBuffer = (function () {
+  let watchedNormal = null;
+  let watchedAlt = null;
+  let lastActive = null;
+  let trimmed = 0;
+  let resetPending = true;
 
-function rebuildDirtyLines() {
-  const t = getTerm();
-  if (!t) {
-    return;
+  function watch(buffer) {
+    buffer.lines.onTrim(function (count) {
+      if (term && term._core.buffer === buffer) {
+        trimmed += count;
+      }
+    });
   }
-  t._dirtyLines = new Uint8Array(t.rows).fill(1);
-}
 
-function ensureDirtyLines() {
-  const t = getTerm();
-  if (!t) {
-    return null;
-  }
-  const wanted = Math.min(t.buffer.active.length, Math.max(t.rows * 3, 200));
-  const old = t._dirtyLines;
-  if (!old || old.length !== wanted) {
-    const next = new Uint8Array(wanted);
-    const oldLength = old ? old.length : 0;
-    const keep = Math.min(oldLength, wanted);
-    for (let i = 0; i < keep; i++) {
-      next[i] = old[i];
+  // The emulator's own buffer objects (internal API: cells are read straight from them).
+  function buffers() {
+    const set = term._core._bufferService.buffers;
+    if (set.normal !== watchedNormal) {
+      watchedNormal = set.normal;
+      watch(set.normal);
+      resetPending = true;
     }
-    if (oldLength < wanted) {
-      next.fill(1, oldLength);
+    if (set.alt !== watchedAlt) {
+      watchedAlt = set.alt;
+      watch(set.alt);
+      resetPending = true;
     }
-    t._dirtyLines = next;
+    return set;
   }
-  return t;
-}
 
-function markDirtyFromWrite(fromRow, toRow) {
-  const t = ensureDirtyLines();
-  if (!t) {
-    return;
-  }
-  for (let y = fromRow; y <= toRow; y++) {
-    const i = toDirtyIndex(t, y);
-    if (i >= 0) {
-      t._dirtyLines[i] = 1;
+  // At creation, and after a resize, which reflows every line so that the lines native code
+  // holds no longer match.
+  function invalidate() {
+    if (getTerm()) {
+      buffers();
     }
+    resetPending = true;
   }
-}
 
-function markViewportDirty() {
-  const t = ensureDirtyLines();
-  if (!t) {
-    return;
+  // What happened to the active buffer since the last call: { buffer, reset, trimmed }.
+  function takeChanges() {
+    buffers();
+    const active = term._core.buffer;
+    const changes = {
+      buffer: active,
+      reset: resetPending || active !== lastActive,
+      trimmed: trimmed,
+    };
+    lastActive = active;
+    resetPending = false;
+    trimmed = 0;
+    return changes;
   }
-  const buffer = t.buffer.active;
-  const top = buffer.viewportY;
-  const end = Math.min(top + t.rows, buffer.length);
-  let marked = 0;
-  for (let y = top; y < end; y++) {
-    const i = toDirtyIndex(t, y);
-    if (i >= 0) {
-      t._dirtyLines[i] = 1;
-      marked++;
-    }
-  }
-  if (marked === 0) {
-    jsLog('[force] viewport outside dirty window');
-  }
-}
 
-// Returns the dirty buffer lines inside the viewport, ascending, and clears every flag:
-// rows outside the viewport are discarded, since a later scroll marks its viewport anyway.
-function fetchDirtyRows() {
-  const t = ensureDirtyLines();
-  if (!t) {
-    return [];
-  }
-  const buffer = t.buffer.active;
-  const flags = t._dirtyLines;
-  const base = Math.max(0, buffer.length - flags.length);
-  const top = buffer.viewportY;
-  const bottom = top + t.rows;
-  const rows = [];
-  for (let i = 0; i < flags.length; i++) {
-    if (!flags[i]) {
-      continue;
-    }
-    const y = base + i;
-    if (y >= top && y < bottom) {
-      rows.push(y);
-    }
-    flags[i] = 0;
-  }
-  return rows;
-}
-
-globalThis.TerminalBuffer = {
-  rebuildDirtyLines,
-  ensureDirtyLines,
-  markDirtyFromWrite,
-  markViewportDirty,
-  fetchDirtyRows,
-};
+  return { invalidate, takeChanges };
+})();

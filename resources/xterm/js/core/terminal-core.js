@@ -47,7 +47,7 @@ globalThis.TerminalCore = (function () {
       disableStdin: true,
       allowProposedApi: true,
     });
-    TerminalBuffer.rebuildDirtyLines();
+    TerminalBuffer.invalidate();
     if (term.buffer.active) {
       termReady = true;
       globalThis.termReady = true;
@@ -102,7 +102,6 @@ globalThis.TerminalCore = (function () {
     if (!emulatorBuffer) {
       return;
     }
-    const startRow = core.buffer.y;
     const startTop = core._bufferService.buffer.ydisp;
 
     // Hand the chunk over and have it parsed now rather than on the emulator's own timer.
@@ -114,20 +113,7 @@ globalThis.TerminalCore = (function () {
     jsLog('[flush] chunk=' + chunk.length, 'write=' + (t1 - t0).toFixed(2) + 'ms',
           'parse=' + (t2 - t1).toFixed(2) + 'ms', 'remaining=' + writeBuffer.length);
 
-    TerminalInput.detectAltScreen(chunk);
-    if (TerminalInput.needFullRefresh()) {
-      TerminalBuffer.markViewportDirty();
-      TerminalFSM.pushEvent('flushing', 5);
-      scheduleRemainder();
-      return;
-    }
-    if (core._bufferService.buffer.ydisp !== startTop) {
-      TerminalFSM.pushEvent('AutoScroll', 5);
-      scheduleRemainder();
-      return;
-    }
-    TerminalBuffer.markDirtyFromWrite(startRow, core.buffer.y);
-    TerminalFSM.pushEvent('OutPut', 1);
+    TerminalFSM.pushEvent(core._bufferService.buffer.ydisp !== startTop ? 'AutoScroll' : 'OutPut', 1);
     scheduleRemainder();
   }
 
@@ -142,7 +128,7 @@ globalThis.TerminalCore = (function () {
     term.resize(cols, rows);
     term._epoch = (term._epoch || 0) + 1;
     jsLog('resizeTerminal ' + cols + 'x' + rows);
-    TerminalBuffer.rebuildDirtyLines();
+    TerminalBuffer.invalidate();
     TerminalFSM.pushEvent('resize', 10);
   }
 

@@ -1,5 +1,6 @@
 // Frame state machine: collects the events of one 16 ms frame, reduces them to one state by
-// priority and drives one render per frame, so at most one change message leaves per frame.
+// priority (reported with the message) and drives one render per frame, so at most one change
+// message leaves per frame.
 
 globalThis.TerminalFSM = (function () {
   const FRAME_MS = 16;
@@ -10,14 +11,12 @@ globalThis.TerminalFSM = (function () {
     USER_SCROLL: 2,
     AUTO_SCROLL: 3,
     RESIZE: 4,
-    FLUSHING: 5,
   });
 
   const EVENT_RULES = {
     UserScroll: { priority: 100, state: State.USER_SCROLL },
     resize: { priority: 80, state: State.RESIZE },
     AutoScroll: { priority: 50, state: State.AUTO_SCROLL },
-    flushing: { priority: 30, state: State.FLUSHING },
     OutPut: { priority: 1, state: State.OUTPUT },
   };
 
@@ -71,28 +70,10 @@ globalThis.TerminalFSM = (function () {
         eventQueue = [];
         return;
       }
-      const state = resolveState();
-      const buffer = t.buffer.active;
-      if (state === State.USER_SCROLL || state === State.AUTO_SCROLL ||
-          state === State.RESIZE || state === State.FLUSHING) {
-        TerminalBuffer.markViewportDirty();
-      }
-      const dirty = TerminalBuffer.fetchDirtyRows();
-      const frame = {
-        id: id,
-        state: state,
-        buffer: buffer,
-        viewportY: buffer.viewportY,
-        rows: t.rows,
-        cols: t.cols,
-        dirty: dirty,
-        baseY: buffer.baseY,
-      };
+      const frame = { id: id, state: resolveState(), rows: t.rows, cols: t.cols };
       // Events pushed while rendering belong to the next frame.
       eventQueue = [];
-      if (state === State.RESIZE) {
-        resizePending = false;
-      }
+      resizePending = false;
       TerminalRender.render(frame);
     } finally {
       // Even a failed render must not leave the machine waiting for a frame that never comes.

@@ -1,211 +1,202 @@
-// Turns a frame into one change message for native code: a "delta" of changed cells or a
-// "flush" of whole rows, handed to terminalBridge.emitOutput as JSON text.
+// Turns a frame into one change message for native code and hands it to
+// terminalBridge.emitOutput as JSON text. A message carries whole lines of the viewport under
+// their buffer line numbers, cell-exact: characters, widths, colours and attributes, as runs of
+// cells that share attributes. Lines are compared with what was last sent for the same screen
+// row, so only lines the emulator changed leave, whatever the program did to them.
 
 globalThis.TerminalRender = (function () {
-  // Characters last sent per row, one entry per column.
-  let lastSnapshot = [];
-  let lastViewportY = 0;
-  let scratchCell = null;
+  // Cell layout of the emulator's lines (three 32-bit words per cell: content, fg, bg).
+  const CODE_MASK = 0x1fffff;
+  const COMBINED = 0x200000;
+  const WIDTH_SHIFT = 22;
+  const EMPTY_CELL = 1 << WIDTH_SHIFT; // no character, one column
+  // Colour and mode, italic and dim; other bg bits carry nothing that is painted.
+  const BG_MASK = 0x0fffffff;
 
-  // One entry per column: the cell's characters, '' for a cell without one (erased, never
-  // written, second half of a wide character), ' ' where the line has no cell at all.
-  function rowChars(buffer, line, cols) {
-    if (!scratchCell) {
-      scratchCell = buffer.getNullCell();
-    }
-    const chars = new Array(cols);
-    for (let c = 0; c < cols; c++) {
-      const cell = line.getCell(c, scratchCell);
-      chars[c] = cell ? cell.getChars() : ' ';
-    }
-    return chars;
+  // Markers in a run's text (Unicode noncharacters, never part of real text):
+  const EMPTY = 0xfdd0;        // a cell without a character
+  const CONTINUATION = 0xfdd1; // second half of the wide character before it
+  const CLUSTER_OPEN = 0xfdd2; // a cell of several code points follows, up to CLUSTER_CLOSE
+  const CLUSTER_CLOSE = 0xfdd3;
+  const REPLACEMENT = 0xfffd;  // a marker character received from the server is shown as this
+
+  // Per screen row: the line's cells as last sent, and its clusters.
+  let snapshot = [];
+  let lastViewportY = -1;
+  let lastCols = 0;
+  let lastTotal = -1;
+  let lastCursor = '';
+
+  function isMarker(code) {
+    return code >= EMPTY && code <= CLUSTER_CLOSE;
   }
 
-  function send(message, tag) {
+  function pushCode(codes, cp) {
+    if (cp > 0xffff) {
+      cp -= 0x10000;
+      codes.push(0xd800 + (cp >> 10), 0xdc00 + (cp & 0x3ff));
+    } else {
+      codes.push(isMarker(cp) ? REPLACEMENT : cp);
+    }
+  }
+
+  function codesToString(codes) {
+    let text = '';
+    for (let i = 0; i < codes.length; i += 8192) {
+      text += String.fromCharCode.apply(null, codes.slice(i, i + 8192));
+    }
+    return text;
+  }
+
+  // Flat list: fg, bg, text for every run; trailing blank cells with default colours are left
+  // out (native code fills the row with them).
+  function encodeLine(line, cols) {
+    const data = line._data;
+    let end = Math.min(cols, line.length);
+    while (end > 0) {
+      const i = (end - 1) * 3;
+      if (data[i] !== EMPTY_CELL || data[i + 1] !== 0 || (data[i + 2] & BG_MASK) !== 0) {
+        break;
+      }
+      end--;
+    }
+    const runs = [];
+    let fg = -1;
+    let bg = -1;
+    let codes = [];
+    for (let c = 0; c < end; c++) {
+      const i = c * 3;
+      const content = data[i];
+      const cellFg = data[i + 1];
+      const cellBg = data[i + 2] & BG_MASK;
+      if (cellFg !== fg || cellBg !== bg) {
+        if (c > 0) {
+          runs.push(fg, bg, codesToString(codes));
+        }
+        fg = cellFg;
+        bg = cellBg;
+        codes = [];
+      }
+      if (content & COMBINED) {
+        const chars = line._combined[c] || '';
+        codes.push(CLUSTER_OPEN);
+        for (let k = 0; k < chars.length; k++) {
+          const unit = chars.charCodeAt(k);
+          codes.push(isMarker(unit) ? REPLACEMENT : unit);
+        }
+        codes.push(CLUSTER_CLOSE);
+      } else if ((content >>> WIDTH_SHIFT) === 0) {
+        codes.push(CONTINUATION);
+      } else {
+        const cp = content & CODE_MASK;
+        if (cp === 0) {
+          codes.push(EMPTY);
+        } else {
+          pushCode(codes, cp);
+        }
+      }
+    }
+    if (end > 0) {
+      runs.push(fg, bg, codesToString(codes));
+    }
+    return runs;
+  }
+
+  function sameAsSnapshot(entry, line, cols) {
+    if (!entry) {
+      return false;
+    }
+    const data = line._data;
+    const old = entry.data;
+    const n = cols * 3;
+    for (let i = 0; i < n; i++) {
+      if (data[i] !== old[i]) {
+        return false;
+      }
+    }
+    for (let c = 0; c < cols; c++) {
+      if ((data[c * 3] & COMBINED) && line._combined[c] !== entry.combined[c]) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  function remember(line, cols) {
+    const combined = {};
+    for (const key in line._combined) {
+      combined[key] = line._combined[key];
+    }
+    return { data: line._data.slice(0, cols * 3), combined: combined };
+  }
+
+  function send(message) {
     try {
       terminalBridge.emitOutput(JSON.stringify(message));
     } catch (e) {
-      jsLog('[' + tag + '] ❌ emit error: ' + (e && e.message));
+      jsLog('[render] ❌ emit error: ' + (e && e.message));
     }
-  }
-
-  function emitFullViewport(frame) {
-    const buffer = frame.buffer;
-    const end = Math.min(frame.viewportY + term.rows, buffer.length);
-    const lines = [];
-    for (let y = frame.viewportY; y < end; y++) {
-      const line = buffer.getLine(y);
-      if (!line) {
-        continue;
-      }
-      const chars = rowChars(buffer, line, frame.cols);
-      lastSnapshot[y] = chars;
-      lines.push({ row: y, text: chars.join('') });
-    }
-    if (lines.length === 0) {
-      jsLog('[emitFullViewport] ❌ empty viewport, skip');
-      return;
-    }
-    send({
-      type: 'flush',
-      state: frame.state,
-      viewportY: frame.viewportY,
-      rows: frame.rows,
-      cols: frame.cols,
-      totalLines: buffer.length,
-      lines: lines,
-    }, 'emitFullViewport');
-  }
-
-  function emitFlush(frame) {
-    if (frame.dirty.length === 0) {
-      return;
-    }
-    const buffer = frame.buffer;
-    const lines = [];
-    for (const y of frame.dirty) {
-      const line = buffer.getLine(y);
-      if (!line) {
-        continue;
-      }
-      lines.push({ row: y, text: rowChars(buffer, line, frame.cols).join('') });
-    }
-    if (lines.length === 0) {
-      return;
-    }
-    send({
-      type: 'flush',
-      state: frame.state,
-      viewportY: frame.viewportY,
-      rows: frame.rows,
-      cols: frame.cols,
-      totalLines: buffer.length,
-      bufferVersion: 0,
-      lines: lines,
-    }, 'emitFlush');
-  }
-
-  function emitResizeFlush(frame) {
-    const buffer = frame.buffer;
-    const snapshot = [];
-    const lines = [];
-    for (let screenRow = 0; screenRow < frame.rows; screenRow++) {
-      const y = frame.viewportY + screenRow;
-      const line = buffer.getLine(y);
-      if (!line) {
-        continue;
-      }
-      const chars = rowChars(buffer, line, frame.cols);
-      snapshot[screenRow] = chars;
-      lines.push({ row: y, text: chars.join('') });
-    }
-    lastSnapshot = snapshot;
-    lastViewportY = frame.viewportY;
-    send({
-      type: 'flush',
-      state: frame.state,
-      viewportY: frame.viewportY,
-      rows: frame.rows,
-      cols: frame.cols,
-      totalLines: buffer.length,
-      lines: lines,
-    }, 'emitResizeFlush');
-  }
-
-  function flushDelta(frame) {
-    const buffer = frame.buffer;
-    if (!buffer || !term.rows) {
-      return;
-    }
-    let rows = frame.dirty;
-    if (rows.length === 0) {
-      jsLog('[flushDelta] 🔥 FORCE FULL SCREEN SCAN');
-      rows = [];
-      for (let r = 0; r < term.rows; r++) {
-        rows.push(r);
-      }
-    }
-    const ops = [];
-    let processed = 0;
-    let skipped = 0;
-    let missing = 0;
-    let unchanged = 0;
-    for (const r of rows) {
-      // Rows count from the top of the buffer's last page.
-      if (r < 0 || r >= term.rows) {
-        skipped++;
-        continue;
-      }
-      const y = frame.baseY + r;
-      if (y < 0 || y >= buffer.length) {
-        skipped++;
-        continue;
-      }
-      const line = buffer.getLine(y);
-      if (!line) {
-        missing++;
-        continue;
-      }
-      processed++;
-      const chars = rowChars(buffer, line, term.cols);
-      const previous = lastSnapshot[r];
-      const before = ops.length;
-      for (let c = 0; c < chars.length; c++) {
-        if (!previous || previous[c] !== chars[c]) {
-          ops.push({ row: r, col: c, ch: chars[c] });
-        }
-      }
-      if (ops.length === before) {
-        unchanged++;
-      }
-      lastSnapshot[r] = chars;
-    }
-    jsLog('[flushDelta] processed=' + processed, 'skipped=' + skipped, 'missing=' + missing,
-          'unchanged=' + unchanged, 'ops=' + ops.length);
-    if (ops.length > 0) {
-      send({
-        type: 'delta',
-        state: frame.state,
-        ops: ops,
-        viewportY: frame.viewportY,
-        rows: frame.rows,
-        cols: frame.cols,
-      }, 'flushDelta');
-      return;
-    }
-    jsLog('[flushDelta] ⚠️ delta=0 → fallback flush');
-    emitFlush(frame);
   }
 
   function render(frame) {
-    const State = TerminalFSM.State;
-    // A moved viewport invalidates everything native code shows, whatever the state.
-    if (frame.viewportY !== lastViewportY) {
-      lastViewportY = frame.viewportY;
-      lastSnapshot = [];
-      emitFullViewport(frame);
+    const changes = TerminalBuffer.takeChanges();
+    const buffer = changes.buffer;
+    const rows = frame.rows;
+    const cols = frame.cols;
+    const viewportY = buffer.ydisp;
+    // Anything that moves lines under the screen rows makes every row new.
+    const whole = changes.reset || changes.trimmed > 0 || viewportY !== lastViewportY || cols !== lastCols ||
+                  snapshot.length !== rows;
+    if (whole) {
+      snapshot = new Array(rows);
+    }
+    const lines = [];
+    for (let r = 0; r < rows; r++) {
+      const y = viewportY + r;
+      const line = buffer.lines.get(y);
+      if (!line) {
+        snapshot[r] = undefined;
+        continue;
+      }
+      if (!whole && sameAsSnapshot(snapshot[r], line, cols)) {
+        continue;
+      }
+      snapshot[r] = remember(line, cols);
+      lines.push({ row: y, runs: encodeLine(line, cols) });
+    }
+
+    const totalLines = buffer.lines.length;
+    const cursorY = buffer.ybase + buffer.y;
+    const cursorX = Math.min(buffer.x, cols - 1);
+    const cursorShown = cursorFlag();
+    const cursor = cursorX + ',' + cursorY + ',' + cursorShown;
+    if (!whole && lines.length === 0 && totalLines === lastTotal && cursor === lastCursor) {
       return;
     }
-    lastViewportY = frame.viewportY;
-    switch (frame.state) {
-    case State.RESIZE:
-      emitResizeFlush(frame);
-      break;
-    case State.FLUSHING:
-    case State.AUTO_SCROLL:
-      emitFlush(frame);
-      break;
-    case State.USER_SCROLL:
-      if (frame.dirty.length === 0) {
-        jsLog('[render] USER_SCROLL skip empty flush');
-        return;
-      }
-      emitFlush(frame);
-      break;
-    default:
-      flushDelta(frame);
-      break;
+    lastViewportY = viewportY;
+    lastCols = cols;
+    lastTotal = totalLines;
+    lastCursor = cursor;
+
+    const message = {
+      type: 'flush',
+      state: frame.state,
+      viewportY: viewportY,
+      rows: rows,
+      cols: cols,
+      totalLines: totalLines,
+      cursorX: cursorX,
+      cursorY: cursorY,
+      cursorShown: cursorShown,
+      lines: lines,
+    };
+    if (changes.reset) {
+      message.reset = true;
     }
+    if (changes.trimmed > 0 && !changes.reset) {
+      message.trimmed = changes.trimmed;
+    }
+    send(message);
   }
 
   return { render };
