@@ -62,6 +62,7 @@ public:
     void onThemeChanged(QString theme);
     void onLanguageChanged(const QString &code);
     void onFontSizeChanged(int size);
+    void onFontFamilyChanged(const QString &family);
     void onCommandSendKeyChanged(const QString &key);
 
 signals:

@@ -77,6 +77,7 @@ void MainWindow::editConfig(EditConfigRequest request)
 
     connect(&dialog, &ConfigDialog::languageChanged, this, &MainWindow::onLanguageChanged);
     connect(&dialog, &ConfigDialog::fontSizeChanged, this, &MainWindow::onFontSizeChanged);
+    connect(&dialog, &ConfigDialog::fontFamilyChanged, this, &MainWindow::onFontFamilyChanged);
     connect(&dialog, &ConfigDialog::commandSendKeyChanged, this, &MainWindow::onCommandSendKeyChanged);
 
     if (dialog.exec() != QDialog::Accepted)
@@ -148,10 +149,15 @@ void MainWindow::onFontSizeChanged(int size)
     qCInfo(uiLog) << "MainWindow::onFontSizeChanged is called,fontSize=" << size;
     if (size < 1)
         return;
-    for (int i = 0; i < m_tabWidget->count(); ++i) {
-        if (auto *terminal = qobject_cast<TerminalWidget *>(m_tabWidget->widget(i)))
-            terminal->setFontSize(size);
-    }
+    // Tiled terminals too, not only tab pages.
+    for (TerminalWidget *terminal : std::as_const(m_terminals))
+        terminal->setFontSize(size);
+}
+
+void MainWindow::onFontFamilyChanged(const QString &family)
+{
+    for (TerminalWidget *terminal : std::as_const(m_terminals))
+        terminal->setFontFamily(family);
 }
 
 void MainWindow::onCommandSendKeyChanged(const QString &key)

@@ -13,4 +13,9 @@ struct GlobalConfig
     bool confirmClose = true;
     // Seconds of silence after which a terminal's connection sends a keepalive; 0: none.
     int keepaliveInterval = 30;
+    // Terminal font family; empty: the desktop's fixed-pitch font.
+    QString fontFamily;
+    // Selecting copies and the middle button pastes (the primary selection where the desktop
+    // has one); on by default on X11, where users expect it.
+    bool copyOnSelect = false;
 };

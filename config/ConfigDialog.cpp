@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +51,12 @@ void selectValue(QComboBox *combo, const QString &value)
     const int index = combo->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         combo->setCurrentIndex(index);
+}
+
+// The family the desktop's fixed-pitch font resolves to, as the family chooser lists it.
+QString desktopFixedFamily()
+{
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
 }
 
 QString currentValue(const QComboBox *combo)
@@ -159,6 +168,13 @@ QWidget *ConfigDialog::createGlobalPage()
     TranslationManager::registerCombo(m_themeCombo, 1, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "深色")), kContext);
     selectValue(m_themeCombo, m_config.theme);
 
+    // Only fixed-pitch families keep the terminal's columns.
+    m_fontFamilyCombo = new QFontComboBox(m_globalPage);
+    m_fontFamilyCombo->setObjectName(QStringLiteral("fontFamilyEdit"));
+    m_fontFamilyCombo->setFontFilters(QFontComboBox::MonospacedFonts);
+    m_fontFamilyCombo->setEditable(false);
+    m_fontFamilyCombo->setCurrentFont(QFont(m_config.fontFamily.isEmpty() ? desktopFixedFamily() : m_config.fontFamily));
+
     m_fontSizeSpin = new QSpinBox(m_globalPage);
     m_fontSizeSpin->setObjectName(QStringLiteral("fontSizeSpin"));
     m_fontSizeSpin->setRange(6, 72);
@@ -183,6 +199,13 @@ QWidget *ConfigDialog::createGlobalPage()
     selectValue(m_sendKeyCombo, m_config.commandSendKey);
     m_pendingSendKey = currentValue(m_sendKeyCombo);
 
+    m_copyOnSelectCheck = new QCheckBox(m_globalPage);
+    m_copyOnSelectCheck->setObjectName(QStringLiteral("copyOnSelectEdit"));
+    TranslationManager::registerText(
+        m_copyOnSelectCheck, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "选中即复制，鼠标中键粘贴")),
+        [](QObject *target, const QString &text) { static_cast<QCheckBox *>(target)->setText(text); }, kContext);
+    m_copyOnSelectCheck->setChecked(m_config.copyOnSelect);
+
     m_confirmCloseCheck = new QCheckBox(m_globalPage);
     m_confirmCloseCheck->setObjectName(QStringLiteral("confirmCloseEdit"));
     TranslationManager::registerText(
@@ -203,11 +226,16 @@ QWidget *ConfigDialog::createGlobalPage()
     TranslationManager::registerLabel(languageLabel, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "语言:")),
                                       kContext);
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "主题:")), m_globalPage), m_themeCombo);
-    m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "字体大小:")), m_globalPage), m_fontSizeSpin);
+    auto *fontRow = new QHBoxLayout;
+    fontRow->addWidget(m_fontFamilyCombo, 1);
+    fontRow->addWidget(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "字体大小:")), m_globalPage));
+    fontRow->addWidget(m_fontSizeSpin);
+    m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "字体:")), m_globalPage), fontRow);
     m_globalForm->addRow(languageLabel, m_languageCombo);
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "发送命令:")), m_globalPage), m_sendKeyCombo);
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "保活间隔（秒）:")), m_globalPage),
                          m_keepaliveSpin);
+    m_globalForm->addRow(QString(), m_copyOnSelectCheck);
     m_globalForm->addRow(QString(), m_confirmCloseCheck);
 
     // Connected after the initial selection so that building the dialog applies nothing.
@@ -244,6 +272,9 @@ void ConfigDialog::setGlobalConfig(const GlobalConfig &config)
     m_fontSizeSpin->setValue(config.fontSize);
     m_confirmCloseCheck->setChecked(config.confirmClose);
     m_keepaliveSpin->setValue(config.keepaliveInterval);
+    m_copyOnSelectCheck->setChecked(config.copyOnSelect);
+    if (!config.fontFamily.isEmpty())
+        m_fontFamilyCombo->setCurrentFont(QFont(config.fontFamily));
 }
 
 GlobalConfig ConfigDialog::globalConfig() const
@@ -252,7 +283,17 @@ GlobalConfig ConfigDialog::globalConfig() const
     result.fontSize = m_fontSizeSpin->value();
     result.confirmClose = m_confirmCloseCheck->isChecked();
     result.keepaliveInterval = m_keepaliveSpin->value();
+    result.copyOnSelect = m_copyOnSelectCheck->isChecked();
+    result.fontFamily = chosenFontFamily();
     return result;
+}
+
+QString ConfigDialog::chosenFontFamily() const
+{
+    // The desktop's own fixed font stays "no choice", so it follows the desktop.
+    const QString family = m_fontFamilyCombo->currentFont().family();
+    const bool unchanged = m_config.fontFamily.isEmpty() && family == desktopFixedFamily();
+    return unchanged ? QString() : family;
 }
 
 void ConfigDialog::saveGlobalConfig(const GlobalConfig &config)
@@ -351,6 +392,12 @@ void ConfigDialog::onConfirmClicked()
 
     m_config.confirmClose = m_confirmCloseCheck->isChecked();
     m_config.keepaliveInterval = m_keepaliveSpin->value();
+    m_config.copyOnSelect = m_copyOnSelectCheck->isChecked();
+    const QString family = chosenFontFamily();
+    if (family != m_config.fontFamily) {
+        m_config.fontFamily = family;
+        emit fontFamilyChanged(family);
+    }
 
     // Without a pick the stored theme stays: a record handed in through setGlobalConfig
     // may be older than the store, and confirming must not switch the theme behind the

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFontComboBox;
 class QFormLayout;
 class QLineEdit;
 class QSpinBox;
@@ -43,6 +44,7 @@ signals:
     void languageChanged(QString langCode);
     void themeChanged(QString theme);
     void fontSizeChanged(int fontSize);
+    void fontFamilyChanged(const QString &family);
     void commandSendKeyChanged(const QString &key);
 
 public slots:
@@ -54,6 +56,7 @@ private:
     QWidget *createDefaultSessionPage();
     QWidget *createGlobalPage();
     void updateNameBorder();
+    QString chosenFontFamily() const;
 
     GlobalConfig m_config;
     ConfigType m_type;
@@ -85,6 +88,8 @@ private:
     QComboBox *m_sendKeyCombo = nullptr;
     QCheckBox *m_confirmCloseCheck = nullptr;
     QSpinBox *m_keepaliveSpin = nullptr;
+    QFontComboBox *m_fontFamilyCombo = nullptr;
+    QCheckBox *m_copyOnSelectCheck = nullptr;
 };
 
 Q_DECLARE_METATYPE(ConfigDialog::ConfigType)

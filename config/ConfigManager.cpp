@@ -4,6 +4,7 @@
 #include "Logging.h"
 #include "PrivateFiles.h"
 
+#include <QGuiApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
@@ -108,6 +109,10 @@ void ConfigManager::loadGlobalConfig()
     m_config.language = settings.value(QStringLiteral("language"), defaults.language).toString();
     m_config.commandSendKey = settings.value(QStringLiteral("commandSendKey"), defaults.commandSendKey).toString();
     m_config.confirmClose = settings.value(QStringLiteral("confirmClose"), defaults.confirmClose).toBool();
+    m_config.fontFamily = settings.value(QStringLiteral("fontFamily"), defaults.fontFamily).toString();
+    m_config.copyOnSelect = settings.value(QStringLiteral("copyOnSelect"),
+                                           QGuiApplication::platformName() == QLatin1String("xcb"))
+                                .toBool();
     m_config.keepaliveInterval =
         qBound(0, settings.value(QStringLiteral("keepaliveInterval"), defaults.keepaliveInterval).toInt(), 3600);
     settings.endGroup();
@@ -124,6 +129,8 @@ void ConfigManager::saveGlobalConfig(const GlobalConfig &config)
     settings.setValue(QStringLiteral("commandSendKey"), config.commandSendKey);
     settings.setValue(QStringLiteral("confirmClose"), config.confirmClose);
     settings.setValue(QStringLiteral("keepaliveInterval"), config.keepaliveInterval);
+    settings.setValue(QStringLiteral("fontFamily"), config.fontFamily);
+    settings.setValue(QStringLiteral("copyOnSelect"), config.copyOnSelect);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)

@@ -78,9 +78,11 @@ TerminalView::TerminalView(TerminalWidget *terminal, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    const GlobalConfig &config = ConfigManager::instance()->globalConfig();
     m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    m_font.setFamily(QStringLiteral("Lucida Console"));
-    m_font.setPointSize(qMax(1, ConfigManager::instance()->globalConfig().fontSize));
+    if (!config.fontFamily.isEmpty())
+        m_font.setFamily(config.fontFamily);
+    m_font.setPointSize(qMax(1, config.fontSize));
     m_font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
     viewport()->setFont(m_font);
     computeCellMetrics();
@@ -216,6 +218,21 @@ void TerminalView::setFontSize(int size)
     viewport()->setFont(m_font);
     computeCellMetrics();
     qCInfo(uiLog) << "TerminalView font size changed:" << size << "cellWidth=" << m_cellWidth
+                  << "cellHeight=" << m_cellHeight;
+    updateAndEmitPtySize();
+    viewport()->update();
+}
+
+void TerminalView::setFontFamily(const QString &family)
+{
+    // Empty: the desktop's fixed-pitch font.
+    const QString wanted = family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : family;
+    if (wanted == m_font.family())
+        return;
+    m_font.setFamily(wanted);
+    viewport()->setFont(m_font);
+    computeCellMetrics();
+    qCInfo(uiLog) << "TerminalView font family changed:" << wanted << "cellWidth=" << m_cellWidth
                   << "cellHeight=" << m_cellHeight;
     updateAndEmitPtySize();
     viewport()->update();

@@ -21,6 +21,7 @@ public:
 
     void updateAndEmitPtySize();
     void setFontSize(int size);
+    void setFontFamily(const QString &family);
     int cellWidth() const { return m_cellWidth; }
     int cellHeight() const { return m_cellHeight; }
     int columns() const { return m_cols; }

@@ -241,6 +241,12 @@ void TerminalWidget::setFontSize(int size)
     m_view->setFontSize(size);
 }
 
+void TerminalWidget::setFontFamily(const QString &family)
+{
+    if (m_view)
+        m_view->setFontFamily(family);
+}
+
 void TerminalWidget::onHostKeyUnknown(const QString &host, const QString &fp)
 {
     emit hostKeyUnknown(host, fp);

@@ -2,6 +2,7 @@
 
 #include "ScreenGrid.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QMutex>
@@ -37,6 +38,7 @@ public:
     void resetPtyResizeState();
     void activateTerminal();
     void setFontSize(int size);
+    void setFontFamily(const QString &family);
     TerminalController *controller() const { return m_controller; }
     // Logged in and not yet disconnected.
     bool isConnected() const { return m_connected; }
@@ -155,6 +157,8 @@ private:
     void queueOutput(const QString &text, bool acknowledge);
     void feedEngine();
     void emitBytes(const QByteArray &bytes);
+    void copyTo(QClipboard::Mode mode);
+    void pasteFrom(QClipboard::Mode mode);
     void scrollPage(int direction);
     struct InputModes
     {

@@ -2,6 +2,7 @@
 // of TerminalWidget.
 #include "TerminalWidget.h"
 
+#include "ConfigManager.h"
 #include "Logging.h"
 #include "QuickJSWrapper.h"
 #include "TerminalKeys.h"
@@ -21,6 +22,18 @@
 namespace {
 
 constexpr qint64 kDoubleTabMs = 300;
+
+// Where copy on select puts the text and the middle button takes it from: the primary
+// selection where the desktop has one.
+QClipboard::Mode selectionMode()
+{
+    return QApplication::clipboard()->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+bool copyOnSelect()
+{
+    return ConfigManager::instance()->globalConfig().copyOnSelect;
+}
 
 QString normalizeLineEnds(QString text)
 {
@@ -209,6 +222,11 @@ void TerminalWidget::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    if (event->button() == Qt::MiddleButton && copyOnSelect()) {
+        pasteFrom(selectionMode());
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     qCInfo(uiLog) << "Mouse LeftButton is pressed";
@@ -259,6 +277,8 @@ void TerminalWidget::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
     if (m_selEndRow == m_selStartRow && m_selEndCol == m_selStartCol)
         m_selectionActive = false;
+    else if (copyOnSelect())
+        copyTo(selectionMode());
     m_fullRepaint = true;
     doRepaint();
     event->accept();
@@ -356,15 +376,25 @@ QString TerminalWidget::selectedText()
 
 void TerminalWidget::copy()
 {
+    copyTo(QClipboard::Clipboard);
+}
+
+void TerminalWidget::copyTo(QClipboard::Mode mode)
+{
     const QString text = selectedText();
     if (!text.isEmpty())
-        QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+        QApplication::clipboard()->setText(text, mode);
     m_selectAllMode = false;
 }
 
 void TerminalWidget::paste()
 {
-    QString text = normalizeLineEnds(QApplication::clipboard()->text(QClipboard::Clipboard));
+    pasteFrom(QClipboard::Clipboard);
+}
+
+void TerminalWidget::pasteFrom(QClipboard::Mode mode)
+{
+    QString text = normalizeLineEnds(QApplication::clipboard()->text(mode));
     if (text.isEmpty())
         return;
     const QString start = QStringLiteral("\x1b[200~");

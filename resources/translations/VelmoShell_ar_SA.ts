@@ -898,6 +898,14 @@
         <source>保活间隔（秒）:</source>
         <translation>فاصل الإبقاء على الاتصال (ثوانٍ):</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>النسخ عند التحديد واللصق بزر الفأرة الأوسط</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>الخط:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

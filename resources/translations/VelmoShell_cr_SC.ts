@@ -898,6 +898,14 @@ Nouvo lanprent: %1</translation>
         <source>保活间隔（秒）:</source>
         <translation>Entervall keepalive (segonn):</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>Kopye kan seleksyonnen, koler avek bouton milye lasouri</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>Font:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -898,6 +898,14 @@ Neuer Fingerabdruck: %1</translation>
         <source>保活间隔（秒）:</source>
         <translation>Keepalive-Intervall (s):</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>Beim Markieren kopieren, mit der mittleren Maustaste einfügen</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>Schriftart:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -898,6 +898,14 @@ New fingerprint: %1</translation>
         <source>保活间隔（秒）:</source>
         <translation>Keepalive interval (s):</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>Copy on select, paste with the middle mouse button</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>Font:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -898,6 +898,14 @@ Nueva huella: %1</translation>
         <source>保活间隔（秒）:</source>
         <translation>Intervalo de keepalive (s):</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>Copiar al seleccionar, pegar con el botón central del ratón</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>Fuente:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -898,6 +898,14 @@ Nouvelle empreinte : %1</translation>
         <source>保活间隔（秒）:</source>
         <translation>Intervalle keepalive (s) :</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>Copier à la sélection, coller avec le bouton du milieu</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>Police :</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -898,6 +898,14 @@
         <source>保活间隔（秒）:</source>
         <translation>キープアライブ間隔（秒）:</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>選択でコピー、マウスの中ボタンで貼り付け</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>フォント:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -898,6 +898,14 @@
         <source>保活间隔（秒）:</source>
         <translation>연결 유지 간격(초):</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>선택하면 복사, 마우스 가운데 버튼으로 붙여넣기</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>글꼴:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -898,6 +898,14 @@ Nova impressão digital: %1</translation>
         <source>保活间隔（秒）:</source>
         <translation>Intervalo de keepalive (s):</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>Copiar ao selecionar, colar com o botão do meio do mouse</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>Fonte:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -898,6 +898,14 @@
         <source>保活间隔（秒）:</source>
         <translation>Интервал keepalive (с):</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>Копировать при выделении, вставлять средней кнопкой мыши</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>Шрифт:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

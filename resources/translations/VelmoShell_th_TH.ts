@@ -898,6 +898,14 @@
         <source>保活间隔（秒）:</source>
         <translation>ช่วงเวลา keepalive (วินาที):</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>คัดลอกเมื่อเลือก วางด้วยปุ่มกลางของเมาส์</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>แบบอักษร:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

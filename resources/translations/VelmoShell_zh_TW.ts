@@ -898,6 +898,14 @@
         <source>保活间隔（秒）:</source>
         <translation>保活間隔（秒）:</translation>
     </message>
+    <message>
+        <source>选中即复制，鼠标中键粘贴</source>
+        <translation>選取即複製，滑鼠中鍵貼上</translation>
+    </message>
+    <message>
+        <source>字体:</source>
+        <translation>字型:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -281,7 +282,7 @@ void TestMainWindowPrompts::editRequestFromTreeUpdatesThatSession()
 void TestMainWindowPrompts::globalSettingsReachTheWindow()
 {
     openWindow();
-    // A terminal in a tab takes the new font size; its connection does not matter here.
+    // A terminal, tiled, takes the new font size and family; its connection does not matter here.
     SessionInfo info;
     info.name = QStringLiteral("offline");
     info.host = QStringLiteral("127.0.0.1");
@@ -289,14 +290,20 @@ void TestMainWindowPrompts::globalSettingsReachTheWindow()
     m_window->createNewTerminalTab(info);
     TerminalWidget *terminal = m_window->currentTerminal();
     QVERIFY(terminal);
+    entry(m_window.get(), QStringLiteral("垂直平铺"))->trigger();
+    QVERIFY(!m_window->currentTerminal());
 
-    ModalHelper::whenModalAppears([](QWidget *modal) {
+    QString family;
+    ModalHelper::whenModalAppears([&family](QWidget *modal) {
         auto *dialog = qobject_cast<ConfigDialog *>(modal);
         if (!dialog) {
             if (modal)
                 modal->close();
             return;
         }
+        auto *families = dialog->findChild<QFontComboBox *>(QStringLiteral("fontFamilyEdit"));
+        families->setCurrentIndex(families->currentIndex() == 0 ? families->count() - 1 : 0);
+        family = families->currentFont().family();
         dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->setValue(17);
         selectData(dialog->findChild<QComboBox *>(QStringLiteral("sendKeyCombo")), QStringLiteral("ctrl_enter"));
         selectData(dialog->findChild<QComboBox *>(QStringLiteral("themeCombo")), QStringLiteral("dark"));
@@ -306,6 +313,7 @@ void TestMainWindowPrompts::globalSettingsReachTheWindow()
     QVERIFY(!toolBar->styleSheet().contains(QStringLiteral("#2A2A2A")));
     entry(m_window.get(), QStringLiteral("全局配置"))->trigger();
     QCOMPARE(terminal->view()->terminalFont().pointSize(), 17);
+    QCOMPARE(terminal->view()->terminalFont().family(), family);
     // The window's own widgets follow the picked theme.
     QVERIFY(toolBar->styleSheet().contains(QStringLiteral("#2A2A2A")));
 

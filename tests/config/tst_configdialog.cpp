@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -223,6 +225,8 @@ private slots:
         QTest::newRow("ask before closing, on") << "confirmClose" << QVariant(true) << QVariant(false);
         QTest::newRow("keepalive interval") << "keepaliveInterval" << QVariant(45) << QVariant(10);
         QTest::newRow("keepalive off") << "keepaliveInterval" << QVariant(0) << QVariant(30);
+        QTest::newRow("copy on select, on") << "copyOnSelect" << QVariant(true) << QVariant(false);
+        QTest::newRow("copy on select, off") << "copyOnSelect" << QVariant(false) << QVariant(true);
     }
     void globalSwitchesAreShownAndStored()
     {
@@ -239,6 +243,34 @@ private slots:
         pressOk(dialog);
         QCOMPARE(storedGlobal(key), edited);
         ConfigManager::instance()->loadGlobalConfig();
+    }
+
+    void fontFamilyChooserOffersFixedPitchOnly()
+    {
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        auto *combo = child<QFontComboBox>(&dialog, "fontFamilyEdit");
+        QVERIFY(combo->count() > 0);
+        for (int i = 0; i < combo->count(); ++i)
+            QVERIFY2(QFontDatabase::isFixedPitch(combo->itemText(i)), qPrintable(combo->itemText(i)));
+        // Unchanged, the desktop's own fixed font stays "no choice".
+        QCOMPARE(combo->currentFont().family(), QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
+        QSignalSpy changed(&dialog, &ConfigDialog::fontFamilyChanged);
+        pressOk(dialog);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(storedGlobal("fontFamily").toString(), QString());
+
+        ConfigDialog second(ConfigDialog::GlobalConfigType);
+        auto *secondCombo = child<QFontComboBox>(&second, "fontFamilyEdit");
+        const int other = secondCombo->currentIndex() == 0 ? secondCombo->count() - 1 : 0;
+        if (other == secondCombo->currentIndex())
+            QSKIP("only one fixed-pitch family on this machine");
+        const QString family = secondCombo->itemText(other);
+        secondCombo->setCurrentIndex(other);
+        QSignalSpy secondChanged(&second, &ConfigDialog::fontFamilyChanged);
+        pressOk(second);
+        QCOMPARE(secondChanged.count(), 1);
+        QCOMPARE(secondChanged.at(0).at(0).toString(), family);
+        QCOMPARE(storedGlobal("fontFamily").toString(), family);
     }
 
     void fontSizeAndLanguageAreHandedOnAtConfirmation()

@@ -2,6 +2,7 @@
 #include "TerminalWidget.h"
 #include "TestMain.h"
 
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -94,6 +95,58 @@ private slots:
         QCOMPARE(report.size(), 1);
         QVERIFY(view->cellWidth() > oldWidth);
         QCOMPARE(report.at(0).at(0).toInt(), view->viewport()->width() / view->cellWidth());
+    }
+
+    // Another fixed-pitch family applies at once; the grid keeps its columns, and a wide
+    // character drawn from a fallback font does not push the letters after it.
+    void fontFamilyKeepsColumns()
+    {
+        TerminalView *view = m_w->view();
+        const QString first = view->terminalFont().family();
+        QString other;
+        const QStringList families = QFontDatabase::families();
+        for (const QString &family : families) {
+            QFont font = view->terminalFont();
+            font.setFamily(family);
+            if (family != QFontInfo(view->terminalFont()).family() && QFontDatabase::isFixedPitch(family)
+                && !family.contains(QLatin1String("Emoji")) && QFontInfo(font).family() == family) {
+                other = family;
+                break;
+            }
+        }
+        if (other.isEmpty())
+            QSKIP("no second fixed-pitch family on this machine");
+
+        QSignalSpy report(view, &TerminalView::ptyResizeRequested);
+        m_w->setFontFamily(other);
+        QCOMPARE(view->terminalFont().family(), other);
+        const int cw = view->cellWidth();
+        const int ch = view->cellHeight();
+        const QFontMetrics metrics(view->terminalFont());
+        QCOMPARE(cw, metrics.horizontalAdvance(QLatin1Char('M')));
+        QCOMPARE(ch, metrics.height());
+        QCOMPARE(report.size(), 1);
+        QCOMPARE(report.at(0).at(0).toInt(), view->viewport()->width() / cw);
+        QCOMPARE(report.at(0).at(1).toInt(), view->viewport()->height() / ch);
+        QTRY_COMPARE(m_w->screenCols(), view->columns());
+        QTRY_COMPARE(m_w->totalLines(), m_w->screenRows());
+
+        QSignalSpy dirty(m_w.get(), &TerminalWidget::rowsDirty);
+        const QString text = QStringLiteral("ab") + QString::fromUtf8("中") + QChar(ScreenGrid::kContinuationMarker)
+                             + QStringLiteral("cd");
+        m_w->onJsFlush(flush(*m_w, {{1, {0, 0, text}}}));
+        QVERIFY(dirty.wait(2000));
+        QCOMPARE(m_w->screen().line(1).text(4), QStringLiteral("c"));
+        const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(hasInk(image, 1, 2, 3, cw, ch));
+        QVERIFY(hasInk(image, 1, 4, 4, cw, ch));
+        QVERIFY(hasInk(image, 1, 5, 5, cw, ch));
+        QVERIFY(!hasInk(image, 1, 6, 12, cw, ch));
+
+        // No family: the desktop's fixed-pitch font again.
+        m_w->setFontFamily(QString());
+        QCOMPARE(QFontInfo(view->terminalFont()).family(),
+                 QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
     }
 
     void paintsCellsSelectionAndCursor()

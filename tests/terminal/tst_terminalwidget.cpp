@@ -1,3 +1,4 @@
+#include "ConfigManager.h"
 #include "ModalHelper.h"
 #include "TerminalView.h"
 #include "TerminalWidget.h"
@@ -422,6 +423,48 @@ private slots:
 
         w.toggleSelectAll();
         QVERIFY(!w.hasSelection());
+    }
+
+    // With copy on select a finished selection goes to the selection clipboard (the primary
+    // selection where there is one) and the middle button pastes it; without, neither happens.
+    void copyOnSelectAndMiddleButton_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void copyOnSelectAndMiddleButton()
+    {
+        QFETCH(bool, enabled);
+        GlobalConfig config;
+        config.copyOnSelect = enabled;
+        ConfigManager::saveGlobalConfig(config);
+        ConfigManager::instance()->loadGlobalConfig();
+        const auto restore = qScopeGuard([] {
+            ConfigManager::saveGlobalConfig(GlobalConfig());
+            ConfigManager::instance()->loadGlobalConfig();
+        });
+        const QClipboard::Mode mode =
+            QApplication::clipboard()->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+        QApplication::clipboard()->clear(mode);
+
+        TerminalWidget w;
+        w.onJsFlush(flush(24, 80, 0, 24, {{0, "hello world"}}));
+        QTRY_COMPARE(w.viewportCache().size(), 24);
+        const int cw = w.view()->cellWidth();
+        sendMouse(&w, QEvent::MouseButtonPress, QPoint(6 * cw, 0), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseMove, QPoint(11 * cw, 0), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseButtonRelease, QPoint(11 * cw, 0), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(mode), enabled ? QStringLiteral("world") : QString());
+
+        QApplication::clipboard()->setText(QStringLiteral("picked"), mode);
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        sendMouse(&w, QEvent::MouseButtonPress, QPoint(2 * cw, 0), Qt::MiddleButton);
+        sendMouse(&w, QEvent::MouseButtonRelease, QPoint(2 * cw, 0), Qt::MiddleButton);
+        QCOMPARE(input.size(), enabled ? 1 : 0);
+        if (enabled)
+            QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("picked"));
     }
 
     void paste_data()
