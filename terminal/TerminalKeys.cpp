@@ -140,6 +140,8 @@ KeyResult translateKey(int key, Qt::KeyboardModifiers modifiers, const QString &
             return {Action::Paste, {}};
         if (key == Qt::Key_A)
             return {Action::SelectAll, {}};
+        if (key == Qt::Key_F)
+            return {Action::Find, {}};
     }
     if (key == Qt::Key_Insert && mods == Qt::ShiftModifier)
         return {Action::Paste, {}};

@@ -16,6 +16,7 @@ enum class Action {
     Copy,
     Paste,
     SelectAll,
+    Find,
     ScrollPageUp,   // local scrolling of the history
     ScrollPageDown,
 };

@@ -26,6 +26,7 @@ QStringList resourcePaths()
         QStringLiteral(":/xterm/js/core/terminal-fsm.js"),
         QStringLiteral(":/xterm/js/core/terminal-input.js"),
         QStringLiteral(":/xterm/js/core/terminal-render.js"),
+        QStringLiteral(":/xterm/js/core/terminal-search.js"),
         QStringLiteral(":/xterm/js/terminal.js"),
     };
 }

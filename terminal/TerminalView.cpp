@@ -53,6 +53,9 @@ QColor mix(const QColor &a, const QColor &b)
 
 } // namespace
 
+// Search matches other than the current one (which is selected), the same in both themes.
+const QColor TerminalView::kMatchBackground(255, 214, 90);
+
 const TerminalView::Palette &TerminalView::palette(const QString &theme)
 {
     static const Palette light =
@@ -130,7 +133,7 @@ QColor TerminalView::resolve(quint32 colour, bool foreground) const
     return foreground ? m_palette->foreground : m_palette->background;
 }
 
-TerminalView::Look TerminalView::lookOf(const TermCell &cell, bool selected) const
+TerminalView::Look TerminalView::lookOf(const TermCell &cell, bool selected, bool matched) const
 {
     Look look;
     look.bold = cell.bold();
@@ -141,6 +144,11 @@ TerminalView::Look TerminalView::lookOf(const TermCell &cell, bool selected) con
     if (selected) {
         look.fg = m_palette->selectionText;
         look.bg = m_palette->selectionBackground;
+        return look;
+    }
+    if (matched) {
+        look.fg = Qt::black;
+        look.bg = kMatchBackground;
         return look;
     }
     quint32 fgWord = cell.fg;
@@ -299,15 +307,18 @@ void TerminalView::paintRow(QPainter &p, int row, const TermRow &cells, int view
     quint32 lastFg = 0;
     quint32 lastBg = 0;
     bool lastSelected = false;
+    bool lastMatched = false;
     for (int col = 0; col < n; ++col) {
         const TermCell &cell = cells.at(col);
         const bool selected = m_terminal->isCellSelected(line, col);
-        if (col > 0 && cell.fg == lastFg && cell.bg == lastBg && selected == lastSelected)
+        const bool matched = !selected && m_terminal->isCellMatched(line, col);
+        if (col > 0 && cell.fg == lastFg && cell.bg == lastBg && selected == lastSelected && matched == lastMatched)
             continue;
-        const Look look = lookOf(cell, selected);
+        const Look look = lookOf(cell, selected, matched);
         lastFg = cell.fg;
         lastBg = cell.bg;
         lastSelected = selected;
+        lastMatched = matched;
         if (col > 0 && look == runLook)
             continue;
         if (col > 0)
@@ -381,7 +392,7 @@ void TerminalView::drawCursor(QPainter &p, int row)
         return;
     // A block in the cursor colour, with the cell's character in the cell's own background.
     const TermCell &cell = cells.at(col);
-    const Look look = lookOf(cell, false);
+    const Look look = lookOf(cell, false, false);
     const QRect box(col * m_cellWidth, row * m_cellHeight, (cell.isWide() ? 2 : 1) * m_cellWidth, m_cellHeight);
     p.fillRect(box, m_palette->cursor);
     if (cell.hasCharacter() && !look.invisible) {

@@ -30,6 +30,8 @@ public:
 
     // Colours of one theme: default text and background, the 16 base colours, selection and
     // cursor. The terminal area follows the program's theme ("light" or "dark").
+    static const QColor kMatchBackground;
+
     struct Palette
     {
         QColor foreground;
@@ -91,7 +93,7 @@ private:
         }
     };
     // The look of a cell: its colours and attributes, then selection (and any later overlay).
-    Look lookOf(const TermCell &cell, bool selected) const;
+    Look lookOf(const TermCell &cell, bool selected, bool matched) const;
     void computeCellMetrics();
     void forwardMouse(QMouseEvent *event);
     void paintRow(QPainter &p, int row, const TermRow &cells, int viewportTop);

@@ -18,6 +18,7 @@ class JsBridge;
 class QScrollBar;
 class QuickJSWrapper;
 class TerminalController;
+class TerminalSearchBar;
 class TerminalView;
 
 // One terminal tab: owns the tab's SSH controller, view, script bridge and script engine,
@@ -84,6 +85,23 @@ public:
     void clearScreen();
     void clearScrollback();
     void sendCommandWindowInput(const QString &text);
+
+    // Find in the buffer: matches top to bottom, the current one selected and scrolled to.
+    struct SearchMatch
+    {
+        int row = 0;
+        int col = 0;
+        int endRow = 0;
+        int endCol = 0; // exclusive
+    };
+    void openSearch();
+    void find(const QString &text, bool caseSensitive);
+    void findPrevious();
+    void findNext();
+    const QList<SearchMatch> &searchMatches() const { return m_matches; }
+    bool isCellMatched(int line, int col) const;
+    int currentMatch() const { return m_matchIndex; }
+    TerminalSearchBar *searchBar() const { return m_searchBar; }
 
     // Session log
     bool openLogFile();
@@ -160,6 +178,8 @@ private:
     void copyTo(QClipboard::Mode mode);
     void pasteFrom(QClipboard::Mode mode);
     void scrollPage(int direction);
+    void showMatch();
+    void placeSearchBar();
     struct InputModes
     {
         TerminalKeys::KeyModes keys;
@@ -219,6 +239,9 @@ private:
     int m_lastTotalLines = -1;
     int m_lastViewportTop = -1;
     int m_lastVisibleRows = -1;
+    TerminalSearchBar *m_searchBar = nullptr;
+    QList<SearchMatch> m_matches;
+    int m_matchIndex = -1;
     int m_wheelRemainder = 0; // wheel movement not yet scrolled, in 120ths of a line or report
 
     // Wiring

@@ -6,6 +6,7 @@
 #include "Logging.h"
 #include "QuickJSWrapper.h"
 #include "TerminalKeys.h"
+#include "TerminalSearchBar.h"
 #include "TerminalView.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,6 +105,9 @@ void TerminalWidget::keyPressEvent(QKeyEvent *event)
         return;
     case Action::SelectAll:
         selectAll();
+        return;
+    case Action::Find:
+        openSearch();
         return;
     case Action::ScrollPageUp:
     case Action::ScrollPageDown:
@@ -488,6 +494,116 @@ void TerminalWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_scrollBar)
         updateScrollBarGeometry();
+    placeSearchBar();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Find
+
+void TerminalWidget::openSearch()
+{
+    if (!m_searchBar) {
+        m_searchBar = new TerminalSearchBar(this);
+        const auto search = [this] { find(m_searchBar->text(), m_searchBar->caseSensitive()); };
+        connect(m_searchBar, &TerminalSearchBar::searchChanged, this, search);
+        connect(m_searchBar, &TerminalSearchBar::previousRequested, this, &TerminalWidget::findPrevious);
+        connect(m_searchBar, &TerminalSearchBar::nextRequested, this, &TerminalWidget::findNext);
+        connect(m_searchBar, &TerminalSearchBar::closed, this, [this] {
+            m_matches.clear();
+            m_matchIndex = -1;
+            m_fullRepaint = true;
+            doRepaint();
+            activateTerminal();
+        });
+    }
+    placeSearchBar();
+    m_searchBar->open();
+}
+
+void TerminalWidget::placeSearchBar()
+{
+    if (!m_searchBar)
+        return;
+    const int barWidth = m_scrollBar ? m_scrollBar->width() : 0;
+    const QSize size(qMin(m_searchBar->sizeHint().width() + 120, qMax(200, width() - barWidth - 8)),
+                     m_searchBar->sizeHint().height());
+    m_searchBar->setGeometry(width() - barWidth - 4 - size.width(), 4, size.width(), size.height());
+}
+
+void TerminalWidget::find(const QString &text, bool caseSensitive)
+{
+    m_matches.clear();
+    m_matchIndex = -1;
+    if (m_engine && !text.isEmpty()) {
+        const QString query = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+        const QJsonArray found = m_engine
+                                     ->evalValue(QStringLiteral("TerminalSearch.find(%1[0], %2)")
+                                                     .arg(query, caseSensitive ? QStringLiteral("true")
+                                                                               : QStringLiteral("false")))
+                                     .toArray();
+        for (const QJsonValue &value : found) {
+            const QJsonArray m = value.toArray();
+            m_matches.append({m.at(0).toInt(), m.at(1).toInt(), m.at(2).toInt(), m.at(3).toInt()});
+        }
+    }
+    // The newest output is nearest: start at the bottom and go up from there.
+    m_matchIndex = int(m_matches.size()) - 1;
+    showMatch();
+}
+
+bool TerminalWidget::isCellMatched(int line, int col) const
+{
+    if (m_matches.isEmpty())
+        return false;
+    // The first match that ends after this cell; matches run top to bottom and do not overlap.
+    const auto it = std::lower_bound(m_matches.cbegin(), m_matches.cend(), std::make_pair(line, col),
+                                     [](const SearchMatch &m, const std::pair<int, int> &cell) {
+                                         return m.endRow < cell.first
+                                                || (m.endRow == cell.first && m.endCol <= cell.second);
+                                     });
+    if (it == m_matches.cend())
+        return false;
+    return it->row < line || (it->row == line && it->col <= col);
+}
+
+void TerminalWidget::findPrevious()
+{
+    if (m_matches.isEmpty())
+        return;
+    m_matchIndex = (m_matchIndex - 1 + int(m_matches.size())) % int(m_matches.size());
+    showMatch();
+}
+
+void TerminalWidget::findNext()
+{
+    if (m_matches.isEmpty())
+        return;
+    m_matchIndex = (m_matchIndex + 1) % int(m_matches.size());
+    showMatch();
+}
+
+// Selects the current match and scrolls it into view, about the middle when it was away.
+void TerminalWidget::showMatch()
+{
+    if (m_searchBar)
+        m_searchBar->setResult(m_matchIndex, int(m_matches.size()));
+    if (m_matchIndex < 0) {
+        clearSelection();
+        return;
+    }
+    const SearchMatch &match = m_matches.at(m_matchIndex);
+    updateScrollBar();
+    if (m_scrollBar && m_visibleRows > 0
+        && (match.row < m_viewportTop || match.endRow >= m_viewportTop + m_visibleRows))
+        m_scrollBar->setValue(match.row - m_visibleRows / 2);
+    m_selStartRow = match.row;
+    m_selStartCol = match.col;
+    m_selEndRow = match.endRow;
+    m_selEndCol = match.endCol;
+    m_selectionActive = true;
+    m_selectAllMode = false;
+    m_fullRepaint = true;
+    doRepaint();
 }
 
 void TerminalWidget::updateScrollBarGeometry()

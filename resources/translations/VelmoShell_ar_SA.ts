@@ -625,6 +625,30 @@
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>يحتوي النص الملصق على %1 سطر، وسيُنفَّذ كل سطر فورًا كأمر. هل تريد إرساله؟</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>مطابقة حالة الأحرف</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>لا توجد نتائج</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

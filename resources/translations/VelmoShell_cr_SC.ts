@@ -625,6 +625,30 @@ Nouvo lanprent: %1</translation>
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>Sa ki ou pe koler i annan %1 lalign, e sak lalign pou ganny egzekite toudswit konman en komann. Anvoy li?</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>Rod</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Respekte lakaz</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Presedan</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Swivan</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermen</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>Okenn rezilta</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -625,6 +625,30 @@ Neuer Fingerabdruck: %1</translation>
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>Der einzufügende Text hat %1 Zeilen; jede Zeile wird sofort als Befehl ausgeführt. Senden?</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>Keine Treffer</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -625,6 +625,30 @@ New fingerprint: %1</translation>
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>The text to paste has %1 lines, and each line runs at once as a command. Send it?</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>No matches</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -625,6 +625,30 @@ Nueva huella: %1</translation>
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>El texto que va a pegar tiene %1 líneas y cada línea se ejecutará de inmediato como un comando. ¿Enviarlo?</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>Sin coincidencias</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

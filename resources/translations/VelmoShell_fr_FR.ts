@@ -625,6 +625,30 @@ Nouvelle empreinte : %1</translation>
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>Le texte à coller compte %1 lignes, et chaque ligne sera exécutée aussitôt comme une commande. L&apos;envoyer ?</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>Aucun résultat</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

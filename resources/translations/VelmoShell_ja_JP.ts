@@ -625,6 +625,30 @@
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>貼り付ける内容は %1 行あり、各行はすぐにコマンドとして実行されます。送信しますか？</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>一致なし</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

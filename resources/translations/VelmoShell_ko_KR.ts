@@ -625,6 +625,30 @@
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>붙여넣을 내용이 %1줄이며, 각 줄은 즉시 명령으로 실행됩니다. 보내시겠습니까?</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>대/소문자 구분</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>일치 항목 없음</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -625,6 +625,30 @@ Nova impressão digital: %1</translation>
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>O texto a colar tem %1 linhas, e cada linha será executada imediatamente como um comando. Enviar?</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Diferenciar maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>Nenhuma correspondência</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -625,6 +625,30 @@
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>Вставляемый текст содержит строк: %1, и каждая строка сразу выполнится как команда. Отправить?</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>С учётом регистра</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Предыдущий</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Следующий</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>Нет совпадений</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -625,6 +625,30 @@
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>ข้อความที่จะวางมี %1 บรรทัด และแต่ละบรรทัดจะถูกเรียกใช้เป็นคำสั่งทันที ต้องการส่งหรือไม่</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>ตรงตามตัวพิมพ์</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>ก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>ไม่พบรายการที่ตรงกัน</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -625,6 +625,30 @@
         <source>要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？</source>
         <translation>要貼上的內容有 %1 行，每一行都會立即作為命令執行。是否傳送？</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>尋找</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>區分大小寫</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>上一個</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>无匹配</source>
+        <translation>無相符項目</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

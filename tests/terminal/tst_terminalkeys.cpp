@@ -129,6 +129,7 @@ private slots:
         local("ctrl+insert copies", Qt::Key_Insert, ctrl, "", Action::Copy);
         local("shift+insert pastes", Qt::Key_Insert, shift, "", Action::Paste);
         local("ctrl+shift+a selects all", Qt::Key_A, ctrlShift, "\x01", Action::SelectAll);
+        local("ctrl+shift+f finds", Qt::Key_F, ctrlShift, "\x06", Action::Find);
         local("shift+page up scrolls", Qt::Key_PageUp, shift, "", Action::ScrollPageUp);
         local("shift+page down scrolls", Qt::Key_PageDown, shift, "", Action::ScrollPageDown);
         local("shift alone", Qt::Key_Shift, shift, "", Action::Ignore);

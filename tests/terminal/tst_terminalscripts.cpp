@@ -122,7 +122,7 @@ void TestTerminalScripts::loadsEmulatorAndScripts()
              QStringList({":/xterm/js/vender/xterm-headless-6.0.0.js", ":/xterm/js/core/terminal-buffer.js",
                           ":/xterm/js/core/terminal-core.js", ":/xterm/js/core/terminal-fsm.js",
                           ":/xterm/js/core/terminal-input.js", ":/xterm/js/core/terminal-render.js",
-                          ":/xterm/js/terminal.js"}));
+                          ":/xterm/js/core/terminal-search.js", ":/xterm/js/terminal.js"}));
     LogCapture logs;
     TerminalEngine engine;
     QVERIFY(engine.wrapper.isReady());

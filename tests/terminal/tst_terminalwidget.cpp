@@ -4,7 +4,12 @@
 #include "TerminalWidget.h"
 #include "TestMain.h"
 
+#include "TerminalSearchBar.h"
+
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -546,6 +551,111 @@ private slots:
         w.sendCommandWindowInput(QStringLiteral("a\r\nb\rc"));
         QCOMPARE(command.size(), 1);
         QCOMPARE(command.at(0).at(0).toString(), QStringLiteral("a\nb\nc"));
+    }
+
+    // ---- find -------------------------------------------------------------------------------
+
+    void find_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<int>("previous"); // Enter presses after typing
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("endCol");
+        QTest::addColumn<QString>("label");
+
+        // Rows: 0 "alpha one", 1 "Beta two", 2 "alpha three", 3 "中文 alpha", 4 "école" (e + U+0301)
+        QTest::newRow("first is the newest") << "alpha" << false << 0 << 3 << 3 << 5 << 10 << "3/3";
+        QTest::newRow("previous goes up") << "alpha" << false << 1 << 3 << 2 << 0 << 5 << "2/3";
+        QTest::newRow("wraps past the top") << "alpha" << false << 3 << 3 << 3 << 5 << 10 << "3/3";
+        QTest::newRow("none") << "zzz" << false << 1 << 0 << -1 << -1 << -1 << "无匹配";
+        QTest::newRow("wide characters") << QString::fromUtf8("文 al") << false << 0 << 1 << 3 << 2 << 7 << "1/1";
+        QTest::newRow("case ignored") << "beta" << false << 0 << 1 << 1 << 0 << 4 << "1/1";
+        QTest::newRow("case kept") << "beta" << true << 0 << 0 << -1 << -1 << -1 << "无匹配";
+        QTest::newRow("combining character") << QString::fromUtf8("\u00e9cole") << false << 0 << 1 << 4 << 0 << 5
+                                             << "1/1";
+    }
+
+    void find()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, caseSensitive);
+        QFETCH(int, previous);
+        QFETCH(int, count);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, endCol);
+        QFETCH(QString, label);
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(feed(w,
+                     QString::fromUtf8("alpha one\r\nBeta two\r\nalpha three\r\n中文 alpha\r\ne\u0301cole\r\n"),
+                     QStringLiteral("cole")));
+
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(w.searchBar() && w.searchBar()->isVisible());
+        auto *edit = w.searchBar()->findChild<QLineEdit *>(QStringLiteral("searchEdit"));
+        QVERIFY(edit && edit->hasFocus());
+        w.searchBar()->findChild<QToolButton *>(QStringLiteral("searchCase"))->setChecked(caseSensitive);
+        edit->insert(query); // typed as one piece: key clicks know ASCII only
+        for (int i = 0; i < previous; ++i)
+            QTest::keyClick(edit, Qt::Key_Return);
+
+        QCOMPARE(w.searchMatches().size(), count);
+        QCOMPARE(w.searchBar()->findChild<QLabel *>(QStringLiteral("searchCount"))->text(), label);
+        if (count == 0) {
+            QVERIFY(!w.hasSelection());
+            return;
+        }
+        const TerminalWidget::SearchMatch match = w.searchMatches().at(w.currentMatch());
+        QCOMPARE(match.row, row);
+        QCOMPARE(match.col, col);
+        QCOMPARE(match.endRow, row);
+        QCOMPARE(match.endCol, endCol);
+        QVERIFY(w.isCellSelected(row, col));
+        QVERIFY(w.isCellSelected(row, endCol - 1));
+        QVERIFY(!w.isCellSelected(row, endCol));
+        // Every match is highlighted, and only the matches.
+        for (const TerminalWidget::SearchMatch &m : w.searchMatches()) {
+            QVERIFY(w.isCellMatched(m.row, m.col));
+            QVERIFY(w.isCellMatched(m.endRow, m.endCol - 1));
+            QVERIFY(!w.isCellMatched(m.endRow, m.endCol));
+        }
+        QVERIFY(!w.isCellMatched(1, 5));
+
+        // Escape closes the bar and gives the keys back to the terminal.
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(!w.searchBar()->isVisible());
+        QVERIFY(w.searchMatches().isEmpty());
+    }
+
+    // The whole 5 000-line scrollback is searched, and the view scrolls to the match.
+    void findScrollsToOldLines()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString lines;
+        for (int i = 1; i <= 5000; ++i)
+            lines += QStringLiteral("entry-%1\r\n").arg(i);
+        QVERIFY(feed(w, lines + QStringLiteral("\x1b[?2004hend"), QStringLiteral("end")));
+        QTRY_VERIFY(w.totalLines() > 5000);
+        const int bottom = w.viewportTop();
+
+        w.find(QStringLiteral("entry-200"), false); // entry-200 and entry-2000 to entry-2009
+        QCOMPARE(w.searchMatches().size(), 11);
+        w.findNext(); // wraps to the top: entry-200
+        const TerminalWidget::SearchMatch match = w.searchMatches().at(w.currentMatch());
+        QCOMPARE(w.currentMatch(), 0);
+        QVERIFY(match.row < bottom - w.visibleRows());
+        QTRY_VERIFY(w.viewportTop() <= match.row && match.row < w.viewportTop() + w.visibleRows());
+        QVERIFY(!w.isStickToBottom());
+        QTRY_VERIFY(visibleText(w).contains(QRegularExpression(QStringLiteral("(^|\n)entry-200 *\n"))));
     }
 
     // ---- scrolling --------------------------------------------------------------------------
