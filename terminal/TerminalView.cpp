@@ -308,13 +308,18 @@ void TerminalView::paintRow(QPainter &p, int row, const TermRow &cells, int view
     quint32 lastBg = 0;
     bool lastSelected = false;
     bool lastMatched = false;
+    bool lastLinked = false;
     for (int col = 0; col < n; ++col) {
         const TermCell &cell = cells.at(col);
         const bool selected = m_terminal->isCellSelected(line, col);
         const bool matched = !selected && m_terminal->isCellMatched(line, col);
-        if (col > 0 && cell.fg == lastFg && cell.bg == lastBg && selected == lastSelected && matched == lastMatched)
+        const bool linked = m_terminal->isCellInHoveredLink(line, col);
+        if (col > 0 && cell.fg == lastFg && cell.bg == lastBg && selected == lastSelected && matched == lastMatched
+            && linked == lastLinked)
             continue;
-        const Look look = lookOf(cell, selected, matched);
+        Look look = lookOf(cell, selected, matched);
+        look.underline = look.underline || linked;
+        lastLinked = linked;
         lastFg = cell.fg;
         lastBg = cell.bg;
         lastSelected = selected;

@@ -44,6 +44,9 @@ TerminalWidget::TerminalWidget(QWidget *parent)
 
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button come through from the view: for programs that read every move
+    // and for links under the mouse.
+    setMouseTracking(true);
     if (parent)
         parent->installEventFilter(this);
 

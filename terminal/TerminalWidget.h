@@ -100,6 +100,10 @@ public:
     void findNext();
     const QList<SearchMatch> &searchMatches() const { return m_matches; }
     bool isCellMatched(int line, int col) const;
+
+    // Links under the mouse while Control is held: underlined, opened with a click.
+    bool isCellInHoveredLink(int line, int col) const;
+    QString hoveredLink() const { return m_hoverLink.target; }
     int currentMatch() const { return m_matchIndex; }
     TerminalSearchBar *searchBar() const { return m_searchBar; }
 
@@ -179,6 +183,16 @@ private:
     void pasteFrom(QClipboard::Mode mode);
     void scrollPage(int direction);
     void showMatch();
+    struct CellLink
+    {
+        int line = -1;
+        int startCol = 0;
+        int endCol = 0; // exclusive
+        QString target;
+        bool url = false;
+    };
+    CellLink linkAt(const QPointF &pos) const;
+    void setHoverLink(const CellLink &link);
     void placeSearchBar();
     struct InputModes
     {
@@ -240,6 +254,7 @@ private:
     int m_lastViewportTop = -1;
     int m_lastVisibleRows = -1;
     TerminalSearchBar *m_searchBar = nullptr;
+    CellLink m_hoverLink;
     QList<SearchMatch> m_matches;
     int m_matchIndex = -1;
     int m_wheelRemainder = 0; // wheel movement not yet scrolled, in 120ths of a line or report

@@ -6,12 +6,16 @@
 #include "Logging.h"
 #include "QuickJSWrapper.h"
 #include "TerminalKeys.h"
+#include "TerminalLinks.h"
 #include "TerminalSearchBar.h"
 #include "TerminalView.h"
+#include "TranslationManager.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -218,10 +222,62 @@ QPoint TerminalWidget::screenCellAt(const QPointF &pos) const
     return QPoint(col, row);
 }
 
+TerminalWidget::CellLink TerminalWidget::linkAt(const QPointF &pos) const
+{
+    const int row = int(pos.y() / cellHeight());
+    const int col = int(pos.x() / cellWidth());
+    if (row < 0 || row >= m_viewportCache.size() || col < 0)
+        return {};
+    // The row as text, with the column of every character.
+    const TermRow &cells = m_viewportCache.at(row);
+    QString text;
+    QList<int> columns;
+    for (int c = 0; c < cells.size(); ++c) {
+        if (cells.at(c).isContinuation())
+            continue;
+        const QString piece = cells.at(c).hasCharacter() ? cells.text(c) : QStringLiteral(" ");
+        for (int k = 0; k < piece.size(); ++k)
+            columns << c;
+        text += piece;
+    }
+    const int index = int(std::lower_bound(columns.cbegin(), columns.cend(), col) - columns.cbegin());
+    if (index >= columns.size() || columns.at(index) > col)
+        return {};
+    const TerminalLinks::Link link = TerminalLinks::linkAt(text, index);
+    if (!link.isValid())
+        return {};
+    const int last = link.start + link.length - 1;
+    return {row + m_viewportTop, columns.at(link.start),
+            columns.at(last) + (cells.at(columns.at(last)).isWide() ? 2 : 1), link.target, link.url};
+}
+
+void TerminalWidget::setHoverLink(const CellLink &link)
+{
+    if (link.line == m_hoverLink.line && link.startCol == m_hoverLink.startCol && link.target == m_hoverLink.target)
+        return;
+    m_hoverLink = link;
+    setCursor(link.line >= 0 ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    m_fullRepaint = true;
+    doRepaint();
+}
+
+bool TerminalWidget::isCellInHoveredLink(int line, int col) const
+{
+    return line == m_hoverLink.line && col >= m_hoverLink.startCol && col < m_hoverLink.endCol;
+}
+
 void TerminalWidget::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     setFocus(Qt::OtherFocusReason);
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+        const CellLink link = linkAt(event->position());
+        if (link.url) {
+            QDesktopServices::openUrl(QUrl(link.target));
+            event->accept();
+            return;
+        }
+    }
     if (reportMouse(event, TerminalKeys::MouseEventKind::Press))
         return;
     if (event->button() == Qt::RightButton) {
@@ -252,6 +308,7 @@ void TerminalWidget::mousePressEvent(QMouseEvent *event)
 void TerminalWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_dragging) {
+        setHoverLink(event->modifiers() & Qt::ControlModifier ? linkAt(event->position()) : CellLink());
         reportMouse(event, TerminalKeys::MouseEventKind::Move);
         return;
     }
@@ -431,6 +488,14 @@ void TerminalWidget::contextMenuEvent(QContextMenuEvent *event)
         return;
     const auto tr = [](const char *key) { return QCoreApplication::translate("MainWindow", key); };
     QMenu menu(this);
+    const CellLink link = linkAt(event->pos());
+    if (link.line >= 0) {
+        const QString target = link.target;
+        menu.addAction(TranslationManager::translate(QStringLiteral("TerminalWidget"),
+                                                     QStringLiteral(QT_TRANSLATE_NOOP("TerminalWidget", "复制链接"))),
+                       this, [target] { QApplication::clipboard()->setText(target, QClipboard::Clipboard); });
+        menu.addSeparator();
+    }
     // The keys are shown beside the entries; the terminal's key table handles them.
     QAction *copyAction = menu.addAction(tr("拷贝"), this, &TerminalWidget::copy);
     copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

@@ -649,6 +649,10 @@
         <source>无匹配</source>
         <translation>لا توجد نتائج</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>نسخ الرابط</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

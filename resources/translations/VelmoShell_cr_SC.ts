@@ -649,6 +649,10 @@ Nouvo lanprent: %1</translation>
         <source>无匹配</source>
         <translation>Okenn rezilta</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Kopye lyen</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

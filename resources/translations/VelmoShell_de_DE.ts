@@ -649,6 +649,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>无匹配</source>
         <translation>Keine Treffer</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Link kopieren</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

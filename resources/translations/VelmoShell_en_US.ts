@@ -649,6 +649,10 @@ New fingerprint: %1</translation>
         <source>无匹配</source>
         <translation>No matches</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Copy link</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

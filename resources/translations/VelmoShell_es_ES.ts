@@ -649,6 +649,10 @@ Nueva huella: %1</translation>
         <source>无匹配</source>
         <translation>Sin coincidencias</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Copiar enlace</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -649,6 +649,10 @@ Nouvelle empreinte : %1</translation>
         <source>无匹配</source>
         <translation>Aucun résultat</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Copier le lien</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

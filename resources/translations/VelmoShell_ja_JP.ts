@@ -649,6 +649,10 @@
         <source>无匹配</source>
         <translation>一致なし</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>リンクをコピー</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

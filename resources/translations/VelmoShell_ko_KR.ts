@@ -649,6 +649,10 @@
         <source>无匹配</source>
         <translation>일치 항목 없음</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>링크 복사</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -649,6 +649,10 @@ Nova impressão digital: %1</translation>
         <source>无匹配</source>
         <translation>Nenhuma correspondência</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Copiar link</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

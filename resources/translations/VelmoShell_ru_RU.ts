@@ -649,6 +649,10 @@
         <source>无匹配</source>
         <translation>Нет совпадений</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Копировать ссылку</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

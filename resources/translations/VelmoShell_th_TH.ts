@@ -649,6 +649,10 @@
         <source>无匹配</source>
         <translation>ไม่พบรายการที่ตรงกัน</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>คัดลอกลิงก์</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

@@ -649,6 +649,10 @@
         <source>无匹配</source>
         <translation>無相符項目</translation>
     </message>
+    <message>
+        <source>复制链接</source>
+        <translation>複製連結</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

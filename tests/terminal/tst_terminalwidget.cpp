@@ -7,6 +7,9 @@
 #include "TerminalSearchBar.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -18,6 +21,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+
+// Takes the links the terminal hands to the desktop, instead of a browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
 
 // One terminal tab without a server: change messages into the grid, keys into bytes, the
 // mouse selection, the clipboard, scrolling and the session-log switch, with the real engine.
@@ -658,6 +671,80 @@ private slots:
         QTRY_VERIFY(visibleText(w).contains(QRegularExpression(QStringLiteral("(^|\n)entry-200 *\n"))));
     }
 
+    // ---- links --------------------------------------------------------------------------------
+
+    void linksUnderTheMouse()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(feed(w, QStringLiteral("see https://example.org/page and src/app.cpp:12\r\n"),
+                     QStringLiteral("app.cpp:12")));
+        const int row = int(visibleText(w).split(QLatin1Char('\n')).indexOf(
+            QRegularExpression(QStringLiteral("^see https.*"))));
+        QVERIFY(row >= 0);
+        const int line = row + w.viewportTop();
+        const int cw = w.view()->cellWidth();
+        const int ch = w.view()->cellHeight();
+        const QPointF onUrl(6 * cw + cw / 2, row * ch + ch / 2);
+        const QPointF onPath(36 * cw + cw / 2, row * ch + ch / 2);
+        const auto move = [&w](QPointF pos, Qt::KeyboardModifiers mods) {
+            QMouseEvent event(QEvent::MouseMove, pos, w.mapToGlobal(pos), Qt::NoButton, Qt::NoButton, mods);
+            QCoreApplication::sendEvent(&w, &event);
+        };
+
+        // Without Control nothing is a link; with it the link under the mouse is underlined.
+        move(onUrl, Qt::NoModifier);
+        QVERIFY(w.hoveredLink().isEmpty());
+        move(onUrl, Qt::ControlModifier);
+        QCOMPARE(w.hoveredLink(), QStringLiteral("https://example.org/page"));
+        QVERIFY(w.isCellInHoveredLink(line, 4));
+        QVERIFY(w.isCellInHoveredLink(line, 27));
+        QVERIFY(!w.isCellInHoveredLink(line, 28));
+        move(onPath, Qt::ControlModifier);
+        QCOMPARE(w.hoveredLink(), QStringLiteral("src/app.cpp:12"));
+        move(onPath, Qt::NoModifier);
+        QVERIFY(w.hoveredLink().isEmpty());
+
+        // Control+click opens an address with the desktop's browser; a path is not opened.
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+        for (const QPointF &pos : {onUrl, onPath}) {
+            QMouseEvent press(QEvent::MouseButtonPress, pos, w.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                              Qt::ControlModifier);
+            QCoreApplication::sendEvent(&w, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, pos, w.mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
+                                Qt::ControlModifier);
+            QCoreApplication::sendEvent(&w, &release);
+        }
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.org/page"))});
+
+        // The context menu over a link copies it.
+        QApplication::clipboard()->clear();
+        bool offered = false;
+        QTimer picker;
+        connect(&picker, &QTimer::timeout, &w, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            picker.stop();
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QStringLiteral("复制链接")) {
+                    offered = true;
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        picker.start(10);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, onPath.toPoint(), w.mapToGlobal(onPath.toPoint()));
+        QCoreApplication::sendEvent(&w, &menuEvent);
+        QVERIFY(offered);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("src/app.cpp:12"));
+    }
+
     // ---- scrolling --------------------------------------------------------------------------
 
     void pageKeysAndWheel()
@@ -810,6 +897,14 @@ private slots:
         sendMouse(&w, QEvent::MouseButtonPress, cell, Qt::LeftButton);
         sendMouse(&w, QEvent::MouseButtonRelease, cell, Qt::LeftButton);
         QCOMPARE(input.size(), 2);
+
+        // Every move, no button held, reaches a program that asked for all of them.
+        QVERIFY(feed(w, QStringLiteral("\x1b[?1003h\x1b[Hmoves"), QStringLiteral("moves")));
+        QMouseEvent hover(QEvent::MouseMove, QPointF(cell), w.mapToGlobal(QPointF(cell)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w.view()->viewport(), &hover);
+        QCOMPARE(input.size(), 3);
+        QCOMPARE(input.at(2).at(0).toString(), QStringLiteral("\x1b[<35;3;2M"));
     }
 
     void resizeRefillsOnlyWhatTheEngineSends()
