@@ -32,6 +32,7 @@ QJsonObject exportSessionFile(const QString &path)
     for (const char *key : {"name", "host", "username", "password", "keyfile"})
         session.insert(QLatin1String(key), settings.value(QLatin1String(key)).toString());
     session.insert(QStringLiteral("port"), settings.value(QStringLiteral("port"), 22).toInt());
+    session.insert(QStringLiteral("autoReconnect"), settings.value(QStringLiteral("autoReconnect"), false).toBool());
     return session;
 }
 
@@ -267,6 +268,7 @@ bool ConfigManager::importFromJson()
         info.password = object.value(QStringLiteral("password")).toString();
         info.keyfile = object.value(QStringLiteral("keyfile")).toString();
         info.group = object.value(QStringLiteral("group")).toString();
+        info.autoReconnect = object.value(QStringLiteral("autoReconnect")).toBool(false);
         saveSession(info);
     }
 

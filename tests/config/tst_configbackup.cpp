@@ -222,7 +222,9 @@ private slots:
     void replaceRestoresTheBackupExactly()
     {
         ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("secret")));
-        ConfigManager::saveSession(session(QStringLiteral("beta"), QStringLiteral("A"), QStringLiteral("pässwörd")));
+        SessionInfo reconnecting = session(QStringLiteral("beta"), QStringLiteral("A"), QStringLiteral("pässwörd"));
+        reconnecting.autoReconnect = true;
+        ConfigManager::saveSession(reconnecting);
         GlobalConfig config;
         config.theme = QStringLiteral("dark");
         config.fontSize = 16;
@@ -251,6 +253,8 @@ private slots:
         QCOMPARE(alpha.port, 2200);
         const SessionInfo beta = ConfigManager::loadSession(ConfigManager::sessionsFolder() + "/A/beta.ini");
         QCOMPARE(beta.password, QStringLiteral("pässwörd"));
+        QVERIFY(beta.autoReconnect);
+        QVERIFY(!alpha.autoReconnect);
         QCOMPARE(storedKey(), key);
 
         const GlobalConfig &live = ConfigManager::instance()->globalConfig();
