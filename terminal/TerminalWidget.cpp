@@ -69,7 +69,7 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     m_blinkTimer.start();
 
     m_repaintTimer.setSingleShot(true);
-    m_repaintTimer.setInterval(16);
+    m_repaintTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_repaintTimer, &QTimer::timeout, this, &TerminalWidget::doRepaint);
 
     m_scrollBarTimer.setSingleShot(true);
@@ -284,15 +284,129 @@ void TerminalWidget::queueOutput(const QString &text, bool acknowledge)
     }
     if (text.isEmpty())
         return;
+    scanPlain(text);
+    // While everything waiting is plain text the server may run ahead of the engine (up to a
+    // fixed bound), so that a flood can be seen far enough ahead to skip what scrolls away.
+    if (acknowledge && !m_plainEnded && m_outputQueued + text.size() <= kPlainOutputLimit) {
+        m_controller->acknowledgeProcessed(text.size());
+        acknowledge = false;
+    }
     m_outputQueue.append({text, acknowledge});
     m_outputQueued += text.size();
     feedEngine();
+}
+
+bool TerminalWidget::isPlain(char16_t c)
+{
+    // Printable characters, tab and line ends: nothing that changes the emulator's modes,
+    // attributes or cursor beyond its line (C1 controls excluded).
+    return c >= 0x20 ? c != 0x7F && (c < 0x80 || c > 0x9F) : c == u'\n' || c == u'\r' || c == u'\t';
+}
+
+void TerminalWidget::scanPlain(const QString &text)
+{
+    if (m_plainEnded)
+        return;
+    const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    qint64 lineFeeds = 0;
+    for (; i < n; ++i) {
+        const char16_t c = data[i];
+        if (!isPlain(c)) {
+            m_plainEnded = true;
+            break;
+        }
+        lineFeeds += c == u'\n';
+    }
+    m_plainUnits += i;
+    m_plainLineFeeds += lineFeeds;
+}
+
+void TerminalWidget::consumePlain(const QString &chunk)
+{
+    const qint64 plainPart = qMin<qint64>(chunk.size(), m_plainUnits);
+    m_plainLineFeeds -= QStringView(chunk).left(plainPart).count(u'\n');
+    m_plainUnits -= plainPart;
+    if (plainPart < chunk.size()) {
+        // The character that ended the plain text is gone: look at what follows it.
+        m_plainUnits = 0;
+        m_plainLineFeeds = 0;
+        m_plainEnded = false;
+        for (const PendingOutput &pending : std::as_const(m_outputQueue))
+            scanPlain(pending.text);
+    }
+}
+
+void TerminalWidget::skipAhead()
+{
+    const int capacity = m_engine->evalValue(QStringLiteral("TerminalCore.skipCapacity()")).toInt(0);
+    if (capacity <= 0 || m_plainLineFeeds <= capacity)
+        return;
+
+    // From the end of the plain text backwards: the last `capacity` line feeds (and all after the
+    // first of them) are parsed, which pushes every line in front of them out of the buffer. The
+    // skipped part ends right after a CR LF, so the cursor stands at the start of a new bottom
+    // line either way, and what is parsed holds a printable character of its own.
+    qsizetype piece = 0;
+    qint64 pieceStart = 0;
+    while (piece < m_outputQueue.size() && pieceStart + m_outputQueue.at(piece).text.size() < m_plainUnits) {
+        pieceStart += m_outputQueue.at(piece).text.size();
+        ++piece;
+    }
+    const auto charAt = [&](qint64 at) {
+        while (at < pieceStart) {
+            --piece;
+            pieceStart -= m_outputQueue.at(piece).text.size();
+        }
+        return m_outputQueue.at(piece).text.at(at - pieceStart).unicode();
+    };
+    qint64 lineFeeds = 0;
+    bool printable = false;
+    qint64 boundary = -1;
+    for (qint64 at = m_plainUnits - 1; at >= 1; --at) {
+        const char16_t c = charAt(at);
+        if (c == u'\n') {
+            if (lineFeeds >= capacity && printable && charAt(at - 1) == u'\r') {
+                boundary = at + 1;
+                break;
+            }
+            ++lineFeeds;
+        } else if (c > 0x20) {
+            printable = true;
+        }
+    }
+    if (boundary <= 0)
+        return;
+
+    qint64 acknowledged = 0;
+    qint64 remaining = boundary;
+    while (remaining > 0) {
+        PendingOutput &head = m_outputQueue.first();
+        const qint64 take = qMin<qint64>(head.text.size(), remaining);
+        if (head.acknowledge)
+            acknowledged += take;
+        if (take == head.text.size())
+            m_outputQueue.removeFirst();
+        else
+            head.text.remove(0, take);
+        remaining -= take;
+    }
+    m_outputQueued -= boundary;
+    m_plainUnits -= boundary;
+    m_plainLineFeeds = lineFeeds;
+    m_skippedOutput += boundary;
+    if (acknowledged > 0)
+        m_controller->acknowledgeProcessed(acknowledged);
 }
 
 void TerminalWidget::feedEngine()
 {
     if (m_engineBusy || m_outputQueue.isEmpty())
         return;
+    // Only worth a look when far more lines wait than the buffer can hold.
+    if (m_plainLineFeeds > kSkipLookAheadLines)
+        skipAhead();
 
     QString chunk;
     m_inFlightAck = 0;
@@ -314,6 +428,7 @@ void TerminalWidget::feedEngine()
         }
     }
     m_outputQueued -= chunk.size();
+    consumePlain(chunk);
 
     if (!m_engine->call(QStringLiteral("onRemoteData"), chunk))
         qCWarning(webLog) << "onRemoteData failed";
@@ -458,13 +573,16 @@ void TerminalWidget::requestRepaint()
     if (m_repaintPending)
         return;
     m_repaintPending = true;
+    // Idle: paint on the next event-loop pass; busy: at most one repaint per 16 ms.
+    const qint64 sinceLast = m_lastRepaint.isValid() ? m_lastRepaint.elapsed() : kRepaintIntervalMs;
     if (!m_repaintTimer.isActive())
-        m_repaintTimer.start();
+        m_repaintTimer.start(int(qMax<qint64>(0, kRepaintIntervalMs - sinceLast)));
 }
 
 void TerminalWidget::doRepaint()
 {
     m_repaintPending = false;
+    m_lastRepaint.start();
     if (!m_firstRepaintDone) {
         m_firstRepaintDone = true;
         m_cursorShown = true;

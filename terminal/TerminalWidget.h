@@ -114,8 +114,12 @@ public:
 
     // Output that reached the widget but is not yet handed to the engine, in UTF-16 units.
     qint64 pendingOutputSize() const { return m_outputQueued; }
-    // Bound on the server's output received but not yet written into the emulator.
+    // Bound on the server's output received but not yet written into the emulator...
     static constexpr qint64 kOutputLimit = 256 * 1024;
+    // ... and the bound while all of it is plain text (in UTF-16 units: 32 MB).
+    static constexpr qint64 kPlainOutputLimit = 16 * 1024 * 1024;
+    // Plain text never parsed because it would have scrolled out of the buffer unseen.
+    qint64 skippedOutput() const { return m_skippedOutput; }
 
     // Key presses and input-method text that reached the view.
     void handleKeyPress(QKeyEvent *event) { keyPressEvent(event); }
@@ -178,6 +182,10 @@ private:
     void scrollToBottom(bool force);
     void queueOutput(const QString &text, bool acknowledge);
     void feedEngine();
+    static bool isPlain(char16_t c);
+    void scanPlain(const QString &text);
+    void consumePlain(const QString &chunk);
+    void skipAhead();
     void emitBytes(const QByteArray &bytes);
     void copyTo(QClipboard::Mode mode);
     void pasteFrom(QClipboard::Mode mode);
@@ -226,6 +234,8 @@ private:
     bool m_cacheStale = false;
     bool m_repaintPending = false;
     QTimer m_repaintTimer;
+    QElapsedTimer m_lastRepaint;
+    static constexpr qint64 kRepaintIntervalMs = 16;
     bool m_firstRepaintDone = false;
     TermLines m_viewportCache;
 
@@ -287,5 +297,12 @@ private:
     qint64 m_outputQueued = 0;   // UTF-16 units in m_outputQueue
     qint64 m_inFlightAck = 0;    // units of the chunk being written that the controller counts
     bool m_engineBusy = false;
+    // Plain text at the head of the queue: its length, its line feeds, and whether a character
+    // that is not plain ends it.
+    qint64 m_plainUnits = 0;
+    qint64 m_plainLineFeeds = 0;
+    bool m_plainEnded = false;
+    qint64 m_skippedOutput = 0;
+    static constexpr qint64 kSkipLookAheadLines = 5000;
     QTimer m_engineWroteTimer;
 };

@@ -326,8 +326,10 @@ private slots:
         qInfo() << "prompt back" << sinceCtrlC.elapsed() << "ms after Control+C;" << received.size()
                 << "characters received; most waiting for the engine:" << maxPending;
 
-        // Waiting output stayed bounded: the worker stopped reading while the engine was behind.
-        QVERIFY2(maxPending <= TerminalWidget::kOutputLimit + 65536, qPrintable(QString::number(maxPending)));
+        // Waiting output stayed bounded: the worker stopped reading while the engine was behind
+        // (plain text may run further ahead, up to its own bound).
+        QVERIFY2(maxPending <= TerminalWidget::kPlainOutputLimit + TerminalWidget::kOutputLimit + 65536,
+                 qPrintable(QString::number(maxPending)));
 
         // The numbers that arrived are consecutive from 1 up to where Control+C stopped them.
         const QRegularExpression first(QStringLiteral("[\\r\\n]1\\r\\n2\\r\\n3\\r\\n"));

@@ -132,6 +132,26 @@ globalThis.TerminalCore = (function () {
     TerminalFSM.pushEvent('resize', 10);
   }
 
+  // How many line feeds of plain text push every line now in the buffer out of it, when plain
+  // text in front of them may go unparsed with the same result: the normal screen without a
+  // scroll region, a full buffer followed to its end, the cursor on its bottom row, the parser
+  // between sequences and nothing waiting. 0 when any of that does not hold.
+  function skipCapacity() {
+    if (!term || writeBuffer.length > 0) {
+      return 0;
+    }
+    const core = term._core;
+    const buffer = core.buffer;
+    const inputHandler = core._inputHandler;
+    if (buffer !== core._bufferService.buffers.normal || buffer.scrollTop !== 0 ||
+        buffer.scrollBottom !== term.rows - 1 || buffer.lines.length !== buffer.lines.maxLength ||
+        buffer.y !== term.rows - 1 || buffer.ydisp !== buffer.ybase ||
+        inputHandler._parser.currentState !== 0 || inputHandler._stringDecoder._interim !== 0) {
+      return 0;
+    }
+    return buffer.lines.maxLength;
+  }
+
   // The whole buffer (scrollback included) as a JSON array of strings, for copying.
   function dumpBuffer() {
     const buffer = term && term.buffer && term.buffer.active;
@@ -150,5 +170,5 @@ globalThis.TerminalCore = (function () {
     return JSON.stringify(lines);
   }
 
-  return { init, writeSync, resize, dumpBuffer };
+  return { init, writeSync, resize, skipCapacity, dumpBuffer };
 })();

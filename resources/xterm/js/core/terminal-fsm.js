@@ -1,6 +1,6 @@
-// Frame state machine: collects the events of one 16 ms frame, reduces them to one state by
-// priority (reported with the message) and drives one render per frame, so at most one change
-// message leaves per frame.
+// Frame state machine: collects the events of one frame, reduces them to one state by priority
+// (reported with the message) and drives one render per frame, so at most one change message
+// leaves per 16 ms.
 
 globalThis.TerminalFSM = (function () {
   const FRAME_MS = 16;
@@ -24,6 +24,7 @@ globalThis.TerminalFSM = (function () {
   let frameScheduled = false;
   let frameId = 0;
   let resizePending = false;
+  let lastFrameAt = -FRAME_MS;
 
   function pushEvent(type, payload) {
     if (type === 'resize') {
@@ -42,11 +43,15 @@ globalThis.TerminalFSM = (function () {
     frameScheduled = true;
     frameId++;
     const id = frameId;
+    // An idle terminal renders on the next event-loop pass, so an echo shows at once; under
+    // load frames stay FRAME_MS apart and batch everything written in between.
+    const wait = Math.max(0, FRAME_MS - (performance.now() - lastFrameAt));
     setTimeout(function () {
       const started = performance.now();
+      lastFrameAt = started;
       processFrame(id);
       jsLog('[fsm] frame ' + id + ' cost=' + (performance.now() - started).toFixed(2) + 'ms');
-    }, FRAME_MS);
+    }, wait);
   }
 
   function resolveState() {

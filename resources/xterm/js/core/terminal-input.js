@@ -1,8 +1,6 @@
 // Remote data entry, user scrolling and input from scripts.
 
 globalThis.TerminalInput = (function () {
-  const SEND_DELAY_MS = 5;
-
   let queue = '';
   let scheduled = false;
 
@@ -33,7 +31,7 @@ globalThis.TerminalInput = (function () {
       if (typeof terminalBridge !== 'undefined' && typeof terminalBridge.sendInput === 'function') {
         terminalBridge.sendInput(pending);
       }
-    }, SEND_DELAY_MS);
+    }, 0);
   }
 
   // No frame event here: native code calls this after every applied flush while it follows

@@ -1,0 +1,116 @@
+#include "EngineTestSupport.h"
+#include "TerminalView.h"
+#include "TerminalWidget.h"
+#include "TestMain.h"
+
+#include <QJsonArray>
+
+// Floods that skip unseen plain text end exactly where parsing every byte ends: same buffer
+// lines, cells and attributes, same cursor, same viewport.
+class TestTerminalFlood : public QObject
+{
+    Q_OBJECT
+
+    // The whole active buffer of an engine, every cell with its attributes, and the cursor.
+    static QJsonValue picture(QuickJSWrapper &engine)
+    {
+        return engine.evalValue(QStringLiteral(
+            "(function () {"
+            "  var b = term.buffer.active, cell = b.getNullCell(), lines = [];"
+            "  for (var y = 0; y < b.length; y++) {"
+            "    var line = b.getLine(y), out = line.isWrapped ? 'w ' : '  ', previous = '';"
+            "    for (var c = 0; c < term.cols; c++) {"
+            "      line.getCell(c, cell);"
+            "      var look = cell.getFgColorMode() + ':' + cell.getFgColor() + '/' + cell.getBgColorMode() + ':'"
+            "                 + cell.getBgColor() + '/' + cell.isBold() + cell.isItalic() + cell.isUnderline()"
+            "                 + cell.isInverse();"
+            "      if (look !== previous) { out += '{' + look + '}'; previous = look; }"
+            "      out += (cell.getChars() || '_') + (cell.getWidth() === 1 ? '' : '^' + cell.getWidth());"
+            "    }"
+            "    lines.push(out);"
+            "  }"
+            "  return { type: b.type, lines: lines, x: b.cursorX, y: b.cursorY, base: b.baseY,"
+            "           viewport: b.viewportY, length: b.length };"
+            "})()"));
+    }
+
+    static QString coloured(int from, int to)
+    {
+        QString out;
+        for (int i = from; i <= to; ++i)
+            out += QStringLiteral("\x1b[3%1m%2 coloured\x1b[0m\r\n").arg(i % 8).arg(i);
+        return out;
+    }
+
+    static QString numbered(int from, int to, const QString &pattern, const QString &end = QStringLiteral("\r\n"))
+    {
+        QString out;
+        for (int i = from; i <= to; ++i)
+            out += pattern.arg(i) + end;
+        return out;
+    }
+
+private slots:
+    void sameAsParsingEveryByte_data()
+    {
+        QTest::addColumn<QString>("stream");
+        QTest::addColumn<bool>("skips");
+
+        const QString plain = QStringLiteral("%1 the quick brown fox");
+        QTest::newRow("plain lines") << numbered(1, 12000, plain) << true;
+        QTest::newRow("coloured lines")
+            << coloured(1, 12000) << false;
+        QTest::newRow("long wrapped lines") << numbered(1, 12000, QStringLiteral("%1 ") + QString(200, QLatin1Char('w')))
+                                            << true;
+        QTest::newRow("CJK text") << numbered(1, 12000, QString::fromUtf8("%1 中文字符 ｶﾀｶﾅ 한국어 e\u0301")) << true;
+        QTest::newRow("lines ending in LF only") << numbered(1, 12000, QStringLiteral("%1 lf"), QStringLiteral("\n"))
+                                                << false;
+        QTest::newRow("escapes near the boundaries")
+            << numbered(1, 12000, plain) + QStringLiteral("\x1b[1;31m") + numbered(12001, 24000, plain)
+                   + QStringLiteral("\x1b[0mtail \x1b[5b") + numbered(24001, 36000, plain)
+                   + QStringLiteral("\x1b[5;10Hup there\x1b[?25l") + numbered(36001, 36010, plain)
+            << true;
+        QTest::newRow("scroll region keeps every line")
+            << QStringLiteral("\x1b[2;20r") + numbered(1, 12000, plain) + QStringLiteral("\x1b[r") << false;
+        QTest::newRow("no line end after the flood") << numbered(1, 12000, plain) + QStringLiteral("$ half") << true;
+    }
+
+    void sameAsParsingEveryByte()
+    {
+        QFETCH(QString, stream);
+        QFETCH(bool, skips);
+
+        TerminalWidget w;
+        w.resize(640, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.isScreenReady() && w.screenCols() == w.view()->columns());
+        const int cols = w.screenCols();
+        const int rows = w.screenRows();
+
+        // The same size in a plain engine that parses every byte.
+        TerminalEngine reference;
+        QVERIFY(reference.wrapper.eval(QStringLiteral("resizeTerminal(%1, %2);"
+                                                      "globalThis.rawWrite = function (data) {"
+                                                      "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };")
+                                           .arg(cols)
+                                           .arg(rows)
+                                           .toUtf8()));
+        for (qsizetype at = 0; at < stream.size(); at += 8192) {
+            qsizetype n = qMin<qsizetype>(8192, stream.size() - at);
+            QVERIFY(reference.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
+        }
+
+        // The widget gets the stream as the server sends it: in pieces, faster than it parses.
+        for (qsizetype at = 0; at < stream.size(); at += 8192)
+            w.onRemoteSshOutput(stream.mid(at, 8192));
+        QTRY_VERIFY_WITH_TIMEOUT(w.pendingOutputSize() == 0, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(picture(*w.engine()), picture(reference.wrapper), 10000);
+        QCOMPARE(w.skippedOutput() > 0, skips);
+        // And the grid shows what the emulator holds.
+        QTRY_COMPARE_WITH_TIMEOUT(w.viewportTop(), w.getViewportY(), 10000);
+    }
+};
+
+VELMO_TEST_MAIN(TestTerminalFlood)
+#include "tst_terminalflood.moc"
