@@ -88,13 +88,6 @@ void TerminalWidget::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
 
-    // A dropped connection waits for Enter; nothing else has anywhere to go.
-    if (m_reconnectOffered && !m_connected) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            reconnect();
-        return;
-    }
-
     using TerminalKeys::Action;
     const TerminalKeys::KeyResult result =
         TerminalKeys::translateKey(key, event->modifiers(), event->text(), inputModes().keys);
@@ -120,6 +113,13 @@ void TerminalWidget::keyPressEvent(QKeyEvent *event)
         return;
     case Action::Send:
         break;
+    }
+
+    // A dropped connection waits for Enter; nothing else typed has anywhere to go.
+    if (m_reconnectOffered && !m_connected) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            reconnect();
+        return;
     }
 
     QByteArray bytes = result.bytes;

@@ -221,6 +221,8 @@ private slots:
         if (!automatic) {
             typeText(w.view(), QStringLiteral("x")); // only Enter reconnects
             QVERIFY(w.isReconnectOffered());
+            pressKey(w.view(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); // local keys still work
+            QVERIFY(w.hasSelection());
             pressKey(w.view(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         }
         QVERIFY(connected.wait(30000));
