@@ -40,21 +40,6 @@
 namespace {
 const QString kContext = QStringLiteral("MainWindow");
 const QString kAppIcon = QStringLiteral(":/VelmoShellimages/images/VelmoShell.ico");
-
-// Whether the known-hosts file already trusts another key for this host: an entry of ours
-// (host, one space, fingerprint) with the same host and a different fingerprint.
-bool knownHostsHoldOtherKey(const QString &host, const QString &fp)
-{
-    QFile file(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    while (!file.atEnd()) {
-        const QStringList parts = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '));
-        if (parts.size() == 2 && parts.at(0) == host && parts.at(1) != fp)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -521,13 +506,12 @@ void MainWindow::cancelLogSession()
     m_logAction->setChecked(false);
 }
 
-void MainWindow::onHostKeyUnknown(const QString &host, const QString &fp)
+void MainWindow::onHostKeyUnknown(const QString &host, const QString &fp, bool keyChanged)
 {
     // The terminal may be closed while the question is open; then the answer goes to nobody.
     const QPointer<TerminalWidget> asker = qobject_cast<TerminalWidget *>(sender());
     QMessageBox box;
     box.setWindowTitle(TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "SSH指纹验证"))));
-    const bool keyChanged = knownHostsHoldOtherKey(host, fp);
     if (keyChanged) {
         // A saved host answering with another key is what an interception looks like.
         box.setIcon(QMessageBox::Warning);

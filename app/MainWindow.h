@@ -49,7 +49,7 @@ public:
     void onConnectClicked();
     void onDisconnectClicked();
     void onUploadClicked();
-    void onHostKeyUnknown(const QString &host, const QString &fp);
+    void onHostKeyUnknown(const QString &host, const QString &fp, bool keyChanged);
     void cancelLogSession();
     void applyLightThemeInQt(const QString &);
     void applyDarkThemeInQt(const QString &);

@@ -48,7 +48,7 @@ signals:
     void entriesSkipped(const QString &path, const QStringList &names);
 
     // The SFTP connection's host-key question; answer with one of the three signals below.
-    void hostKeyUnknown(const QString &host, const QString &fingerprint);
+    void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
     void hostKeyAcceptedOnce();
     void hostKeyAcceptedSave();
     void hostKeyRejected();

@@ -80,7 +80,7 @@ signals:
     void entriesSkipped(const QString &path, const QStringList &names);
 
     // Host-key question of the SFTP connection and its answers, relayed like a terminal's.
-    void hostKeyUnknown(const QString &host, const QString &fingerprint);
+    void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
     void hostKeyAcceptedOnce();
     void hostKeyAcceptedSave();
     void hostKeyRejected();

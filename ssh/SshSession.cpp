@@ -1,23 +1,57 @@
 #include "SshSession.h"
 
+#include "KnownHosts.h"
 #include "Logging.h"
 
-#include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QTcpSocket>
-#include <QTextStream>
 #include <QThread>
+#include <QtEndian>
 
 #include <sys/socket.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 constexpr int kWouldBlock = LIBSSH2_ERROR_EAGAIN;
 constexpr int kOutOfBoundary = LIBSSH2_ERROR_OUT_OF_BOUNDARY;
 constexpr qint64 kRemoteEofWaitMs = 2000;
+// Answers a user may give for one secret before the login gives up, as OpenSSH's
+// NumberOfPasswordPrompts.
+constexpr int kAnswerRounds = 3;
+
+QString tx(const char *text)
+{
+    return QCoreApplication::translate("SshSession", text);
+}
+
+// Whether a private key needs a passphrase: OpenSSH's own format names its cipher, PEM
+// marks encryption in its header.
+bool keyIsEncrypted(const QByteArray &file)
+{
+    static const QByteArray begin = "-----BEGIN OPENSSH PRIVATE KEY-----";
+    const qsizetype start = file.indexOf(begin);
+    if (start < 0)
+        return file.contains("ENCRYPTED");
+    const qsizetype end = file.indexOf("-----END", start);
+    const QByteArray body =
+        QByteArray::fromBase64(file.mid(start + begin.size(), end - start - begin.size()).simplified().replace(' ', ""));
+    static const QByteArray magic("openssh-key-v1\0", 15);
+    if (!body.startsWith(magic) || body.size() < magic.size() + 4)
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(body.constData() + magic.size());
+    return body.mid(magic.size() + 4, length) != "none";
+}
+
+bool looksLikePasswordPrompt(const QString &text, bool echo)
+{
+    return !echo && text.contains(QLatin1String("password"), Qt::CaseInsensitive);
+}
 
 void ensureLibssh2()
 {
@@ -78,25 +112,48 @@ bool SshSession::open(bool withShell)
     // incoming bytes into its own buffer whenever this thread runs an event loop.
     m_socket->connectToHost(m_config.host, quint16(m_config.port), QIODevice::ReadWrite | QIODevice::Unbuffered,
                             QAbstractSocket::AnyIPProtocol);
+    m_failure.clear();
     if (!m_socket->waitForConnected(5000)) {
         qCWarning(sshLog()) << prefix << "STEP 1 FAILED: socket connect timeout" << m_socket->errorString();
+        const QString where = QStringLiteral("%1:%2").arg(m_config.host).arg(m_config.port);
+        switch (m_socket->error()) {
+        case QAbstractSocket::ConnectionRefusedError:
+            fail(tx(QT_TRANSLATE_NOOP("SshSession", "连接被拒绝：%1")).arg(where));
+            break;
+        case QAbstractSocket::HostNotFoundError:
+            fail(tx(QT_TRANSLATE_NOOP("SshSession", "找不到主机：%1")).arg(m_config.host));
+            break;
+        case QAbstractSocket::SocketTimeoutError:
+            fail(tx(QT_TRANSLATE_NOOP("SshSession", "连接超时：%1")).arg(where));
+            break;
+        default:
+            fail(tx(QT_TRANSLATE_NOOP("SshSession", "无法连接到 %1：%2")).arg(where, m_socket->errorString()));
+            break;
+        }
         return false;
     }
 
     ensureLibssh2();
-    m_session = libssh2_session_init_ex(nullptr, nullptr, nullptr, nullptr);
+    // The session itself is libssh2's "abstract", for the keyboard-interactive callback.
+    m_session = libssh2_session_init_ex(nullptr, nullptr, nullptr, this);
     if (!m_session) {
         qCWarning(sshLog()) << prefix << "STEP 2 FAILED: session init null";
+        fail(tx(QT_TRANSLATE_NOOP("SshSession", "SSH握手失败：%1")).arg(QStringLiteral("libssh2")));
         return false;
     }
     libssh2_session_set_blocking(m_session, 0);
 
     if (!handshake()) {
         qCWarning(sshLog()) << prefix << "STEP 3 FAILED: handshake" << lastErrorText();
+        if (m_failure.isEmpty())
+            fail(tx(QT_TRANSLATE_NOOP("SshSession", "SSH握手失败：%1")).arg(lastErrorText()));
         return false;
     }
     if (!auth()) {
-        qCWarning(sshLog()) << prefix << "STEP 4 FAILED: auth" << lastErrorText();
+        qCWarning(sshLog()) << prefix << "STEP 4 FAILED: auth" << lastErrorText() << "tried:" << m_tried;
+        fail(tx(QT_TRANSLATE_NOOP("SshSession", "登录失败。服务器接受：%1；已尝试：%2"))
+                 .arg(m_offered.join(QStringLiteral(", ")),
+                      m_tried.isEmpty() ? tx(QT_TRANSLATE_NOOP("SshSession", "无")) : m_tried.join(QStringLiteral("; "))));
         return false;
     }
     if (!withShell) {
@@ -105,9 +162,15 @@ bool SshSession::open(bool withShell)
     }
     if (!openShell()) {
         qCWarning(sshLog()) << prefix << "STEP 5 FAILED: openShell" << lastErrorText();
+        fail(tx(QT_TRANSLATE_NOOP("SshSession", "无法打开终端：%1")).arg(lastErrorText()));
         return false;
     }
     return true;
+}
+
+void SshSession::fail(const QString &text)
+{
+    m_failure = text;
 }
 
 bool SshSession::handshake()
@@ -119,18 +182,337 @@ bool SshSession::handshake()
     return verifyHostKey();
 }
 
+// The libssh2 callback hands the server's questions to their session.
+struct KbdintCallback
+{
+    static void respond(const char *name, int nameLength, const char *instruction, int instructionLength, int count,
+                        const LIBSSH2_USERAUTH_KBDINT_PROMPT *prompts, LIBSSH2_USERAUTH_KBDINT_RESPONSE *responses,
+                        void **abstract)
+    {
+        auto *session = static_cast<SshSession *>(*abstract);
+        QStringList texts;
+        QList<bool> echo;
+        for (int i = 0; i < count; ++i) {
+            texts.append(QString::fromUtf8(prompts[i].text, int(prompts[i].length)));
+            echo.append(prompts[i].echo != 0);
+        }
+        QStringList answers;
+        if (count > 0)
+            session->answerKeyboardInteractive(QString::fromUtf8(name, nameLength),
+                                               QString::fromUtf8(instruction, instructionLength), texts, echo,
+                                               &answers);
+        for (int i = 0; i < count; ++i) {
+            const QByteArray answer = answers.value(i).toUtf8();
+            // libssh2 frees the answers with its default allocator, free().
+            responses[i].text = static_cast<char *>(std::malloc(size_t(answer.size()) + 1));
+            std::memcpy(responses[i].text, answer.constData(), size_t(answer.size()) + 1);
+            responses[i].length = unsigned(answer.size());
+        }
+    }
+};
+
 bool SshSession::auth()
 {
+    m_offered.clear();
+    m_tried.clear();
     const QByteArray user = m_config.user.toUtf8();
-    const QByteArray password = m_config.password.toUtf8();
-    const int rc = retryWhileBlocked(
-        [&] {
-            return libssh2_userauth_password_ex(m_session, user.constData(), unsigned(qstrlen(user.constData())),
-                                                password.constData(), unsigned(qstrlen(password.constData())),
-                                                nullptr);
-        },
-        10);
-    return rc == 0;
+    char *list = nullptr;
+    for (;;) {
+        list = libssh2_userauth_list(m_session, user.constData(), unsigned(user.size()));
+        if (list || lastErrorCode() != kWouldBlock || m_stopRequested.load())
+            break;
+        QThread::msleep(10);
+    }
+    if (!list)
+        return libssh2_userauth_authenticated(m_session) == 1;
+    m_offered = QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
+
+    switch (m_config.auth) {
+    case SshAuthMethod::Password:
+        return offers("password") ? tryPassword() : tryKeyboardInteractive();
+    case SshAuthMethod::KeyFile:
+        if (m_config.keyFile.isEmpty()) {
+            noteAttempt(QStringLiteral("publickey"), tx(QT_TRANSLATE_NOOP("SshSession", "未设置密钥文件")));
+            return false;
+        }
+        return tryKeyFile(m_config.keyFile, true);
+    case SshAuthMethod::Automatic:
+        break;
+    }
+    if (tryAgent())
+        return true;
+    if (!m_config.keyFile.isEmpty() && tryKeyFile(m_config.keyFile, true))
+        return true;
+    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
+        const QString path = QDir::homePath() + QStringLiteral("/.ssh/") + QLatin1String(name);
+        if (path != m_config.keyFile && QFile::exists(path) && tryKeyFile(path, false))
+            return true;
+    }
+    return tryKeyboardInteractive() || tryPassword();
+}
+
+bool SshSession::offers(const char *method) const
+{
+    return m_offered.contains(QLatin1String(method)) && !m_stopRequested.load();
+}
+
+void SshSession::noteAttempt(const QString &method, const QString &outcome)
+{
+    const QString entry = QStringLiteral("%1 (%2)").arg(method, outcome);
+    if (!m_tried.contains(entry))
+        m_tried.append(entry);
+}
+
+bool SshSession::tryAgent()
+{
+    if (!offers("publickey"))
+        return false;
+    const QString label = QStringLiteral("agent");
+    if (qEnvironmentVariableIsEmpty("SSH_AUTH_SOCK")) {
+        noteAttempt(label, tx(QT_TRANSLATE_NOOP("SshSession", "没有代理")));
+        return false;
+    }
+    LIBSSH2_AGENT *agent = libssh2_agent_init(m_session);
+    if (!agent)
+        return false;
+    bool loggedIn = false;
+    if (libssh2_agent_connect(agent) != 0) {
+        noteAttempt(label, tx(QT_TRANSLATE_NOOP("SshSession", "没有代理")));
+    } else if (libssh2_agent_list_identities(agent) != 0) {
+        noteAttempt(label, lastErrorText());
+    } else {
+        const QByteArray user = m_config.user.toUtf8();
+        libssh2_agent_publickey *identity = nullptr;
+        libssh2_agent_publickey *previous = nullptr;
+        int offered = 0;
+        while (!loggedIn && !m_stopRequested.load() && libssh2_agent_get_identity(agent, &identity, previous) == 0) {
+            ++offered;
+            loggedIn = retryWhileBlocked([&] { return libssh2_agent_userauth(agent, user.constData(), identity); },
+                                         10)
+                == 0;
+            previous = identity;
+        }
+        if (!loggedIn)
+            noteAttempt(label, offered ? tx(QT_TRANSLATE_NOOP("SshSession", "密钥被拒绝"))
+                                       : tx(QT_TRANSLATE_NOOP("SshSession", "代理中没有密钥")));
+        libssh2_agent_disconnect(agent);
+    }
+    libssh2_agent_free(agent);
+    return loggedIn;
+}
+
+bool SshSession::tryKeyFile(const QString &path, bool explicitKey)
+{
+    if (!offers("publickey"))
+        return false;
+    const QString label = QStringLiteral("publickey ") + QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        noteAttempt(label, tx(QT_TRANSLATE_NOOP("SshSession", "无法读取密钥文件")));
+        return false;
+    }
+    const bool encrypted = keyIsEncrypted(file.readAll());
+    file.close();
+    const QByteArray user = m_config.user.toUtf8();
+    const QByteArray keyPath = QFile::encodeName(path);
+    QString passphrase = explicitKey ? m_config.passphrase : QString();
+    bool save = false;
+    for (int round = 0; round < kAnswerRounds; ++round) {
+        if (encrypted && passphrase.isEmpty()) {
+            SshPrompt question;
+            question.kind = SshPrompt::Passphrase;
+            question.name = path;
+            question.retry = round > 0;
+            question.canSave = explicitKey;
+            QStringList answers;
+            if (!ask(question, &answers, &save) || answers.value(0).isEmpty()) {
+                if (round == 0)
+                    noteAttempt(label, tx(QT_TRANSLATE_NOOP("SshSession", "需要密码短语")));
+                return false;
+            }
+            passphrase = answers.first();
+        }
+        const QByteArray secret = passphrase.toUtf8();
+        const int rc = retryWhileBlocked(
+            [&] {
+                return libssh2_userauth_publickey_fromfile_ex(m_session, user.constData(), unsigned(user.size()),
+                                                              nullptr, keyPath.constData(),
+                                                              encrypted ? secret.constData() : nullptr);
+            },
+            10);
+        if (rc == 0) {
+            if (save)
+                emit secretConfirmed(SshPrompt::Passphrase, passphrase);
+            return true;
+        }
+        const bool unreadable = rc == LIBSSH2_ERROR_FILE || rc == LIBSSH2_ERROR_KEYFILE_AUTH_FAILED;
+        if (unreadable && encrypted) {
+            noteAttempt(label, tx(QT_TRANSLATE_NOOP("SshSession", "密码短语错误")));
+            passphrase.clear();
+            continue;
+        }
+        noteAttempt(label, unreadable ? tx(QT_TRANSLATE_NOOP("SshSession", "无法读取密钥文件"))
+                                      : tx(QT_TRANSLATE_NOOP("SshSession", "密钥被拒绝")));
+        return false;
+    }
+    return false;
+}
+
+bool SshSession::tryKeyboardInteractive()
+{
+    if (!offers("keyboard-interactive"))
+        return false;
+    const QString label = QStringLiteral("keyboard-interactive");
+    const QByteArray user = m_config.user.toUtf8();
+    bool saveNewPassword = false;
+    for (int round = 0; round < kAnswerRounds; ++round) {
+        m_kbdintPasswordSent = m_kbdintCancelled = m_kbdintSave = false;
+        m_kbdintAnswer.clear();
+        m_kbdintRetry = round > 0;
+        const int rc = retryWhileBlocked(
+            [&] {
+                return libssh2_userauth_keyboard_interactive_ex(m_session, user.constData(), unsigned(user.size()),
+                                                                &KbdintCallback::respond);
+            },
+            10);
+        if (rc == 0) {
+            if (m_kbdintSave)
+                emit secretConfirmed(SshPrompt::Password, m_kbdintAnswer);
+            else if (saveNewPassword && m_kbdintPasswordSent)
+                emit secretConfirmed(SshPrompt::Password, m_config.password);
+            return true;
+        }
+        if (m_kbdintCancelled || m_stopRequested.load() || rc != LIBSSH2_ERROR_AUTHENTICATION_FAILED) {
+            noteAttempt(label, m_kbdintCancelled ? tx(QT_TRANSLATE_NOOP("SshSession", "已取消")) : lastErrorText());
+            return false;
+        }
+        if (!m_kbdintPasswordSent) {
+            noteAttempt(label, tx(QT_TRANSLATE_NOOP("SshSession", "回答被拒绝")));
+            continue;
+        }
+        noteAttempt(label, tx(QT_TRANSLATE_NOOP("SshSession", "密码错误")));
+        // The saved password was rejected: the user may type another in its place.
+        if (!askForPassword(&saveNewPassword))
+            return false;
+    }
+    return false;
+}
+
+void SshSession::answerKeyboardInteractive(const QString &name, const QString &instruction, const QStringList &texts,
+                                           const QList<bool> &echo, QStringList *responses)
+{
+    const bool passwordLike = texts.size() == 1 && looksLikePasswordPrompt(texts.first(), echo.first());
+    if (passwordLike && !m_config.password.isEmpty() && !m_kbdintPasswordSent) {
+        m_kbdintPasswordSent = true;
+        *responses = {m_config.password};
+        return;
+    }
+    SshPrompt question;
+    question.kind = SshPrompt::KeyboardInteractive;
+    question.name = name;
+    question.instruction = instruction;
+    question.texts = texts;
+    question.echo = echo;
+    question.retry = m_kbdintRetry;
+    question.canSave = passwordLike;
+    bool save = false;
+    if (!ask(question, responses, &save)) {
+        m_kbdintCancelled = true;
+        return;
+    }
+    if (passwordLike) {
+        m_kbdintAnswer = responses->value(0);
+        m_kbdintSave = save;
+    }
+}
+
+bool SshSession::tryPassword()
+{
+    if (!offers("password"))
+        return false;
+    const QString label = QStringLiteral("password");
+    bool save = false;
+    if (m_config.password.isEmpty() && !askForPassword(&save, false)) {
+        noteAttempt(label, tx(QT_TRANSLATE_NOOP("SshSession", "没有保存密码")));
+        return false;
+    }
+    const QByteArray user = m_config.user.toUtf8();
+    for (int round = 0; round < kAnswerRounds; ++round) {
+        const QByteArray password = m_config.password.toUtf8();
+        const int rc = retryWhileBlocked(
+            [&] {
+                return libssh2_userauth_password_ex(m_session, user.constData(), unsigned(user.size()),
+                                                    password.constData(), unsigned(password.size()), nullptr);
+            },
+            10);
+        if (rc == 0) {
+            if (save)
+                emit secretConfirmed(SshPrompt::Password, m_config.password);
+            return true;
+        }
+        if (rc != LIBSSH2_ERROR_AUTHENTICATION_FAILED) {
+            noteAttempt(label, lastErrorText());
+            return false;
+        }
+        noteAttempt(label, tx(QT_TRANSLATE_NOOP("SshSession", "密码错误")));
+        if (!askForPassword(&save))
+            return false;
+    }
+    return false;
+}
+
+bool SshSession::askForPassword(bool *save, bool retry)
+{
+    SshPrompt question;
+    question.kind = SshPrompt::Password;
+    question.name = QStringLiteral("%1@%2").arg(m_config.user, m_config.host);
+    question.retry = retry;
+    question.canSave = true;
+    QStringList answers;
+    if (!ask(question, &answers, save) || answers.value(0).isEmpty())
+        return false;
+    m_config.password = answers.first();
+    return true;
+}
+
+bool SshSession::ask(const SshPrompt &question, QStringList *answers, bool *save)
+{
+    if (!m_config.interactive || m_stopRequested.load())
+        return false;
+    bool answered = false;
+    bool given = false;
+    QEventLoop loop;
+    const QMetaObject::Connection handlers[] = {
+        connect(this, &SshSession::promptAnswered, &loop,
+                [&](const QStringList &texts, bool keep) {
+                    answered = given = true;
+                    *answers = texts;
+                    *save = keep;
+                    loop.quit();
+                }),
+        connect(this, &SshSession::promptCancelled, &loop,
+                [&] {
+                    answered = true;
+                    loop.quit();
+                }),
+    };
+    waitInLoop(loop, answered, [&] { emit prompt(question); });
+    for (const QMetaObject::Connection &handler : handlers)
+        disconnect(handler);
+    return given && !m_stopRequested.load();
+}
+
+void SshSession::waitInLoop(QEventLoop &loop, bool &answered, const std::function<void()> &askQuestion)
+{
+    {
+        QMutexLocker locker(&m_stopMutex);
+        m_waitLoop = &loop;
+    }
+    askQuestion();
+    if (!answered && !m_stopRequested.load())
+        loop.exec();
+    QMutexLocker locker(&m_stopMutex);
+    m_waitLoop = nullptr;
 }
 
 bool SshSession::openShell()
@@ -303,61 +685,34 @@ QString SshSession::hostKeyFingerprint()
     const char *key = libssh2_session_hostkey(m_session, &length, &type);
     if (!key || length == 0)
         return {};
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArrayView(key, qsizetype(length)), QCryptographicHash::Sha256).toHex());
+    return KnownHosts::fingerprint(QByteArray(key, qsizetype(length)), type);
 }
 
 QString SshSession::knownHostsPath() const
 {
-    return QDir::homePath() + QStringLiteral("/.ssh/known_hosts");
-}
-
-bool SshSession::isHostKnown(const QString &host, const QString &fingerprint)
-{
-    QFile file(knownHostsPath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty())
-            continue;
-        const QStringList parts = line.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-        if (parts.size() == 2 && parts.at(0) == host && parts.at(1) == fingerprint)
-            return true;
-    }
-    return false;
-}
-
-void SshSession::addKnownHost(const QString &host, const QString &fingerprint)
-{
-    const QString path = knownHostsPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QByteArray entry = (host + QLatin1Char(' ') + fingerprint + QLatin1Char('\n')).toUtf8();
-    // A file edited by hand may lack its final line feed; do not glue our entry onto its last line.
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.size() > 0 && existing.seek(existing.size() - 1)
-        && existing.read(1) != "\n") {
-        entry.prepend('\n');
-    }
-    existing.close();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    file.write(entry);
+    return KnownHosts::path();
 }
 
 bool SshSession::verifyHostKey()
 {
     const QString host = m_config.host;
-    const QString fingerprint = hostKeyFingerprint();
-    if (fingerprint.isEmpty()) {
+    size_t length = 0;
+    int type = 0;
+    const char *rawKey = m_session ? libssh2_session_hostkey(m_session, &length, &type) : nullptr;
+    if (!rawKey || length == 0) {
         qCWarning(sshLog()) << "[HOSTKEY] fingerprint is EMPTY, abort verify";
         return false;
     }
-    if (isHostKnown(host, fingerprint))
+    const QByteArray key(rawKey, qsizetype(length));
+    const QString fingerprint = KnownHosts::fingerprint(key, type);
+    const KnownHosts::Status status = KnownHosts::check(m_session, host, m_config.port, key, type);
+    if (status == KnownHosts::Status::Trusted)
         return true;
-    qCWarning(sshLog()) << "[HOSTKEY] UNKNOWN host, emitting UI request" << "host=" << host << "fp=" << fingerprint;
+    const bool changed = status == KnownHosts::Status::Changed;
+    if (changed)
+        qCWarning(sshLog()) << "[HOSTKEY] CHANGED key, emitting UI request" << "host=" << host << "fp=" << fingerprint;
+    else
+        qCWarning(sshLog()) << "[HOSTKEY] UNKNOWN host, emitting UI request" << "host=" << host << "fp=" << fingerprint;
 
     bool answered = false;
     bool accepted = false;
@@ -385,26 +740,18 @@ bool SshSession::verifyHostKey()
                     loop.quit();
                 }),
     };
-    {
-        QMutexLocker locker(&m_stopMutex);
-        m_hostKeyLoop = &loop;
-    }
-    emit hostKeyUnknown(host, fingerprint);
-    if (!answered && !m_stopRequested.load())
-        loop.exec();
-    {
-        QMutexLocker locker(&m_stopMutex);
-        m_hostKeyLoop = nullptr;
-    }
+    waitInLoop(loop, answered, [&] { emit hostKeyUnknown(host, fingerprint, changed); });
     for (const QMetaObject::Connection &handler : handlers)
         disconnect(handler);
 
     if (accepted) {
         if (save)
-            addKnownHost(host, fingerprint);
+            KnownHosts::add(m_session, host, m_config.port, key, type);
         return true;
     }
     qCWarning(sshLog()) << "[HOSTKEY] verify FAILED (rejected by user)";
+    fail(changed ? tx(QT_TRANSLATE_NOOP("SshSession", "主机密钥已改变，连接未建立"))
+                 : tx(QT_TRANSLATE_NOOP("SshSession", "主机密钥未被接受")));
     return false;
 }
 
@@ -413,8 +760,8 @@ void SshSession::requestStop()
     m_stopRequested.store(true);
     QMutexLocker locker(&m_stopMutex);
     // Queued, so the quit also counts when it lands just before exec() starts.
-    if (m_hostKeyLoop)
-        QMetaObject::invokeMethod(m_hostKeyLoop, &QEventLoop::quit, Qt::QueuedConnection);
+    if (m_waitLoop)
+        QMetaObject::invokeMethod(m_waitLoop, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 QString SshSession::lastErrorText() const

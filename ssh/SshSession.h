@@ -11,13 +11,16 @@
 #include <libssh2.h>
 
 #include <atomic>
+#include <functional>
 
 class QEventLoop;
 class QTcpSocket;
 
 // One SSH connection over libssh2: TCP connect, handshake, host-key check against the
-// known-hosts file, password authentication and, for a terminal, one shell channel with an
-// "xterm-256color" pseudo-terminal. libssh2 runs non-blocking; every wait is a retry loop.
+// known-hosts file, login (agent, key files, keyboard-interactive, password; see SshConfig)
+// and, for a terminal, one shell channel with an "xterm-256color" pseudo-terminal. libssh2
+// runs non-blocking; every wait is a retry loop. Questions to the user (host key, passphrase,
+// server prompts, another password) wait in a nested event loop for their answer signal.
 //
 // Opened, read, written and closed on one thread (a terminal's SSH worker thread or the
 // SFTP worker's thread); the object itself may belong to another thread. Only requestStop()
@@ -55,16 +58,17 @@ public:
     bool isClosing() const;
     bool isCloseDone() const;
 
+    // Why the last open() failed, in the user's language; empty after success.
+    QString failureText() const { return m_failure; }
+
     bool isReady() const { return m_ready; }
     bool hasChannel() const { return m_channel != nullptr; }
     // The libssh2 session for callers that add their own use of it (keepalives, SFTP).
     LIBSSH2_SESSION *rawSession() const { return m_session; }
 
-    // Host keys.
+    // Host keys (KnownHosts.h). The fingerprint is shown as OpenSSH shows it.
     QString hostKeyFingerprint();
     QString knownHostsPath() const;
-    bool isHostKnown(const QString &host, const QString &fingerprint);
-    void addKnownHost(const QString &host, const QString &fingerprint);
     bool verifyHostKey();
 
     // Thread-safe. Ends the retry loops of the open sequence and the wait for a host-key
@@ -75,12 +79,36 @@ public:
 
 signals:
     void shellReady();
-    void hostKeyUnknown(const QString &host, const QString &fingerprint);
+    // changed: the known-hosts file lists this server with another key.
+    void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
     void hostKeyAcceptedOnce();
     void hostKeyAcceptedSave();
     void hostKeyRejected();
 
+    // Login questions (only asked when the configuration is interactive) and their answers.
+    void prompt(const SshPrompt &prompt);
+    void promptAnswered(const QStringList &answers, bool save);
+    void promptCancelled();
+    // A secret the user asked to keep has just logged in (kind: SshPrompt::Kind).
+    void secretConfirmed(int kind, const QString &secret);
+
 private:
+    bool tryAgent();
+    bool tryKeyFile(const QString &path, bool explicitKey);
+    bool tryKeyboardInteractive();
+    bool tryPassword();
+    // Asks for a password in place of the one that failed; sets it into the configuration.
+    bool askForPassword(bool *save, bool retry = true);
+    // Waits for promptAnswered() or promptCancelled(); false when cancelled or stopped.
+    bool ask(const SshPrompt &question, QStringList *answers, bool *save);
+    // Asks, then runs the nested loop until an answer handler or requestStop() quits it.
+    void waitInLoop(QEventLoop &loop, bool &answered, const std::function<void()> &askQuestion);
+    void answerKeyboardInteractive(const QString &name, const QString &instruction, const QStringList &texts,
+                                   const QList<bool> &echo, QStringList *responses);
+    void noteAttempt(const QString &method, const QString &outcome);
+    bool offers(const char *method) const;
+    void fail(const QString &text);
+
     // Calls step() again while it would block, pausing pauseMs in between, until it
     // returns something else or a stop is requested (then -37 is returned).
     template<typename Step>
@@ -100,8 +128,20 @@ private:
     QElapsedTimer m_remoteEofWait; // started when our end-of-file has been sent
 
     std::atomic_bool m_stopRequested{false};
-    QMutex m_stopMutex;                   // guards m_hostKeyLoop against requestStop()
-    QEventLoop *m_hostKeyLoop = nullptr;  // the host-key wait, while it runs
+    QMutex m_stopMutex;                   // guards m_waitLoop against requestStop()
+    QEventLoop *m_waitLoop = nullptr;     // the wait for an answer, while it runs
+
+    QString m_failure;
+    QStringList m_offered; // login methods the server offers
+    QStringList m_tried;   // login attempts made, with their outcome
+    // The keyboard-interactive exchange under way.
+    bool m_kbdintPasswordSent = false;
+    bool m_kbdintCancelled = false;
+    bool m_kbdintSave = false;
+    bool m_kbdintRetry = false;
+    QString m_kbdintAnswer; // what the user typed into a lone password prompt
+
+    friend struct KbdintCallback;
 
     friend class TestSshSession;
 };

@@ -38,6 +38,10 @@ SshWorker::SshWorker(const SshConfig &config)
             Qt::DirectConnection);
     connect(this, &SshWorker::hostKeyAcceptedOnce, m_session, &SshSession::hostKeyAcceptedOnce,
             Qt::DirectConnection);
+    connect(m_session, &SshSession::prompt, this, &SshWorker::prompt, Qt::DirectConnection);
+    connect(this, &SshWorker::promptAnswered, m_session, &SshSession::promptAnswered, Qt::DirectConnection);
+    connect(this, &SshWorker::promptCancelled, m_session, &SshSession::promptCancelled, Qt::DirectConnection);
+    connect(m_session, &SshSession::secretConfirmed, this, &SshWorker::secretConfirmed, Qt::DirectConnection);
     connect(this, &SshWorker::wakeWorker, this, &SshWorker::onWakeWorker, Qt::QueuedConnection);
 }
 
@@ -46,14 +50,17 @@ SshWorker::~SshWorker()
     delete m_session;
 }
 
-void SshWorker::onHostKeyUnknown(const QString &host, const QString &fingerprint)
+void SshWorker::onHostKeyUnknown(const QString &host, const QString &fingerprint, bool changed)
 {
-    emit hostKeyUnknown(host, fingerprint);
+    emit hostKeyUnknown(host, fingerprint, changed);
 }
 
 void SshWorker::start()
 {
     if (!m_session->open()) {
+        // Why, for the user; a stop asked for by the user needs no explanation.
+        if (!m_session->isStopRequested() && !m_session->failureText().isEmpty())
+            emit error(m_session->failureText());
         emit disconnected();
         return;
     }

@@ -50,7 +50,12 @@ signals:
     void hostKeyAcceptedSave();
     void hostKeyRejected();
     void wakeWorker();
-    void hostKeyUnknown(const QString &host, const QString &fingerprint);
+    void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
+    // Login questions and their answers, passed straight to and from the session.
+    void prompt(const SshPrompt &prompt);
+    void promptAnswered(const QStringList &answers, bool save);
+    void promptCancelled();
+    void secretConfirmed(int kind, const QString &secret);
 
 public slots:
     void start();
@@ -64,7 +69,7 @@ private:
     enum LoopState { Idle = 0, Running = 1, Broken = 2, Stopping = 3 };
 
     void onShellReady();
-    void onHostKeyUnknown(const QString &host, const QString &fingerprint);
+    void onHostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
     void appendInput(const QByteArray &data);
     void scheduleFlush();
     void flushPendingInput();

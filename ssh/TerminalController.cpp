@@ -46,6 +46,8 @@ bool TerminalController::connectTo(const SshConfig &config)
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(worker, &SshWorker::disconnected, this, &TerminalController::onWorkerDisconnected);
     connect(worker, &SshWorker::connected, this, &TerminalController::connected);
+    m_failure.clear();
+    connect(worker, &SshWorker::error, this, [this](const QString &message) { m_failure = message; });
     m_workerLinks = {
         connect(this, &TerminalController::resizePtyRequested, worker, &SshWorker::resizePty, Qt::DirectConnection),
         connect(this, &TerminalController::logEnabled, worker, &SshWorker::setLogEnabled, Qt::DirectConnection),
@@ -56,6 +58,12 @@ bool TerminalController::connectTo(const SshConfig &config)
         connect(this, &TerminalController::hostKeyAcceptedSave, worker, &SshWorker::hostKeyAcceptedSave,
                 Qt::DirectConnection),
         connect(this, &TerminalController::hostKeyAcceptedOnce, worker, &SshWorker::hostKeyAcceptedOnce,
+                Qt::DirectConnection),
+        connect(worker, &SshWorker::prompt, this, &TerminalController::prompt, Qt::DirectConnection),
+        connect(this, &TerminalController::promptAnswered, worker, &SshWorker::promptAnswered, Qt::DirectConnection),
+        connect(this, &TerminalController::promptCancelled, worker, &SshWorker::promptCancelled,
+                Qt::DirectConnection),
+        connect(worker, &SshWorker::secretConfirmed, this, &TerminalController::secretConfirmed,
                 Qt::DirectConnection),
     };
     m_workerActive = true;
@@ -88,15 +96,16 @@ void TerminalController::onWorkerDisconnected()
     // The thread's quit() ran just before this (same emission, connected first).
     retireWorker();
     // The notice goes out first, so that whatever a listener of closed() adds follows it.
-    const QString notice =
-        QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "连接已断开");
+    QString notice = QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "连接已断开");
+    if (!m_failure.isEmpty())
+        notice.prepend(QLatin1Char('\n') + std::exchange(m_failure, QString()));
     emitOutput(notice, 0);
     emit closed();
 }
 
-void TerminalController::onHostKeyUnknown(const QString &host, const QString &fingerprint)
+void TerminalController::onHostKeyUnknown(const QString &host, const QString &fingerprint, bool changed)
 {
-    emit hostKeyUnknown(host, fingerprint);
+    emit hostKeyUnknown(host, fingerprint, changed);
 }
 
 void TerminalController::sendInput(const QString &text)

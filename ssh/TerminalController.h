@@ -61,16 +61,22 @@ signals:
     void closed();
     void resizePtyRequested(int columns, int rows);
     void logEnabled(bool enabled, const QString &path);
-    void hostKeyUnknown(const QString &host, const QString &fingerprint);
+    void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
     void hostKeyAcceptedOnce();
     void hostKeyAcceptedSave();
     void hostKeyRejected();
+    // Login questions for the user (queued to the user-interface thread by the receiver) and
+    // the answers back; secretConfirmed: an answer the user asked to keep has logged in.
+    void prompt(const SshPrompt &prompt);
+    void promptAnswered(const QStringList &answers, bool save);
+    void promptCancelled();
+    void secretConfirmed(int kind, const QString &secret);
 
 public slots:
     void resizePty(int columns, int rows);
 
 private:
-    void onHostKeyUnknown(const QString &host, const QString &fingerprint);
+    void onHostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
     void onWorkerDisconnected();
     // Stops talking to the worker: once its thread has been told to quit it may be deleted
     // on that thread at any moment.
@@ -85,6 +91,7 @@ private:
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     SshConfig m_config;
     QString m_currentDir;
+    QString m_failure; // why the connection could not be made, shown with the disconnect notice
     int m_ptyColumns = 0;
     int m_ptyRows = 0;
 

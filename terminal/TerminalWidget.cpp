@@ -3,6 +3,7 @@
 #include "ConfigManager.h"
 #include "JsBridge.h"
 #include "Logging.h"
+#include "LoginPromptDialog.h"
 #include "QuickJSWrapper.h"
 #include "SshConfig.h"
 #include "SshWorker.h"
@@ -103,6 +104,9 @@ TerminalWidget::TerminalWidget(QWidget *parent)
             Qt::QueuedConnection);
     connect(this, &TerminalWidget::hostKeyAcceptedOnce, m_controller, &TerminalController::hostKeyAcceptedOnce,
             Qt::QueuedConnection);
+    connect(m_controller, &TerminalController::prompt, this, &TerminalWidget::onLoginPrompt, Qt::QueuedConnection);
+    connect(m_controller, &TerminalController::secretConfirmed, this, &TerminalWidget::onSecretConfirmed,
+            Qt::QueuedConnection);
     connect(this, &TerminalWidget::commandWindowInput, m_controller, &TerminalController::sendCommand,
             Qt::QueuedConnection);
     connect(this, &TerminalWidget::localInput, m_controller, &TerminalController::sendInput,
@@ -133,14 +137,7 @@ void TerminalWidget::initJs()
 
 void TerminalWidget::setSessionInfo(const SessionInfo &info)
 {
-    m_session.name = info.name;
-    m_session.host = info.host;
-    m_session.port = info.port;
-    m_session.username = info.username;
-    m_session.password = info.password;
-    m_session.keyfile = info.keyfile;
-    m_session.group = info.group;
-    m_session.autoReconnect = info.autoReconnect;
+    m_session = info;
 }
 
 void TerminalWidget::startSession(const SessionInfo &info)
@@ -156,6 +153,15 @@ void TerminalWidget::startSession(const SessionInfo &info)
     config.user = info.username;
     config.password = info.password;
     config.keepaliveInterval = ConfigManager::instance()->globalConfig().keepaliveInterval;
+    config.keyFile = info.keyfile;
+    config.passphrase = info.passphrase;
+    if (info.auth == QLatin1String("automatic"))
+        config.auth = SshAuthMethod::Automatic;
+    else if (info.auth == QLatin1String("keyfile"))
+        config.auth = SshAuthMethod::KeyFile;
+    else
+        config.auth = SshAuthMethod::Password;
+    config.interactive = true;
 
     const QString banner = TranslationManager::translate(QStringLiteral("MainWindow"),
                                                          QStringLiteral(QT_TRANSLATE_NOOP("MainWindow",
@@ -250,9 +256,34 @@ void TerminalWidget::setFontFamily(const QString &family)
         m_view->setFontFamily(family);
 }
 
-void TerminalWidget::onHostKeyUnknown(const QString &host, const QString &fp)
+void TerminalWidget::onLoginPrompt(const SshPrompt &prompt)
 {
-    emit hostKeyUnknown(host, fp);
+    // Window-modal and answered through signals: the tab keeps painting, and closing it
+    // instead of answering ends the wait as a cancellation.
+    auto *dialog = new LoginPromptDialog(prompt, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    TerminalController *controller = m_controller;
+    connect(dialog, &QDialog::finished, controller, [controller, dialog](int result) {
+        if (result == QDialog::Accepted)
+            emit controller->promptAnswered(dialog->answers(), dialog->saveRequested());
+        else
+            emit controller->promptCancelled();
+    });
+    dialog->open();
+}
+
+void TerminalWidget::onSecretConfirmed(int kind, const QString &secret)
+{
+    if (kind == SshPrompt::Passphrase)
+        m_session.passphrase = secret;
+    else
+        m_session.password = secret;
+    emit sessionSecretConfirmed(m_session);
+}
+
+void TerminalWidget::onHostKeyUnknown(const QString &host, const QString &fp, bool changed)
+{
+    emit hostKeyUnknown(host, fp, changed);
 }
 
 // ---------------------------------------------------------------------------------------------

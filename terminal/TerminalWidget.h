@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "SessionInfo.h"
+#include "SshConfig.h"
 #include "TerminalKeys.h"
 
 class JsBridge;
@@ -140,15 +141,20 @@ signals:
     void screenResized(int rows, int cols);
     void cursorMoved(int row, int col);
     void viewportYChanged(int y);
-    void hostKeyUnknown(QString host, QString fp);
+    void hostKeyUnknown(QString host, QString fp, bool changed);
     void hostKeyAcceptedOnce();
     void hostKeyAcceptedSave();
     void hostKeyRejected();
+    // A password or passphrase the user typed during login and asked to keep has logged in;
+    // info is this tab's session with it filled in.
+    void sessionSecretConfirmed(const SessionInfo &info);
 
 public slots:
     void onJsFlush(const QJsonObject &msg);
     void onRemoteSshOutput(const QString &text);
-    void onHostKeyUnknown(const QString &host, const QString &fp);
+    void onHostKeyUnknown(const QString &host, const QString &fp, bool changed);
+    void onLoginPrompt(const SshPrompt &prompt);
+    void onSecretConfirmed(int kind, const QString &secret);
     void onPtyResizeRequested(int cols, int rows);
     void onCursorBlink();
 

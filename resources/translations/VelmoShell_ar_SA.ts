@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>تسجيل الدخول عبر SSH</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>كلمة المرور لـ %1:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>كلمة المرور خاطئة، يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>عبارة المرور للمفتاح %1:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>عبارة المرور خاطئة، يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>لم يتم قبول الإجابات، يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>حفظ عبارة المرور</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>حفظ كلمة المرور</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>يوجد محليًا رابط رمزي بالاسم نفسه: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>تم رفض الاتصال: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>لم يتم العثور على المضيف: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>انتهت مهلة الاتصال: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>تعذّر الاتصال بـ %1: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>فشلت مصافحة SSH: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>فشل تسجيل الدخول. يقبل الخادم: %1؛ تمت تجربة: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>تعذّر فتح الطرفية: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>لم يتم تعيين ملف مفتاح</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>لا يوجد وكيل</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>تم رفض المفتاح</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>لا توجد مفاتيح في الوكيل</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>تعذّرت قراءة ملف المفتاح</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>عبارة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>عبارة المرور خاطئة</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>تم الإلغاء</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>تم رفض الإجابات</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>تم رفض كلمة المرور</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>لا توجد كلمة مرور محفوظة</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>تغيّر مفتاح المضيف؛ لم يتم الاتصال</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>لم يتم قبول مفتاح المضيف</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>Login SSH</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>Modpas pour %1:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Modpas pa bon, eseye ankor.</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>Fraz sekre pour lakle %1:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>Fraz sekre pa bon, eseye ankor.</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>Repons pa&apos;n aksepte, eseye ankor.</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>Anrezistre fraz sekre</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>Anrezistre modpas</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anile</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>I deza annan en lyen senbolik avek sa menm non lokalman: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>Koneksyon refize: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>Pa trouv lotel: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>Koneksyon in pran tro lontan: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>Pa kapab konekte avek %1: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>Negosyasyon SSH in rate: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>Login in rate. Server i aksepte: %1; sa ki&apos;n eseye: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>nanryen</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>Pa kapab ouver terminal: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>okenn fisye lakle</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>okenn azan</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>lakle refize</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>okenn lakle dan azan</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>pa kapab lir fisye lakle</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>bezwen fraz sekre</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>fraz sekre pa bon</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>anile</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>repons refize</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>modpas refize</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>okenn modpas anrezistre</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>Lakle lotel in sanze; pa&apos;n konekte</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>Lakle lotel pa&apos;n aksepte</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>SSH-Anmeldung</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>Passwort für %1:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Falsches Passwort, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>Passphrase für Schlüssel %1:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>Falsche Passphrase, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>Die Antworten wurden nicht akzeptiert, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>Passphrase speichern</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>Passwort speichern</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>Lokal gibt es bereits einen symbolischen Link mit diesem Namen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>Verbindung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>Host nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>Zeitüberschreitung bei der Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>Keine Verbindung zu %1 möglich: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>SSH-Handshake fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>Anmeldung fehlgeschlagen. Der Server akzeptiert: %1; versucht: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>Das Terminal kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>keine Schlüsseldatei festgelegt</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>kein Agent</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>keine Schlüssel im Agenten</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>Schlüsseldatei nicht lesbar</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>Passphrase erforderlich</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>Passphrase falsch</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>Antworten abgelehnt</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Passwort abgelehnt</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>kein Passwort gespeichert</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>Der Hostschlüssel hat sich geändert; keine Verbindung hergestellt</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>Hostschlüssel nicht akzeptiert</translation>
     </message>
 </context>
 <context>

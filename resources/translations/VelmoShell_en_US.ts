@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>SSH login</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>Password for %1:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Wrong password, please try again.</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>Passphrase for key %1:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>Wrong passphrase, please try again.</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>The answers were not accepted, please try again.</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>Save passphrase</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@ New fingerprint: %1</translation>
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>A symbolic link of the same name is already there locally: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>Connection refused: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>Host not found: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>Connection timed out: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>Cannot connect to %1: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>SSH handshake failed: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>Login failed. The server accepts: %1; tried: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>Cannot open the terminal: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>no key file set</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>no agent</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>key rejected</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>no keys in the agent</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>key file unreadable</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>passphrase needed</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>passphrase wrong</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>answers rejected</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>password rejected</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>no password saved</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>The host key has changed; not connected</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>Host key not accepted</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>Inicio de sesión SSH</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>Contraseña de %1:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>Frase de contraseña de la clave %1:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>Frase de contraseña incorrecta, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>No se aceptaron las respuestas, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>Guardar la frase de contraseña</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>Guardar la contraseña</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@ Nueva huella: %1</translation>
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>Ya existe localmente un enlace simbólico con el mismo nombre: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>Conexión rechazada: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>No se encontró el host: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>Se agotó el tiempo de conexión: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>No se puede conectar a %1: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>Falló la negociación SSH: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>Error de inicio de sesión. El servidor acepta: %1; probado: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>No se puede abrir el terminal: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>no hay archivo de clave</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>no hay agente</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>clave rechazada</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>no hay claves en el agente</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>no se puede leer el archivo de clave</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>se necesita la frase de contraseña</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>frase de contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>respuestas rechazadas</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>contraseña rechazada</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>no hay contraseña guardada</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>La clave del host ha cambiado; no se conectó</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>No se aceptó la clave del host</translation>
     </message>
 </context>
 <context>

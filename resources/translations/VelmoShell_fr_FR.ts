@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>Connexion SSH</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>Mot de passe pour %1 :</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Mot de passe incorrect, veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>Phrase secrète de la clé %1 :</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>Phrase secrète incorrecte, veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>Les réponses n’ont pas été acceptées, veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>Enregistrer la phrase secrète</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>Enregistrer le mot de passe</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>Un lien symbolique du même nom existe déjà en local : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>Connexion refusée : %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>Hôte introuvable : %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>Délai de connexion dépassé : %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>Impossible de se connecter à %1 : %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>Échec de la négociation SSH : %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>Échec de la connexion. Le serveur accepte : %1 ; essayé : %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>Impossible d’ouvrir le terminal : %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>aucun fichier de clé défini</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>aucun agent</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>clé refusée</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>aucune clé dans l’agent</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>fichier de clé illisible</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>phrase secrète requise</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>phrase secrète incorrecte</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>réponses refusées</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>mot de passe refusé</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>aucun mot de passe enregistré</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>La clé de l’hôte a changé ; connexion non établie</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>Clé de l’hôte non acceptée</translation>
     </message>
 </context>
 <context>

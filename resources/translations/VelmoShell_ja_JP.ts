@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>SSH ログイン</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>%1 のパスワード:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>パスワードが違います。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>鍵 %1 のパスフレーズ:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>パスフレーズが違います。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>回答が受け入れられませんでした。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>パスフレーズを保存</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>パスワードを保存</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>ローカルに同じ名前のシンボリックリンクがあります: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>接続が拒否されました: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>ホストが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>接続がタイムアウトしました: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>%1 に接続できません: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>SSH ハンドシェイクに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>ログインに失敗しました。サーバーが受け付ける方式: %1、試した方式: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>端末を開けません: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>鍵ファイルが設定されていません</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>エージェントなし</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>鍵が拒否されました</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>エージェントに鍵がありません</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>鍵ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>パスフレーズが必要です</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>パスフレーズが違います</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>キャンセルされました</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>回答が拒否されました</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>パスワードが拒否されました</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>パスワードが保存されていません</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>ホスト鍵が変更されたため、接続しませんでした</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>ホスト鍵が受け入れられませんでした</translation>
     </message>
 </context>
 <context>

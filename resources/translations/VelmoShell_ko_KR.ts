@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>SSH 로그인</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>%1의 비밀번호:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>비밀번호가 틀렸습니다. 다시 입력하세요.</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>키 %1의 암호 문구:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>암호 문구가 틀렸습니다. 다시 입력하세요.</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>응답이 승인되지 않았습니다. 다시 입력하세요.</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>암호 문구 저장</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>비밀번호 저장</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>로컬에 같은 이름의 심볼릭 링크가 있습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>연결이 거부되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>호스트를 찾을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>연결 시간이 초과되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>%1에 연결할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>SSH 핸드셰이크에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>로그인에 실패했습니다. 서버가 허용하는 방식: %1; 시도한 방식: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>터미널을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>키 파일이 설정되지 않음</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>에이전트 없음</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>키가 거부됨</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>에이전트에 키가 없음</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>키 파일을 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>암호 문구가 필요함</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>암호 문구가 틀림</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>응답이 거부됨</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>비밀번호가 거부됨</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>저장된 비밀번호 없음</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>호스트 키가 변경되어 연결하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>호스트 키가 승인되지 않았습니다</translation>
     </message>
 </context>
 <context>

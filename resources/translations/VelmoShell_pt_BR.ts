@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>Login SSH</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>Senha de %1:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Senha incorreta, tente novamente.</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>Frase secreta da chave %1:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>Frase secreta incorreta, tente novamente.</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>As respostas não foram aceitas, tente novamente.</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>Salvar frase secreta</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>Salvar senha</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@ Nova impressão digital: %1</translation>
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>Já existe localmente um link simbólico com o mesmo nome: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>Conexão recusada: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>Host não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>Tempo de conexão esgotado: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>Não é possível conectar a %1: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>Falha na negociação SSH: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>Falha no login. O servidor aceita: %1; tentado: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>Não é possível abrir o terminal: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>nenhum arquivo de chave definido</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>nenhum agente</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>chave recusada</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>nenhuma chave no agente</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>arquivo de chave ilegível</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>frase secreta necessária</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>frase secreta incorreta</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>respostas recusadas</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>senha recusada</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>nenhuma senha salva</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>A chave do host mudou; não conectado</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>Chave do host não aceita</translation>
     </message>
 </context>
 <context>

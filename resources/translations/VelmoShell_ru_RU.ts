@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>Вход по SSH</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>Пароль для %1:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Неверный пароль, попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>Парольная фраза ключа %1:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>Неверная парольная фраза, попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>Ответы не приняты, попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>Сохранить парольную фразу</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>Сохранить пароль</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>Локально уже есть символическая ссылка с таким именем: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>В соединении отказано: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>Узел не найден: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>Время ожидания соединения истекло: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>Не удаётся подключиться к %1: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>Ошибка установления SSH-соединения: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>Не удалось войти. Сервер принимает: %1; испробовано: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>ничего</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>Не удаётся открыть терминал: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>файл ключа не задан</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>нет агента</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>ключ отклонён</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>в агенте нет ключей</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>файл ключа не читается</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>нужна парольная фраза</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>неверная парольная фраза</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>ответы отклонены</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>пароль отклонён</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>пароль не сохранён</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>Ключ узла изменился; соединение не установлено</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>Ключ узла не принят</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>เข้าสู่ระบบ SSH</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>รหัสผ่านสำหรับ %1:</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>รหัสผ่านไม่ถูกต้อง โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>วลีรหัสผ่านของคีย์ %1:</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>วลีรหัสผ่านไม่ถูกต้อง โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>คำตอบไม่ได้รับการยอมรับ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>บันทึกวลีรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>บันทึกรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>มีลิงก์สัญลักษณ์ชื่อเดียวกันอยู่ในเครื่องแล้ว: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>การเชื่อมต่อถูกปฏิเสธ: %1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>ไม่พบโฮสต์: %1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>หมดเวลาการเชื่อมต่อ: %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>ไม่สามารถเชื่อมต่อกับ %1: %2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>การจับมือ SSH ล้มเหลว: %1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>เข้าสู่ระบบล้มเหลว เซิร์ฟเวอร์ยอมรับ: %1; ที่ลองแล้ว: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>ไม่สามารถเปิดเทอร์มินัล: %1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>ไม่ได้ตั้งไฟล์คีย์</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>ไม่มีเอเจนต์</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>คีย์ถูกปฏิเสธ</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>ไม่มีคีย์ในเอเจนต์</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>อ่านไฟล์คีย์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>ต้องใช้วลีรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>วลีรหัสผ่านไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>ยกเลิกแล้ว</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>คำตอบถูกปฏิเสธ</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>รหัสผ่านถูกปฏิเสธ</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>ไม่ได้บันทึกรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>คีย์ของโฮสต์เปลี่ยนไป จึงไม่ได้เชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>ไม่ยอมรับคีย์ของโฮสต์</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,49 @@
     </message>
 </context>
 <context>
+    <name>LoginPromptDialog</name>
+    <message>
+        <source>SSH登录</source>
+        <translation>SSH 登入</translation>
+    </message>
+    <message>
+        <source>%1 的密码：</source>
+        <translation>%1 的密碼：</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>密碼錯誤，請重新輸入。</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的密码短语：</source>
+        <translation>金鑰 %1 的密碼片語：</translation>
+    </message>
+    <message>
+        <source>密码短语错误，请重新输入。</source>
+        <translation>密碼片語錯誤，請重新輸入。</translation>
+    </message>
+    <message>
+        <source>回答未被接受，请重新输入。</source>
+        <translation>回答未被接受，請重新輸入。</translation>
+    </message>
+    <message>
+        <source>保存密码短语</source>
+        <translation>儲存密碼片語</translation>
+    </message>
+    <message>
+        <source>保存密码</source>
+        <translation>儲存密碼</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>发送命令至当前窗口</source>
@@ -573,6 +616,93 @@
     <message>
         <source>本地已有同名的符号链接：%1</source>
         <translation>本機已有同名的符號連結：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>连接被拒绝：%1</source>
+        <translation>連線被拒絕：%1</translation>
+    </message>
+    <message>
+        <source>找不到主机：%1</source>
+        <translation>找不到主機：%1</translation>
+    </message>
+    <message>
+        <source>连接超时：%1</source>
+        <translation>連線逾時：%1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1：%2</source>
+        <translation>無法連線到 %1：%2</translation>
+    </message>
+    <message>
+        <source>SSH握手失败：%1</source>
+        <translation>SSH 交握失敗：%1</translation>
+    </message>
+    <message>
+        <source>登录失败。服务器接受：%1；已尝试：%2</source>
+        <translation>登入失敗。伺服器接受：%1；已嘗試：%2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>无法打开终端：%1</source>
+        <translation>無法開啟終端機：%1</translation>
+    </message>
+    <message>
+        <source>未设置密钥文件</source>
+        <translation>未設定金鑰檔案</translation>
+    </message>
+    <message>
+        <source>没有代理</source>
+        <translation>沒有代理程式</translation>
+    </message>
+    <message>
+        <source>密钥被拒绝</source>
+        <translation>金鑰被拒絕</translation>
+    </message>
+    <message>
+        <source>代理中没有密钥</source>
+        <translation>代理程式中沒有金鑰</translation>
+    </message>
+    <message>
+        <source>无法读取密钥文件</source>
+        <translation>無法讀取金鑰檔案</translation>
+    </message>
+    <message>
+        <source>需要密码短语</source>
+        <translation>需要密碼片語</translation>
+    </message>
+    <message>
+        <source>密码短语错误</source>
+        <translation>密碼片語錯誤</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>回答被拒绝</source>
+        <translation>回答被拒絕</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>密碼錯誤</translation>
+    </message>
+    <message>
+        <source>没有保存密码</source>
+        <translation>沒有儲存密碼</translation>
+    </message>
+    <message>
+        <source>主机密钥已改变，连接未建立</source>
+        <translation>主機金鑰已改變，未建立連線</translation>
+    </message>
+    <message>
+        <source>主机密钥未被接受</source>
+        <translation>主機金鑰未被接受</translation>
     </message>
 </context>
 <context>

@@ -486,7 +486,7 @@ void TestMainWindow::hostKeyPromptAnswers()
             QVERIFY(ModalHelper::pressButton(box, answer));
     });
     const QString fp(64, QLatin1Char('a'));
-    window()->onHostKeyUnknown(QStringLiteral("example.test"), fp);
+    window()->onHostKeyUnknown(QStringLiteral("example.test"), fp, false);
 
     QCOMPARE(title, QStringLiteral("SSH指纹验证"));
     QCOMPARE(text, QStringLiteral("未知的地址: example.test"));
@@ -499,13 +499,7 @@ void TestMainWindow::hostKeyPromptAnswers()
 
 void TestMainWindow::changedKeyPromptNamesTheChange()
 {
-    QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh")));
-    QFile file(knownHostsPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    file.write("example.test " + QByteArray(64, 'b') + "\nother.test " + QByteArray(64, 'c') + "\n");
-    file.close();
-
-    auto ask = [this](const QString &host, const QString &fp) {
+    auto ask = [this](const QString &host, const QString &fp, bool changed) {
         QString text, details;
         ModalHelper::whenModalAppears([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
@@ -515,18 +509,18 @@ void TestMainWindow::changedKeyPromptNamesTheChange()
                 details += QStringLiteral("\ndefault:") + box->defaultButton()->text();
             ModalHelper::pressButton(box, QStringLiteral("拒绝"));
         });
-        window()->onHostKeyUnknown(host, fp);
+        window()->onHostKeyUnknown(host, fp, changed);
         return text + QLatin1Char('\n') + details;
     };
 
-    const QString changed = ask(QStringLiteral("example.test"), QString(64, QLatin1Char('a')));
+    const QString fp = QStringLiteral("ED25519 key SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU");
+    const QString changed = ask(QStringLiteral("example.test"), fp, true);
     QVERIFY2(changed.contains(QStringLiteral("主机密钥已改变")), qPrintable(changed));
     QVERIFY2(changed.contains(QStringLiteral("截获")), qPrintable(changed));
-    QVERIFY(changed.contains(QString(64, QLatin1Char('a'))));
+    QVERIFY(changed.contains(fp));
     QVERIFY2(changed.endsWith(QStringLiteral("default:拒绝")), qPrintable(changed)); // Enter rejects
 
-    // A host the file does not know yet, and the known key itself, read as first-time text.
-    const QString firstTime = ask(QStringLiteral("new.test"), QString(64, QLatin1Char('a')));
+    const QString firstTime = ask(QStringLiteral("new.test"), fp, false);
     QVERIFY2(!firstTime.contains(QStringLiteral("已改变")), qPrintable(firstTime));
     QVERIFY(firstTime.startsWith(QStringLiteral("未知的地址: new.test")));
     QVERIFY(!firstTime.contains(QStringLiteral("default:拒绝")));
@@ -615,7 +609,7 @@ void TestMainWindow::saveAnswerReachesBothTerminalsOnlyAskerActs()
 
     const QStringList lines = knownHostsLines();
     QCOMPARE(lines.size(), 1);
-    QVERIFY(lines.first().startsWith(SshServer::host() + QLatin1Char(' ')));
+    QVERIFY(m_server->knownHostsTrustKey());
     // The first session was not waiting: the answer changed nothing for it.
     QTest::qWait(200);
     QCOMPARE(firstClosed.count(), 0);

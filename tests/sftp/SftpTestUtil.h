@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers shared by the SFTP tests: trusting a test server's host key, test files, checksums.
+// Helpers shared by the SFTP tests: connection parameters, test files, checksums.
 
 #include "SshConfig.h"
 #include "SshServer.h"
@@ -29,26 +29,15 @@ inline SshConfig configFor(const SshServer &server)
     return c;
 }
 
-// The fingerprint the program computes for a host key: SHA-256 of the key blob in hex.
-inline QString fingerprintOfPublicKeyFile(const QString &pubPath)
-{
-    QFile file(pubPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
-    if (fields.size() < 2)
-        return {};
-    return QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromBase64(fields.at(1)),
-                                                        QCryptographicHash::Sha256).toHex());
-}
-
-inline bool trustHost(const QString &host, const QString &fingerprint)
+// Trusts a server through a line of the form earlier versions wrote ("host sha256hex"),
+// which is still honoured.
+inline bool trustHost(const QString &host, const QString &hexFingerprint)
 {
     QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"));
     QFile file(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
-    if (fingerprint.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text))
+    if (hexFingerprint.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text))
         return false;
-    file.write((host + QLatin1Char(' ') + fingerprint + QLatin1Char('\n')).toUtf8());
+    file.write((host + QLatin1Char(' ') + hexFingerprint + QLatin1Char('\n')).toUtf8());
     return true;
 }
 

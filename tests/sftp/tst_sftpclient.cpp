@@ -52,8 +52,7 @@ private:
 void TestSftpClient::initTestCase()
 {
     VELMO_START_SSH_SERVER(m_server);
-    QVERIFY(SftpTest::trustHost(SshServer::host(),
-                                SftpTest::fingerprintOfPublicKeyFile(m_server.hostKeyPath() + QStringLiteral(".pub"))));
+    QVERIFY(m_server.trustHostKey());
 }
 
 void TestSftpClient::init()

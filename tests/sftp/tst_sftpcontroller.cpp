@@ -80,8 +80,7 @@ void TestSftpController::initTestCase()
 void TestSftpController::init()
 {
     SftpTest::forgetHosts();
-    QVERIFY(SftpTest::trustHost(SshServer::host(),
-                                SftpTest::fingerprintOfPublicKeyFile(m_server.hostKeyPath() + QStringLiteral(".pub"))));
+    QVERIFY(m_server.trustHostKey());
     m_remoteDir = SshServer::userHome() + QLatin1Char('/') + SftpTest::uniqueName(QStringLiteral("controller"));
     QVERIFY(QDir().mkpath(m_remoteDir));
     QVERIFY(SftpTest::giveToAccount(m_remoteDir, SshServer::user()));

@@ -123,13 +123,13 @@ private:
 void TestSftpDialog::initTestCase()
 {
     VELMO_START_SSH_SERVER(m_server);
-    m_fingerprint = SftpTest::fingerprintOfPublicKeyFile(m_server.hostKeyPath() + QStringLiteral(".pub"));
+    m_fingerprint = m_server.hostKeyFingerprint();
 }
 
 void TestSftpDialog::init()
 {
     SftpTest::forgetHosts();
-    QVERIFY(SftpTest::trustHost(SshServer::host(), m_fingerprint));
+    QVERIFY(m_server.trustHostKey());
     m_remoteDir = SshServer::userHome() + QLatin1Char('/') + SftpTest::uniqueName(QStringLiteral("dialog"));
     QVERIFY(QDir().mkpath(m_remoteDir));
     QVERIFY(SftpTest::giveToAccount(m_remoteDir, SshServer::user()));
@@ -566,9 +566,7 @@ void TestSftpDialog::hostKeyQuestionFromDialog()
     QVERIFY(ModalHelper::allAnswered());
     QCOMPARE(title, QStringLiteral("SSH指纹验证"));
     QCOMPARE(informative, QStringLiteral("指纹:") + m_fingerprint);
-    QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
-    QVERIFY(knownHosts.open(QIODevice::ReadOnly));
-    QCOMPARE(knownHosts.readAll(), (SshServer::host() + QLatin1Char(' ') + m_fingerprint + QLatin1Char('\n')).toUtf8());
+    QVERIFY(m_server.knownHostsTrustKey());
 }
 
 void TestSftpDialog::hostKeyQuestionEndedWithoutAnswer_data()

@@ -49,14 +49,14 @@ private:
 void TestSftpWorker::initTestCase()
 {
     VELMO_START_SSH_SERVER(m_server);
-    m_fingerprint = SftpTest::fingerprintOfPublicKeyFile(m_server.hostKeyPath() + QStringLiteral(".pub"));
+    m_fingerprint = m_server.hostKeyFingerprint();
     QVERIFY(!m_fingerprint.isEmpty());
 }
 
 void TestSftpWorker::init()
 {
     SftpTest::forgetHosts();
-    QVERIFY(SftpTest::trustHost(SshServer::host(), m_fingerprint));
+    QVERIFY(m_server.trustHostKey());
     m_remoteDir = SshServer::userHome() + QLatin1Char('/') + SftpTest::uniqueName(QStringLiteral("worker"));
     QVERIFY(QDir().mkpath(m_remoteDir));
     QVERIFY(SftpTest::giveToAccount(m_remoteDir, SshServer::user()));
@@ -374,8 +374,7 @@ void TestSftpWorker::initFailures()
         keyOnly = std::make_unique<SshServer>(SshServer::Auth::PublicKeyOnly);
         VELMO_START_SSH_SERVER(*keyOnly);
         c.port = keyOnly->port();
-        QVERIFY(SftpTest::trustHost(SshServer::host(), SftpTest::fingerprintOfPublicKeyFile(
-                                                           keyOnly->hostKeyPath() + QStringLiteral(".pub"))));
+        QVERIFY(keyOnly->trustHostKey());
     }
 
     WorkerHarness harness(c);
@@ -424,9 +423,7 @@ void TestSftpWorker::hostKeyQuestion()
         emit harness->worker->hostKeyRejected();
 
     QTRY_VERIFY_WITH_TIMEOUT(harness->ready || !harness->initFailure.isEmpty(), 20000);
-    QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
-    const bool saved = knownHosts.open(QIODevice::ReadOnly)
-        && knownHosts.readAll().contains((SshServer::host() + QLatin1Char(' ') + m_fingerprint).toUtf8());
+    const bool saved = m_server.knownHostsTrustKey();
     if (answer == QLatin1String("reject")) {
         QCOMPARE(harness->initFailure, QStringLiteral("主机密钥未被接受"));
         QVERIFY(!saved);

@@ -39,11 +39,15 @@ private slots:
         QCOMPARE(server.passwordAttempts(), 0);
 
         const QString fp = server.hostKeyFingerprint();
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(fp).hasMatch());
+        QVERIFY2(QRegularExpression(QStringLiteral("^ED25519 key SHA256:[A-Za-z0-9+/]{43}$")).match(fp).hasMatch(),
+                 qPrintable(fp));
+        QVERIFY(!server.knownHostsTrustKey(QStringLiteral("web01")));
         QVERIFY(server.trustHostKey(QStringLiteral("web01")));
         QFile known(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
         QVERIFY(known.open(QIODevice::ReadOnly));
-        QVERIFY(known.readAll().endsWith(("web01 " + fp + '\n').toUtf8()));
+        QVERIFY(known.readAll().endsWith(QStringLiteral("[web01]:%1 ").arg(server.port()).toUtf8()
+                                         + server.publicHostKey() + '\n'));
+        QVERIFY(server.knownHostsTrustKey(QStringLiteral("web01")));
 
         server.stop();
         QVERIFY(!server.isRunning());

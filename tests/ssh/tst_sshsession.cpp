@@ -1,11 +1,14 @@
+#include "KnownHosts.h"
 #include "SshServer.h"
 #include "SshSession.h"
 #include "TestMain.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
@@ -36,6 +39,78 @@ void writeFile(const QString &path, const QByteArray &data)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(data), data.size());
+}
+
+const QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+const QFile::Permissions kPrivateFolder = kPrivateFile | QFile::ExeOwner | QFile::ExeUser;
+
+// A fixed ed25519 public key and a second one, for the rules that need no server.
+QByteArray testKeyLine()
+{
+    return "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIMYaGvjAuoBormFRxqn2abQX5mXYNjIKqW2tmJT6G7PI";
+}
+
+QByteArray testKeyBlob()
+{
+    return QByteArray::fromBase64(testKeyLine().split(' ').at(1));
+}
+
+QByteArray otherPublicKey()
+{
+    return "AAAAC3NzaC1lZDI1NTE5AAAAIBEwWtUBE7IyFdi8N7ci+UG5n3O/axgsMAixE1e3zk8l";
+}
+
+// The test key in the "host sha256hex" lines of earlier versions.
+QByteArray legacyFingerprint()
+{
+    return QCryptographicHash::hash(testKeyBlob(), QCryptographicHash::Sha256).toHex();
+}
+
+KnownHosts::Status statusOf(const QString &host, int port)
+{
+    LIBSSH2_SESSION *session = libssh2_session_init();
+    const KnownHosts::Status status = KnownHosts::check(session, host, port, testKeyBlob(), LIBSSH2_HOSTKEY_TYPE_ED25519);
+    libssh2_session_free(session);
+    return status;
+}
+
+// What `ssh-keyscan` writes for the server, hashed by `ssh-keygen -H` if asked.
+QByteArray keyscan(const SshServer &server, bool hashed)
+{
+    QProcess scan;
+    scan.start(QStringLiteral("ssh-keyscan"), {QStringLiteral("-t"), QStringLiteral("ed25519"), QStringLiteral("-p"),
+                                               QString::number(server.port()), SshServer::host()});
+    if (!scan.waitForFinished(20000) || scan.exitCode() != 0)
+        return {};
+    const QByteArray line = scan.readAllStandardOutput();
+    if (!hashed)
+        return line;
+    const QString path = QDir::tempPath() + QStringLiteral("/velmo-keyscan-") + QString::number(server.port());
+    writeFile(path, line);
+    QProcess hash;
+    hash.start(QStringLiteral("ssh-keygen"), {QStringLiteral("-H"), QStringLiteral("-f"), path});
+    hash.waitForFinished(10000);
+    const QByteArray hashedLine = fileContents(path);
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".old"));
+    return hashedLine;
+}
+
+// A real ssh-agent holding the key, announced through SSH_AUTH_SOCK until it is unset.
+std::unique_ptr<QProcess> startAgent(const QString &keyPath)
+{
+    const QString socket = QDir::tempPath() + QStringLiteral("/velmo-agent-") + QString::number(QCoreApplication::applicationPid());
+    QFile::remove(socket);
+    auto agent = std::make_unique<QProcess>();
+    agent->start(QStringLiteral("ssh-agent"), {QStringLiteral("-D"), QStringLiteral("-a"), socket});
+    if (!agent->waitForStarted(10000) || !QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000))
+        return nullptr;
+    qputenv("SSH_AUTH_SOCK", QFile::encodeName(socket));
+    QProcess add;
+    add.start(QStringLiteral("ssh-add"), {keyPath});
+    if (!add.waitForFinished(10000) || add.exitCode() != 0)
+        return nullptr;
+    return agent;
 }
 
 SshConfig configFor(const SshServer &server, const QString &host = SshServer::host())
@@ -158,25 +233,205 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(KnownHosts::Status)
+Q_DECLARE_METATYPE(SshServer::Auth)
 
 class TestSshSession : public QObject
 {
     Q_OBJECT
 
     SshServer m_server;
+    SshServer m_keyServer{SshServer::Auth::PublicKeyOnly};
+    SshServer m_kbdintServer{SshServer::Auth::KeyboardInteractiveOnly};
 
     // Writes the server's key under its loopback address, so that opens do not ask.
     void trust(const SshServer &server)
     {
-        QCOMPARE(server.hostKeyFingerprint().size(), 64);
         QVERIFY(server.trustHostKey());
     }
 
 private slots:
+    void initTestCase()
+    {
+#if LIBSSH2_VERSION_NUM < 0x010b00
+        // libssh2 before 1.11 signs RSA logins with SHA-1 only, which OpenSSH refuses since 8.8;
+        // from 1.11 on the server keeps OpenSSH's default and the RSA rows prove SHA-2 signatures.
+        m_keyServer.setExtraConfig({QStringLiteral("PubkeyAcceptedAlgorithms +ssh-rsa")});
+#endif
+    }
+
     void init()
     {
         QDir(QDir::homePath() + QStringLiteral("/.ssh")).removeRecursively();
+        qunsetenv("SSH_AUTH_SOCK");
     }
+
+    void loginMethods_data()
+    {
+        using Auth = SshServer::Auth;
+        using Key = SshServer::ClientKey;
+        QTest::addColumn<Auth>("server");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("key"); // SshServer::ClientKey, -1 for none, -2 for a key the server does not know
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("passphrase");
+        QTest::addColumn<QStringList>("answers"); // typed into the prompts, in order; none left: cancel
+        QTest::addColumn<bool>("agent");
+        QTest::addColumn<QString>("expected"); // empty: logs in; else a part of the failure text
+        QTest::addColumn<QStringList>("prompts"); // kind and retry flag of each question asked
+
+        const int keyFile = int(SshAuthMethod::KeyFile);
+        const int automatic = int(SshAuthMethod::Automatic);
+        const int password = int(SshAuthMethod::Password);
+        const QString pw = SshServer::password();
+        const QString pass = SshServer::keyPassphrase();
+        QTest::newRow("ed25519 key") << Auth::PublicKeyOnly << keyFile << int(Key::Ed25519) << QString() << QString()
+                                     << QStringList() << false << QString() << QStringList();
+        QTest::newRow("ecdsa PEM key") << Auth::PublicKeyOnly << keyFile << int(Key::Ecdsa) << QString() << QString()
+                                       << QStringList() << false << QString() << QStringList();
+        QTest::newRow("rsa key") << Auth::PublicKeyOnly << keyFile << int(Key::Rsa) << QString() << QString()
+                                 << QStringList() << false << QString() << QStringList();
+        QTest::newRow("encrypted key, saved passphrase")
+            << Auth::PublicKeyOnly << keyFile << int(Key::Ed25519Encrypted) << QString() << pass << QStringList()
+            << false << QString() << QStringList();
+        QTest::newRow("encrypted PEM key, passphrase asked")
+            << Auth::PublicKeyOnly << keyFile << int(Key::RsaPemEncrypted) << QString() << QString()
+            << QStringList{pass} << false << QString() << QStringList{QStringLiteral("passphrase")};
+        QTest::newRow("encrypted key, wrong passphrase, then the right one")
+            << Auth::PublicKeyOnly << keyFile << int(Key::Ed25519Encrypted) << QString() << QStringLiteral("wrong")
+            << QStringList{pass} << false << QString() << QStringList{QStringLiteral("passphrase retry")};
+        QTest::newRow("encrypted key, wrong passphrase")
+            << Auth::PublicKeyOnly << keyFile << int(Key::RsaPemEncrypted) << QString() << QString()
+            << QStringList{QStringLiteral("wrong")} << false << QStringLiteral("密码短语错误")
+            << QStringList{QStringLiteral("passphrase"), QStringLiteral("passphrase retry")};
+        QTest::newRow("key rejected") << Auth::PublicKeyOnly << keyFile << -2 << QString() << QString() << QStringList()
+                                      << false << QStringLiteral("密钥被拒绝") << QStringList();
+        QTest::newRow("agent") << Auth::PublicKeyOnly << automatic << -1 << QString() << QString() << QStringList()
+                               << true << QString() << QStringList();
+        QTest::newRow("automatic, default key") << Auth::PublicKeyOnly << automatic << int(Key::Ed25519) << QString()
+                                                << QString() << QStringList() << false << QString() << QStringList();
+        QTest::newRow("automatic, no agent, no key")
+            << Auth::PublicKeyOnly << automatic << -1 << pw << QString() << QStringList() << false
+            << QStringLiteral("agent (没有代理)") << QStringList();
+        QTest::newRow("keyboard-interactive, saved password")
+            << Auth::KeyboardInteractiveOnly << password << -1 << pw << QString() << QStringList() << false
+            << QString() << QStringList();
+        QTest::newRow("keyboard-interactive, answer typed")
+            << Auth::KeyboardInteractiveOnly << automatic << -1 << QString() << QString() << QStringList{pw} << false
+            << QString() << QStringList{QStringLiteral("keyboard-interactive")};
+        QTest::newRow("keyboard-interactive, saved password rejected, another typed")
+            << Auth::KeyboardInteractiveOnly << password << -1 << QStringLiteral("wrong") << QString()
+            << QStringList{pw} << false << QString() << QStringList{QStringLiteral("password retry")};
+        QTest::newRow("password") << Auth::Password << password << -1 << pw << QString() << QStringList() << false
+                                  << QString() << QStringList();
+        QTest::newRow("password rejected, another typed")
+            << Auth::Password << password << -1 << QStringLiteral("wrong") << QString() << QStringList{pw} << false
+            << QString() << QStringList{QStringLiteral("password retry")};
+        QTest::newRow("password rejected, question cancelled")
+            << Auth::Password << password << -1 << QStringLiteral("wrong") << QString() << QStringList() << false
+            << QStringLiteral("password (密码错误)") << QStringList{QStringLiteral("password retry")};
+        QTest::newRow("nothing acceptable") << Auth::PublicKeyOnly << password << -1 << pw << QString()
+                                            << QStringList() << false << QStringLiteral("服务器接受：publickey；已尝试：无")
+                                            << QStringList();
+    }
+
+    void loginMethods()
+    {
+        QFETCH(SshServer::Auth, server);
+        QFETCH(int, method);
+        QFETCH(int, key);
+        QFETCH(QString, password);
+        QFETCH(QString, passphrase);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, agent);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, prompts);
+        SshServer &peer = server == SshServer::Auth::PublicKeyOnly ? m_keyServer
+            : server == SshServer::Auth::KeyboardInteractiveOnly   ? m_kbdintServer
+                                                                   : m_server;
+        VELMO_START_SSH_SERVER(peer);
+        QVERIFY(peer.trustHostKey());
+
+        SshConfig config = configFor(peer);
+        config.auth = SshAuthMethod(method);
+        config.password = password;
+        config.passphrase = passphrase;
+        config.interactive = true;
+        if (key == -2)
+            config.keyFile = peer.hostKeyPath(); // a key, but not one the account trusts
+        else if (key >= 0 && config.auth == SshAuthMethod::KeyFile)
+            config.keyFile = peer.clientKeyPath(SshServer::ClientKey(key));
+        else if (key >= 0)
+            QVERIFY(QFile::copy(peer.clientKeyPath(SshServer::ClientKey(key)),
+                                QDir::homePath() + QStringLiteral("/.ssh/id_ed25519")));
+        std::unique_ptr<QProcess> agentProcess;
+        if (agent) {
+            agentProcess = startAgent(peer.clientKeyPath(SshServer::ClientKey::Rsa));
+            QVERIFY(agentProcess);
+        }
+
+        SshSession session(config);
+        QStringList asked;
+        QStringList pending = answers;
+        connect(&session, &SshSession::prompt, &session, [&](const SshPrompt &prompt) {
+            static const char *const kinds[] = {"password", "passphrase", "keyboard-interactive"};
+            asked.append(QLatin1String(kinds[prompt.kind]) + (prompt.retry ? QStringLiteral(" retry") : QString()));
+            if (prompt.kind == SshPrompt::KeyboardInteractive) {
+                QCOMPARE(prompt.texts.size(), 1);
+                QVERIFY2(prompt.texts.first().contains(QStringLiteral("Password")), qPrintable(prompt.texts.first()));
+                QCOMPARE(prompt.echo, QList<bool>{false});
+            }
+            if (pending.isEmpty())
+                emit session.promptCancelled();
+            else
+                emit session.promptAnswered({pending.takeFirst()}, true);
+        }, Qt::QueuedConnection);
+        QSignalSpy confirmed(&session, &SshSession::secretConfirmed);
+        if (!expected.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 4 FAILED: auth")));
+        const bool opened = session.open(false);
+        if (agentProcess) {
+            qunsetenv("SSH_AUTH_SOCK");
+            agentProcess->kill();
+            agentProcess->waitForFinished(5000);
+        }
+        QCOMPARE(asked, prompts);
+        if (expected.isEmpty()) {
+            QVERIFY2(opened, qPrintable(session.failureText()));
+            QVERIFY(session.failureText().isEmpty());
+            // What the user typed and asked to keep is handed back once it worked.
+            QCOMPARE(confirmed.count(), answers.isEmpty() ? 0 : 1);
+            if (!answers.isEmpty())
+                QCOMPARE(confirmed.at(0).at(1).toString(), answers.last());
+        } else {
+            QVERIFY(!opened);
+            QVERIFY2(session.failureText().contains(expected), qPrintable(session.failureText()));
+            QCOMPARE(confirmed.count(), 0);
+        }
+    }
+
+    void connectFailuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("refused") << QStringLiteral("127.0.0.1") << QStringLiteral("连接被拒绝：127.0.0.1:");
+        QTest::newRow("host not found") << QStringLiteral("no-such-host.invalid") << QStringLiteral("找不到主机：no-such-host.invalid");
+    }
+
+    void connectFailuresSayWhy()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, expected);
+        SshConfig config;
+        config.host = host;
+        config.port = refusedPort();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[socket\\] error")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 1 FAILED")));
+        SshSession session(config);
+        QVERIFY(!session.open(false));
+        QVERIFY2(session.failureText().startsWith(expected), qPrintable(session.failureText()));
+    }
+
 
     void shellRunsCommands()
     {
@@ -279,7 +534,7 @@ private slots:
     {
         VELMO_START_SSH_SERVER(m_server);
         const QString oracle = m_server.hostKeyFingerprint();
-        QCOMPARE(oracle.size(), 64);
+        QVERIFY(oracle.startsWith(QStringLiteral("ED25519 key SHA256:")));
         SshSession session(configFor(m_server));
         QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
         answerWith(session, Answer::Once);
@@ -287,6 +542,7 @@ private slots:
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.at(0).at(0).toString(), SshServer::host());
         QCOMPARE(asked.at(0).at(1).toString(), oracle);
+        QCOMPARE(asked.at(0).at(2).toBool(), false);
         QCOMPARE(session.hostKeyFingerprint(), oracle);
         QVERIFY(session.isReady());
         QVERIFY(!session.hasChannel());
@@ -310,7 +566,6 @@ private slots:
         QFETCH(bool, saved);
         QFETCH(bool, asksAgain);
         VELMO_START_SSH_SERVER(m_server);
-        const QString fp = m_server.hostKeyFingerprint();
         const int attemptsBefore = m_server.passwordAttempts();
         {
             SshSession session(configFor(m_server));
@@ -327,7 +582,13 @@ private slots:
         // A rejected key ends the connection before any password is sent.
         QTRY_COMPARE(m_server.passwordAttempts() - attemptsBefore, opens ? 1 : 0);
         if (saved) {
-            QCOMPARE(fileContents(knownHostsFile()), (SshServer::host() + QLatin1Char(' ') + fp + '\n').toUtf8());
+            // One hashed OpenSSH entry that OpenSSH itself finds, in a private file and folder.
+            const QByteArray saved = fileContents(knownHostsFile());
+            QCOMPARE(saved.count('\n'), 1);
+            QVERIFY2(saved.startsWith("|1|") && saved.endsWith(" " + m_server.publicHostKey() + "\n"), saved.constData());
+            QVERIFY(m_server.knownHostsTrustKey());
+            QCOMPARE(QFile::permissions(knownHostsFile()), kPrivateFile);
+            QCOMPARE(QFile::permissions(QDir::homePath() + QStringLiteral("/.ssh")), kPrivateFolder);
         } else {
             QVERIFY(!QFile::exists(knownHostsFile()));
             QVERIFY(!QDir(QDir::homePath() + QStringLiteral("/.ssh")).exists());
@@ -353,79 +614,195 @@ private slots:
         QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("localhost"));
     }
 
-    void openSshLinesNeverMatch()
+    void openSshEntriesAreTrusted_data()
     {
+        QTest::addColumn<bool>("hashed");
+        QTest::newRow("plain") << false;
+        QTest::newRow("hashed") << true;
+    }
+
+    // Entries written by OpenSSH's own tools for the server's port let it in without a question.
+    void openSshEntriesAreTrusted()
+    {
+        QFETCH(bool, hashed);
         VELMO_START_SSH_SERVER(m_server);
-        const QByteArray publicKey = fileContents(m_server.hostKeyPath() + QStringLiteral(".pub")).trimmed();
-        const QByteArray sha = "SHA256:" + QByteArray::fromHex(m_server.hostKeyFingerprint().toLatin1()).toBase64();
-        const QByteArray foreign = "127.0.0.1 " + publicKey + "\n[127.0.0.1]:" + QByteArray::number(m_server.port())
-            + " " + publicKey + "\n127.0.0.1 " + sha + "\n";
-        writeFile(knownHostsFile(), foreign);
+        const QByteArray before = "# kept as it is\nother.example ssh-ed25519 " + otherPublicKey() + "\n";
+        writeFile(knownHostsFile(), before + keyscan(m_server, hashed));
+        const QByteArray file = fileContents(knownHostsFile());
+        QCOMPARE(file.contains("|1|"), hashed);
+
+        SshSession session(configFor(m_server));
+        QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
+        answerWith(session, Answer::Reject);
+        QVERIFY(session.open(false));
+        QCOMPARE(asked.count(), 0);
+        QCOMPARE(fileContents(knownHostsFile()), file);
+    }
+
+    void changedOpenSshKeyIsFlagged_data()
+    {
+        QTest::addColumn<bool>("hashed");
+        QTest::newRow("plain") << false;
+        QTest::newRow("hashed") << true;
+    }
+
+    void changedOpenSshKeyIsFlagged()
+    {
+        QFETCH(bool, hashed);
+        VELMO_START_SSH_SERVER(m_server);
+        // The server's name listed with another key: what an interception looks like.
+        const QByteArray other = keyscan(m_server, hashed).replace(m_server.publicHostKey().split(' ').at(1), otherPublicKey());
+        const QByteArray before = "# kept as it is\n" + other + "other.example ssh-ed25519 " + otherPublicKey() + "\n";
+        writeFile(knownHostsFile(), before);
 
         SshSession session(configFor(m_server));
         QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
         answerWith(session, Answer::Save);
         QVERIFY(session.open(false));
         QCOMPARE(asked.count(), 1);
-        // The foreign lines stay untouched; ours is appended after them.
-        QCOMPARE(fileContents(knownHostsFile()),
-                 foreign + "127.0.0.1 " + m_server.hostKeyFingerprint().toLatin1() + "\n");
+        QCOMPARE(asked.at(0).at(1).toString(), m_server.hostKeyFingerprint());
+        QCOMPARE(asked.at(0).at(2).toBool(), true);
+        // Appended after the untouched lines; the next connection is trusted.
+        const QByteArray after = fileContents(knownHostsFile());
+        QVERIFY(after.startsWith(before));
+        QCOMPARE(after.count('\n'), before.count('\n') + 1);
+        SshSession next(configFor(m_server));
+        QSignalSpy askedAgain(&next, &SshSession::hostKeyUnknown);
+        answerWith(next, Answer::Reject);
+        QVERIFY(next.open(false));
+        QCOMPARE(askedAgain.count(), 0);
     }
 
-    void knownHostsLineRules_data()
+    void entriesForPortAndName_data()
     {
-        const QByteArray fp(64, 'a');
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("known");
-        QTest::newRow("no file") << QByteArray() << false;
-        QTest::newRow("exact") << "web01 " + fp + "\n" << true;
-        QTest::newRow("no final line feed") << "web01 " + fp << true;
-        QTest::newRow("trailing space") << "web01 " + fp + " \n" << true;
-        QTest::newRow("trailing tab") << "web01 " + fp + "\t\n" << true;
-        QTest::newRow("leading blanks") << "  \tweb01 " + fp + "\n" << true;
-        QTest::newRow("carriage return") << "web01 " + fp + "\r\n" << true;
-        QTest::newRow("after other lines") << "\n\nother " + fp + "\nweb01 " + QByteArray(64, 'b') + "\nweb01 " + fp + "\n" << true;
-        QTest::newRow("two spaces") << "web01  " + fp + "\n" << false;
-        QTest::newRow("tab separated") << "web01\t" + fp + "\n" << false;
-        QTest::newRow("third field") << "web01 " + fp + " comment\n" << false;
-        QTest::newRow("upper-case fingerprint") << "web01 " + fp.toUpper() + "\n" << false;
-        QTest::newRow("host case differs") << "WEB01 " + fp + "\n" << false;
-        QTest::newRow("host with port") << "[web01]:22 " + fp + "\n" << false;
-        QTest::newRow("openssh layout") << QByteArray("web01 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIHb\n") << false;
-        QTest::newRow("other fingerprint") << "web01 " + QByteArray(64, 'b') + "\n" << false;
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<KnownHosts::Status>("status");
+        const QString key = QString::fromLatin1(testKeyLine());
+        const QString other = QStringLiteral("ssh-ed25519 ") + QString::fromLatin1(otherPublicKey());
+        const QString ecdsa = QStringLiteral("ecdsa-sha2-nistp256 AAAAE2VjZHNhLXNoYTItbmlzdHAyNTYAAAAIbmlzdHAyNTYAAABBBEmKSENjQEezOmxkZMy7opKgwFB9nkt5YRrYMjNuG5N87uRgg6CLrbo5wAdT/y6v0mKV0U2w0WZ2YB/++Tpockg=");
+        QTest::newRow("port 22 plain") << QStringLiteral("web01 ") + key << 22 << KnownHosts::Status::Trusted;
+        QTest::newRow("port 22 in a host list") << QStringLiteral("a,web01,10.0.0.1 ") + key << 22 << KnownHosts::Status::Trusted;
+        QTest::newRow("other port bracketed") << QStringLiteral("[web01]:2222 ") + key << 2222 << KnownHosts::Status::Trusted;
+        QTest::newRow("port-less entry, other port") << QStringLiteral("web01 ") + key << 2222 << KnownHosts::Status::Unknown;
+        QTest::newRow("port-less other key, other port") << QStringLiteral("web01 ") + other << 2222 << KnownHosts::Status::Unknown;
+        QTest::newRow("bracketed entry, port 22") << QStringLiteral("[web01]:2222 ") + key << 22 << KnownHosts::Status::Unknown;
+        QTest::newRow("changed key") << QStringLiteral("web01 ") + other << 22 << KnownHosts::Status::Changed;
+        QTest::newRow("changed key, other port") << QStringLiteral("[web01]:2222 ") + other << 2222 << KnownHosts::Status::Changed;
+        QTest::newRow("changed, then the key") << QStringLiteral("web01 ") + other + QStringLiteral("\nweb01 ") + key << 22 << KnownHosts::Status::Trusted;
+        QTest::newRow("other key type only") << QStringLiteral("web01 ") + ecdsa << 22 << KnownHosts::Status::Unknown;
+        QTest::newRow("other host") << QStringLiteral("web02 ") + key << 22 << KnownHosts::Status::Unknown;
+        QTest::newRow("after unreadable lines") << QStringLiteral("@cert-authority *.example ") + other
+                + QStringLiteral("\ngarbage\n\n# note\nweb01 ") + key << 22 << KnownHosts::Status::Trusted;
     }
 
-    void knownHostsLineRules()
+    // The name and port rules, checked without a server.
+    void entriesForPortAndName()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, port);
+        QFETCH(KnownHosts::Status, status);
+        writeFile(knownHostsFile(), line.toUtf8() + "\n");
+        QCOMPARE(statusOf(QStringLiteral("web01"), port), status);
+    }
+
+    void legacyLineRules_data()
+    {
+        const QByteArray fp = legacyFingerprint();
+        const QByteArray otherFp(64, 'b');
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<KnownHosts::Status>("status");
+        QTest::newRow("no file") << QByteArray() << 22 << KnownHosts::Status::Unknown;
+        QTest::newRow("exact") << "web01 " + fp + "\n" << 22 << KnownHosts::Status::Trusted;
+        QTest::newRow("any port") << "web01 " + fp + "\n" << 2222 << KnownHosts::Status::Trusted;
+        QTest::newRow("no final line feed") << "web01 " + fp << 22 << KnownHosts::Status::Trusted;
+        QTest::newRow("trailing space") << "web01 " + fp + " \n" << 22 << KnownHosts::Status::Trusted;
+        QTest::newRow("trailing tab") << "web01 " + fp + "\t\n" << 22 << KnownHosts::Status::Trusted;
+        QTest::newRow("leading blanks") << "  \tweb01 " + fp + "\n" << 22 << KnownHosts::Status::Trusted;
+        QTest::newRow("carriage return") << "web01 " + fp + "\r\n" << 22 << KnownHosts::Status::Trusted;
+        QTest::newRow("after other lines") << "\n\nother " + fp + "\nweb01 " + otherFp + "\nweb01 " + fp + "\n" << 22
+                                           << KnownHosts::Status::Trusted;
+        QTest::newRow("two spaces") << "web01  " + fp + "\n" << 22 << KnownHosts::Status::Unknown;
+        QTest::newRow("third field") << "web01 " + fp + " comment\n" << 22 << KnownHosts::Status::Unknown;
+        QTest::newRow("upper-case fingerprint") << "web01 " + fp.toUpper() + "\n" << 22 << KnownHosts::Status::Unknown;
+        QTest::newRow("host case differs") << "WEB01 " + fp + "\n" << 22 << KnownHosts::Status::Unknown;
+        QTest::newRow("other fingerprint") << "web01 " + otherFp + "\n" << 22 << KnownHosts::Status::Changed;
+        QTest::newRow("other host's fingerprint") << "web02 " + otherFp + "\n" << 22 << KnownHosts::Status::Unknown;
+    }
+
+    // Lines of the form earlier versions wrote ("host sha256hex", any port) still count.
+    void legacyLineRules()
     {
         QFETCH(QByteArray, file);
-        QFETCH(bool, known);
+        QFETCH(int, port);
+        QFETCH(KnownHosts::Status, status);
         if (!file.isEmpty())
             writeFile(knownHostsFile(), file);
         SshSession session(SshConfig{});
         QCOMPARE(session.knownHostsPath(), knownHostsFile());
-        QCOMPARE(session.isHostKnown(QStringLiteral("web01"), QString(64, QLatin1Char('a'))), known);
+        QCOMPARE(statusOf(QStringLiteral("web01"), port), status);
     }
 
-    void addKnownHostAppendsOneLine_data()
+    void addAppendsOneHashedLine_data()
     {
         QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<QByteArray>("after");
-        QTest::newRow("no folder") << QByteArray() << QByteArray("web01 fp\n");
-        QTest::newRow("empty file") << QByteArray("") << QByteArray("web01 fp\n");
-        QTest::newRow("existing lines") << QByteArray("a b\n") << QByteArray("a b\nweb01 fp\n");
-        QTest::newRow("last line unterminated") << QByteArray("a b") << QByteArray("a b\nweb01 fp\n");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<int>("port");
+        QTest::newRow("no folder") << QByteArray() << QByteArray() << 22;
+        QTest::newRow("empty file") << QByteArray("") << QByteArray() << 22;
+        QTest::newRow("existing lines") << QByteArray("a b\n") << QByteArray("a b\n") << 22;
+        QTest::newRow("last line unterminated") << QByteArray("a b") << QByteArray("a b\n") << 22;
+        QTest::newRow("other port") << QByteArray("a b\n") << QByteArray("a b\n") << 2222;
     }
 
-    void addKnownHostAppendsOneLine()
+    void addAppendsOneHashedLine()
     {
         QFETCH(QByteArray, before);
-        QFETCH(QByteArray, after);
-        if (!before.isNull())
+        QFETCH(QByteArray, kept);
+        QFETCH(int, port);
+        if (!before.isNull()) {
             writeFile(knownHostsFile(), before);
-        SshSession session(SshConfig{});
-        session.addKnownHost(QStringLiteral("web01"), QStringLiteral("fp"));
-        QCOMPARE(fileContents(knownHostsFile()), after);
-        QVERIFY(session.isHostKnown(QStringLiteral("web01"), QStringLiteral("fp")));
+            // Readable by others until the program writes to it.
+            QFile::setPermissions(knownHostsFile(), kPrivateFile | QFile::ReadOther);
+        }
+        LIBSSH2_SESSION *session = libssh2_session_init();
+        QVERIFY(KnownHosts::add(session, QStringLiteral("web01"), port, testKeyBlob(), LIBSSH2_HOSTKEY_TYPE_ED25519));
+        libssh2_session_free(session);
+        const QByteArray after = fileContents(knownHostsFile());
+        QVERIFY2(after.startsWith(kept + "|1|"), after.constData());
+        QVERIFY(after.endsWith(" " + testKeyLine() + "\n"));
+        QCOMPARE(after.count('\n'), kept.count('\n') + 1);
+        QVERIFY(!after.contains("web01"));
+        QCOMPARE(QFile::permissions(knownHostsFile()), kPrivateFile);
+        QCOMPARE(statusOf(QStringLiteral("web01"), port), KnownHosts::Status::Trusted);
+        QCOMPARE(statusOf(QStringLiteral("web01"), port == 22 ? 2222 : 22), KnownHosts::Status::Unknown);
+        // OpenSSH finds the entry under the name it looks for.
+        const QString name = KnownHosts::entryName(QStringLiteral("web01"), port);
+        QCOMPARE(name, port == 22 ? QStringLiteral("web01") : QStringLiteral("[web01]:2222"));
+        QProcess lookup;
+        lookup.start(QStringLiteral("ssh-keygen"), {QStringLiteral("-F"), name, QStringLiteral("-f"), knownHostsFile()});
+        QVERIFY(lookup.waitForFinished(10000));
+        QCOMPARE(lookup.exitCode(), 0);
+        QVERIFY(lookup.readAll().contains(testKeyLine()));
+    }
+
+    void fingerprintLooksLikeOpenSsh_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ed25519") << LIBSSH2_HOSTKEY_TYPE_ED25519 << QStringLiteral("ED25519");
+        QTest::newRow("ecdsa") << LIBSSH2_HOSTKEY_TYPE_ECDSA_384 << QStringLiteral("ECDSA");
+        QTest::newRow("rsa") << LIBSSH2_HOSTKEY_TYPE_RSA << QStringLiteral("RSA");
+    }
+
+    void fingerprintLooksLikeOpenSsh()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        // The SHA-256 of the empty blob, as ssh-keygen prints it: no padding.
+        QCOMPARE(KnownHosts::fingerprint(QByteArray(), type),
+                 name + QStringLiteral(" key SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU"));
     }
 
     void standardErrorWhenStandardOutputIsEmpty()

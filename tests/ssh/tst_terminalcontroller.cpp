@@ -399,7 +399,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 1 FAILED")));
         QVERIFY(controller.connectTo(config));
         QVERIFY(closed.wait(10000));
-        QCOMPARE(screen.text, kNotice);
+        // Why, then the notice.
+        QCOMPARE(screen.text, QStringLiteral("\n连接被拒绝：127.0.0.1:%1").arg(config.port) + kNotice);
         QTRY_VERIFY(threadGone(controller));
         QCOMPARE(closed.count(), 1);
     }

@@ -18,6 +18,7 @@ namespace {
 
 const char kUser[] = "velmotest";
 const char kPassword[] = "Velmo-Test-Pw-7";
+const char kKeyPassphrase[] = "Velmo-Key-Pass-3";
 const char kSshd[] = "/usr/sbin/sshd";
 
 // Runs a helper program to completion; false with a message on any failure.
@@ -64,7 +65,81 @@ SshServer::~SshServer()
 
 QString SshServer::user()
 {
-    return QString::fromLatin1(kUser);
+    if (passwordLogin())
+        return QString::fromLatin1(kUser);
+    const passwd *pw = ::getpwuid(::geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+bool SshServer::passwordLogin()
+{
+    return ::geteuid() == 0;
+}
+
+QString SshServer::keyPassphrase()
+{
+    return QString::fromLatin1(kKeyPassphrase);
+}
+
+QString SshServer::clientKeyPath(ClientKey key) const
+{
+    static const char *const names[] = {"id_ed25519", "id_ecdsa", "id_rsa", "id_ed25519_encrypted",
+                                        "id_rsa_pem_encrypted"};
+    return m_dir.filePath(QStringLiteral("client/") + QLatin1String(names[int(key)]));
+}
+
+bool SshServer::generateClientKeys()
+{
+    struct Spec
+    {
+        ClientKey key;
+        QStringList args;
+        bool encrypted;
+    };
+    const Spec specs[] = {
+        {ClientKey::Ed25519, {QStringLiteral("-t"), QStringLiteral("ed25519")}, false},
+        {ClientKey::Ecdsa, {QStringLiteral("-t"), QStringLiteral("ecdsa"), QStringLiteral("-m"), QStringLiteral("PEM")}, false},
+        {ClientKey::Rsa, {QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"), QStringLiteral("2048")}, false},
+        {ClientKey::Ed25519Encrypted, {QStringLiteral("-t"), QStringLiteral("ed25519")}, true},
+        {ClientKey::RsaPemEncrypted,
+         {QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"), QStringLiteral("2048"), QStringLiteral("-m"),
+          QStringLiteral("PEM")},
+         true},
+    };
+    if (!QDir().mkpath(m_dir.filePath(QStringLiteral("client")))) {
+        m_error = QStringLiteral("cannot create the client key folder");
+        return false;
+    }
+    QByteArray authorized;
+    for (const Spec &spec : specs) {
+        const QString path = clientKeyPath(spec.key);
+        if (!QFile::exists(path)
+            && !runTool(QStringLiteral("ssh-keygen"),
+                        QStringList{QStringLiteral("-q")} + spec.args
+                            + QStringList{QStringLiteral("-N"), spec.encrypted ? keyPassphrase() : QString(),
+                                          QStringLiteral("-C"), QStringLiteral("velmo-test-client"),
+                                          QStringLiteral("-f"), path},
+                        {}, &m_error)) {
+            return false;
+        }
+        QFile pub(path + QStringLiteral(".pub"));
+        if (!pub.open(QIODevice::ReadOnly)) {
+            m_error = QStringLiteral("cannot read ") + pub.fileName();
+            return false;
+        }
+        authorized += pub.readAll();
+    }
+    // sshd reads the list with the account's rights: the folder must let it through.
+    QFile list(m_dir.filePath(QStringLiteral("authorized_keys")));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate) || list.write(authorized) != authorized.size()) {
+        m_error = QStringLiteral("cannot write authorized_keys");
+        return false;
+    }
+    list.close();
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                                            | QFile::ExeOther);
+    QFile::setPermissions(list.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
 }
 
 QString SshServer::password()
@@ -90,23 +165,47 @@ QString SshServer::hostKeyFingerprint() const
                                            QStringLiteral("-f"), hostKeyPath() + QStringLiteral(".pub")});
     if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
-    static const QRegularExpression sha(QStringLiteral("SHA256:([A-Za-z0-9+/]+)"));
-    const QRegularExpressionMatch m = sha.match(QString::fromLatin1(p.readAll()));
-    if (!m.hasMatch())
+    // "256 SHA256:<base64> comment (ED25519)"
+    static const QRegularExpression line(QStringLiteral("(SHA256:[A-Za-z0-9+/]+) .*\\((\\w+)\\)"));
+    const QRegularExpressionMatch m = line.match(QString::fromLatin1(p.readAll()));
+    return m.hasMatch() ? m.captured(2) + QStringLiteral(" key ") + m.captured(1) : QString();
+}
+
+QString SshServer::knownHostsName(const QString &hostText) const
+{
+    return m_port == 22 ? hostText : QStringLiteral("[%1]:%2").arg(hostText).arg(m_port);
+}
+
+QByteArray SshServer::publicHostKey() const
+{
+    QFile file(hostKeyPath() + QStringLiteral(".pub"));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray digest = QByteArray::fromBase64(m.captured(1).toLatin1());
-    return digest.size() == 32 ? QString::fromLatin1(digest.toHex()) : QString();
+    const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
+    return fields.size() >= 2 ? fields.at(0) + ' ' + fields.at(1) : QByteArray();
 }
 
 bool SshServer::trustHostKey(const QString &hostText) const
 {
-    const QString fingerprint = hostKeyFingerprint();
+    const QByteArray key = publicHostKey();
     const QString path = QDir::homePath() + QStringLiteral("/.ssh/known_hosts");
     QFile file(path);
-    if (fingerprint.isEmpty() || !QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"))
+    if (key.isEmpty() || !QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"))
         || !file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    return file.write((hostText + QLatin1Char(' ') + fingerprint + QLatin1Char('\n')).toUtf8()) > 0;
+    return file.write(knownHostsName(hostText).toUtf8() + ' ' + key + '\n') > 0;
+}
+
+bool SshServer::knownHostsTrustKey(const QString &hostText) const
+{
+    // OpenSSH's own lookup, which also finds hashed names.
+    QProcess p;
+    p.start(QStringLiteral("ssh-keygen"), {QStringLiteral("-F"), knownHostsName(hostText), QStringLiteral("-f"),
+                                           QDir::homePath() + QStringLiteral("/.ssh/known_hosts")});
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return false;
+    const QByteArray key = publicHostKey();
+    return !key.isEmpty() && p.readAll().contains(key);
 }
 
 bool SshServer::isRunning() const
@@ -120,9 +219,8 @@ bool SshServer::start()
     m_error.clear();
     if (isRunning())
         return true;
-    if (::geteuid() != 0) {
-        m_skipReason = QStringLiteral("the test sshd needs root (password logins and the test account '%1')")
-                           .arg(user());
+    if (!passwordLogin() && m_auth == Auth::KeyboardInteractiveOnly) {
+        m_skipReason = QStringLiteral("keyboard-interactive logins go through PAM, which needs sshd as root");
         return false;
     }
     if (!QFile::exists(QString::fromLatin1(kSshd))) {
@@ -133,7 +231,9 @@ bool SshServer::start()
         m_error = QStringLiteral("no temporary folder: ") + m_dir.errorString();
         return false;
     }
-    if (!prepareAccount())
+    if (passwordLogin() && !prepareAccount())
+        return false;
+    if (!generateClientKeys())
         return false;
     if (!QFile::exists(hostKeyPath())
         && !runTool(QStringLiteral("ssh-keygen"),
@@ -178,20 +278,25 @@ bool SshServer::prepareAccount()
 
 bool SshServer::writeConfig()
 {
-    const bool password = m_auth == Auth::Password;
+    // Without root there is no password to check: keys stand in.
+    const Auth auth = m_auth == Auth::Password && !passwordLogin() ? Auth::PublicKeyOnly : m_auth;
+    const auto yesNo = [auth](Auth wanted) { return auth == wanted ? QStringLiteral("yes") : QStringLiteral("no"); };
+    static const QString methods[] = {QStringLiteral("password"), QStringLiteral("publickey"),
+                                      QStringLiteral("keyboard-interactive")};
     QStringList lines = {
         QStringLiteral("Port %1").arg(m_port),
         QStringLiteral("ListenAddress 127.0.0.1"),
         QStringLiteral("HostKey ") + hostKeyPath(),
         QStringLiteral("PidFile ") + m_dir.filePath(QStringLiteral("sshd.pid")),
-        QStringLiteral("UsePAM no"),
+        QStringLiteral("UsePAM ") + yesNo(Auth::KeyboardInteractiveOnly),
         QStringLiteral("StrictModes no"),
         QStringLiteral("PermitRootLogin no"),
         QStringLiteral("AllowUsers ") + user(),
-        QStringLiteral("PasswordAuthentication ") + (password ? QStringLiteral("yes") : QStringLiteral("no")),
-        QStringLiteral("PubkeyAuthentication ") + (password ? QStringLiteral("no") : QStringLiteral("yes")),
-        QStringLiteral("AuthenticationMethods ") + (password ? QStringLiteral("password") : QStringLiteral("publickey")),
-        QStringLiteral("KbdInteractiveAuthentication no"),
+        QStringLiteral("PasswordAuthentication ") + yesNo(Auth::Password),
+        QStringLiteral("PubkeyAuthentication ") + yesNo(Auth::PublicKeyOnly),
+        QStringLiteral("AuthorizedKeysFile ") + m_dir.filePath(QStringLiteral("authorized_keys")),
+        QStringLiteral("AuthenticationMethods ") + methods[int(auth)],
+        QStringLiteral("KbdInteractiveAuthentication ") + yesNo(Auth::KeyboardInteractiveOnly),
         QStringLiteral("PermitEmptyPasswords no"),
         QStringLiteral("UseDNS no"),
         QStringLiteral("PrintMotd no"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QTcpServer>
@@ -13,10 +14,13 @@ class QTcpSocket;
 // A throwaway OpenSSH server on 127.0.0.1 for tests that need a real peer.
 //
 // Each instance runs its own /usr/sbin/sshd -D on a free loopback port with its own
-// ed25519 host key, config, pid file and log file (all in a temporary folder). The
-// one test account is user() with password(); it is created when missing (this needs
-// root, as CI has). sshd is stopped by the destructor, by stop(), when the process
-// exits, and also when the test process dies (the server gets SIGTERM then).
+// ed25519 host key, config, pid file and log file (all in a temporary folder). Run as root
+// (as CI does), the one test account is user() with password(), created when missing. Run
+// by a developer who is not root, sshd runs as that developer, user() is the developer's
+// own name and logins work with the generated client keys only: passwordLogin() is false
+// and password or keyboard-interactive servers do not start (skipReason()). sshd is
+// stopped by the destructor, by stop(), when the process exits, and also when the test
+// process dies (the server gets SIGTERM then).
 //
 // Typical use inside a test function or initTestCase():
 //
@@ -30,8 +34,19 @@ class SshServer
 {
 public:
     enum class Auth {
-        Password,      // password authentication only (keyboard-interactive off)
-        PublicKeyOnly, // public-key authentication only
+        Password,                // password authentication only (keyboard-interactive off);
+                                 // public keys instead where passwords cannot work (not root)
+        PublicKeyOnly,           // public-key authentication only
+        KeyboardInteractiveOnly, // keyboard-interactive only, through PAM's password prompt
+    };
+
+    // Client keys generated for each server; all of them are authorised for user().
+    enum class ClientKey {
+        Ed25519,          // OpenSSH format
+        Ecdsa,            // PEM
+        Rsa,              // OpenSSH format, signed with SHA-2
+        Ed25519Encrypted, // OpenSSH format with keyPassphrase()
+        RsaPemEncrypted,  // PEM with keyPassphrase()
     };
 
     explicit SshServer(Auth auth = Auth::Password);
@@ -61,6 +76,10 @@ public:
     quint16 port() const { return m_port; }
     static QString user();
     static QString password();
+    // Whether the account logs in with password() here (root); else with clientKeyPath().
+    static bool passwordLogin();
+    QString clientKeyPath(ClientKey key = ClientKey::Ed25519) const;
+    static QString keyPassphrase();
     // Home folder of the test account on this machine (files the server side sees).
     static QString userHome();
 
@@ -68,12 +87,18 @@ public:
     // `ssh-keygen -l -E sha256 -f`.
     QString hostKeyPath() const;
 
-    // SHA-256 of the host key in lower-case hex, as `ssh-keygen -l -E sha256` reports it
-    // (Base64 there); the program's fingerprint must equal it. Empty on failure.
+    // The host key's fingerprint as `ssh-keygen -l -E sha256` and the program show it:
+    // "ED25519 key SHA256:<base64>". Empty on failure.
     QString hostKeyFingerprint() const;
-    // Appends "<host> <fingerprint>" to the test's ~/.ssh/known_hosts, so that connections to
-    // this server under that host text do not ask about its key.
+    // "ssh-ed25519 <base64>", the public host key as known_hosts lines carry it.
+    QByteArray publicHostKey() const;
+    // The name OpenSSH files this server under when reached as hostText: "[host]:port".
+    QString knownHostsName(const QString &hostText = host()) const;
+    // Appends a plain OpenSSH entry for this server reached as hostText to the test's
+    // ~/.ssh/known_hosts, so that connections do not ask about its key.
     bool trustHostKey(const QString &hostText = host()) const;
+    // Whether OpenSSH (`ssh-keygen -F`) finds this server's key in ~/.ssh/known_hosts.
+    bool knownHostsTrustKey(const QString &hostText = host()) const;
 
     // Everything sshd (and its per-connection children) logged so far, at LogLevel VERBOSE.
     QString log() const;
@@ -82,6 +107,7 @@ public:
 
 private:
     bool prepareAccount();
+    bool generateClientKeys();
     bool writeConfig();
     bool launch();
 

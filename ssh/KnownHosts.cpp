@@ -1,0 +1,188 @@
+#include "KnownHosts.h"
+
+#include "Logging.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+struct KnownHostList
+{
+    void operator()(LIBSSH2_KNOWNHOSTS *hosts) const { libssh2_knownhost_free(hosts); }
+};
+using HostList = std::unique_ptr<LIBSSH2_KNOWNHOSTS, KnownHostList>;
+
+int keyBit(int keyType)
+{
+    switch (keyType) {
+    case LIBSSH2_HOSTKEY_TYPE_RSA:
+        return LIBSSH2_KNOWNHOST_KEY_SSHRSA;
+    case LIBSSH2_HOSTKEY_TYPE_DSS:
+        return LIBSSH2_KNOWNHOST_KEY_SSHDSS;
+    case LIBSSH2_HOSTKEY_TYPE_ECDSA_256:
+        return LIBSSH2_KNOWNHOST_KEY_ECDSA_256;
+    case LIBSSH2_HOSTKEY_TYPE_ECDSA_384:
+        return LIBSSH2_KNOWNHOST_KEY_ECDSA_384;
+    case LIBSSH2_HOSTKEY_TYPE_ECDSA_521:
+        return LIBSSH2_KNOWNHOST_KEY_ECDSA_521;
+    case LIBSSH2_HOSTKEY_TYPE_ED25519:
+        return LIBSSH2_KNOWNHOST_KEY_ED25519;
+    default:
+        return LIBSSH2_KNOWNHOST_KEY_UNKNOWN;
+    }
+}
+
+QString typeName(int keyType)
+{
+    switch (keyType) {
+    case LIBSSH2_HOSTKEY_TYPE_RSA:
+        return QStringLiteral("RSA");
+    case LIBSSH2_HOSTKEY_TYPE_DSS:
+        return QStringLiteral("DSA");
+    case LIBSSH2_HOSTKEY_TYPE_ECDSA_256:
+    case LIBSSH2_HOSTKEY_TYPE_ECDSA_384:
+    case LIBSSH2_HOSTKEY_TYPE_ECDSA_521:
+        return QStringLiteral("ECDSA");
+    case LIBSSH2_HOSTKEY_TYPE_ED25519:
+        return QStringLiteral("ED25519");
+    default:
+        return QStringLiteral("UNKNOWN");
+    }
+}
+
+// "host sha256hex", as earlier versions wrote; the port was never part of it.
+bool isLegacyLine(const QStringList &parts)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    return parts.size() == 2 && hex.match(parts.at(1)).hasMatch();
+}
+
+} // namespace
+
+namespace KnownHosts {
+
+QString path()
+{
+    return QDir::homePath() + QStringLiteral("/.ssh/known_hosts");
+}
+
+QString entryName(const QString &host, int port)
+{
+    return port == 22 ? host : QStringLiteral("[%1]:%2").arg(host).arg(port);
+}
+
+QString fingerprint(const QByteArray &key, int keyType)
+{
+    const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
+    return typeName(keyType) + QStringLiteral(" key SHA256:")
+        + QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals));
+}
+
+Status check(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType)
+{
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Status::Unknown;
+    HostList hosts(libssh2_knownhost_init(session));
+    if (!hosts)
+        return Status::Unknown;
+
+    const QString legacyKey = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex());
+    bool legacyOther = false;
+    // Line by line rather than libssh2's own file reader, which gives up at the first line it
+    // cannot parse (our old lines, markers, key types it does not know).
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        const QStringList parts = QString::fromUtf8(line).split(QLatin1Char(' '));
+        if (isLegacyLine(parts)) {
+            if (parts.at(0) == host) {
+                if (parts.at(1) == legacyKey)
+                    return Status::Trusted;
+                legacyOther = true;
+            }
+            continue;
+        }
+        libssh2_knownhost_readline(hosts.get(), line.constData(), size_t(line.size()),
+                                   LIBSSH2_KNOWNHOST_FILE_OPENSSH);
+    }
+
+    // The bracketed name is passed whole, so that a port-less entry never stands in for another
+    // port (libssh2 would fall back to it, OpenSSH does not).
+    const QByteArray name = entryName(host, port).toUtf8();
+    const int rc = libssh2_knownhost_checkp(hosts.get(), name.constData(), -1, key.constData(), size_t(key.size()),
+                                            LIBSSH2_KNOWNHOST_TYPE_PLAIN | LIBSSH2_KNOWNHOST_KEYENC_RAW
+                                                | keyBit(keyType),
+                                            nullptr);
+    if (rc == LIBSSH2_KNOWNHOST_CHECK_MATCH)
+        return Status::Trusted;
+    if (rc == LIBSSH2_KNOWNHOST_CHECK_MISMATCH || legacyOther)
+        return Status::Changed;
+    return Status::Unknown;
+}
+
+bool add(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType)
+{
+    HostList hosts(libssh2_knownhost_init(session));
+    if (!hosts)
+        return false;
+    // Hashed like OpenSSH's HashKnownHosts: |1|base64(salt)|base64(HMAC-SHA1(salt, name)).
+    QByteArray salt(20, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(salt.data()),
+                                         reinterpret_cast<quint32 *>(salt.data() + salt.size()));
+    const QByteArray hash = QMessageAuthenticationCode::hash(entryName(host, port).toUtf8(), salt,
+                                                             QCryptographicHash::Sha1);
+    const QByteArray hashText = hash.toBase64();
+    const QByteArray saltText = salt.toBase64();
+    libssh2_knownhost *entry = nullptr;
+    if (libssh2_knownhost_addc(hosts.get(), hashText.constData(), saltText.constData(), key.constData(),
+                               size_t(key.size()), nullptr, 0,
+                               LIBSSH2_KNOWNHOST_TYPE_SHA1 | LIBSSH2_KNOWNHOST_KEYENC_RAW | keyBit(keyType),
+                               &entry)
+        != 0) {
+        return false;
+    }
+    QByteArray line(16384, Qt::Uninitialized);
+    size_t length = 0;
+    if (libssh2_knownhost_writeline(hosts.get(), entry, line.data(), size_t(line.size()), &length,
+                                    LIBSSH2_KNOWNHOST_FILE_OPENSSH)
+        != 0) {
+        return false;
+    }
+    line.truncate(qsizetype(length));
+
+    const QString filePath = path();
+    const QString folder = QFileInfo(filePath).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder))
+            return false;
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, 0600);
+    // A file edited by hand may lack its final line feed; do not glue the entry onto its last line.
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
+        line.prepend('\n');
+    const bool written = ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
+    ::close(fd);
+    if (!written)
+        qCWarning(sshLog()) << "[HOSTKEY] cannot append to" << filePath;
+    return written;
+}
+
+} // namespace KnownHosts

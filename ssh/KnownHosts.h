@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <libssh2.h>
+
+// The user's ~/.ssh/known_hosts, shared with OpenSSH and read through libssh2's known-host
+// functions: plain and hashed names, "[host]:port" off port 22, every key type. Lines of the
+// form "host sha256hex" that earlier versions of this program wrote are still honoured, never
+// written again. Every check reads the file anew; nothing is cached.
+namespace KnownHosts {
+
+enum class Status {
+    Trusted,  // an entry for this name holds this key
+    Unknown,  // no entry for this name and key type
+    Changed,  // the name is listed with another key
+};
+
+QString path();
+
+// The name OpenSSH files a server under: the host itself on port 22, else "[host]:port".
+QString entryName(const QString &host, int port);
+
+// As OpenSSH shows it, e.g. "ED25519 key SHA256:<base64 without padding>".
+// keyType is libssh2's host key type (LIBSSH2_HOSTKEY_TYPE_*).
+QString fingerprint(const QByteArray &key, int keyType);
+
+// session: any libssh2 session (the known-host list is tied to one).
+Status check(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType);
+
+// Appends one hashed entry in OpenSSH's format without touching the lines already there and
+// keeps the file private (0600). False when the file cannot be written.
+bool add(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType);
+
+} // namespace KnownHosts
