@@ -289,6 +289,7 @@ void MainWindow::createNewTerminalTab(const SessionInfo &info)
 
     connect(widget, &TerminalWidget::requestCancelLogSession, this, &MainWindow::cancelLogSession);
     connect(widget, &TerminalWidget::hostKeyUnknown, this, &MainWindow::onHostKeyUnknown);
+    connect(widget, &TerminalWidget::sessionSecretConfirmed, this, &MainWindow::keepSessionSecret);
     // Every terminal hears every answer; only a session that is waiting for one acts on it.
     connect(this, &MainWindow::hostKeyRejected, widget, &TerminalWidget::hostKeyRejected);
     connect(this, &MainWindow::hostKeyAcceptedSave, widget, &TerminalWidget::hostKeyAcceptedSave);

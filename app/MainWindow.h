@@ -49,6 +49,8 @@ public:
     void onConnectClicked();
     void onDisconnectClicked();
     void onUploadClicked();
+    // Stores a password or passphrase typed at login into the session's file, if it has one.
+    void keepSessionSecret(const SessionInfo &info);
     void onHostKeyUnknown(const QString &host, const QString &fp, bool keyChanged);
     void cancelLogSession();
     void applyLightThemeInQt(const QString &);

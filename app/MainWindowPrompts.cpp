@@ -6,6 +6,7 @@
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "PrivateFiles.h"
+#include "SessionStore.h"
 #include "SessionTreeView.h"
 #include "TerminalWidget.h"
 #include "TranslationManager.h"
@@ -13,6 +14,7 @@
 #include "UpdateManager.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -94,6 +96,21 @@ void MainWindow::editConfig(EditConfigRequest request)
         saveGlobalConfig(m_globalConfig);
         break;
     }
+}
+
+void MainWindow::keepSessionSecret(const SessionInfo &info)
+{
+    const QString file = SessionStore::sessionFilePath(info);
+    if (!QFileInfo::exists(file))
+        return;
+    // Only the secret changes: the file may have been edited since the tab opened.
+    SessionInfo stored = SessionStore::loadSession(file);
+    stored.group = info.group;
+    stored.password = info.password;
+    stored.passphrase = info.passphrase;
+    SessionStore::saveSession(stored);
+    m_sessionManager->loadSessions();
+    refreshSessionList();
 }
 
 void MainWindow::onRequestEditSession(QTreeWidgetItem *item)

@@ -29,7 +29,7 @@ QJsonObject exportSessionFile(const QString &path)
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("session"));
     QJsonObject session;
-    for (const char *key : {"name", "host", "username", "password", "keyfile"})
+    for (const char *key : {"name", "host", "username", "password", "keyfile", "passphrase", "auth"})
         session.insert(QLatin1String(key), settings.value(QLatin1String(key)).toString());
     session.insert(QStringLiteral("port"), settings.value(QStringLiteral("port"), 22).toInt());
     session.insert(QStringLiteral("autoReconnect"), settings.value(QStringLiteral("autoReconnect"), false).toBool());
@@ -267,6 +267,8 @@ bool ConfigManager::importFromJson()
         info.username = object.value(QStringLiteral("username")).toString();
         info.password = object.value(QStringLiteral("password")).toString();
         info.keyfile = object.value(QStringLiteral("keyfile")).toString();
+        info.passphrase = object.value(QStringLiteral("passphrase")).toString();
+        info.auth = object.value(QStringLiteral("auth")).toString();
         info.group = object.value(QStringLiteral("group")).toString();
         info.autoReconnect = object.value(QStringLiteral("autoReconnect")).toBool(false);
         saveSession(info);

@@ -2,6 +2,7 @@
 
 #include "ConfigManager.h"
 #include "Logging.h"
+#include "SessionAuthFields.h"
 #include "ThemeApplier.h"
 #include "TranslationManager.h"
 
@@ -124,6 +125,8 @@ QWidget *ConfigDialog::createCurrentSessionPage()
     form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "端口：")), page), m_portSpin);
     form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "用户名：")), page), m_userEdit);
     form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "密码：")), page), m_passwordEdit);
+    m_authFields = new SessionAuthFields(page);
+    form->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "登录方式：")), page), m_authFields);
     m_autoReconnectCheck = new QCheckBox(page);
     m_autoReconnectCheck->setObjectName(QStringLiteral("autoReconnectEdit"));
     TranslationManager::registerText(
@@ -317,6 +320,7 @@ void ConfigDialog::loadSessionToUi(const SessionInfo &session)
         m_portSpin->setValue(session.port);
         m_userEdit->setText(session.username);
         m_passwordEdit->setText(session.password);
+        m_authFields->load(session);
         m_autoReconnectCheck->setChecked(session.autoReconnect);
     } else if (m_type == DefaultSession) {
         m_defaultHostEdit->setText(session.host);
@@ -334,6 +338,7 @@ void ConfigDialog::saveUiToSession(SessionInfo &session) const
         session.port = m_portSpin->value();
         session.username = m_userEdit->text();
         session.password = m_passwordEdit->text();
+        m_authFields->save(session);
         session.autoReconnect = m_autoReconnectCheck->isChecked();
     } else if (m_type == DefaultSession) {
         session.host = m_defaultHostEdit->text();

@@ -10,6 +10,7 @@ class QComboBox;
 class QFontComboBox;
 class QFormLayout;
 class QLineEdit;
+class SessionAuthFields;
 class QSpinBox;
 class QTabWidget;
 
@@ -67,6 +68,7 @@ private:
     QSpinBox *m_portSpin = nullptr;
     QLineEdit *m_userEdit = nullptr;
     QLineEdit *m_passwordEdit = nullptr;
+    SessionAuthFields *m_authFields = nullptr;
     QCheckBox *m_autoReconnectCheck = nullptr;
 
     SessionInfo m_session;

@@ -22,6 +22,8 @@ void readSession(QSettings &settings, SessionInfo &info)
     info.username = settings.value(QStringLiteral("username")).toString();
     info.password = ConfigManager::decryptIfNeeded(settings.value(QStringLiteral("password")).toString());
     info.keyfile = ConfigManager::decryptIfNeeded(settings.value(QStringLiteral("keyfile")).toString());
+    info.passphrase = ConfigManager::decryptIfNeeded(settings.value(QStringLiteral("passphrase")).toString());
+    info.auth = settings.value(QStringLiteral("auth")).toString();
     info.autoReconnect = settings.value(QStringLiteral("autoReconnect"), false).toBool();
 }
 
@@ -223,6 +225,8 @@ void ConfigManager::saveSession(const QString &filePath, const SessionInfo &info
     settings.setValue(QStringLiteral("username"), info.username);
     settings.setValue(QStringLiteral("password"), encryptIfNeeded(info.password));
     settings.setValue(QStringLiteral("keyfile"), encryptIfNeeded(info.keyfile));
+    settings.setValue(QStringLiteral("passphrase"), encryptIfNeeded(info.passphrase));
+    settings.setValue(QStringLiteral("auth"), info.auth);
     settings.setValue(QStringLiteral("autoReconnect"), info.autoReconnect);
     settings.endGroup();
     settings.sync();

@@ -1,5 +1,6 @@
 #include "NewConnectionDialog.h"
 
+#include "SessionAuthFields.h"
 #include "SessionTreeView.h"
 #include "TranslationManager.h"
 
@@ -113,6 +114,12 @@ NewConnectionDialog::NewConnectionDialog(QWidget *parent, SessionTreeView *sessi
     layout->addWidget(userRow);
     layout->addWidget(caption(QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "密码："))));
     layout->addWidget(passwordRow);
+    layout->addWidget(caption(QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "登录方式："))));
+    m_authFields = new SessionAuthFields(this);
+    SessionInfo automatic;
+    automatic.auth = QStringLiteral("automatic");
+    m_authFields->load(automatic);
+    layout->addWidget(m_authFields);
     layout->addSpacing(15);
     layout->addWidget(m_connectButton);
     layout->addSpacing(10);
@@ -157,6 +164,7 @@ void NewConnectionDialog::onConnect(bool)
     info.port = m_port;
     info.username = m_username;
     info.password = m_password;
+    m_authFields->save(info);
     info.group = m_group;
     emit newConnectionRequested(info);
     if (m_sessionTree)

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class SessionAuthFields;
 class QPushButton;
 class QToolButton;
 class SessionTreeView;
@@ -39,6 +40,7 @@ private:
     QLineEdit *m_portEdit = nullptr;
     QLineEdit *m_userEdit = nullptr;
     QLineEdit *m_passwordEdit = nullptr;
+    SessionAuthFields *m_authFields = nullptr;
     QToolButton *m_eyeButton = nullptr;
     QPushButton *m_connectButton = nullptr;
     SessionTreeView *m_sessionTree = nullptr;

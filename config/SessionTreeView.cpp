@@ -3,6 +3,8 @@
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "NewConnectionDialog.h"
+#include "SessionStore.h"
+#include "SshConfigImport.h"
 #include "TranslationManager.h"
 
 #include <QAction>
@@ -392,8 +394,20 @@ void SessionTreeView::showContextMenu(const QPoint &pos)
              [this, currentGroupNow] { newSession(groupAt(currentGroupNow())); });
     addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "新建文件夹")),
              [this, currentGroupNow] { newFolder(groupAt(currentGroupNow())); });
+    menu.addSeparator();
+    addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "从 ~/.ssh/config 导入")), [this] { importSshConfig(); });
 
     menu.exec(viewport()->mapToGlobal(pos));
+}
+
+void SessionTreeView::importSshConfig()
+{
+    const int added = SshConfigImport::importFile(SshConfigImport::defaultPath());
+    loadSessions();
+    QMessageBox::information(this, translated(QT_TRANSLATE_NOOP("SessionManager", "导入")),
+                             translated(QT_TRANSLATE_NOOP("SessionManager", "已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。"))
+                                 .arg(added)
+                                 .arg(SshConfigImport::folderName()));
 }
 
 void SessionTreeView::handleItemDoubleClicked(QTreeWidgetItem *item, int)

@@ -31,6 +31,8 @@ public:
     bool hasCurrentSession() const;
 
     void loadSessions();
+    // Adds the hosts of ~/.ssh/config as sessions in a folder of their own and says how many.
+    void importSshConfig();
     void addSessionItem(const SessionInfo &info);
     void createSession(const SessionInfo &info);
     void updateCurrentSession(const SessionInfo &info);

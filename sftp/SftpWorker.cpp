@@ -107,11 +107,8 @@ QString SftpWorker::initFailureText() const
         return tr("无法连接到 %1:%2").arg(m_config.host).arg(m_config.port);
     if (m_hostKeyRejected.load() || m_cancel.load())
         return tr("主机密钥未被接受");
-    char *message = nullptr;
-    const int code = libssh2_session_last_error(raw, &message, nullptr, 0);
-    if (code == LIBSSH2_ERROR_AUTHENTICATION_FAILED)
-        return tr("认证失败：用户名或密码错误，或服务器不接受密码登录");
-    return tr("SSH握手失败：%1").arg(message ? QString::fromUtf8(message) : QString::number(code));
+    // The session's own account: which login methods the server offers, which were tried.
+    return m_sftpSsh->failureText();
 }
 
 bool SftpWorker::isValid() const

@@ -470,6 +470,29 @@
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>تلقائي (الوكيل، المفاتيح، كلمة المرور)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>ملف المفتاح</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>استعراض...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>اختر ملف المفتاح الخاص</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@
         <source>新建文件夹</source>
         <translation>مجلد جديد</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>استيراد من ~/.ssh/config</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>تم استيراد %1 جلسة من ~/.ssh/config إلى المجلد %2.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>لم يُقبل مفتاح المضيف</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>فشلت المصادقة: اسم المستخدم أو كلمة المرور غير صحيحة، أو أن الخادم لا يقبل تسجيل الدخول بكلمة المرور</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>فشل تأسيس اتصال SSH: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@
         <source>字体:</source>
         <translation>الخط:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>تسجيل الدخول:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>لا يمكن ترك المضيف واسم المستخدم فارغين!</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>تسجيل الدخول:</translation>
     </message>
 </context>
 </TS>

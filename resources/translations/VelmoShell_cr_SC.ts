@@ -470,6 +470,29 @@ Nouvo lanprent: %1</translation>
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>Otomatik (azan, lakle, modpas)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Modpas</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>Fisye lakle</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Rode...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>Swazir en fisye lakle prive</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@ Nouvo lanprent: %1</translation>
         <source>新建文件夹</source>
         <translation>Nouvo dosye</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>Enporte depi ~/.ssh/config</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Enporte</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>%1 sesyon in ganny enporte depi ~/.ssh/config dan dosye %2.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>Lakle host pa&apos;n ganny aksepte</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>Lotantifikasyon in fayi: non itilizater oubyen paswor pa bon, oubyen server pa aksepte koneksyon avek paswor</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>Negosiasyon SSH in fayi: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@ Nouvo lanprent: %1</translation>
         <source>字体:</source>
         <translation>Font:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Login:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>Host ek non itilizater pa kapab vid!</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Login:</translation>
     </message>
 </context>
 </TS>

@@ -470,6 +470,29 @@ Neuer Fingerabdruck: %1</translation>
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>Automatisch (Agent, Schlüssel, Passwort)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>Private Schlüsseldatei wählen</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@ Neuer Fingerabdruck: %1</translation>
         <source>新建文件夹</source>
         <translation>Neuer Ordner</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>Aus ~/.ssh/config importieren</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>%1 Sitzungen aus ~/.ssh/config in den Ordner %2 importiert.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>Der Host-Schlüssel wurde nicht akzeptiert</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>Anmeldung fehlgeschlagen: Benutzername oder Passwort falsch, oder der Server lässt keine Anmeldung per Passwort zu</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>SSH-Handshake fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>字体:</source>
         <translation>Schriftart:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Anmeldung:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>Host und Benutzername dürfen nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Anmeldung:</translation>
     </message>
 </context>
 </TS>

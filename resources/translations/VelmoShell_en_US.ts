@@ -470,6 +470,29 @@ New fingerprint: %1</translation>
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>Automatic (agent, keys, password)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>Key file</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>Choose a private key file</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@ New fingerprint: %1</translation>
         <source>新建文件夹</source>
         <translation>New folder</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>Import from ~/.ssh/config</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>Imported %1 sessions from ~/.ssh/config into the folder %2.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@ New fingerprint: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>The host key was not accepted</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>Authentication failed: wrong user name or password, or the server does not accept password login</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>SSH handshake failed: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@ New fingerprint: %1</translation>
         <source>字体:</source>
         <translation>Font:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Login:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@ New fingerprint: %1</translation>
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>Host and user name must not be empty!</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Login:</translation>
     </message>
 </context>
 </TS>

@@ -470,6 +470,29 @@ Nueva huella: %1</translation>
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>Automático (agente, claves, contraseña)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>Archivo de clave</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>Elegir un archivo de clave privada</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@ Nueva huella: %1</translation>
         <source>新建文件夹</source>
         <translation>Nueva carpeta</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>Importar desde ~/.ssh/config</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>Se importaron %1 sesiones desde ~/.ssh/config a la carpeta %2.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@ Nueva huella: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>No se aceptó la clave de host</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>Error de autenticación: usuario o contraseña incorrectos, o el servidor no acepta el inicio de sesión con contraseña</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>Error en la negociación SSH: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@ Nueva huella: %1</translation>
         <source>字体:</source>
         <translation>Fuente:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Inicio de sesión:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@ Nueva huella: %1</translation>
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>¡El host y el usuario no pueden estar vacíos!</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Inicio de sesión:</translation>
     </message>
 </context>
 </TS>

@@ -470,6 +470,29 @@ Nouvelle empreinte : %1</translation>
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>Automatique (agent, clés, mot de passe)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>Fichier de clé</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>Choisir un fichier de clé privée</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@ Nouvelle empreinte : %1</translation>
         <source>新建文件夹</source>
         <translation>Nouveau dossier</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>Importer depuis ~/.ssh/config</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>%1 sessions importées depuis ~/.ssh/config dans le dossier %2.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>La clé d&apos;hôte n&apos;a pas été acceptée</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>Échec de l&apos;authentification : nom d&apos;utilisateur ou mot de passe incorrect, ou le serveur n&apos;accepte pas la connexion par mot de passe</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>Échec de la négociation SSH : %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@ Nouvelle empreinte : %1</translation>
         <source>字体:</source>
         <translation>Police :</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Connexion :</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>L&apos;hôte et le nom d&apos;utilisateur sont obligatoires !</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Connexion :</translation>
     </message>
 </context>
 </TS>

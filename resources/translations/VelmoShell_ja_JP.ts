@@ -470,6 +470,29 @@
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>自動（エージェント、鍵、パスワード）</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>鍵ファイル</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>秘密鍵ファイルを選択</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@
         <source>新建文件夹</source>
         <translation>新しいフォルダー</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>~/.ssh/config からインポート</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>~/.ssh/config から %1 個のセッションをフォルダー %2 にインポートしました。</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>ホストキーが受け入れられませんでした</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>認証に失敗しました: ユーザー名またはパスワードが正しくないか、サーバーがパスワードによるログインを受け付けていません</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>SSH ハンドシェイクに失敗しました: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@
         <source>字体:</source>
         <translation>フォント:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>ログイン方法:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>ホストとユーザー名は必須です！</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>ログイン方法:</translation>
     </message>
 </context>
 </TS>

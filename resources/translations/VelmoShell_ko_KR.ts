@@ -470,6 +470,29 @@
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>자동(에이전트, 키, 비밀번호)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>키 파일</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>찾아보기...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>개인 키 파일 선택</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@
         <source>新建文件夹</source>
         <translation>새 폴더</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>~/.ssh/config에서 가져오기</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>~/.ssh/config에서 세션 %1개를 폴더 %2(으)로 가져왔습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>호스트 키가 승인되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>인증 실패: 사용자 이름 또는 비밀번호가 틀렸거나 서버가 비밀번호 로그인을 허용하지 않습니다</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>SSH 핸드셰이크 실패: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@
         <source>字体:</source>
         <translation>글꼴:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>로그인 방식:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>호스트와 사용자 이름은 비워 둘 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>로그인 방식:</translation>
     </message>
 </context>
 </TS>

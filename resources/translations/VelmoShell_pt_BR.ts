@@ -470,6 +470,29 @@ Nova impressão digital: %1</translation>
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>Automático (agente, chaves, senha)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>Arquivo de chave</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>Escolher um arquivo de chave privada</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@ Nova impressão digital: %1</translation>
         <source>新建文件夹</source>
         <translation>Nova pasta</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>Importar de ~/.ssh/config</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>%1 sessões importadas de ~/.ssh/config para a pasta %2.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@ Nova impressão digital: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>A chave de host não foi aceita</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>Falha na autenticação: usuário ou senha incorretos, ou o servidor não aceita login por senha</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>Falha no handshake SSH: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@ Nova impressão digital: %1</translation>
         <source>字体:</source>
         <translation>Fonte:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Login:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@ Nova impressão digital: %1</translation>
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>O host e o usuário não podem ficar vazios!</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Login:</translation>
     </message>
 </context>
 </TS>

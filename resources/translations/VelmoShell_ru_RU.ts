@@ -470,6 +470,29 @@
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>Автоматически (агент, ключи, пароль)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>Файл ключа</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>Выберите файл закрытого ключа</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@
         <source>新建文件夹</source>
         <translation>Новая папка</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>Импорт из ~/.ssh/config</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>Импортировано сеансов из ~/.ssh/config в папку %2: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>Ключ хоста не принят</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>Ошибка аутентификации: неверное имя пользователя или пароль, либо сервер не принимает вход по паролю</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>Ошибка согласования SSH: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@
         <source>字体:</source>
         <translation>Шрифт:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Вход:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>Хост и имя пользователя не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>Вход:</translation>
     </message>
 </context>
 </TS>

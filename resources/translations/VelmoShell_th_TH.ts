@@ -470,6 +470,29 @@
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>อัตโนมัติ (เอเจนต์ คีย์ รหัสผ่าน)</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>ไฟล์คีย์</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>เรียกดู...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>เลือกไฟล์คีย์ส่วนตัว</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@
         <source>新建文件夹</source>
         <translation>โฟลเดอร์ใหม่</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>นำเข้าจาก ~/.ssh/config</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>นำเข้า</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>นำเข้า %1 เซสชันจาก ~/.ssh/config ไปยังโฟลเดอร์ %2 แล้ว</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>ไม่ได้ยอมรับคีย์โฮสต์</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>การยืนยันตัวตนล้มเหลว: ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง หรือเซิร์ฟเวอร์ไม่รับการเข้าสู่ระบบด้วยรหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>การเริ่มต้นเชื่อมต่อ SSH ล้มเหลว: %1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@
         <source>字体:</source>
         <translation>แบบอักษร:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>วิธีเข้าสู่ระบบ:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>ต้องระบุโฮสต์และชื่อผู้ใช้!</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>วิธีเข้าสู่ระบบ:</translation>
     </message>
 </context>
 </TS>

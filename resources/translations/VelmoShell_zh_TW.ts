@@ -470,6 +470,29 @@
     </message>
 </context>
 <context>
+    <name>SessionAuthFields</name>
+    <message>
+        <source>自动（代理、密钥、密码）</source>
+        <translation>自動（代理程式、金鑰、密碼）</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>密钥文件</source>
+        <translation>金鑰檔案</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>瀏覽...</translation>
+    </message>
+    <message>
+        <source>选择私钥文件</source>
+        <translation>選擇私密金鑰檔案</translation>
+    </message>
+</context>
+<context>
     <name>SessionManager</name>
     <message>
         <source>确认</source>
@@ -527,6 +550,18 @@
         <source>新建文件夹</source>
         <translation>新增資料夾</translation>
     </message>
+    <message>
+        <source>从 ~/.ssh/config 导入</source>
+        <translation>從 ~/.ssh/config 匯入</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
+        <translation>已從 ~/.ssh/config 匯入 %1 個工作階段到資料夾 %2。</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -548,14 +583,6 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>主機金鑰未被接受</translation>
-    </message>
-    <message>
-        <source>认证失败：用户名或密码错误，或服务器不接受密码登录</source>
-        <translation>驗證失敗：使用者名稱或密碼錯誤，或伺服器不接受密碼登入</translation>
-    </message>
-    <message>
-        <source>SSH握手失败：%1</source>
-        <translation>SSH 交握失敗：%1</translation>
     </message>
     <message>
         <source>SFTP连接无效</source>
@@ -1064,6 +1091,10 @@
         <source>字体:</source>
         <translation>字型:</translation>
     </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>登入方式：</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -1261,6 +1292,10 @@
     <message>
         <source>主机和用户名不能为空！</source>
         <translation>主機和使用者名稱不能為空！</translation>
+    </message>
+    <message>
+        <source>登录方式：</source>
+        <translation>登入方式：</translation>
     </message>
 </context>
 </TS>

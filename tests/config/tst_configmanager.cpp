@@ -197,6 +197,8 @@ private slots:
         info.username = QStringLiteral("root");
         info.password = QStringLiteral("TopSecret123");
         info.keyfile = QStringLiteral("/home/u/.ssh/id_ed25519");
+        info.passphrase = QStringLiteral("KeyPhrase456");
+        info.auth = QStringLiteral("keyfile");
         info.group = QStringLiteral("G");
 
         QStringList lines;
@@ -210,12 +212,14 @@ private slots:
         for (const QString &line : lines) {
             QVERIFY2(!line.contains(QLatin1String("TopSecret123")), qPrintable(line));
             QVERIFY2(!line.contains(QLatin1String("id_ed25519")), qPrintable(line));
+            QVERIFY2(!line.contains(QLatin1String("KeyPhrase456")), qPrintable(line));
         }
 
         QVERIFY(QFile::exists(path));
         const QByteArray raw = fileContent(path);
         QVERIFY(!raw.contains("TopSecret123"));
         QVERIFY(!raw.contains("id_ed25519"));
+        QVERIFY(!raw.contains("KeyPhrase456"));
         QSettings file(path, QSettings::IniFormat);
         QCOMPARE(file.childGroups(), QStringList{QStringLiteral("session")});
         file.beginGroup(QStringLiteral("session"));
@@ -225,6 +229,8 @@ private slots:
         QCOMPARE(file.value("username").toString(), info.username);
         QVERIFY(file.value("password").toString().startsWith(QLatin1String("ENC:")));
         QVERIFY(file.value("keyfile").toString().startsWith(QLatin1String("ENC:")));
+        QVERIFY(file.value("passphrase").toString().startsWith(QLatin1String("ENC:")));
+        QCOMPARE(file.value("auth").toString(), QStringLiteral("keyfile"));
         QVERIFY(!file.contains(QStringLiteral("group")));
 
         QCOMPARE(loaded.name, info.name);
@@ -233,6 +239,8 @@ private slots:
         QCOMPARE(loaded.username, info.username);
         QCOMPARE(loaded.password, info.password);
         QCOMPARE(loaded.keyfile, info.keyfile);
+        QCOMPARE(loaded.passphrase, info.passphrase);
+        QCOMPARE(loaded.auth, info.auth);
         QCOMPARE(loaded.group, QString());
         QCOMPARE(ConfigManager::loadSession(path, QStringLiteral("session")).group, QStringLiteral("session"));
 
@@ -254,6 +262,7 @@ private slots:
         const SessionInfo hand = ConfigManager::loadSession(path);
         QCOMPARE(hand.password, QStringLiteral("typed"));
         QCOMPARE(hand.port, 22);
+        QCOMPARE(hand.auth, QString()); // written before the choice existed: logs in with the password
         QCOMPARE(hand.name, QString());
 
         const SessionInfo missing = ConfigManager::loadSession(ConfigManager::sessionsFolder() + "/none.ini");

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "NewConnectionDialog.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -108,6 +109,44 @@ private slots:
             QCOMPARE(saved.username, QStringLiteral("root"));
             QCOMPARE(saved.password, QStringLiteral("pw"));
         }
+    }
+
+    void loginChoice_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("keyFile");
+        QTest::newRow("automatic by default") << QString() << QString();
+        QTest::newRow("key file") << QStringLiteral("keyfile") << QStringLiteral("/home/u/.ssh/id_ed25519");
+        QTest::newRow("password") << QStringLiteral("password") << QString();
+    }
+
+    void loginChoice()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, keyFile);
+        SessionTreeView tree;
+        NewConnectionDialog dialog(nullptr, &tree);
+        auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("authMethodCombo"));
+        auto *keyEdit = dialog.findChild<QLineEdit *>(QStringLiteral("keyFileEdit"));
+        QVERIFY(combo && keyEdit);
+        QCOMPARE(combo->currentData().toString(), QStringLiteral("automatic"));
+        if (!method.isEmpty())
+            combo->setCurrentIndex(combo->findData(method));
+        QCOMPARE(keyEdit->isVisibleTo(&dialog), combo->currentData().toString() != QLatin1String("password"));
+        keyEdit->setText(keyFile);
+        QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
+        const DialogFields fields = fieldsOf(dialog);
+        fields.host->setText(QStringLiteral("10.0.0.7"));
+        fields.user->setText(QStringLiteral("root"));
+        fields.connect->click();
+        QCOMPARE(requested.count(), 1);
+        const auto info = requested.at(0).at(0).value<SessionInfo>();
+        const QString expected = method.isEmpty() ? QStringLiteral("automatic") : method;
+        QCOMPARE(info.auth, expected);
+        QCOMPARE(info.keyfile, keyFile);
+        const SessionInfo saved = ConfigManager::loadSession(SessionStore::sessionsRoot() + QStringLiteral("/10.0.0.7.ini"));
+        QCOMPARE(saved.auth, expected);
+        QCOMPARE(saved.keyfile, keyFile);
     }
 
     void emptyUserNameIsRefused()

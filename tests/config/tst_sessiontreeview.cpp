@@ -309,11 +309,11 @@ private slots:
         tree.resize(300, 400);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
-        QCOMPARE(runContextMenu(tree, emptySpace(tree)), (QStringList{"新建会话", "新建文件夹"}));
+        QCOMPARE(runContextMenu(tree, emptySpace(tree)), (QStringList{"新建会话", "新建文件夹", "从 ~/.ssh/config 导入"}));
         QCOMPARE(runContextMenu(tree, centerOf(tree, findItem(tree, "s"))),
-                 (QStringList{"连接", "编辑", "删除", "新建会话", "新建文件夹"}));
+                 (QStringList{"连接", "编辑", "删除", "新建会话", "新建文件夹", "从 ~/.ssh/config 导入"}));
         QCOMPARE(runContextMenu(tree, centerOf(tree, findItem(tree, "G"))),
-                 (QStringList{"重命名文件夹", "删除文件夹", "新建会话", "新建文件夹"}));
+                 (QStringList{"重命名文件夹", "删除文件夹", "新建会话", "新建文件夹", "从 ~/.ssh/config 导入"}));
 
         QSignalSpy connectSpy(&tree, &SessionTreeView::connectRequested);
         QSignalSpy editSpy(&tree, &SessionTreeView::requestEditSession);

@@ -615,7 +615,7 @@ void TestSftpDialog::setUpFailureInStatusLog()
     SshConfig wrong = config();
     wrong.password = QStringLiteral("wrong");
     openDialog(wrong);
-    QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：认证失败")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：登录失败。服务器接受：password；已尝试：password (密码错误)")), 20000);
     QCOMPARE(remoteTree()->model()->rowCount(), 0);
 }
 

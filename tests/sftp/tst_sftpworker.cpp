@@ -355,8 +355,8 @@ void TestSftpWorker::initFailures_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("expected");
     QTest::newRow("refused connection") << 0 << "无法连接到 127.0.0.1:";
-    QTest::newRow("wrong password") << 1 << "认证失败";
-    QTest::newRow("server without password login") << 2 << "认证失败";
+    QTest::newRow("wrong password") << 1 << "登录失败。服务器接受：password；已尝试：password (密码错误)";
+    QTest::newRow("server without password login") << 2 << "登录失败。服务器接受：publickey；已尝试：无";
 }
 
 void TestSftpWorker::initFailures()

@@ -120,6 +120,11 @@ SshConfig configFor(const SshServer &server, const QString &host = SshServer::ho
     c.port = server.port();
     c.user = SshServer::user();
     c.password = SshServer::password();
+    // Without root the throwaway server takes the generated key instead of the password.
+    if (!SshServer::passwordLogin()) {
+        c.auth = SshAuthMethod::KeyFile;
+        c.keyFile = server.clientKeyPath();
+    }
     return c;
 }
 
@@ -346,6 +351,8 @@ private slots:
         QFETCH(bool, agent);
         QFETCH(QString, expected);
         QFETCH(QStringList, prompts);
+        if (server == SshServer::Auth::Password && !SshServer::passwordLogin())
+            QSKIP("password logins need the server run as root");
         SshServer &peer = server == SshServer::Auth::PublicKeyOnly ? m_keyServer
             : server == SshServer::Auth::KeyboardInteractiveOnly   ? m_kbdintServer
                                                                    : m_server;
@@ -504,6 +511,8 @@ private slots:
         SshServer *server = &m_server;
         SshConfig config = configFor(m_server);
         if (failure == QLatin1String("wrong password")) {
+            if (!SshServer::passwordLogin())
+                QSKIP("password logins need the server run as root");
             trust(m_server);
             config.password = QStringLiteral("not-the-password");
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 4 FAILED: auth")));
@@ -516,6 +525,7 @@ private slots:
             VELMO_START_SSH_SERVER(keyOnly);
             server = &keyOnly;
             config = configFor(keyOnly);
+            config.auth = SshAuthMethod::Password;
             trust(keyOnly);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 4 FAILED: auth")));
         }
@@ -580,7 +590,7 @@ private slots:
             QCOMPARE(asked.count(), 1);
         }
         // A rejected key ends the connection before any password is sent.
-        QTRY_COMPARE(m_server.passwordAttempts() - attemptsBefore, opens ? 1 : 0);
+        QTRY_COMPARE(m_server.passwordAttempts() - attemptsBefore, opens && SshServer::passwordLogin() ? 1 : 0);
         if (saved) {
             // One hashed OpenSSH entry that OpenSSH itself finds, in a private file and folder.
             const QByteArray saved = fileContents(knownHostsFile());

@@ -26,6 +26,11 @@ SshConfig configFor(const SshServer &server)
     c.port = server.port();
     c.user = SshServer::user();
     c.password = SshServer::password();
+    // Without root the throwaway server takes the generated key instead of the password.
+    if (!SshServer::passwordLogin()) {
+        c.auth = SshAuthMethod::KeyFile;
+        c.keyFile = server.clientKeyPath();
+    }
     return c;
 }
 

@@ -1,0 +1,140 @@
+#include "ModalHelper.h"
+#include "SessionStore.h"
+#include "SessionTreeView.h"
+#include "SshConfigImport.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+namespace {
+
+void writeConfig(const QByteArray &text)
+{
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"));
+    QFile file(SshConfigImport::defaultPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+const QByteArray kConfig = R"(# options before any Host apply to every host
+User everyone
+
+Host web01 web01-alias
+    HostName 10.0.0.5
+    Port 2222
+    IdentityFile ~/.ssh/web_ed25519
+    IdentityFile ~/.ssh/second_key
+
+Host *.example !skip.example
+    User wildcard-user
+    Port=2200
+
+Host db.example
+    hostname "db.internal"
+
+Host skip.example *
+    Port 2201
+
+Match host web01
+    User from-match
+
+Host bare
+)";
+
+} // namespace
+
+class TestSshConfigImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(QDir::homePath() + QStringLiteral("/.ssh")).removeRecursively();
+        QDir(SessionStore::sessionsRoot()).removeRecursively();
+    }
+
+    void concreteHostsWithTheirOptions()
+    {
+        writeConfig(kConfig);
+        const QList<SessionInfo> hosts = SshConfigImport::readHosts(SshConfigImport::defaultPath());
+        QStringList names;
+        for (const SessionInfo &info : hosts)
+            names.append(info.name);
+        // Wildcards and negations are no sessions.
+        QCOMPARE(names, (QStringList{QStringLiteral("web01"), QStringLiteral("web01-alias"), QStringLiteral("db.example"),
+                                     QStringLiteral("skip.example"), QStringLiteral("bare")}));
+
+        const SessionInfo web = hosts.at(0);
+        QCOMPARE(web.host, QStringLiteral("10.0.0.5"));
+        QCOMPARE(web.port, 2222);
+        QCOMPARE(web.username, QStringLiteral("everyone")); // the first value wins, as in OpenSSH
+        QCOMPARE(web.keyfile, QDir::homePath() + QStringLiteral("/.ssh/web_ed25519"));
+        QCOMPARE(web.auth, QStringLiteral("automatic"));
+        QCOMPARE(web.group, SshConfigImport::folderName());
+        QCOMPARE(hosts.at(1).host, QStringLiteral("10.0.0.5"));
+
+        const SessionInfo db = hosts.at(2);
+        QCOMPARE(db.host, QStringLiteral("db.internal"));
+        QCOMPARE(db.port, 2200); // from "*.example"
+        QVERIFY(db.keyfile.isEmpty());
+
+        // Negated in "*.example", so the port comes from the later block.
+        QCOMPARE(hosts.at(3).port, 2201);
+        QCOMPARE(hosts.at(4).host, QStringLiteral("bare"));
+        QCOMPARE(hosts.at(4).port, 2201);
+    }
+
+    void importAddsEachHostOnce()
+    {
+        writeConfig(kConfig);
+        // A session of that name already there is kept as it is.
+        SessionInfo mine;
+        mine.name = QStringLiteral("bare");
+        mine.host = QStringLiteral("my-own-host");
+        mine.username = QStringLiteral("me");
+        mine.group = SshConfigImport::folderName();
+        QDir().mkpath(SessionStore::groupPath(mine.group));
+        QCOMPARE(SessionStore::saveSession(mine), SessionStore::Error::None);
+
+        QCOMPARE(SshConfigImport::importFile(SshConfigImport::defaultPath()), 4);
+        QCOMPARE(SshConfigImport::importFile(SshConfigImport::defaultPath()), 0);
+        QCOMPARE(SessionStore::loadSession(SessionStore::sessionFilePath(mine)).host, QStringLiteral("my-own-host"));
+        const SessionInfo web = SessionStore::loadSession(
+            SessionStore::groupPath(SshConfigImport::folderName()) + QStringLiteral("/web01.ini"));
+        QCOMPARE(web.host, QStringLiteral("10.0.0.5"));
+        QCOMPARE(web.port, 2222);
+        QCOMPARE(web.auth, QStringLiteral("automatic"));
+        QCOMPARE(web.keyfile, QDir::homePath() + QStringLiteral("/.ssh/web_ed25519"));
+    }
+
+    void missingFileImportsNothing()
+    {
+        QCOMPARE(SshConfigImport::importFile(SshConfigImport::defaultPath()), 0);
+    }
+
+    void menuEntryImportsIntoTheTree()
+    {
+        writeConfig("Host alpha\n  HostName 192.0.2.1\n  User root\n");
+        SessionTreeView tree;
+        tree.loadSessions();
+        QString shown;
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            shown = box->text();
+            box->accept();
+        });
+        tree.importSshConfig();
+        QVERIFY(ModalHelper::allAnswered());
+        QVERIFY2(shown.contains(QLatin1Char('1')), qPrintable(shown));
+        const QList<QTreeWidgetItem *> found = tree.findItems(QStringLiteral("alpha"), Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first()->parent()->text(0), SshConfigImport::folderName());
+    }
+};
+
+VELMO_TEST_MAIN(TestSshConfigImport)
+#include "tst_sshconfigimport.moc"
