@@ -307,21 +307,35 @@ void SftpDialog::appendStatus(const QString &text)
     m_statusLog->ensureCursorVisible();
 }
 
-void SftpDialog::onHostKeyUnknown(const QString &host, const QString &fingerprint)
+void SftpDialog::onHostKeyUnknown(const QString &host, const QString &fingerprint, bool changed)
 {
-    // The same question, answers and texts as a terminal's; window-modal and answered through
-    // signals. Closing the question, or the dialog, counts as a rejection.
+    // The same question, answers and texts as a terminal's: a changed key gets the warning and
+    // Reject as the default, so Enter does not wave it through. Window-modal and answered
+    // through signals; closing the question, or the dialog, counts as a rejection.
     const QString context = QStringLiteral("MainWindow");
     auto *box = new QMessageBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setWindowTitle(
         TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "SSH指纹验证"))));
-    box->setText(TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "未知的地址: %1")))
-                     .arg(host));
-    box->setInformativeText(
-        TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "指纹:%1")))
-            .arg(fingerprint));
+    if (changed) {
+        box->setIcon(QMessageBox::Warning);
+        box->setText(TranslationManager::translate(
+                         context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "警告：%1 的主机密钥已改变！")))
+                         .arg(host));
+        box->setInformativeText(
+            TranslationManager::translate(
+                context, QStringLiteral(QT_TRANSLATE_NOOP(
+                             "MainWindow", "服务器发来的密钥与已保存的指纹不同。这可能意味着有人正在截获此连接。\n新指纹: %1")))
+                .arg(fingerprint));
+    } else {
+        box->setText(
+            TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "未知的地址: %1")))
+                .arg(host));
+        box->setInformativeText(
+            TranslationManager::translate(context, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "指纹:%1")))
+                .arg(fingerprint));
+    }
     QPushButton *once = box->addButton(QString(), QMessageBox::AcceptRole);
     QPushButton *save = box->addButton(QString(), QMessageBox::AcceptRole);
     QPushButton *reject = box->addButton(QString(), QMessageBox::RejectRole);
@@ -329,6 +343,8 @@ void SftpDialog::onHostKeyUnknown(const QString &host, const QString &fingerprin
     TranslationManager::registerButton(save, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "信任并保存")), context);
     TranslationManager::registerButton(reject, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "拒绝")), context);
     box->setEscapeButton(reject);
+    if (changed)
+        box->setDefaultButton(reject);
     // Tied to the controller: a box torn down together with the dialog answers nobody.
     SftpController *controller = m_controller;
     connect(box, &QMessageBox::finished, controller, [controller, box, once, save] {

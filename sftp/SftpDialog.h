@@ -68,7 +68,7 @@ protected:
 private:
     void onLocalExpanded(const QModelIndex &index);
     void onRemoteExpanded(const QModelIndex &index);
-    void onHostKeyUnknown(const QString &host, const QString &fingerprint);
+    void onHostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
     void initTransferQueue();
     QList<QStandardItem *> localRow(const QFileInfo &info) const;
     QFileInfoList localEntries(const QString &path) const;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -97,6 +98,7 @@ private slots:
     void hostKeyQuestionFromDialog();
     void hostKeyQuestionEndedWithoutAnswer_data();
     void hostKeyQuestionEndedWithoutAnswer();
+    void changedHostKeyWarnsAndEnterRejects();
     void closedWhileAskingForHostKey();
     void setUpFailureInStatusLog();
     void closingDuringTransfer();
@@ -594,6 +596,39 @@ void TestSftpDialog::hostKeyQuestionEndedWithoutAnswer()
     QVERIFY(ModalHelper::allAnswered());
     QCOMPARE(remoteTree()->model()->rowCount(), 0);
     QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/.ssh/known_hosts")));
+}
+
+void TestSftpDialog::changedHostKeyWarnsAndEnterRejects()
+{
+    // The host is trusted with another key than the one the server shows.
+    SftpTest::forgetHosts();
+    const QString otherKey(64, QLatin1Char('a'));
+    QVERIFY(SftpTest::trustHost(SshServer::host(), otherKey));
+    QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+    QVERIFY(knownHosts.open(QIODevice::ReadOnly));
+    const QByteArray before = knownHosts.readAll();
+    knownHosts.close();
+
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString defaultButton;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        icon = box->icon();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    openDialog(config());
+    QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：主机密钥未被接受")), 20000);
+    QVERIFY(ModalHelper::allAnswered());
+    QCOMPARE(text, QStringLiteral("警告：%1 的主机密钥已改变！").arg(SshServer::host()));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(defaultButton, QStringLiteral("拒绝"));
+    QCOMPARE(remoteTree()->model()->rowCount(), 0);
+    QVERIFY(knownHosts.open(QIODevice::ReadOnly));
+    QCOMPARE(knownHosts.readAll(), before);
 }
 
 void TestSftpDialog::closedWhileAskingForHostKey()
