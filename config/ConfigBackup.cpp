@@ -2,6 +2,7 @@
 // the default session and every saved session, exported to one file and imported back.
 
 #include "ConfigManager.h"
+#include "CryptoManager.h"
 #include "PrivateFiles.h"
 
 #include <QDateTime>
@@ -41,21 +42,19 @@ QFileInfoList sessionFiles(const QDir &folder)
     return folder.entryInfoList({QStringLiteral("*.ini")}, QDir::Files);
 }
 
-// The top level and the first level of groups; deeper folders are not part of a backup.
-QJsonArray exportSessions(const QString &root)
+// Every session of the tree, depth first: a folder's files, then its sub-folders. Sessions below
+// the top level carry their folder as a "/"-separated path relative to the sessions folder.
+void exportSessions(const QDir &root, const QDir &folder, QJsonArray &sessions)
 {
-    QJsonArray sessions;
-    const QDir rootDir(root);
-    for (const QFileInfo &file : sessionFiles(rootDir))
-        sessions.append(exportSessionFile(file.absoluteFilePath()));
-    for (const QFileInfo &group : rootDir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        for (const QFileInfo &file : sessionFiles(QDir(group.absoluteFilePath()))) {
-            QJsonObject session = exportSessionFile(file.absoluteFilePath());
-            session.insert(QStringLiteral("group"), group.fileName());
-            sessions.append(session);
-        }
+    const QString group = root.relativeFilePath(folder.absolutePath());
+    for (const QFileInfo &file : sessionFiles(folder)) {
+        QJsonObject session = exportSessionFile(file.absoluteFilePath());
+        if (group != QLatin1String("."))
+            session.insert(QStringLiteral("group"), group);
+        sessions.append(session);
     }
-    return sessions;
+    for (const QFileInfo &sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        exportSessions(root, QDir(sub.absoluteFilePath()), sessions);
 }
 
 // A file that is a JSON object but not a backup (a stray settings file, members of the wrong
@@ -87,6 +86,17 @@ void storeMasterKey(const QVariant &key)
     QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("global/key"), key);
     settings.sync();
+}
+
+// A protected value of another installation in clear text, so that saving protects it again
+// under this installation's key; one that does not open under the backup's key stays as it is.
+QString reprotectable(const QString &value, const QByteArray &backupKey)
+{
+    const QString prefix = QStringLiteral("ENC:");
+    if (backupKey.isEmpty() || !value.startsWith(prefix))
+        return value;
+    const QByteArray plain = CryptoManager::decrypt(value.mid(prefix.size()).toUtf8(), backupKey);
+    return plain.isEmpty() ? value : QString::fromUtf8(plain);
 }
 
 QString nonEmptyString(const QJsonObject &object, const char *key, const QString &fallback)
@@ -194,10 +204,12 @@ bool ConfigManager::exportToJson()
         return false;
     }
 
+    QJsonArray sessions;
+    exportSessions(QDir(sessionsFolder()), QDir(sessionsFolder()), sessions);
     const QJsonObject root{
         {QStringLiteral("global"), exportGlobalConfig()},
         {QStringLiteral("defaultSession"), exportDefaultSession()},
-        {QStringLiteral("sessions"), exportSessions(sessionsFolder())},
+        {QStringLiteral("sessions"), sessions},
     };
 
     // Written aside and moved into place, so an earlier backup of that name survives a failure.
@@ -257,6 +269,12 @@ bool ConfigManager::importFromJson()
     m_keys.reload();
     importDefaultSession(root.value(QStringLiteral("defaultSession")).toObject());
 
+    // A backup of another installation protects its secrets under that installation's key.
+    QByteArray backupKey = KeyManager::unmaskKey(root.value(QStringLiteral("global")).toObject()
+                                                     .value(QStringLiteral("key")).toString());
+    if (backupKey == m_keys.key())
+        backupKey.clear();
+
     const QJsonArray sessions = root.value(QStringLiteral("sessions")).toArray();
     for (const QJsonValue &element : sessions) {
         const QJsonObject object = element.toObject();
@@ -265,9 +283,9 @@ bool ConfigManager::importFromJson()
         info.host = object.value(QStringLiteral("host")).toString();
         info.port = object.value(QStringLiteral("port")).toInt(22);
         info.username = object.value(QStringLiteral("username")).toString();
-        info.password = object.value(QStringLiteral("password")).toString();
-        info.keyfile = object.value(QStringLiteral("keyfile")).toString();
-        info.passphrase = object.value(QStringLiteral("passphrase")).toString();
+        info.password = reprotectable(object.value(QStringLiteral("password")).toString(), backupKey);
+        info.keyfile = reprotectable(object.value(QStringLiteral("keyfile")).toString(), backupKey);
+        info.passphrase = reprotectable(object.value(QStringLiteral("passphrase")).toString(), backupKey);
         info.auth = object.value(QStringLiteral("auth")).toString();
         info.group = object.value(QStringLiteral("group")).toString();
         info.autoReconnect = object.value(QStringLiteral("autoReconnect")).toBool(false);

@@ -45,18 +45,25 @@ void KeyManager::reload()
     m_key = loadOrCreateKey(m_configPath);
 }
 
+QByteArray KeyManager::unmaskKey(const QString &stored)
+{
+    if (!stored.startsWith(QLatin1String(kKeyPrefix)))
+        return QByteArray();
+    const QByteArray key = xorData(QByteArray::fromBase64(stored.mid(4).toUtf8()), keyMask());
+    return key.size() == kKeySize ? key : QByteArray();
+}
+
 QByteArray KeyManager::loadOrCreateKey(const QString &configPath)
 {
     QSettings settings(configPath, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("global"));
     const QString stored = settings.value(QStringLiteral("key")).toString();
     if (stored.startsWith(QLatin1String(kKeyPrefix))) {
-        const QByteArray masked = QByteArray::fromBase64(stored.mid(4).toUtf8());
-        const QByteArray key = xorData(masked, keyMask());
-        if (key.size() == kKeySize)
+        const QByteArray key = unmaskKey(stored);
+        if (!key.isEmpty())
             return key;
         // AES-256 cannot use it; values protected under it are lost either way.
-        qCWarning(appLog) << "[KEY] Stored master key has" << key.size()
+        qCWarning(appLog) << "[KEY] Stored master key has" << QByteArray::fromBase64(stored.mid(4).toUtf8()).size()
                           << "bytes instead of 32; creating a new master key";
     } else if (!stored.isEmpty()) {
         qCWarning(appLog) << "[KEY] Stored master key is not protected; creating a new master key";

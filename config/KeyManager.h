@@ -19,6 +19,9 @@ public:
     // Reads the masked key from the "global" group of the given INI file; a missing, unmasked
     // or wrongly sized key is replaced by a fresh one, which is stored there.
     static QByteArray loadOrCreateKey(const QString &configPath);
+    // The key held in a stored form ("ENC:" and the masked key in Base64), or empty bytes
+    // when the text is no usable key.
+    static QByteArray unmaskKey(const QString &stored);
 
 private:
     QString m_configPath;

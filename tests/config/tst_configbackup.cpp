@@ -85,27 +85,10 @@ void answerFileDialog(const QString &path, QString *proposed = nullptr,
             *proposed = dialog->selectedFiles().value(0);
         if (question != QMessageBox::NoButton)
             ModalHelper::answerNextMessageBox(question);
-        if (path.isEmpty()) {
+        if (path.isEmpty())
             dialog->reject();
-        } else {
-            // Typed as an absolute path with nothing selected in the views, and closed with
-            // done(): the dialog's file model fills in on a thread and may still show files of
-            // an earlier test or not yet know one written a moment ago.
-            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (!edit)
-                qFatal("file dialog without its file name edit");
-            {
-                const QSignalBlocker blocker(edit);
-                edit->setText(path);
-            }
-            for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>()) {
-                if (QItemSelectionModel *selection = view->selectionModel()) {
-                    const QSignalBlocker blocker(selection);
-                    selection->clearSelection();
-                }
-            }
-            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
-        }
+        else
+            ModalHelper::acceptFileDialog(dialog, path);
     });
 }
 
@@ -155,13 +138,12 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void exportListsTheTopLevelAndFirstGroupsOnly()
+    void exportListsTheWholeTree()
     {
         ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("secret")));
         ConfigManager::saveSession(session(QStringLiteral("beta"), QStringLiteral("A")));
-        const QString nested = ConfigManager::sessionsFolder() + QStringLiteral("/A/B");
-        QDir().mkpath(nested);
-        ConfigManager::saveSession(nested + QStringLiteral("/gamma.ini"), session(QStringLiteral("gamma")));
+        ConfigManager::saveSession(session(QStringLiteral("gamma"), QStringLiteral("A/B")));
+        ConfigManager::saveSession(session(QStringLiteral("delta"), QStringLiteral("A/B/C")));
         GlobalConfig config;
         config.theme = QStringLiteral("dark");
         config.fontSize = 15;
@@ -176,7 +158,7 @@ private slots:
 
         const QJsonObject root = readJson(path);
         const QJsonArray sessions = root.value("sessions").toArray();
-        QCOMPARE(sessions.size(), 2);
+        QCOMPARE(sessions.size(), 4);
         const QJsonObject alpha = sessions.at(0).toObject();
         QCOMPARE(alpha.value("name").toString(), QStringLiteral("alpha"));
         QCOMPARE(alpha.value("port").toInt(), 2200);
@@ -187,6 +169,10 @@ private slots:
         QCOMPARE(alpha.value("password").toString(), storedPassword);
         QCOMPARE(sessions.at(1).toObject().value("name").toString(), QStringLiteral("beta"));
         QCOMPARE(sessions.at(1).toObject().value("group").toString(), QStringLiteral("A"));
+        QCOMPARE(sessions.at(2).toObject().value("name").toString(), QStringLiteral("gamma"));
+        QCOMPARE(sessions.at(2).toObject().value("group").toString(), QStringLiteral("A/B"));
+        QCOMPARE(sessions.at(3).toObject().value("name").toString(), QStringLiteral("delta"));
+        QCOMPARE(sessions.at(3).toObject().value("group").toString(), QStringLiteral("A/B/C"));
 
         const QJsonObject global = root.value("global").toObject();
         QCOMPARE(global.value("theme").toString(), QStringLiteral("dark"));
@@ -225,6 +211,7 @@ private slots:
         SessionInfo reconnecting = session(QStringLiteral("beta"), QStringLiteral("A"), QStringLiteral("pässwörd"));
         reconnecting.autoReconnect = true;
         ConfigManager::saveSession(reconnecting);
+        ConfigManager::saveSession(session(QStringLiteral("gamma"), QStringLiteral("A/B"), QStringLiteral("deep")));
         GlobalConfig config;
         config.theme = QStringLiteral("dark");
         config.fontSize = 16;
@@ -247,7 +234,9 @@ private slots:
         QCOMPARE(reloaded.count(), 1);
 
         QCOMPARE(sessionFilesBelow(ConfigManager::sessionsFolder()),
-                 (QStringList{"A/beta.ini", "alpha.ini"}));
+                 (QStringList{"A/B/gamma.ini", "A/beta.ini", "alpha.ini"}));
+        QCOMPARE(ConfigManager::loadSession(ConfigManager::sessionsFolder() + "/A/B/gamma.ini").password,
+                 QStringLiteral("deep"));
         const SessionInfo alpha = ConfigManager::loadSession(ConfigManager::sessionsFolder() + "/alpha.ini");
         QCOMPARE(alpha.password, QStringLiteral("secret"));
         QCOMPARE(alpha.port, 2200);
@@ -267,7 +256,7 @@ private slots:
         for (const SessionInfo &info : m_tree->loadedSessions)
             names << info.name;
         names.sort();
-        QCOMPARE(names, (QStringList{"alpha", "beta"}));
+        QCOMPARE(names, (QStringList{"alpha", "beta", "gamma"}));
     }
 
     void mergeKeepsOthersAndOverwritesEqualNames()
@@ -329,8 +318,19 @@ private slots:
         QVERIFY(other.startsWith(QStringLiteral("ENC:")));
         QVERIFY(otherKey != ConfigManager::instance()->keyManager().key());
 
+        // Its secrets, protected under its key.
+        QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/key", other);
+        ConfigManager::instance()->keyManager().reload();
+        const QString password = ConfigManager::encryptIfNeeded(QStringLiteral("pw"));
+        const QString keyfile = ConfigManager::encryptIfNeeded(QStringLiteral("/keys/id"));
+        QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/key", key);
+        ConfigManager::instance()->keyManager().reload();
+        QVERIFY(password.startsWith(QStringLiteral("ENC:")));
+        QCOMPARE(ConfigManager::decryptIfNeeded(password), QString());
+
         const QString path = m_target + QStringLiteral("/otherkey.json");
-        const QJsonObject session{{"name", "keyed"}, {"host", "h"}, {"username", "u"}, {"password", "pw"}};
+        const QJsonObject session{{"name", "keyed"}, {"host", "h"}, {"username", "u"}, {"password", password},
+                                  {"keyfile", keyfile}, {"group", "A/B"}};
         writeFile(path, QJsonDocument(QJsonObject{{"global", QJsonObject{{"theme", "light"}, {"key", other}}},
                                                   {"sessions", QJsonArray{session}}})
                             .toJson());
@@ -342,10 +342,11 @@ private slots:
         } else {
             QCOMPARE(storedKey(), key);
         }
-        // The password saved by the import still opens after a restart reads the key from disk.
+        // The secrets saved by the import still open after a restart reads the key from disk.
         ConfigManager::instance()->keyManager().reload();
-        const QString file = ConfigManager::sessionsFolder() + QStringLiteral("/keyed.ini");
+        const QString file = ConfigManager::sessionsFolder() + QStringLiteral("/A/B/keyed.ini");
         QCOMPARE(ConfigManager::loadSession(file).password, QStringLiteral("pw"));
+        QCOMPARE(ConfigManager::loadSession(file).keyfile, QStringLiteral("/keys/id"));
 
         // Put the process's own key back for the tests after this one.
         QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/key", key);
