@@ -48,6 +48,37 @@ TOOL_ICONS = {
         <path d="M4 15v3.5A1.5 1.5 0 0 0 5.5 20h13a1.5 1.5 0 0 0 1.5-1.5V15" {STROKE}/>''',
 }
 
+# The new-connection dialog: one picture in front of each field and the password's show/hide
+# button, in the same line style.
+FIELD_ICONS = {
+    # A server rack with two units: host.
+    "host.png": f'''
+        <rect x="4" y="4" width="16" height="7" rx="2" {STROKE}/>
+        <rect x="4" y="13" width="16" height="7" rx="2" {STROKE}/>
+        <path d="M8 7.5h.01M8 16.5h.01" {STROKE}/>''',
+    # Three stacked lines: port.
+    "menu.png": f'''
+        <path d="M4.5 7h15M4.5 12h15M4.5 17h15" {STROKE}/>''',
+    # A head and shoulders in a circle: user name.
+    "account_circle.png": f'''
+        <circle cx="12" cy="12" r="9" {STROKE}/>
+        <circle cx="12" cy="10" r="3" {STROKE}/>
+        <path d="M6.7 18.2a6 6 0 0 1 10.6 0" {STROKE}/>''',
+    # A padlock: password.
+    "lock.png": f'''
+        <rect x="5" y="10.5" width="14" height="10" rx="2" {STROKE}/>
+        <path d="M8 10.5V7.5a4 4 0 0 1 8 0v3" {STROKE}/>''',
+    # An open eye: the password is shown.
+    "visibility.png": f'''
+        <path d="M2.5 12s3.5-6.5 9.5-6.5 9.5 6.5 9.5 6.5-3.5 6.5-9.5 6.5S2.5 12 2.5 12z" {STROKE}/>
+        <circle cx="12" cy="12" r="3" {STROKE}/>''',
+    # The eye struck through: the password is hidden.
+    "visibility_off.png": f'''
+        <path d="M2.5 12s3.5-6.5 9.5-6.5 9.5 6.5 9.5 6.5-3.5 6.5-9.5 6.5S2.5 12 2.5 12z" {STROKE}/>
+        <circle cx="12" cy="12" r="3" {STROKE}/>
+        <path d="M4 3.5l16 17" fill="none" stroke="{WARN}" stroke-width="2.4" stroke-linecap="round"/>''',
+}
+
 BRANCH_STROKE = f'fill="none" stroke="{BRANCH}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"'
 BRANCH_IMAGES = {
     "chevron_right.png": f'<path d="M6.5 4l4 4-4 4" {BRANCH_STROKE}/>',
@@ -88,7 +119,7 @@ def rasterise(svg_text: str, view_box: int, out: pathlib.Path, sizes) -> None:
 
 
 def main() -> None:
-    for name, body in TOOL_ICONS.items():
+    for name, body in {**TOOL_ICONS, **FIELD_ICONS}.items():
         rasterise(svg(24, body), 24, ICONS / name, [48])
     for name, body in BRANCH_IMAGES.items():
         rasterise(svg(16, body), 16, ICONS / name, [16])

@@ -5,6 +5,7 @@
 #include "NewConnectionDialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -69,6 +70,14 @@ private slots:
         QCOMPARE(fields.password->echoMode(), QLineEdit::Password);
         QCOMPARE(fields.connect->text(), QStringLiteral("连接"));
         QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("iconRow")));
+        int fieldIcons = 0;
+        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->property("class").toString() != QLatin1String("inputIcon"))
+                continue;
+            QVERIFY(!label->pixmap().isNull());
+            ++fieldIcons;
+        }
+        QCOMPARE(fieldIcons, 4);
     }
 
     void confirmSavesUniqueSessions_data()
@@ -193,10 +202,16 @@ private slots:
         SessionTreeView tree;
         NewConnectionDialog dialog(nullptr, &tree);
         const DialogFields fields = fieldsOf(dialog);
+        const QImage hidden = fields.eye->icon().pixmap(20, 20).toImage();
+        QVERIFY(!hidden.isNull());
         fields.eye->click();
         QCOMPARE(fields.password->echoMode(), QLineEdit::Normal);
+        const QImage shown = fields.eye->icon().pixmap(20, 20).toImage();
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown != hidden);
         fields.eye->click();
         QCOMPARE(fields.password->echoMode(), QLineEdit::Password);
+        QCOMPARE(fields.eye->icon().pixmap(20, 20).toImage(), hidden);
     }
 };
 
