@@ -5,8 +5,9 @@ BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache,)
-# A failing test gets one more run: the SSH tests share two cores with the sanitizer build.
-CTEST_ARGS ?= --output-on-failure --repeat until-pass:2
+# A failing test gets one more run (the SSH tests share two cores with the sanitizer build);
+# scripts/ctest-retry.sh names every test that needed it.
+CTEST_ARGS ?=
 # lets ccache reuse objects across clones of the repository
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
@@ -28,7 +29,7 @@ run: build
 	$(BUILD_DIR)/app/VelmoShell
 
 test: build
-	ctest --test-dir $(BUILD_DIR) -j $(JOBS) $(CTEST_ARGS)
+	scripts/ctest-retry.sh $(BUILD_DIR) -j $(JOBS) $(CTEST_ARGS)
 	$(MAKE) test-asan
 
 $(ASAN_BUILD_DIR)/build.ninja:
@@ -38,11 +39,11 @@ test-asan: setup $(ASAN_BUILD_DIR)/build.ninja
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD_DIR) -j $(JOBS) $(CTEST_ARGS)
+	  scripts/ctest-retry.sh $(ASAN_BUILD_DIR) -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target velmo_benchmarks
-	@for b in $(BUILD_DIR)/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && QT_QPA_PLATFORM=offscreen "$$b" || true; done
+	@for b in $(BUILD_DIR)/bench/*/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && echo "== $$b" && QT_QPA_PLATFORM=offscreen "$$b" || true; done
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
