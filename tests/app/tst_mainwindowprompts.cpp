@@ -83,8 +83,7 @@ void answerFileDialog(const QString &path, std::function<void()> then = {})
             QFAIL("expected a file dialog");
             return;
         }
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        ModalHelper::acceptFileDialog(dialog, path);
         if (then)
             then();
     });

@@ -1,8 +1,12 @@
 #include "ModalHelper.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace ModalHelper {
@@ -79,6 +83,24 @@ void answerNextModal(const QString &buttonText, int timeoutMs)
                 modal->close();
         }
     }, timeoutMs);
+}
+
+void acceptFileDialog(QFileDialog *dialog, const QString &path)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!edit)
+        qFatal("file dialog without its file name edit");
+    {
+        const QSignalBlocker blocker(edit);
+        edit->setText(path);
+    }
+    for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>()) {
+        if (QItemSelectionModel *selection = view->selectionModel()) {
+            const QSignalBlocker blocker(selection);
+            selection->clearSelection();
+        }
+    }
+    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
 }
 
 bool allAnswered()
