@@ -35,6 +35,8 @@ bool TerminalController::connectTo(const SshConfig &config)
     if (m_ptyColumns > 0 && m_ptyRows > 0)
         worker->setInitialPtySize(m_ptyColumns, m_ptyRows);
     worker->setOutputLimit(m_outputLimit);
+    if (!m_logPath.isEmpty())
+        worker->setLogEnabled(true, m_logPath);
     m_unacknowledged.clear();
     m_acknowledgedCharacters = 0;
     worker->moveToThread(thread);
@@ -140,6 +142,7 @@ void TerminalController::resizePty(int columns, int rows)
 
 void TerminalController::setLogEnabled(bool enabled, const QString &path)
 {
+    m_logPath = enabled ? path : QString();
     if (workerUsable())
         emit logEnabled(enabled, path);
 }

@@ -92,6 +92,7 @@ private:
     SshConfig m_config;
     QString m_currentDir;
     QString m_failure; // why the connection could not be made, shown with the disconnect notice
+    QString m_logPath; // recording goes on across reconnects; empty: off
     int m_ptyColumns = 0;
     int m_ptyRows = 0;
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -372,6 +373,47 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(log.readAll()), screen.text.chopped(2 * kNotice.size()));
         QTRY_VERIFY(threadGone(controller));
+    }
+
+    void logGoesOnAcrossReconnect()
+    {
+        requireServer();
+        VELMO_START_SSH_SERVER(m_server);
+        QTemporaryDir dir;
+        const QString logPath = dir.filePath(QStringLiteral("session.log"));
+        TerminalController controller;
+        Screen screen(controller);
+        QSignalSpy connected(&controller, &TerminalController::connected);
+        QVERIFY(controller.connectTo(configFor(m_server)));
+        controller.setLogEnabled(true, logPath);
+        QVERIFY(connected.wait(15000));
+        controller.sendCommand(QStringLiteral("echo first-$((6*7))"));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("first-42")), 15000);
+        controller.close();
+        QTRY_VERIFY_WITH_TIMEOUT(threadGone(controller), 15000);
+
+        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(connected.wait(15000));
+        controller.sendCommand(QStringLiteral("echo second-$((6*7))"));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("second-42")), 15000);
+        QFile log(logPath);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QTRY_VERIFY_WITH_TIMEOUT((log.seek(0), log.readAll().contains("second-42")), 15000);
+        log.seek(0);
+        QVERIFY(log.readAll().contains("first-42"));
+
+        // Switched off, the next connection records nothing.
+        controller.setLogEnabled(false, QString());
+        controller.close();
+        QTRY_VERIFY_WITH_TIMEOUT(threadGone(controller), 15000);
+        const qint64 size = QFileInfo(logPath).size();
+        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(connected.wait(15000));
+        controller.sendCommand(QStringLiteral("echo third-$((6*7))"));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("third-42")), 15000);
+        controller.close();
+        QTRY_VERIFY_WITH_TIMEOUT(threadGone(controller), 15000);
+        QCOMPARE(QFileInfo(logPath).size(), size);
     }
 
     void closeWhileRunningReportsOnce()
