@@ -420,6 +420,16 @@ void TerminalView::keyPressEvent(QKeyEvent *event)
         m_terminal->handleKeyPress(event);
 }
 
+QVariant TerminalView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle && m_terminal) {
+        const QPair<int, int> cursor = m_terminal->getCursor();
+        return QRect(viewport()->pos() + QPoint(cursor.first * m_cellWidth, cursor.second * m_cellHeight),
+                     QSize(m_cellWidth, m_cellHeight));
+    }
+    return QAbstractScrollArea::inputMethodQuery(query);
+}
+
 void TerminalView::inputMethodEvent(QInputMethodEvent *event)
 {
     if (m_terminal)

@@ -27,6 +27,8 @@ public:
     int columns() const { return m_cols; }
     int rows() const { return m_rows; }
     const QFont &terminalFont() const { return m_font; }
+    // The input method places its candidate window at the cursor cell.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // Colours of one theme: default text and background, the 16 base colours, selection and
     // cursor. The terminal area follows the program's theme ("light" or "dark").

@@ -158,8 +158,8 @@ void TerminalWidget::inputMethodEvent(QInputMethodEvent *event)
 
 QVariant TerminalWidget::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    if (query == Qt::ImCursorRectangle)
-        return QRect(0, 0, 1, fontMetrics().height());
+    if (query == Qt::ImCursorRectangle && m_view)
+        return m_view->inputMethodQuery(query).toRect().translated(m_view->pos());
     return QWidget::inputMethodQuery(query);
 }
 
