@@ -29,9 +29,11 @@ AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
 {
     TranslationManager::registerWindow(this, QStringLiteral(QT_TRANSLATE_NOOP("AboutDialog", "关于 VelmoShell")), kContext);
-    setFixedSize(480, 300);
+    resize(480, 300);
 
     auto *layout = new QVBoxLayout(this);
+    // Grows where a language's button texts need more room than the usual size.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto *title = new QLabel(QStringLiteral("<h2>VelmoShell</h2>"), this);
     title->setTextFormat(Qt::RichText);
@@ -46,11 +48,13 @@ AboutDialog::AboutDialog(QWidget *parent)
     info->setTextFormat(Qt::RichText);
     info->setOpenExternalLinks(true);
     info->setWordWrap(true);
-    info->setText(QStringLiteral("版本: %1").arg(version)
-                  + QStringLiteral("<br>© 2025 Velmo Software"));
-    // Built once with the version in it: a language switch must not replace it by the bare key.
-    TranslationManager::registerText(info, QStringLiteral("版本: %1"),
-                                     [](QObject *, const QString &) {}, kContext);
+    // The version goes into the translated text on every language switch.
+    TranslationManager::registerText(
+        info, QStringLiteral(QT_TRANSLATE_NOOP("AboutDialog", "版本: %1")),
+        [](QObject *target, const QString &text) {
+            static_cast<QLabel *>(target)->setText(text.arg(version) + QStringLiteral("<br>© 2025 Velmo Software"));
+        },
+        kContext);
     layout->addWidget(info);
 
     layout->addStretch();

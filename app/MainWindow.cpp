@@ -29,7 +29,6 @@
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -54,7 +53,12 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(1000, 680);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowIcon(QIcon(kAppIcon));
-    setWindowTitle(QStringLiteral("VelmoShell - 维尔莫终端"));
+    TranslationManager::registerText(
+        this, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "维尔莫终端")),
+        [](QObject *target, const QString &text) {
+            static_cast<QWidget *>(target)->setWindowTitle(QStringLiteral("VelmoShell - ") + text);
+        },
+        kContext);
 
     // The menu bar lives inside the top bar together with the tool bar, so both can be hidden
     // and brought back from the top bar's own context menu.
@@ -213,6 +217,12 @@ MainWindow::MainWindow(QWidget *parent)
     });
     restoreWindowLayout();
 
+    // An import or another dialog changed the stored settings: the window's copy follows, or
+    // the next settings dialog would start from old values and write them back.
+    connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this,
+            [this] { m_globalConfig = ConfigManager::instance()->globalConfig(); });
+    // One switch for all tabs: it shows whether the tab in front records.
+    connect(m_tabWidget, &QTabWidget::currentChanged, this, &MainWindow::cancelLogSession);
     connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this, [] {
         QFont font = QApplication::font();
         font.setPointSize(ConfigManager::instance()->globalConfig().fontSize);
@@ -305,8 +315,9 @@ void MainWindow::addSession(const SessionInfo &info)
 
 QString MainWindow::terminalTitle(const TerminalWidget *widget) const
 {
+    // Two sessions on one host differ by name, or by port where the names are the host.
     const SessionInfo info = widget->sessionInfo();
-    return QStringLiteral("%1@%2").arg(info.name, info.username);
+    return info.port == 22 ? info.name : QStringLiteral("%1:%2").arg(info.name).arg(info.port);
 }
 
 void MainWindow::moveTerminalToMode(TerminalWidget *widget, SessionViewMode mode)
@@ -479,20 +490,8 @@ void MainWindow::sendCommandInput()
 
 void MainWindow::onConnectClicked()
 {
-    TerminalWidget *terminal = currentTerminal();
-    if (!terminal)
-        return;
-    const SessionInfo info = terminal->sessionInfo();
-    terminal->prepareForDeletion();
-    // The controller takes a new connection only once the old worker thread is gone, which
-    // happens a moment after the close; start the session again then.
-    QThread *oldThread = terminal->controller() ? terminal->controller()->findChild<QThread *>() : nullptr;
-    if (!oldThread) {
-        terminal->startSession(info);
-        return;
-    }
-    connect(oldThread, &QObject::destroyed, terminal, [terminal, info] { terminal->startSession(info); },
-            Qt::SingleShotConnection);
+    if (TerminalWidget *terminal = currentTerminal())
+        terminal->reconnect();
 }
 
 void MainWindow::onDisconnectClicked()
@@ -504,7 +503,8 @@ void MainWindow::onDisconnectClicked()
 void MainWindow::cancelLogSession()
 {
     const QSignalBlocker blocker(m_logAction);
-    m_logAction->setChecked(false);
+    const TerminalWidget *terminal = currentTerminal();
+    m_logAction->setChecked(terminal && terminal->isLogActive());
 }
 
 void MainWindow::onHostKeyUnknown(const QString &host, const QString &fp, bool keyChanged)

@@ -84,18 +84,12 @@ void MainWindow::editConfig(EditConfigRequest request)
 
     if (dialog.exec() != QDialog::Accepted)
         return;
-    switch (type) {
-    case ConfigDialog::CurrentSession:
+    // Every page of the dialog carries the global tab, and every OK writes it.
+    saveGlobalConfig(dialog.globalConfig());
+    if (type == ConfigDialog::CurrentSession)
         m_sessionManager->updateCurrentSession(dialog.session());
-        break;
-    case ConfigDialog::DefaultSession:
+    else if (type == ConfigDialog::DefaultSession)
         m_sessionManager->setDefaultSession(dialog.session());
-        break;
-    case ConfigDialog::GlobalConfigType:
-        m_globalConfig = dialog.globalConfig();
-        saveGlobalConfig(m_globalConfig);
-        break;
-    }
 }
 
 void MainWindow::keepSessionSecret(const SessionInfo &info)

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +85,10 @@ ConfigDialog::ConfigDialog(ConfigType type, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     m_tabWidget = new QTabWidget(this);
+    // Whole tab titles in every language: the dialog widens instead of eliding or scrolling them.
+    m_tabWidget->tabBar()->setElideMode(Qt::ElideNone);
+    m_tabWidget->tabBar()->setUsesScrollButtons(false);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(m_tabWidget);
 
     const auto addTab = [this](QWidget *page, const QString &key) {
@@ -302,6 +307,8 @@ QString ConfigDialog::chosenFontFamily() const
 void ConfigDialog::saveGlobalConfig(const GlobalConfig &config)
 {
     ConfigManager::saveGlobalConfig(config);
+    // The live record is what new terminals and the next dialog start from.
+    ConfigManager::instance()->loadGlobalConfig();
 }
 
 void ConfigDialog::setSession(const SessionInfo &session)

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -167,7 +168,9 @@ void TerminalWidget::startSession(const SessionInfo &info)
                                                          QStringLiteral(QT_TRANSLATE_NOOP("MainWindow",
                                                                                           "正在连接 %1@%2:%3 ...")))
                                .arg(info.username, info.host, QString::number(info.port));
-    onRemoteSshOutput(banner + QStringLiteral("\r\n\r\n"));
+    // After earlier output (the notice of a closed connection) the banner takes a line of its own.
+    const bool midLine = !m_lastOutput.isNull() && m_lastOutput != QLatin1Char('\n');
+    onRemoteSshOutput((midLine ? QStringLiteral("\r\n") : QString()) + banner + QStringLiteral("\r\n\r\n"));
     activateTerminal();
     // Output of an earlier connection still on its way to the engine is owed to nobody now.
     for (PendingOutput &pending : m_outputQueue)
@@ -177,12 +180,34 @@ void TerminalWidget::startSession(const SessionInfo &info)
     resetPtyResizeState();
 }
 
+void TerminalWidget::reconnect()
+{
+    if (m_reconnectPending || !m_controller)
+        return;
+    ++m_reconnectAttempts;
+    prepareForDeletion();
+    // The controller takes a new connection only once the old worker thread is gone, which
+    // happens a moment after the close; start the session again then.
+    QThread *oldThread = m_controller->findChild<QThread *>();
+    if (!oldThread) {
+        startSession(m_session);
+        return;
+    }
+    m_reconnectPending = true;
+    connect(oldThread, &QObject::destroyed, this, [this] {
+        if (!std::exchange(m_reconnectPending, false))
+            return;
+        startSession(m_session);
+    }, Qt::SingleShotConnection);
+}
+
 void TerminalWidget::prepareForDeletion()
 {
     m_connected = false;
     m_userClosed = true;
     m_reconnectOffered = false;
     m_autoReconnectTimer.stop();
+    m_reconnectPending = false;
     if (m_controller)
         m_controller->close();
     resetPtyResizeState();
@@ -211,22 +236,6 @@ void TerminalWidget::onConnectionClosed()
     QMetaObject::invokeMethod(this, [this, line] { onRemoteSshOutput(line); }, Qt::QueuedConnection);
 }
 
-void TerminalWidget::reconnect()
-{
-    if (m_connected)
-        return;
-    m_autoReconnectTimer.stop();
-    m_reconnectOffered = false;
-    ++m_reconnectAttempts;
-    const SessionInfo info = m_session;
-    // The controller takes a new connection once the old worker thread is gone.
-    QThread *oldThread = m_controller->findChild<QThread *>();
-    if (!oldThread) {
-        startSession(info);
-        return;
-    }
-    connect(oldThread, &QObject::destroyed, this, [this, info] { startSession(info); }, Qt::SingleShotConnection);
-}
 
 void TerminalWidget::resetPtyResizeState()
 {
@@ -315,6 +324,7 @@ void TerminalWidget::queueOutput(const QString &text, bool acknowledge)
     }
     if (text.isEmpty())
         return;
+    m_lastOutput = text.back();
     scanPlain(text);
     // While everything waiting is plain text the server may run ahead of the engine (up to a
     // fixed bound), so that a flood can be seen far enough ahead to skip what scrolls away.
@@ -577,6 +587,11 @@ void TerminalWidget::onPtyResizeRequested(int cols, int rows)
 
 void TerminalWidget::applyTerminalResize(int cols, int rows)
 {
+    // The emulator refuses anything below two columns or rows; the grid and the server must
+    // not take a size it does not have.
+    constexpr int kSmallest = 2;
+    cols = qMax(cols, kSmallest);
+    rows = qMax(rows, kSmallest);
     if (!m_engineInitialized || !m_view || !m_engine || !m_engine->isReady())
         return;
     if (cols == m_cols && rows == m_rows) {
@@ -675,6 +690,17 @@ bool TerminalWidget::openLogFile()
         const QString path = QFileDialog::getSaveFileName(this, tr("选择日志文件保存路径"), defaultPath,
                                                           tr("日志文件 (*.log);;所有文件 (*)"));
         if (!path.isEmpty()) {
+            // The worker opens it again on every connection; one that cannot be opened now
+            // would record nothing while the switch says it does.
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+                QMessageBox::warning(this,
+                                     TranslationManager::translate(QStringLiteral("MainWindow"),
+                                                                   QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "日志留存"))),
+                                     tr("无法打开日志文件：%1\n%2").arg(path, file.errorString()));
+                emit requestCancelLogSession();
+                return false;
+            }
             m_logActive = true;
             m_controller->setLogEnabled(true, path);
             return true;

@@ -36,6 +36,11 @@ public:
     void setSessionInfo(const SessionInfo &info);
     const SessionInfo &sessionInfo() const { return m_session; }
     void startSession(const SessionInfo &info);
+    // Closes the connection and starts the session again once the old one is gone (the tool
+    // bar's connect, Enter or the timer after a drop). Further calls while that is pending
+    // change nothing; prepareForDeletion() cancels it.
+    void reconnect();
+    bool isReconnectPending() const { return m_reconnectPending; }
     void prepareForDeletion();
     void resetPtyResizeState();
     void activateTerminal();
@@ -46,7 +51,6 @@ public:
     bool isConnected() const { return m_connected; }
     // After a connection ended by itself: Enter (or the automatic timer) opens it again.
     bool isReconnectOffered() const { return m_reconnectOffered; }
-    void reconnect();
     TerminalView *view() const { return m_view; }
     QuickJSWrapper *engine() const { return m_engine; }
 
@@ -291,6 +295,8 @@ private:
     static constexpr int kAutoReconnectAttempts = 10;
     static constexpr int kAutoReconnectFirstSeconds = 2; // doubling up to the maximum
     static constexpr int kAutoReconnectMaxSeconds = 60;
+    bool m_reconnectPending = false;
+    QChar m_lastOutput; // last character handed towards the engine
 
     // Output waiting for the engine, handed over one chunk per engine write so that the
     // engine's own buffer stays small; the controller reads on only as the engine catches up.

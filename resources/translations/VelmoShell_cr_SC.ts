@@ -23,6 +23,10 @@
         <source>关闭</source>
         <translation>Ferm</translation>
     </message>
+    <message>
+        <source>版本: %1</source>
+        <translation>Versyon: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -453,6 +457,10 @@ Nouvo lanprent: %1</translation>
         <source>按 Enter 键重新连接</source>
         <translation>Pres Enter pour rekonekte</translation>
     </message>
+    <message>
+        <source>维尔莫终端</source>
+        <translation>Terminal Velmo</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -809,6 +817,12 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>复制链接</source>
         <translation>Kopye lyen</translation>
+    </message>
+    <message>
+        <source>无法打开日志文件：%1
+%2</source>
+        <translation>Pa kapab ouver fisye zournal: %1
+%2</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>关闭</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>版本: %1</source>
+        <translation>Version: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -453,6 +457,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>按 Enter 键重新连接</source>
         <translation>Enter drücken zum erneuten Verbinden</translation>
     </message>
+    <message>
+        <source>维尔莫终端</source>
+        <translation>Velmo-Terminal</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -809,6 +817,12 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>复制链接</source>
         <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>无法打开日志文件：%1
+%2</source>
+        <translation>Die Protokolldatei kann nicht geöffnet werden: %1
+%2</translation>
     </message>
 </context>
 <context>

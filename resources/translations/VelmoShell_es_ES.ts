@@ -23,6 +23,10 @@
         <source>关闭</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>版本: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -453,6 +457,10 @@ Nueva huella: %1</translation>
         <source>按 Enter 键重新连接</source>
         <translation>Pulse Intro para volver a conectar</translation>
     </message>
+    <message>
+        <source>维尔莫终端</source>
+        <translation>Terminal Velmo</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -809,6 +817,12 @@ Nueva huella: %1</translation>
     <message>
         <source>复制链接</source>
         <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>无法打开日志文件：%1
+%2</source>
+        <translation>No se puede abrir el archivo de registro: %1
+%2</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>关闭</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>版本: %1</source>
+        <translation>Version : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -453,6 +457,10 @@ Nouvelle empreinte : %1</translation>
         <source>按 Enter 键重新连接</source>
         <translation>Appuyez sur Entrée pour vous reconnecter</translation>
     </message>
+    <message>
+        <source>维尔莫终端</source>
+        <translation>Terminal Velmo</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -809,6 +817,12 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>复制链接</source>
         <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>无法打开日志文件：%1
+%2</source>
+        <translation>Impossible d&apos;ouvrir le fichier journal : %1
+%2</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>关闭</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>版本: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -453,6 +457,10 @@
         <source>按 Enter 键重新连接</source>
         <translation>再接続するには Enter キーを押してください</translation>
     </message>
+    <message>
+        <source>维尔莫终端</source>
+        <translation>Velmo ターミナル</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -809,6 +817,12 @@
     <message>
         <source>复制链接</source>
         <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>无法打开日志文件：%1
+%2</source>
+        <translation>ログファイルを開けません：%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>关闭</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>版本: %1</source>
+        <translation>버전: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -453,6 +457,10 @@
         <source>按 Enter 键重新连接</source>
         <translation>다시 연결하려면 Enter 키를 누르세요</translation>
     </message>
+    <message>
+        <source>维尔莫终端</source>
+        <translation>Velmo 터미널</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -809,6 +817,12 @@
     <message>
         <source>复制链接</source>
         <translation>링크 복사</translation>
+    </message>
+    <message>
+        <source>无法打开日志文件：%1
+%2</source>
+        <translation>로그 파일을 열 수 없습니다: %1
+%2</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>关闭</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>版本: %1</source>
+        <translation>版本: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -453,6 +457,10 @@
         <source>按 Enter 键重新连接</source>
         <translation>按 Enter 鍵重新連線</translation>
     </message>
+    <message>
+        <source>维尔莫终端</source>
+        <translation>維爾莫終端</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -809,6 +817,12 @@
     <message>
         <source>复制链接</source>
         <translation>複製連結</translation>
+    </message>
+    <message>
+        <source>无法打开日志文件：%1
+%2</source>
+        <translation>無法開啟日誌檔案：%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -96,7 +96,7 @@ private slots:
                 info = label;
         }
         QVERIFY(info);
-        QVERIFY(info->text().startsWith(QStringLiteral("版本: 1.2.2")));
+        QVERIFY2(info->text().startsWith(QStringLiteral("Version: 1.2.2<br>")), qPrintable(info->text()));
     }
 
     void closeAccepts()

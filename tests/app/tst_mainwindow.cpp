@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
@@ -133,6 +135,8 @@ private slots:
 
     void blankCommandIsNeitherSentNorCleared();
     void editEntriesWithoutTerminalDoNothing();
+    void tabTitleIsNameWithPortUnless22_data();
+    void tabTitleIsNameWithPortUnless22();
 
     void hostKeyPromptAnswers_data();
     void hostKeyPromptAnswers();
@@ -143,6 +147,7 @@ private slots:
     void saveAnswerReachesBothTerminalsOnlyAskerActs();
     void twoOpenQuestionsKeepTheirOwnAnswers();
     void connectReconnectsAndDisconnectEndsWithNotice();
+    void connectClicksNeverStack();
     void newConnectionDialogConnectsAfterPrompt();
     void closingConnectedSessionsAsks();
     void windowLayoutIsRemembered();
@@ -322,6 +327,7 @@ void TestMainWindow::languageSwitchRelabelsEveryEntry()
     QCOMPARE(actionWithText(window(), QStringLiteral("T:全选/取消全选(&A)"))->statusTip(),
              QStringLiteral("T:选择当前窗口所有文本或者取消选择当前窗口所有文本."));
     QVERIFY(child<QGroupBox>(window(), QStringLiteral("CommandBox"))->title().startsWith(QLatin1String("T:")));
+    QCOMPARE(window()->windowTitle(), QStringLiteral("VelmoShell - T:维尔莫终端"));
 
     QCoreApplication::removeTranslator(&translator);
     TranslationManager::instance()->retranslateAll();
@@ -372,7 +378,7 @@ void TestMainWindow::arrangementsKeepEveryTerminalOnce()
     };
 
     QCOMPARE(tabs->count(), 3);
-    QCOMPARE(tabs->tabText(0), QStringLiteral("t0@%1").arg(SshServer::user()));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("t0:%1").arg(terminals.at(0)->sessionInfo().port));
     check(tabs);
     actionWithText(window(), tiling)->trigger();
     check(tiling == QStringLiteral("垂直平铺") ? static_cast<QWidget *>(vertical) : horizontal);
@@ -449,10 +455,45 @@ void TestMainWindow::blankCommandIsNeitherSentNorCleared()
 
 void TestMainWindow::editEntriesWithoutTerminalDoNothing()
 {
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    auto *input = window()->findChild<CommandInputEdit *>();
+    QVERIFY(input);
+    input->setPlainText(QStringLiteral("draft"));
     for (const char *entry : {"拷贝", "粘贴", "拷贝并粘贴", "全选/取消全选(&A)", "清空缓冲区", "清空屏幕", "连接", "断开连接"})
         actionWithText(window(), QString::fromUtf8(entry))->trigger();
     window()->dispatchCommand(QStringLiteral("ls\n"));
+    QCoreApplication::processEvents();
+    // No terminal was opened, nothing was asked, and neither the clipboard nor the draft changed.
     QCOMPARE(window()->activeTerminalCount(), 0);
+    QVERIFY(window()->findChildren<TerminalWidget *>().isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QCOMPARE(input->toPlainText(), QStringLiteral("draft"));
+}
+
+void TestMainWindow::tabTitleIsNameWithPortUnless22_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("standard port") << 22 << "web";
+    QTest::newRow("other port") << 2222 << "web:2222";
+}
+
+void TestMainWindow::tabTitleIsNameWithPortUnless22()
+{
+    QFETCH(int, port);
+    // Placed without starting: nothing connects to a real port 22.
+    auto *terminal = new TerminalWidget;
+    SessionInfo info = serverSession();
+    info.name = QStringLiteral("web");
+    info.port = port;
+    terminal->setSessionInfo(info);
+    window()->moveTerminalToMode(terminal, MainWindow::Tabs);
+    auto *tabs = child<QTabWidget>(window(), QStringLiteral("TerminalTabs"));
+    QTEST(tabs->tabText(tabs->indexOf(terminal)), "title");
+    window()->moveTerminalToMode(terminal, MainWindow::TileVertical);
+    QTEST(qobject_cast<QGroupBox *>(terminal->parentWidget())->title(), "title");
+    delete terminal->parentWidget();
 }
 
 void TestMainWindow::hostKeyPromptAnswers_data()
@@ -701,6 +742,38 @@ void TestMainWindow::connectReconnectsAndDisconnectEndsWithNotice()
     };
     QTRY_VERIFY_WITH_TIMEOUT(sawNotice(), 20000);
     QCOMPARE(window()->activeTerminalCount(), 1);
+}
+
+void TestMainWindow::connectClicksNeverStack()
+{
+    m_server = std::make_unique<SshServer>();
+    VELMO_START_SSH_SERVER(*m_server);
+    ModalHelper::answerNextModal(QStringLiteral("信任并保存"));
+    TerminalWidget *terminal = openTerminal(serverSession());
+    QSignalSpy connected(terminal->controller(), &TerminalController::connected);
+    QVERIFY(connected.wait(20000) || connected.count() > 0);
+    QAction *connect = actionWithText(window(), QStringLiteral("连接"));
+    const auto banners = [terminal] { return int(screenText(terminal).count(QStringLiteral("正在连接"))); };
+
+    // Twice while the old connection is still closing: one new connection, one banner.
+    connect->trigger();
+    QVERIFY(terminal->isReconnectPending());
+    connect->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(showsPrompt(terminal) && banners() == 2, qPrintable(screenText(terminal)), 20000);
+    QVERIFY(!terminal->isReconnectPending());
+
+    // Connect and at once disconnect: the disconnect holds.
+    connect->trigger();
+    QPointer<QThread> old = terminal->controller()->findChild<QThread *>();
+    QVERIFY(old);
+    actionWithText(window(), QStringLiteral("断开连接"))->trigger();
+    QVERIFY(!terminal->isReconnectPending());
+    QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 20000);
+    QCoreApplication::processEvents();
+    QCOMPARE(terminal->controller()->findChild<QThread *>(), nullptr);
+    QCOMPARE(connected.count(), 2);
+    QCOMPARE(banners(), 2);
 }
 
 void TestMainWindow::newConnectionDialogConnectsAfterPrompt()

@@ -8,6 +8,7 @@
 #include "ConfigManager.h"
 #include "HttpServer.h"
 #include "ModalHelper.h"
+#include "NewConnectionDialog.h"
 #include "ReleaseSigner.h"
 #include "SessionTreeView.h"
 #include "SftpDialog.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -40,6 +42,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -89,6 +92,42 @@ void answerFileDialog(const QString &path, std::function<void()> then = {})
     });
 }
 
+// Texts of a shown dialog that do not get the room they ask for: widgets reaching past its
+// edge, buttons and one-line labels narrower than their size hint, tabs narrower than their
+// title or pushed out of the bar.
+QStringList clippedTexts(QWidget *dialog)
+{
+    QStringList clipped;
+    const auto outside = [dialog](QWidget *widget) {
+        return !dialog->rect().contains(QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size()));
+    };
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (widget->isVisible() && outside(widget))
+            clipped << QStringLiteral("%1 \"%2\" outside the dialog").arg(widget->metaObject()->className(), widget->objectName());
+    }
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+            clipped << QStringLiteral("button \"%1\" %2 < %3").arg(button->text()).arg(button->width()).arg(button->sizeHint().width());
+    }
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty()
+            && label->width() < label->sizeHint().width())
+            clipped << QStringLiteral("label \"%1\" %2 < %3").arg(label->text()).arg(label->width()).arg(label->sizeHint().width());
+    }
+    for (QTabBar *bar : dialog->findChildren<QTabBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        if (bar->width() < bar->sizeHint().width())
+            clipped << QStringLiteral("tab bar %1 < %2").arg(bar->width()).arg(bar->sizeHint().width());
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            if (tab.width() < bar->fontMetrics().horizontalAdvance(bar->tabText(i)) || tab.right() >= bar->width())
+                clipped << QStringLiteral("tab \"%1\"").arg(bar->tabText(i));
+        }
+    }
+    return clipped;
+}
+
 QString translated(const char *context, const char *key)
 {
     return TranslationManager::translate(QString::fromUtf8(context), QString::fromUtf8(key));
@@ -110,6 +149,10 @@ private slots:
     void settingsEntriesOpenTheirPage();
     void editRequestFromTreeUpdatesThatSession();
     void globalSettingsReachTheWindow();
+    void windowCopyOfSettingsFollowsTheStore_data();
+    void windowCopyOfSettingsFollowsTheStore();
+    void dialogsFitTheirTextsInEveryLanguage_data();
+    void dialogsFitTheirTextsInEveryLanguage();
     void englishRelabelsEveryOpenWindow();
     void storedSettingsApplyAtStart();
     void exportThenImportRestoresSessions();
@@ -339,6 +382,103 @@ void TestMainWindowPrompts::globalSettingsReachTheWindow()
     QCOMPARE(shownSize, 17);
     ConfigManager::instance()->loadGlobalConfig();
     QCOMPARE(ConfigManager::instance()->globalConfig().fontSize, 17);
+}
+
+void TestMainWindowPrompts::windowCopyOfSettingsFollowsTheStore_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("global tab of the default session's dialog") << "dialog";
+    QTest::newRow("merged backup") << "import";
+}
+
+void TestMainWindowPrompts::windowCopyOfSettingsFollowsTheStore()
+{
+    QFETCH(QString, change);
+    openWindow();
+    QTemporaryDir dir;
+    if (change == QLatin1String("dialog")) {
+        ModalHelper::whenModalAppears([](QWidget *modal) {
+            if (auto *dialog = qobject_cast<ConfigDialog *>(modal)) {
+                dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->setValue(19);
+                pressOk(dialog);
+            } else if (modal) {
+                modal->close();
+            }
+        });
+        entry(m_window.get(), QStringLiteral("默认连接配置"))->trigger();
+    } else {
+        const QString backup = dir.filePath(QStringLiteral("backup.json"));
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"global": {"theme": "light", "fontSize": 19, "language": "zh_CN"}, "sessions": []})");
+        file.close();
+        answerFileDialog(backup, [] { ModalHelper::answerNextMessageBox(QMessageBox::No); });
+        entry(m_window.get(), QStringLiteral("导入配置"))->trigger();
+    }
+    QCOMPARE(ConfigManager::instance()->globalConfig().fontSize, 19);
+
+    // The global settings dialog starts from the new value, and its OK keeps it.
+    int shownSize = 0;
+    ModalHelper::whenModalAppears([&shownSize](QWidget *modal) {
+        if (auto *dialog = qobject_cast<ConfigDialog *>(modal)) {
+            shownSize = dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->value();
+            pressOk(dialog);
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    entry(m_window.get(), QStringLiteral("全局配置"))->trigger();
+    QCOMPARE(shownSize, 19);
+    ConfigManager::instance()->loadGlobalConfig();
+    QCOMPARE(ConfigManager::instance()->globalConfig().fontSize, 19);
+}
+
+void TestMainWindowPrompts::dialogsFitTheirTextsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const TranslationManager::LanguageInfo &language : TranslationManager::instance()->supportedLanguages())
+        QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+void TestMainWindowPrompts::dialogsFitTheirTextsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QVERIFY(TranslationManager::instance()->loadLanguage(language));
+    const auto check = [](QWidget *dialog) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCoreApplication::processEvents();
+        const QStringList clipped = clippedTexts(dialog);
+        QVERIFY2(clipped.isEmpty(), qPrintable(dialog->metaObject()->className() + QStringLiteral(": ")
+                                               + clipped.join(QStringLiteral("; "))));
+    };
+    {
+        AboutDialog about;
+        check(&about);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    {
+        ConfigDialog settings(ConfigDialog::GlobalConfigType);
+        auto *tabs = settings.findChild<QTabWidget *>();
+        for (int page = 0; page < tabs->count() && !QTest::currentTestFailed(); ++page) {
+            tabs->setCurrentIndex(page);
+            check(&settings);
+        }
+    }
+    if (QTest::currentTestFailed())
+        return;
+    {
+        SessionTreeView tree;
+        NewConnectionDialog connect(nullptr, &tree);
+        check(&connect);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    {
+        UpdateDialog update;
+        check(&update);
+    }
 }
 
 void TestMainWindowPrompts::englishRelabelsEveryOpenWindow()

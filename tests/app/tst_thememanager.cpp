@@ -125,9 +125,12 @@ private slots:
 
     void failedNameIsCachedEmpty()
     {
-        // Loaded before: no second round of warnings, still nothing.
+        const QString name = QStringLiteral("never-shipped");
+        expectFailedParts(name);
+        QCOMPARE(ThemeManager::instance()->loadThemeStyle(name), QString());
+        // Asked again: from the cache, without a second round of warnings, still nothing.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        QCOMPARE(ThemeManager::instance()->loadThemeStyle(QStringLiteral("DARK")), QString());
+        QCOMPARE(ThemeManager::instance()->loadThemeStyle(name), QString());
     }
 
     // A theme switched back to comes from the cache; the session tree must follow it too.

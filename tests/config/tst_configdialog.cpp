@@ -393,7 +393,17 @@ private slots:
         QCOMPARE(child<QComboBox>(dialog, "languageCombo")->itemText(0), QStringLiteral("跟随系统"));
         delete dialog;
         QVERIFY(TranslationManager::instance()->loadLanguage(QStringLiteral("en_US")));
+
+        // The switch went past the gone dialog's entries; a dialog opened now starts in the
+        // new language and follows the next switch like the first one would have.
+        ConfigDialog again(ConfigDialog::GlobalConfigType);
+        const QString englishTitle = TranslationManager::translate(QStringLiteral("configDialog"), QStringLiteral("配置管理"));
+        QVERIFY(englishTitle != QStringLiteral("配置管理"));
+        QCOMPARE(again.windowTitle(), englishTitle);
+        QVERIFY(child<QComboBox>(&again, "languageCombo")->itemText(0) != QStringLiteral("跟随系统"));
         QVERIFY(TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN")));
+        QCOMPARE(again.windowTitle(), QStringLiteral("配置管理"));
+        QCOMPARE(child<QComboBox>(&again, "languageCombo")->itemText(0), QStringLiteral("跟随系统"));
     }
 
     void globalTypeLeavesTheSessionPagesEmpty()

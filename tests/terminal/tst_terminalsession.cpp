@@ -9,6 +9,8 @@
 
 #include <QJsonArray>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QThread>
 #include <QRegularExpression>
 
 // Whole terminal tabs against a real sshd on loopback: typing, output, reconnecting, closing,
@@ -168,6 +170,9 @@ private slots:
         const int secondBanner = int(all.lastIndexOf(QStringLiteral("正在连接")));
         QVERIFY(old >= 0);
         QVERIFY(secondBanner > old);
+        // The notice and the new banner each keep a line of their own.
+        QCOMPARE(all.at(secondBanner - 1), QLatin1Char('\n'));
+        QVERIFY2(all.indexOf(QStringLiteral("连接已断开\n"), old) > old, qPrintable(all));
         QVERIFY(all.indexOf(QStringLiteral("\nready_4\n"), secondBanner) > secondBanner);
     }
 
@@ -244,9 +249,16 @@ private slots:
         typeText(m_w->view(), QStringLiteral("seq 1 2000000"));
         pressKey(m_w->view(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QTRY_VERIFY(output.size() > 20);
+        QTRY_VERIFY(m_w->pendingOutputSize() > 0);
+        QPointer<QThread> thread = m_w->controller()->findChild<QThread *>();
+        QVERIFY(thread);
+        QPointer<TerminalController> controller = m_w->controller();
         m_w->prepareForDeletion();
         m_w.reset(); // engine, bridge and timers go with it while output is still queued
-        QTest::qWait(200); // let queued output and the stopping worker thread run into nothing
+        QVERIFY(controller.isNull());
+        // The worker thread still stops and goes away on its own; the output it still sends
+        // reaches nobody.
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 15000);
     }
 
     void gridFollowsTheEmulator()

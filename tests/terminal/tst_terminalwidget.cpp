@@ -1,5 +1,7 @@
 #include "ConfigManager.h"
 #include "ModalHelper.h"
+#include "SshWorker.h" // TerminalController.h needs it complete
+#include "TerminalController.h"
 #include "TerminalView.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
@@ -15,6 +17,8 @@
 #include <QToolButton>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputMethod>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -927,6 +931,78 @@ private slots:
         QVERIFY(gridText(w, 0).isEmpty());
     }
 
+    // A program rewriting one character in the middle of a line (a clock, a counter).
+    void midLineChangeKeepsTheRestOfTheLine()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(feed(w, QStringLiteral("0123456789"), QStringLiteral("0123456789")));
+        QVERIFY(feed(w, QStringLiteral("\x1b[1;6HX"), QStringLiteral("01234X6789")));
+    }
+
+    // A tile squeezed below the emulator's smallest size of 2x2: the grid, the emulator and
+    // the server all get the smallest size it accepts.
+    void squeezedSizeStaysWhatTheEmulatorAccepts_data()
+    {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("sent");
+        QTest::newRow("one row") << QSize(40, 1) << QSize(40, 2);
+        QTest::newRow("one column") << QSize(1, 10) << QSize(2, 10);
+        QTest::newRow("nothing left") << QSize(0, 0) << QSize(2, 2);
+    }
+    void squeezedSizeStaysWhatTheEmulatorAccepts()
+    {
+        QFETCH(QSize, asked);
+        QFETCH(QSize, sent);
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(feed(w, QStringLiteral("before"), QStringLiteral("before")));
+        QSignalSpy pty(w.controller(), &TerminalController::resizePtyRequested);
+
+        w.applyTerminalResize(asked.width(), asked.height());
+        QTRY_COMPARE(pty.count(), 1);
+        QCOMPARE(QSize(pty.at(0).at(0).toInt(), pty.at(0).at(1).toInt()), sent);
+        // The emulator took it: its next messages keep the grid at that size.
+        w.onRemoteSshOutput(QStringLiteral("\r\nab"));
+        const auto shown = [&w] {
+            for (int line = 0; line < w.screen().lineCount(); ++line) {
+                if (gridText(w, line).startsWith(QStringLiteral("ab")))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(shown());
+        QCOMPARE(QSize(w.screenCols(), w.screenRows()), sent);
+    }
+
+    void inputMethodWindowSitsAtTheCursor()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.activateTerminal();
+        QTRY_COMPARE(QGuiApplication::focusObject(), static_cast<QObject *>(w.view()));
+        QVERIFY(feed(w, QStringLiteral("first\r\nabc"), QStringLiteral("abc")));
+
+        const int cw = w.view()->cellWidth();
+        const int ch = w.view()->cellHeight();
+        const QPoint origin = w.view()->viewport()->mapTo(&w, QPoint(0, 0));
+        QInputMethod *method = QGuiApplication::inputMethod();
+        method->update(Qt::ImCursorRectangle);
+        QCOMPARE(method->cursorRectangle().toRect(), QRect(origin + QPoint(3 * cw, 1 * ch), QSize(cw, ch)));
+
+        QVERIFY(feed(w, QStringLiteral("\r\nxy"), QStringLiteral("xy")));
+        method->update(Qt::ImCursorRectangle);
+        QCOMPARE(method->cursorRectangle().toRect(), QRect(origin + QPoint(2 * cw, 2 * ch), QSize(cw, ch)));
+    }
+
     void pageKeysInFullScreenProgram()
     {
         TerminalWidget w;
@@ -971,8 +1047,7 @@ private slots:
             if (!dialog)
                 return;
             proposed = dialog->selectedFiles().value(0);
-            dialog->selectFile(chosen);
-            QMetaObject::invokeMethod(dialog, "accept");
+            ModalHelper::acceptFileDialog(dialog, chosen);
         });
         const QDateTime before = QDateTime::currentDateTime();
         QVERIFY(w.openLogFile());
@@ -988,6 +1063,33 @@ private slots:
 
         w.disableLog();
         QVERIFY(!w.isLogActive());
+    }
+
+    void unopenableLogFileIsReported()
+    {
+        TerminalWidget w;
+        QSignalSpy cancelled(&w, &TerminalWidget::requestCancelLogSession);
+        const QString chosen = QDir::homePath() + QStringLiteral("/no-such-folder/chosen.log");
+        QString warning;
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return;
+            ModalHelper::acceptFileDialog(dialog, chosen);
+            ModalHelper::whenModalAppears([&](QWidget *box) {
+                auto *message = qobject_cast<QMessageBox *>(box);
+                if (!message)
+                    return;
+                warning = message->text();
+                message->button(QMessageBox::Ok)->click();
+            });
+        });
+        QVERIFY(!w.openLogFile());
+        QVERIFY(ModalHelper::allAnswered());
+        QVERIFY2(warning.startsWith(QStringLiteral("无法打开日志文件：") + chosen), qPrintable(warning));
+        QVERIFY(!w.isLogActive());
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(!QFileInfo::exists(chosen));
     }
 
     void logCancelNoThenYes()
