@@ -353,7 +353,8 @@ void ConfigDialog::saveUiToSession(SessionInfo &session) const
         session.username = m_defaultUserEdit->text();
         session.password = m_defaultPasswordEdit->text();
     }
-    ConfigManager::saveSession(session);
+    // Stored by the session tree, which knows the session's file (one renamed by hand keeps
+    // its name) and where the default session lives.
 }
 
 SessionInfo ConfigDialog::session() const

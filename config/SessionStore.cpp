@@ -30,6 +30,14 @@ bool isBlank(const QString &name)
     return name.trimmed().isEmpty();
 }
 
+// A name that could not be a file name as typed is shown as typed; otherwise the file name
+// wins (a file renamed by hand shows its new name).
+QString shownName(const QString &file, const QString &name)
+{
+    const QString base = QFileInfo(file).completeBaseName();
+    return ConfigManager::safeFileName(name) == base ? name : base;
+}
+
 // ancestors: canonical paths of the folders above, so a linked folder cannot loop.
 void readFolder(const QString &folder, const QString &group, QList<SessionNode> &items, QList<SessionInfo> &sessions,
                 QStringList ancestors)
@@ -46,9 +54,7 @@ void readFolder(const QString &folder, const QString &group, QList<SessionNode> 
             node.info.name = base;
         node.info.group = group;
         sessions.append(node.info);
-        // A name that could not be a file name as typed is shown as typed; otherwise the
-        // file name wins (a file renamed by hand shows its new name).
-        node.name = ConfigManager::safeFileName(node.info.name) == base ? node.info.name : base;
+        node.name = shownName(node.path, node.info.name);
         items.append(node);
     }
 
@@ -213,7 +219,13 @@ SessionStore::Result SessionStore::updateSession(const QString &file, const Sess
         }
         result.path = newFile;
     }
-    result.error = saveSession(info);
+    // The session's own file, whatever its name on disk: a file renamed by hand must not get
+    // a second one beside it.
+    if (result.path.isEmpty())
+        result.path = sessionFilePath(info);
+    result.name = shownName(result.path, info.name);
+    ConfigManager::saveSession(result.path, info);
+    result.error = isBlank(info.name) ? Error::BlankName : Error::None;
     return result;
 }
 

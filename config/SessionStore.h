@@ -43,7 +43,7 @@ public:
     {
         Error error = Error::None;
         QString path; // where the entry is now
-        QString name; // the name it got (folders made unique)
+        QString name; // the name it got (folders made unique); for a session, the name shown
         bool ok() const { return error == Error::None; }
     };
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -321,7 +322,7 @@ private slots:
         QCOMPARE(dialog.globalConfig().theme, QStringLiteral("dark"));
     }
 
-    void currentSessionIsEditedAndSaved()
+    void currentSessionIsEditedNotWritten()
     {
         ConfigDialog dialog(ConfigDialog::CurrentSession);
         SessionInfo info;
@@ -352,13 +353,10 @@ private slots:
         QCOMPARE(edited.group, QStringLiteral("prod"));
         QVERIFY(edited.autoReconnect);
 
-        const SessionInfo stored = ConfigManager::loadSession(ConfigManager::sessionFilePath(edited));
-        QCOMPARE(stored.host, QStringLiteral("10.0.0.6"));
-        QCOMPARE(stored.port, 2222);
-        QCOMPARE(stored.password, QStringLiteral("secret"));
-        QVERIFY(stored.autoReconnect);
+        // The session tree stores it, in the session's own file; the dialog writes none.
+        QVERIFY(!QFileInfo::exists(ConfigManager::sessionFilePath(edited)));
         ConfigDialog again(ConfigDialog::CurrentSession);
-        again.setSession(stored);
+        again.setSession(edited);
         QVERIFY(child<QCheckBox>(&again, "autoReconnectEdit")->isChecked());
     }
 
