@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTreeWidgetItemIterator>
 #include <QMimeData>
 #include <QPersistentModelIndex>
 #include <QRegularExpression>
@@ -258,6 +259,38 @@ void SessionTreeView::createSession(const SessionInfo &info)
     saveOrder();
 }
 
+SessionInfo SessionTreeView::saveConnection(const SessionInfo &info)
+{
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        if (kindOf(*it) != SessionItem)
+            continue;
+        SessionInfo saved = (*it)->data(0, Qt::UserRole).value<SessionInfo>();
+        if (saved.group != info.group || saved.host != info.host || saved.port != info.port
+            || saved.username != info.username)
+            continue;
+        if (saved.password != info.password) {
+            saved.password = info.password;
+            setCurrentItem(*it);
+            updateCurrentSession(saved);
+        }
+        return saved;
+    }
+    createSession(info);
+    return m_current;
+}
+
+bool SessionTreeView::selectSession(const SessionInfo &info)
+{
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        const SessionInfo saved = (*it)->data(0, Qt::UserRole).value<SessionInfo>();
+        if (kindOf(*it) == SessionItem && saved.name == info.name && saved.group == info.group) {
+            setCurrentItem(*it);
+            return true;
+        }
+    }
+    return false;
+}
+
 void SessionTreeView::updateCurrentSession(const SessionInfo &info)
 {
     qCInfo(uiLog) << "SessionManager::updateCurrentSession is called";
@@ -276,7 +309,7 @@ void SessionTreeView::updateCurrentSession(const SessionInfo &info)
         }
         item->setData(0, FilePathRole, result.path);
     }
-    item->setText(0, info.name);
+    item->setText(0, result.name);
     item->setData(0, Qt::UserRole, QVariant::fromValue(info));
     emit sessionUpdated(info);
 }
@@ -308,7 +341,8 @@ void SessionTreeView::refreshPaths(QTreeWidgetItem *item)
     }
 }
 
-void SessionTreeView::syncGroup(QTreeWidgetItem *item, const QHash<QTreeWidgetItem *, QString> &oldPaths)
+void SessionTreeView::syncGroup(QTreeWidgetItem *item, const QHash<QTreeWidgetItem *, QString> &oldPaths,
+                                QStringList &refused)
 {
     if (kindOf(item) != GroupItem || !oldPaths.contains(item))
         return;
@@ -316,15 +350,17 @@ void SessionTreeView::syncGroup(QTreeWidgetItem *item, const QHash<QTreeWidgetIt
     const SessionStore::Result moved = SessionStore::moveFolder(oldDir, folderOf(item->parent()), item->text(0));
     if (moved.ok() && moved.path == oldDir)
         return;
-    item->setText(0, moved.name);
-    if (!moved.ok())
+    if (!moved.ok()) {
+        refused << item->text(0);
         return;
+    }
+    item->setText(0, moved.name);
     item->setData(0, FolderPathRole, moved.path);
     item->setIcon(0, m_folderIcon);
     refreshPaths(item);
 }
 
-void SessionTreeView::syncItems(QTreeWidgetItem *item)
+void SessionTreeView::syncItems(QTreeWidgetItem *item, QStringList &refused)
 {
     if (kindOf(item) == SessionItem) {
         QTreeWidgetItem *parent = groupAt(item->parent());
@@ -335,10 +371,12 @@ void SessionTreeView::syncItems(QTreeWidgetItem *item)
             SessionInfo info = item->data(0, Qt::UserRole).value<SessionInfo>();
             info.group = groupNameOf(parent);
             item->setData(0, Qt::UserRole, QVariant::fromValue(info));
+        } else if (moved.error != SessionStore::Error::NotFound) {
+            refused << item->text(0);
         }
     }
     for (QTreeWidgetItem *child : childrenOf(item))
-        syncItems(child);
+        syncItems(child, refused);
 }
 
 // ---- Menus and dialogs ----
@@ -539,11 +577,27 @@ void SessionTreeView::dropEvent(QDropEvent *event)
 void SessionTreeView::syncAfterDrop(const QHash<QTreeWidgetItem *, QString> &oldGroupPaths)
 {
     // Move on disk first, so the order files land in the folders' new places.
+    QStringList refused;
     for (auto it = oldGroupPaths.cbegin(); it != oldGroupPaths.cend(); ++it)
-        syncGroup(it.key(), oldGroupPaths);
-    for (QTreeWidgetItem *item : childrenOf(nullptr))
-        syncItems(item);
-    saveOrder();
+        syncGroup(it.key(), oldGroupPaths, refused);
+    // Below a folder that stayed, the sessions must stay too.
+    if (refused.isEmpty()) {
+        for (QTreeWidgetItem *item : childrenOf(nullptr))
+            syncItems(item, refused);
+    }
+    if (refused.isEmpty()) {
+        saveOrder();
+        return;
+    }
+    // The tree shows an item where the disk does not hold it: show the disk again, once the
+    // drop has finished with the items.
+    QMetaObject::invokeMethod(this, [this, refused] {
+        loadSessions();
+        QMessageBox::warning(this, translated(QT_TRANSLATE_NOOP("SessionManager", "无法移动")),
+                             translated(QT_TRANSLATE_NOOP("SessionManager",
+                                                          "目标位置已有同名项目，或文件无法移动，以下项目留在原处：\n%1"))
+                                 .arg(refused.join(QLatin1Char('\n'))));
+    }, Qt::QueuedConnection);
 }
 
 QMimeData *SessionTreeView::mimeData(const QList<QTreeWidgetItem *> &) const

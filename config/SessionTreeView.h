@@ -35,6 +35,13 @@ public:
     void importSshConfig();
     void addSessionItem(const SessionInfo &info);
     void createSession(const SessionInfo &info);
+    // Stores a connection typed into the new-connection dialog and returns the session it is:
+    // the session in the same group with the same host, port and user name, its password taken
+    // from the connection (so a wrong one is corrected in place), or else a new session.
+    SessionInfo saveConnection(const SessionInfo &info);
+    // Makes the item of the session with that group and name the current one; false when the
+    // tree holds none.
+    bool selectSession(const SessionInfo &info);
     void updateCurrentSession(const SessionInfo &info);
     QTreeWidgetItem *getOrCreateGroup(const QString &name);
 
@@ -44,7 +51,8 @@ public:
     // Writes the order files of every level from the items' arrangement.
     void saveOrder();
     // After items were moved in the tree: moves the dragged groups' folders (given by their
-    // old paths) and the session files, then rewrites the order files.
+    // old paths) and the session files, then rewrites the order files. When the store refuses
+    // a move, the tree is read again from disk (queued, after the drop) and the user is told.
     void syncAfterDrop(const QHash<QTreeWidgetItem *, QString> &oldGroupPaths);
 
     void showContextMenu(const QPoint &pos);
@@ -79,8 +87,9 @@ private:
     QString uniqueSessionName(QTreeWidgetItem *parent, const QString &name) const;
     void saveOrderBelow(QTreeWidgetItem *parent);
     void refreshPaths(QTreeWidgetItem *item);
-    void syncGroup(QTreeWidgetItem *item, const QHash<QTreeWidgetItem *, QString> &oldPaths);
-    void syncItems(QTreeWidgetItem *item);
+    // Both add the names of the items whose move the store refused to refused.
+    void syncGroup(QTreeWidgetItem *item, const QHash<QTreeWidgetItem *, QString> &oldPaths, QStringList &refused);
+    void syncItems(QTreeWidgetItem *item, QStringList &refused);
 
     void newSession(QTreeWidgetItem *group);
     void newFolder(QTreeWidgetItem *group);

@@ -570,6 +570,16 @@
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>تم استيراد %1 جلسة من ~/.ssh/config إلى المجلد %2.</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>تعذر النقل</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>يحتوي الهدف بالفعل على عنصر بالاسم نفسه، أو تعذر نقل الملف. تبقى هذه العناصر في مكانها:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

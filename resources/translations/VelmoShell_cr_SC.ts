@@ -570,6 +570,16 @@ Nouvo lanprent: %1</translation>
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>%1 sesyon in ganny enporte depi ~/.ssh/config dan dosye %2.</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>Pa kapab deplase</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>Destinasyon i deza annan en lelman avek sa menm non, oubyen nou pa ti kapab deplas fisye. Sa bann lelman i reste kot zot ti ete:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

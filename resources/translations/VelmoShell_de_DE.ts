@@ -570,6 +570,16 @@ Neuer Fingerabdruck: %1</translation>
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>%1 Sitzungen aus ~/.ssh/config in den Ordner %2 importiert.</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>Verschieben nicht möglich</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>Am Ziel gibt es bereits ein Element mit diesem Namen, oder die Datei ließ sich nicht verschieben. Diese Elemente bleiben an ihrem Platz:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

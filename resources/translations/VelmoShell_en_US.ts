@@ -570,6 +570,16 @@ New fingerprint: %1</translation>
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>Imported %1 sessions from ~/.ssh/config into the folder %2.</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>Cannot move</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>The target already holds an item of the same name, or the file could not be moved. These items stay where they were:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

@@ -570,6 +570,16 @@ Nueva huella: %1</translation>
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>Se importaron %1 sesiones desde ~/.ssh/config a la carpeta %2.</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>No se puede mover</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>El destino ya contiene un elemento con el mismo nombre o el archivo no se pudo mover. Estos elementos se quedan donde estaban:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

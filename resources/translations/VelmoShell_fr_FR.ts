@@ -570,6 +570,16 @@ Nouvelle empreinte : %1</translation>
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>%1 sessions importées depuis ~/.ssh/config dans le dossier %2.</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>Déplacement impossible</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>La destination contient déjà un élément du même nom, ou le fichier n&apos;a pas pu être déplacé. Ces éléments restent à leur place :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

@@ -570,6 +570,16 @@
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>~/.ssh/config から %1 個のセッションをフォルダー %2 にインポートしました。</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>移動できません</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>移動先に同じ名前の項目があるか、ファイルを移動できませんでした。次の項目は元の場所に残ります：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

@@ -570,6 +570,16 @@
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>~/.ssh/config에서 세션 %1개를 폴더 %2(으)로 가져왔습니다.</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>이동할 수 없음</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>대상 위치에 같은 이름의 항목이 있거나 파일을 이동할 수 없습니다. 다음 항목은 원래 위치에 남습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

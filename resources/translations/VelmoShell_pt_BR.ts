@@ -570,6 +570,16 @@ Nova impressão digital: %1</translation>
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>%1 sessões importadas de ~/.ssh/config para a pasta %2.</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>Não é possível mover</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>O destino já contém um item com o mesmo nome ou o arquivo não pôde ser movido. Estes itens ficam onde estavam:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

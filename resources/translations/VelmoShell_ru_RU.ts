@@ -570,6 +570,16 @@
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>Импортировано сеансов из ~/.ssh/config в папку %2: %1.</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>Невозможно переместить</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>В месте назначения уже есть элемент с таким именем, или файл не удалось переместить. Эти элементы остаются на месте:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

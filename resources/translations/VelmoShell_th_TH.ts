@@ -570,6 +570,16 @@
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>นำเข้า %1 เซสชันจาก ~/.ssh/config ไปยังโฟลเดอร์ %2 แล้ว</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>ไม่สามารถย้ายได้</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>ปลายทางมีรายการชื่อเดียวกันอยู่แล้ว หรือไม่สามารถย้ายไฟล์ได้ รายการต่อไปนี้ยังอยู่ที่เดิม:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

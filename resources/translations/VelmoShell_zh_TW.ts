@@ -570,6 +570,16 @@
         <source>已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。</source>
         <translation>已從 ~/.ssh/config 匯入 %1 個工作階段到資料夾 %2。</translation>
     </message>
+    <message>
+        <source>无法移动</source>
+        <translation>無法移動</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名项目，或文件无法移动，以下项目留在原处：
+%1</source>
+        <translation>目標位置已有同名項目，或檔案無法移動，以下項目留在原處：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

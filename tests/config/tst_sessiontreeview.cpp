@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -245,6 +246,40 @@ private slots:
         QCOMPARE(topLevelTexts(tree), (QStringList{"b", "G", "H"}));
     }
 
+    // A move the store refuses (the target holds a session of that name): the tree goes back
+    // to what the disk holds and the user is told which item stayed.
+    void refusedDragIsShownAndUndone()
+    {
+        writeSession("a.ini", "a", "top");
+        writeSession("G/a.ini", "a", "inside");
+        SessionTreeView tree;
+        QTreeWidgetItem *group = findItem(tree, "G");
+        QTreeWidgetItem *session = nullptr;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            if (tree.topLevelItem(i)->text(0) == QLatin1String("a"))
+                session = tree.topLevelItem(i);
+        }
+        QVERIFY(session);
+        group->addChild(tree.takeTopLevelItem(tree.indexOfTopLevelItem(session)));
+        QString warning;
+        ModalHelper::whenModalAppears([&warning](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            warning = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        tree.syncAfterDrop({});
+        QTRY_VERIFY(!warning.isEmpty());
+
+        QVERIFY(warning.endsWith(QStringLiteral("\na")));
+        QCOMPARE(ConfigManager::loadSession(root() + "/a.ini").host, QStringLiteral("top"));
+        QCOMPARE(ConfigManager::loadSession(root() + "/G/a.ini").host, QStringLiteral("inside"));
+        QCOMPARE(topLevelTexts(tree), (QStringList{"a", "G"}));
+        group = findItem(tree, "G");
+        QCOMPARE(group->childCount(), 1);
+        QCOMPARE(group->child(0)->data(0, SessionTreeView::FilePathRole).toString(), root() + "/G/a.ini");
+    }
+
     void dragGroupIntoGroup()
     {
         writeSession("G/g.ini", "g");
@@ -274,6 +309,37 @@ private slots:
         tree.updateCurrentSession(info);
         QCOMPARE(ConfigManager::loadSession(root() + "/H/G(1)/g.ini").host, QStringLiteral("changed"));
         QCOMPARE(filesBelow(root()).filter(QStringLiteral(".ini")).size(), 3);
+    }
+
+    // The file of a session renamed by hand keeps taking its edits; no second file appears.
+    void editOfHandRenamedFileStaysInIt_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("same name") << "web" << QStringList{".order", "web-prod.ini"};
+        QTest::newRow("new name") << "api" << QStringList{".order", "api.ini"};
+    }
+    void editOfHandRenamedFileStaysInIt()
+    {
+        QFETCH(QString, newName);
+        QFETCH(QStringList, files);
+        writeSession("web-prod.ini", "web", "old-host");
+        SessionTreeView tree;
+        tree.setCurrentItem(findItem(tree, "web-prod"));
+        QVERIFY(tree.hasCurrentSession());
+        SessionInfo info = tree.currentSession();
+        info.name = newName;
+        info.host = QStringLiteral("new-host");
+        tree.updateCurrentSession(info);
+
+        QCOMPARE(filesBelow(root()), files);
+        const QString file = tree.currentItem()->data(0, SessionTreeView::FilePathRole).toString();
+        QCOMPARE(file, root() + QLatin1Char('/') + files.last());
+        QCOMPARE(ConfigManager::loadSession(file).host, QStringLiteral("new-host"));
+        // What the tree shows is what a fresh read of the disk shows.
+        const QStringList shown = topLevelTexts(tree);
+        tree.loadSessions();
+        QCOMPARE(topLevelTexts(tree), shown);
     }
 
     void renameOntoExistingNameReplacesFile()
