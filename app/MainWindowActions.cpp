@@ -210,7 +210,15 @@ void MainWindow::createActions()
     connect(m_importAction, &QAction::triggered, this, [] { ConfigManager::instance()->importFromJson(); });
     connect(m_logAction, &QAction::toggled, this, &MainWindow::onLogToggled);
 
-    connect(m_currentSessionConfigAction, &QAction::triggered, this, [this] { editConfig(EditCurrentSession); });
+    connect(m_currentSessionConfigAction, &QAction::triggered, this, [this] {
+        // The session of the terminal in front, whatever the tree has selected; one the tree
+        // no longer holds leaves the default session to edit.
+        if (TerminalWidget *terminal = currentTerminal()) {
+            if (!m_sessionManager->selectSession(terminal->sessionInfo()))
+                m_sessionManager->setCurrentItem(nullptr);
+        }
+        editConfig(EditCurrentSession);
+    });
     connect(m_defaultSessionConfigAction, &QAction::triggered, this, [this] { editConfig(EditDefaultSession); });
     connect(m_globalConfigAction, &QAction::triggered, this, [this] { editConfig(EditGlobalConfig); });
 

@@ -166,9 +166,11 @@ void NewConnectionDialog::onConnect(bool)
     info.password = m_password;
     m_authFields->save(info);
     info.group = m_group;
-    emit newConnectionRequested(info);
+    // The tab opens for the session as saved: a connection made before to the same place
+    // reuses its session instead of saving another one.
     if (m_sessionTree)
-        m_sessionTree->createSession(info);
+        info = m_sessionTree->saveConnection(info);
+    emit newConnectionRequested(info);
     accept();
 }
 

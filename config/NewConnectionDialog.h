@@ -10,8 +10,9 @@ class QPushButton;
 class QToolButton;
 class SessionTreeView;
 
-// The small non-modal dialog for a new connection: confirming it asks for a terminal tab and
-// saves the connection as a new session in the given session tree.
+// The small non-modal dialog for a new connection: confirming it saves the connection in the
+// given session tree (reusing the session of an earlier connection to the same host, port
+// and user) and asks for a terminal tab for that session.
 class NewConnectionDialog : public QDialog
 {
     Q_OBJECT

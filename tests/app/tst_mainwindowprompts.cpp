@@ -147,6 +147,8 @@ private slots:
     void helpEntryOpensDocumentationPage();
     void settingsEntriesOpenTheirPage_data();
     void settingsEntriesOpenTheirPage();
+    void currentSessionEntryEditsTheFrontTerminal_data();
+    void currentSessionEntryEditsTheFrontTerminal();
     void editRequestFromTreeUpdatesThatSession();
     void globalSettingsReachTheWindow();
     void windowCopyOfSettingsFollowsTheStore_data();
@@ -289,6 +291,53 @@ void TestMainWindowPrompts::settingsEntriesOpenTheirPage()
     QCOMPARE(shownPage, page);
     if (page == ConfigDialog::DefaultSession)
         QCOMPARE(m_window->findChild<SessionTreeView *>()->defaultSession().host, QStringLiteral("10.9.8.7"));
+}
+
+void TestMainWindowPrompts::currentSessionEntryEditsTheFrontTerminal_data()
+{
+    QTest::addColumn<QString>("terminal");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("saved session") << "front" << int(ConfigDialog::CurrentSession) << "front";
+    QTest::newRow("session gone from the tree") << "gone" << int(ConfigDialog::DefaultSession) << "";
+}
+
+void TestMainWindowPrompts::currentSessionEntryEditsTheFrontTerminal()
+{
+    QFETCH(QString, terminal);
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    for (const char *saved : {"selected", "front"}) {
+        SessionInfo info;
+        info.name = QString::fromUtf8(saved);
+        info.host = QStringLiteral("127.0.0.1");
+        info.port = 9;
+        ConfigManager::saveSession(info);
+    }
+    openWindow();
+    auto *tree = m_window->findChild<SessionTreeView *>();
+    tree->setCurrentItem(tree->findItems(QStringLiteral("selected"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    QVERIFY(tree->hasCurrentSession());
+    SessionInfo info;
+    info.name = terminal;
+    info.host = QStringLiteral("127.0.0.1");
+    info.port = 9;
+    m_window->createNewTerminalTab(info);
+
+    int shownPage = -1;
+    QString shownName;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<ConfigDialog *>(modal)) {
+            shownPage = dialog->findChild<QTabWidget *>()->currentIndex();
+            shownName = dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"))->text();
+            dialog->reject();
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    entry(m_window.get(), QStringLiteral("当前连接配置"))->trigger();
+    QCOMPARE(shownPage, page);
+    QCOMPARE(shownName, name);
 }
 
 void TestMainWindowPrompts::editRequestFromTreeUpdatesThatSession()

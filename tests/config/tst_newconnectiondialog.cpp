@@ -80,44 +80,57 @@ private slots:
         QCOMPARE(fieldIcons, 4);
     }
 
-    void confirmSavesUniqueSessions_data()
+    void confirmSavesEachConnectionOnce_data()
     {
         QTest::addColumn<QString>("group");
         QTest::newRow("top level") << QString();
         QTest::newRow("group") << QStringLiteral("G");
     }
 
-    void confirmSavesUniqueSessions()
+    // A first attempt with a wrong password, the same connection again with the right one,
+    // then another port: one session per host, port and user, corrected in place.
+    void confirmSavesEachConnectionOnce()
     {
         QFETCH(QString, group);
         SessionTreeView tree;
         const QString folder = SessionStore::groupPath(group);
-        for (const QString &expected : {QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.5(1)")}) {
+        struct Attempt
+        {
+            QString port;
+            QString password;
+            QString session;
+        };
+        const QList<Attempt> attempts{{"22", "wrong", "10.0.0.5"}, {"22", "pw", "10.0.0.5"}, {"2222", "pw2", "10.0.0.5(1)"}};
+        for (const Attempt &attempt : attempts) {
             NewConnectionDialog dialog(nullptr, &tree);
             dialog.getGroupFromSessionManager(group);
             dialog.show();
             QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
             const DialogFields fields = fieldsOf(dialog);
             fields.host->setText(QStringLiteral("10.0.0.5"));
+            fields.port->setText(attempt.port);
             fields.user->setText(QStringLiteral("root"));
-            fields.password->setText(QStringLiteral("pw"));
+            fields.password->setText(attempt.password);
             fields.connect->click();
 
             QCOMPARE(requested.count(), 1);
             const auto info = requested.at(0).at(0).value<SessionInfo>();
-            QCOMPARE(info.name, QStringLiteral("10.0.0.5")); // the tab opens before the unique name
-            QCOMPARE(info.port, 22);
+            QCOMPARE(info.name, attempt.session); // the tab opens for the session as saved
+            QCOMPARE(info.port, attempt.port.toInt());
+            QCOMPARE(info.password, attempt.password);
             QCOMPARE(info.group, group);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QVERIFY(!dialog.isVisible());
 
-            const SessionInfo saved = ConfigManager::loadSession(folder + QLatin1Char('/') + expected + ".ini");
-            QCOMPARE(saved.name, expected);
+            const SessionInfo saved = ConfigManager::loadSession(folder + QLatin1Char('/') + attempt.session + ".ini");
+            QCOMPARE(saved.name, attempt.session);
             QCOMPARE(saved.host, QStringLiteral("10.0.0.5"));
-            QCOMPARE(saved.port, 22);
+            QCOMPARE(saved.port, attempt.port.toInt());
             QCOMPARE(saved.username, QStringLiteral("root"));
-            QCOMPARE(saved.password, QStringLiteral("pw"));
+            QCOMPARE(saved.password, attempt.password);
         }
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files),
+                 (QStringList{"10.0.0.5(1).ini", "10.0.0.5.ini"}));
     }
 
     void loginChoice_data()
