@@ -423,8 +423,8 @@ void TerminalView::keyPressEvent(QKeyEvent *event)
 QVariant TerminalView::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     if (query == Qt::ImCursorRectangle && m_terminal) {
-        const QPair<int, int> cursor = m_terminal->getCursor();
-        return QRect(viewport()->pos() + QPoint(cursor.first * m_cellWidth, cursor.second * m_cellHeight),
+        const int row = m_terminal->cursorRow() - m_terminal->viewportTop();
+        return QRect(viewport()->pos() + QPoint(m_terminal->cursorCol() * m_cellWidth, row * m_cellHeight),
                      QSize(m_cellWidth, m_cellHeight));
     }
     return QAbstractScrollArea::inputMethodQuery(query);
