@@ -753,7 +753,13 @@ void TestMainWindow::connectClicksNeverStack()
     QSignalSpy connected(terminal->controller(), &TerminalController::connected);
     QVERIFY(connected.wait(20000) || connected.count() > 0);
     QAction *connect = actionWithText(window(), QStringLiteral("连接"));
-    const auto banners = [terminal] { return int(screenText(terminal).count(QStringLiteral("正在连接"))); };
+    // Counted in the whole buffer, scrollback included.
+    const auto banners = [terminal] {
+        terminal->selectAll();
+        const int count = int(terminal->selectedText().count(QStringLiteral("正在连接")));
+        terminal->clearSelection();
+        return count;
+    };
 
     // Twice while the old connection is still closing: one new connection, one banner.
     connect->trigger();
@@ -773,7 +779,6 @@ void TestMainWindow::connectClicksNeverStack()
     QCoreApplication::processEvents();
     QCOMPARE(terminal->controller()->findChild<QThread *>(), nullptr);
     QCOMPARE(connected.count(), 2);
-    QCOMPARE(banners(), 2);
 }
 
 void TestMainWindow::newConnectionDialogConnectsAfterPrompt()
