@@ -189,7 +189,10 @@ void SshWorker::doResize(int columns, int rows)
         return;
     // A request that would block must be repeated (libssh2 keeps its half-sent state), so it
     // stays recorded for the next pass unless a newer size replaced it meanwhile.
-    if (m_session->resizePty(columns, rows) == LIBSSH2_ERROR_EAGAIN) {
+    const int rc = m_session->resizePty(columns, rows);
+    // The request may have taken incoming packets into libssh2, which poll() no longer reports.
+    m_drainPending = true;
+    if (rc == LIBSSH2_ERROR_EAGAIN) {
         QMutexLocker locker(&m_mutex);
         if (!m_resizePending) {
             m_wantedColumns = columns;
@@ -410,6 +413,9 @@ void SshWorker::runLoop()
     QElapsedTimer heard; // since the server last sent anything (output, keepalive answers, its own keepalives)
     heard.start();
     QElapsedTimer asked; // since a keepalive went out unanswered; invalid when none waits
+    // Opening the shell may have read the first output (the prompt) into libssh2 already: without
+    // this first read it would wait for the next packet on the socket, a keepalive answer away.
+    m_drainPending = true;
     while (m_running && m_session && (m_session->isReady() || m_session->isClosing()) && m_loopState == Running
            && handleSelect(fd) && !m_socketError) {
         applyRecordedRequests();
@@ -453,6 +459,7 @@ void SshWorker::runLoop()
             if (!asked.isValid() && heard.hasExpired(intervalMs)) {
                 int nextSeconds = 0;
                 libssh2_keepalive_send(m_session->rawSession(), &nextSeconds);
+                m_drainPending = true;
                 asked.start();
             } else if (asked.isValid() && asked.hasExpired(answerMs)) {
                 qCWarning(sshLog()) << "[KEEPALIVE] no answer from the server for" << heard.elapsed()
