@@ -1,5 +1,6 @@
 #include "ConfigManager.h"
 #include "SessionStore.h"
+#include "SessionFiles.h"
 #include "TestMain.h"
 
 #include <QDirIterator>
@@ -9,36 +10,7 @@
 namespace {
 
 using Error = SessionStore::Error;
-
-QString root()
-{
-    return SessionStore::sessionsRoot();
-}
-
-void writeSession(const QString &relativePath, const QString &name, const QString &host = QStringLiteral("h"))
-{
-    const QString path = root() + QLatin1Char('/') + relativePath;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("session"));
-    if (!name.isNull())
-        settings.setValue(QStringLiteral("name"), name);
-    settings.setValue(QStringLiteral("host"), host);
-}
-
-void writeFile(const QString &relativePath, const QByteArray &content)
-{
-    QFile file(root() + QLatin1Char('/') + relativePath);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &relativePath)
-{
-    QFile file(root() + QLatin1Char('/') + relativePath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using namespace SessionFiles;
 
 QStringList filesBelow(const QString &folder)
 {

@@ -1,6 +1,7 @@
 #include "ConfigManager.h"
 #include "ModalHelper.h"
 #include "SessionTreeView.h"
+#include "SessionFiles.h"
 #include "TestMain.h"
 #include "NewConnectionDialog.h"
 
@@ -14,35 +15,7 @@
 
 namespace {
 
-QString root()
-{
-    return ConfigManager::sessionsFolder();
-}
-
-void writeSession(const QString &relativePath, const QString &name, const QString &host = QStringLiteral("h"))
-{
-    const QString path = root() + QLatin1Char('/') + relativePath;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("session"));
-    if (!name.isNull())
-        settings.setValue(QStringLiteral("name"), name);
-    settings.setValue(QStringLiteral("host"), host);
-}
-
-void writeFile(const QString &relativePath, const QByteArray &content)
-{
-    QFile file(root() + QLatin1Char('/') + relativePath);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &relativePath)
-{
-    QFile file(root() + QLatin1Char('/') + relativePath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using namespace SessionFiles;
 
 QStringList texts(const QList<QTreeWidgetItem *> &items)
 {
