@@ -6,9 +6,11 @@
 
 #include <QFontDatabase>
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -165,31 +167,73 @@ TerminalView::Look TerminalView::lookOf(const TermCell &cell, bool selected, boo
     return look;
 }
 
-const QFont &TerminalView::fontFor(const Look &look) const
-{
-    return m_styledFonts[(look.bold ? 1 : 0) + (look.italic ? 2 : 0)];
-}
-
 void TerminalView::computeCellMetrics()
 {
     m_metrics = QFontMetrics(m_font);
     m_cellWidth = m_metrics.horizontalAdvance(QLatin1Char('M'));
     m_cellHeight = m_metrics.height();
     m_ascent = m_metrics.ascent();
-
-    QString ascii;
-    for (char16_t c = 0x20; c < 0x7F; ++c)
-        ascii += QChar(c);
-    m_asciiRunsAligned = true;
     for (int style = 0; style < 4; ++style) {
         QFont font = m_font;
         font.setBold(style & 1);
         font.setItalic(style & 2);
         m_styledFonts[style] = font;
-        const QFontMetricsF metrics(font);
-        if (!qFuzzyCompare(metrics.horizontalAdvance(ascii), qreal(ascii.size() * m_cellWidth)))
-            m_asciiRunsAligned = false;
     }
+    clearGlyphs();
+}
+
+void TerminalView::clearGlyphs()
+{
+    for (auto &table : m_glyphTable)
+        std::fill(std::begin(table), std::end(table), Glyph());
+    m_glyphs.clear();
+    m_glyphFonts.clear();
+    m_batches.clear();
+}
+
+const TerminalView::Glyph &TerminalView::glyphFor(int style, uint codePoint)
+{
+    if (codePoint < kTableSize) {
+        Glyph &glyph = m_glyphTable[style][codePoint];
+        if (glyph.font == Glyph::Unknown)
+            glyph = shape(style, codePoint);
+        return glyph;
+    }
+    const quint32 key = (quint32(style) << 21) | codePoint;
+    auto it = m_glyphs.find(key);
+    if (it == m_glyphs.end())
+        it = m_glyphs.insert(key, shape(style, codePoint));
+    return it.value();
+}
+
+TerminalView::Glyph TerminalView::shape(int style, uint codePoint)
+{
+    Glyph glyph;
+    glyph.font = Glyph::AsText;
+    const char32_t character = codePoint;
+    // The text layout picks the font as drawText would, a fallback font for what the terminal
+    // font lacks.
+    QTextLayout layout(QString::fromUcs4(&character, 1), m_styledFonts[style], viewport());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return glyph;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1)
+        return glyph;
+    const QGlyphRun &run = runs.first();
+    qsizetype font = m_glyphFonts.indexOf(run.rawFont());
+    if (font < 0) {
+        font = m_glyphFonts.size();
+        m_glyphFonts.append(run.rawFont());
+        m_batches.resize(m_glyphFonts.size());
+    }
+    glyph.font = int(font);
+    glyph.index = run.glyphIndexes().first();
+    glyph.x = run.positions().first().x();
+    glyph.advance = QFontMetricsF(m_styledFonts[style], viewport()).horizontalAdvance(layout.text());
+    return glyph;
 }
 
 void TerminalView::updateAndEmitPtySize()
@@ -206,10 +250,6 @@ void TerminalView::notifySshReady()
 {
     updateAndEmitPtySize();
 }
-
-void TerminalView::onJsReady() {}
-
-void TerminalView::setBridge(QObject *) {}
 
 void TerminalView::resizeEvent(QResizeEvent *event)
 {
@@ -278,16 +318,21 @@ void TerminalView::paintEvent(QPaintEvent *event)
     QPainter p(viewport());
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const QRect area = event->rect();
-    const int first = qMax(0, area.top() / m_cellHeight);
-    const int last = area.bottom() / m_cellHeight;
+    // Only the rows the update asked for; the rectangles of a region run top to bottom.
+    const QRegion &region = event->region();
     // One engine query per paint: which buffer line the first row shows, for the selection.
     const int viewportTop = m_terminal->getViewportY();
-    for (int row = first; row <= last && row < m_paintedRows.size(); ++row)
-        paintRow(p, row, m_paintedRows.at(row), viewportTop);
+    int painted = -1;
+    for (const QRect &rect : region) {
+        const int first = qMax(painted + 1, rect.top() / m_cellHeight);
+        const int last = qMin(rect.bottom() / m_cellHeight, int(m_paintedRows.size()) - 1);
+        for (int row = first; row <= last; ++row)
+            paintRow(p, row, m_paintedRows.at(row), viewportTop);
+        painted = qMax(painted, last);
+    }
 
     const int cursorRow = m_terminal->cursorRow() - viewportTop;
-    if (cursorRow >= first && cursorRow <= last)
+    if (region.intersects(QRect(0, cursorRow * m_cellHeight, viewport()->width(), m_cellHeight)))
         drawCursor(p, cursorRow);
 
     const int bottom = int(m_paintedRows.size()) * m_cellHeight;
@@ -341,47 +386,54 @@ void TerminalView::paintRow(QPainter &p, int row, const TermRow &cells, int view
 void TerminalView::paintRun(QPainter &p, const TermRow &cells, int from, int to, int y, const Look &look)
 {
     p.fillRect(from * m_cellWidth, y, (to - from) * m_cellWidth, m_cellHeight, look.bg);
-    if (!look.invisible) {
-        p.setFont(fontFor(look));
-        p.setPen(look.fg);
-        const int baseline = y + m_ascent;
-        QString ascii;
-        int asciiStart = from;
-        const auto flushAscii = [&] {
-            if (!ascii.isEmpty())
-                p.drawText(QPoint(asciiStart * m_cellWidth, baseline), ascii);
-            ascii.clear();
-        };
-        for (int col = from; col < to; ++col) {
-            const TermCell &cell = cells.at(col);
-            const uint cp = cell.codePoint();
-            if (m_asciiRunsAligned && !cell.isCluster() && cp > 0x20 && cp < 0x7F) {
-                if (ascii.isEmpty())
-                    asciiStart = col;
-                ascii += QChar(char16_t(cp));
-                continue;
-            }
-            if (m_asciiRunsAligned && cp == 0x20 && !ascii.isEmpty()) {
-                ascii += QLatin1Char(' ');
-                continue;
-            }
-            flushAscii();
-            if (cell.isContinuation() || !cell.hasCharacter() || cp == 0x20)
-                continue;
-            // Anything else (wide, combined, symbols from fallback fonts) gets its own cell box.
-            const QRect box(col * m_cellWidth, y, (cell.isWide() ? 2 : 1) * m_cellWidth, m_cellHeight);
-            p.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBaseline, cells.text(col));
-        }
-        flushAscii();
-    }
+    p.setPen(look.fg);
+    if (!look.invisible)
+        drawCharacters(p, cells, from, to, y, styleOf(look));
     if (look.underline || look.strikethrough) {
-        p.setPen(look.fg);
         const int left = from * m_cellWidth;
         const int right = to * m_cellWidth - 1;
         if (look.underline)
             p.drawLine(left, y + m_cellHeight - 2, right, y + m_cellHeight - 2);
         if (look.strikethrough)
             p.drawLine(left, y + m_cellHeight / 2, right, y + m_cellHeight / 2);
+    }
+}
+
+void TerminalView::drawCharacters(QPainter &p, const TermRow &cells, int from, int to, int y, int style)
+{
+    // Every glyph sits at its own cell whatever the font's advance, so nothing drifts along
+    // the row; a glyph narrower or wider than its cells is centred in them.
+    const qreal baseline = y + m_ascent;
+    for (int col = from; col < to; ++col) {
+        const TermCell &cell = cells.at(col);
+        const uint cp = cell.codePoint();
+        if (cell.isContinuation() || !cell.hasCharacter() || (cp == 0x20 && !cell.isCluster()))
+            continue;
+        const int width = (cell.isWide() ? 2 : 1) * m_cellWidth;
+        const Glyph *glyph = cell.isCluster() ? nullptr : &glyphFor(style, cp);
+        if (!glyph || glyph->font < 0) {
+            // Letters with combining marks and the like: shaped as text, placed the same way.
+            const QString text = cells.text(col);
+            const QFont &font = m_styledFonts[style];
+            p.setFont(font);
+            const qreal advance = QFontMetricsF(font, viewport()).horizontalAdvance(text);
+            p.drawText(QPointF(col * m_cellWidth + qRound((width - advance) / 2), baseline), text);
+            continue;
+        }
+        GlyphBatch &batch = m_batches[glyph->font];
+        batch.indexes.push_back(glyph->index);
+        batch.positions.emplace_back(col * m_cellWidth + glyph->x + qRound((width - glyph->advance) / 2), baseline);
+    }
+    for (size_t font = 0; font < m_batches.size(); ++font) {
+        GlyphBatch &batch = m_batches[font];
+        if (batch.indexes.empty())
+            continue;
+        QGlyphRun run;
+        run.setRawFont(m_glyphFonts.at(qsizetype(font)));
+        run.setRawData(batch.indexes.data(), batch.positions.data(), int(batch.indexes.size()));
+        p.drawGlyphRun(QPointF(), run);
+        batch.indexes.clear();
+        batch.positions.clear();
     }
 }
 
@@ -398,18 +450,12 @@ void TerminalView::drawCursor(QPainter &p, int row)
     // A block in the cursor colour, with the cell's character in the cell's own background.
     const TermCell &cell = cells.at(col);
     const Look look = lookOf(cell, false, false);
-    const QRect box(col * m_cellWidth, row * m_cellHeight, (cell.isWide() ? 2 : 1) * m_cellWidth, m_cellHeight);
-    p.fillRect(box, m_palette->cursor);
-    if (cell.hasCharacter() && !look.invisible) {
-        p.setFont(fontFor(look));
+    const int y = row * m_cellHeight;
+    p.fillRect(col * m_cellWidth, y, (cell.isWide() ? 2 : 1) * m_cellWidth, m_cellHeight, m_palette->cursor);
+    if (!look.invisible) {
         p.setPen(look.bg == m_palette->cursor ? m_palette->background : look.bg);
-        p.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBaseline, cells.text(col));
+        drawCharacters(p, cells, col, col + 1, y, styleOf(look));
     }
-}
-
-void TerminalView::updateCursor()
-{
-    viewport()->update();
 }
 
 // Keys, input-method text, mouse, wheel and context menu all belong to the terminal widget.

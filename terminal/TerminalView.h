@@ -5,8 +5,12 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPointer>
+#include <QRawFont>
 #include <QSet>
+
+#include <vector>
 
 class TerminalWidget;
 
@@ -57,8 +61,6 @@ signals:
 
 public slots:
     void notifySshReady();
-    void onJsReady();
-    void setBridge(QObject *b);
     void updateRows(const QSet<int> &rows);
 
 protected:
@@ -73,9 +75,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-
-private slots:
-    void updateCursor();
 
 private:
     // How one cell is painted; cells that look alike are painted as one run.
@@ -100,8 +99,25 @@ private:
     void forwardMouse(QMouseEvent *event);
     void paintRow(QPainter &p, int row, const TermRow &cells, int viewportTop);
     void paintRun(QPainter &p, const TermRow &cells, int from, int to, int y, const Look &look);
+    // The characters of cells from .. to - 1 in the painter's pen, each at its own cell.
+    void drawCharacters(QPainter &p, const TermRow &cells, int from, int to, int y, int style);
     void drawCursor(QPainter &p, int row);
-    const QFont &fontFor(const Look &look) const;
+    static int styleOf(const Look &look) { return (look.bold ? 1 : 0) + (look.italic ? 2 : 0); }
+
+    // How one character of one style is drawn: a glyph of one of m_glyphFonts (the terminal
+    // font or the fallback font the text layout picked) with its advance, which centres it in
+    // its cells. Anything that does not shape to a single glyph (font AsText) is drawn as text.
+    struct Glyph
+    {
+        enum : int { Unknown = -2, AsText = -1 };
+        int font = Unknown;
+        quint32 index = 0;
+        qreal x = 0;
+        qreal advance = 0;
+    };
+    const Glyph &glyphFor(int style, uint codePoint);
+    Glyph shape(int style, uint codePoint);
+    void clearGlyphs();
 
     QPointer<TerminalWidget> m_terminal;
     int m_cellWidth = 10;
@@ -112,9 +128,18 @@ private:
     QFont m_font;
     QFont m_styledFonts[4]; // plain, bold, italic, bold italic
     QFontMetrics m_metrics;
-    // Whether a string of printable ASCII advances exactly one cell per character in every
-    // style, so that a run of it is drawn with one call.
-    bool m_asciiRunsAligned = false;
+    // Shaped once per style and character: Latin-1 in a table, the rest by (style, code point).
+    static constexpr uint kTableSize = 256;
+    Glyph m_glyphTable[4][kTableSize];
+    QHash<quint32, Glyph> m_glyphs;
+    QList<QRawFont> m_glyphFonts;
+    // Glyphs of the run being drawn, one batch per font, so a run is one call per font.
+    struct GlyphBatch
+    {
+        std::vector<quint32> indexes;
+        std::vector<QPointF> positions;
+    };
+    std::vector<GlyphBatch> m_batches;
     const Palette *m_palette = nullptr;
     TermLines m_paintedRows;
 };

@@ -185,6 +185,23 @@ void benchGridAndPaint()
                     colour ? "colour    " : "monochrome", percentile(applyMs, 0.5), percentile(applyMs, 0.95),
                     percentile(paintMs, 0.5), percentile(paintMs, 0.95), w.screenCols(), w.screenRows());
     }
+
+    // A small change: one row of the colour screen, repainted as the dirty row it is.
+    const QList<QJsonObject> frames = makeFrames(true);
+    QList<double> rowMs;
+    QElapsedTimer clock;
+    for (int i = 0; i < 200; ++i) {
+        const int row = i % rows;
+        QJsonObject frame = frames.at(i % frames.size());
+        frame.insert(QStringLiteral("lines"), QJsonArray{frame.value(QStringLiteral("lines")).toArray().at(row)});
+        w.onJsFlush(frame);
+        QMetaObject::invokeMethod(&w, "doRepaint");
+        clock.start();
+        view->viewport()->repaint(0, row * view->cellHeight(), view->viewport()->width(), view->cellHeight());
+        rowMs << clock.nsecsElapsed() / 1e6;
+    }
+    std::printf("grid 200x60 colour    : paint one changed row median %.3f ms p95 %.3f ms\n", percentile(rowMs, 0.5),
+                percentile(rowMs, 0.95));
     std::fflush(stdout);
 }
 

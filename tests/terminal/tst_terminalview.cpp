@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include <QFontDatabase>
+#include <QPainter>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -12,7 +13,8 @@ class TestTerminalView : public QObject
     Q_OBJECT
 
     // Lines as runs: fg, bg and text per run (the Han characters of the texts are wide).
-    static QJsonObject flush(const TerminalWidget &w, const QList<QPair<int, QJsonArray>> &lines)
+    static QJsonObject flush(const TerminalWidget &w, const QList<QPair<int, QJsonArray>> &lines, int cursorX = 0,
+                             int cursorY = 0)
     {
         QJsonArray array;
         for (const auto &line : lines)
@@ -20,7 +22,7 @@ class TestTerminalView : public QObject
         return QJsonObject{{"type", "flush"},         {"state", 5},
                            {"viewportY", 0},          {"rows", w.screenRows()},
                            {"cols", w.screenCols()},  {"totalLines", w.screenRows()},
-                           {"cursorX", 0},            {"cursorY", 0},
+                           {"cursorX", cursorX},      {"cursorY", cursorY},
                            {"cursorShown", true},     {"lines", array}};
     }
 
@@ -33,6 +35,57 @@ class TestTerminalView : public QObject
                 if (image.pixelColor(x, y) != background)
                     return true;
         return false;
+    }
+
+    // What one row should look like, painted cell by cell: each run's background, then each
+    // character alone at its cell, centred in its cells to whole pixels, on the cell baseline.
+    struct Run
+    {
+        int from;
+        int to;
+        QColor fg;
+        QColor bg;
+        QFont font;
+        bool underline;
+        bool strikethrough;
+        bool invisible;
+    };
+    static QImage referenceRow(const TerminalView &view, const TermRow &cells, const QList<Run> &runs)
+    {
+        const int cw = view.cellWidth();
+        const int ch = view.cellHeight();
+        QImage image(int(cells.size()) * cw, ch, QImage::Format_RGB32);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        const int baseline = QFontMetrics(view.terminalFont()).ascent();
+        for (const Run &run : runs) {
+            p.fillRect(run.from * cw, 0, (run.to - run.from) * cw, ch, run.bg);
+            p.setPen(run.fg);
+            p.setFont(run.font);
+            for (int col = run.from; col < run.to && !run.invisible; ++col) {
+                const QString text = cells.text(col);
+                if (text.isEmpty())
+                    continue;
+                const int width = (cells.at(col).isWide() ? 2 : 1) * cw;
+                const qreal advance = QFontMetricsF(run.font).horizontalAdvance(text);
+                p.drawText(QPointF(col * cw + qRound((width - advance) / 2), baseline), text);
+            }
+            if (run.underline)
+                p.drawLine(run.from * cw, ch - 2, run.to * cw - 1, ch - 2);
+            if (run.strikethrough)
+                p.drawLine(run.from * cw, ch / 2, run.to * cw - 1, ch / 2);
+        }
+        return image;
+    }
+
+    // The first column whose pixels differ, or -1.
+    static int firstDifferentColumn(const QImage &painted, const QImage &reference, int row, int cw, int ch)
+    {
+        for (int x = 0; x < reference.width(); ++x)
+            for (int y = 0; y < ch; ++y)
+                if (painted.pixel(x, row * ch + y) != reference.pixel(x, y))
+                    return x / cw;
+        return -1;
     }
 
     std::unique_ptr<TerminalWidget> m_w;
@@ -195,6 +248,152 @@ private slots:
         image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(image.pixelColor(5 * cw + cw / 2, 3 * ch + ch / 2), light.selectionBackground);
         QCOMPARE(image.pixelColor(9 * cw + cw / 2, 3 * ch + ch / 2), light.background);
+    }
+
+    // A run of styled text painted at once looks exactly like the same text painted cell by
+    // cell: no drift along the row when the font's advance is not a whole number of pixels,
+    // each style in its own face, a wide character, a letter with a combining mark, characters
+    // the terminal font lacks and an emoji at their cells.
+    void runsMatchCellByCellReference_data()
+    {
+        QTest::addColumn<int>("fontSize"); // 0: the configured size
+        QTest::addColumn<double>("fg");
+        QTest::addColumn<double>("bg");
+        QTest::addColumn<int>("fgRole"); // expected colours, as palette roles below
+        QTest::addColumn<int>("bgRole");
+        const double red = TermCell::colour(TermCell::Palette16, 1);
+        const double orange = TermCell::colour(TermCell::Palette256, 208);
+        const double green = TermCell::colour(TermCell::Rgb, 0x0AC81E);
+        const double bold = TermCell::BoldFlag;
+        const double italic = TermCell::ItalicFlag;
+        const double dim = TermCell::DimFlag;
+        // Roles: 0 foreground, 1 background, 2 red, 3 bright red, 4 orange, 5 green,
+        // 6 red dimmed on the background.
+        QTest::newRow("plain") << 0 << 0.0 << 0.0 << 0 << 1;
+        QTest::newRow("plain, 13 pt") << 13 << 0.0 << 0.0 << 0 << 1;
+        QTest::newRow("bold red, 13 pt") << 13 << bold + red << 0.0 << 3 << 1;
+        QTest::newRow("italic on orange, 13 pt") << 13 << 0.0 << italic + orange << 0 << 4;
+        QTest::newRow("bold italic green on orange, 17 pt") << 17 << bold + green << italic + orange << 5 << 4;
+        QTest::newRow("dim red, 7 pt") << 7 << red << dim << 6 << 1;
+        QTest::newRow("inverse green") << 0 << TermCell::InverseFlag + green << 0.0 << 1 << 5;
+        QTest::newRow("underlined and struck through, 13 pt")
+            << 13 << TermCell::UnderlineFlag + TermCell::StrikethroughFlag + red << 0.0 << 2 << 1;
+        QTest::newRow("invisible on orange") << 0 << TermCell::InvisibleFlag + red << orange << 2 << 4;
+    }
+
+    void runsMatchCellByCellReference()
+    {
+        QFETCH(int, fontSize);
+        QFETCH(double, fg);
+        QFETCH(double, bg);
+        QFETCH(int, fgRole);
+        QFETCH(int, bgRole);
+        TerminalView *view = m_w->view();
+        if (fontSize > 0) {
+            m_w->setFontSize(fontSize);
+            QTRY_COMPARE(m_w->screenCols(), view->columns());
+            QTRY_COMPARE(m_w->totalLines(), m_w->screenRows());
+        }
+        const TerminalView::Palette &light = TerminalView::palette(QStringLiteral("light"));
+        const QColor roles[] = {light.foreground, light.background,   light.ansi[1],
+                                light.ansi[9],    QColor(255, 135, 0), QColor(0x0A, 0xC8, 0x1E),
+                                QColor((light.ansi[1].red() + light.background.red()) / 2,
+                                       (light.ansi[1].green() + light.background.green()) / 2,
+                                       (light.ansi[1].blue() + light.background.blue()) / 2)};
+        const quint32 fgWord = quint32(fg);
+        const quint32 bgWord = quint32(bg);
+
+        const QChar wide(ScreenGrid::kContinuationMarker);
+        QString text = QStringLiteral("ls -l {a}[0] ") + QString::fromUtf8("\u4e2d") + wide
+                       + QString::fromUtf8("\u6587") + wide + QStringLiteral(" x")
+                       + QChar(ScreenGrid::kClusterOpen) + QString::fromUtf8("e\u0301") + QChar(ScreenGrid::kClusterClose)
+                       + QString::fromUtf8(" \u2192 \u00e9\u00df \u2603 ") + QString::fromUtf8("\U0001F600") + wide
+                       + QStringLiteral(" ");
+        // The cluster's four units are one cell, the emoji's surrogate pair one cell.
+        int cells = int(text.size()) - 4;
+        const QString filler = QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ~|_$%&*; ");
+        for (int i = 0; cells < m_w->screenCols() - 3; ++i, ++cells)
+            text += filler.at(i % filler.size());
+
+        QSignalSpy dirty(m_w.get(), &TerminalWidget::rowsDirty);
+        m_w->onJsFlush(flush(*m_w, {{2, {fg, bg, text}}}));
+        QVERIFY(dirty.wait(2000));
+        const TermRow &row = m_w->viewportCache().at(2);
+        QCOMPARE(row.text(19), QString::fromUtf8("e\u0301"));
+        QCOMPARE(row.text(28), QString::fromUtf8("\U0001F600"));
+        QCOMPARE(row.text(cells), QString());
+        QCOMPARE(row.text(cells - 1), QString(filler.at((cells - 32) % filler.size())));
+
+        QFont font = view->terminalFont();
+        font.setBold(fgWord & TermCell::BoldFlag);
+        font.setItalic(bgWord & TermCell::ItalicFlag);
+        const QList<Run> runs = {
+            {0, cells, roles[fgRole], roles[bgRole], font, bool(fgWord & TermCell::UnderlineFlag),
+             bool(fgWord & TermCell::StrikethroughFlag), bool(fgWord & TermCell::InvisibleFlag)},
+            {cells, row.size(), light.foreground, light.background, view->terminalFont(), false, false, false}};
+        const QImage reference = referenceRow(*view, row, runs);
+        const QImage painted = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(firstDifferentColumn(painted, reference, 2, view->cellWidth(), view->cellHeight()), -1);
+    }
+
+    // The cursor block shows the character under it in the cell's background colour, at the
+    // same place as without the cursor; a wide character gets a block over both cells.
+    void cursorShowsItsCharacter_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("width");
+        QTest::newRow("letter") << 2 << 1;
+        QTest::newRow("wide character") << 5 << 2;
+    }
+
+    void cursorShowsItsCharacter()
+    {
+        QFETCH(int, col);
+        QFETCH(int, width);
+        TerminalView *view = m_w->view();
+        const TerminalView::Palette &light = TerminalView::palette(QStringLiteral("light"));
+        const double blue = TermCell::colour(TermCell::Palette16, 4);
+        const double red = TermCell::colour(TermCell::Palette16, 1);
+        const QString text = QStringLiteral("ranch") + QString::fromUtf8("\u4e2d") + QChar(ScreenGrid::kContinuationMarker);
+        QSignalSpy dirty(m_w.get(), &TerminalWidget::rowsDirty);
+        m_w->onJsFlush(flush(*m_w, {{1, {blue, red, text}}}, col, 1));
+        QVERIFY(dirty.wait(2000));
+        QCOMPARE(m_w->cursorCol(), col);
+        QTRY_VERIFY(m_w->isBlinkOn());
+        const QImage painted = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const TermRow &row = m_w->viewportCache().at(1);
+        const QFont &font = view->terminalFont();
+        const QImage reference =
+            referenceRow(*view, row,
+                         {{0, col, light.ansi[4], light.ansi[1], font, false, false, false},
+                          {col, col + width, light.ansi[1], light.cursor, font, false, false, false},
+                          {col + width, 7, light.ansi[4], light.ansi[1], font, false, false, false},
+                          {7, row.size(), light.foreground, light.background, font, false, false, false}});
+        QCOMPARE(firstDifferentColumn(painted, reference, 1, view->cellWidth(), view->cellHeight()), -1);
+    }
+
+    // A change of a few rows repaints those rows, not the rows between them.
+    void repaintsOnlyChangedRows()
+    {
+        TerminalView *view = m_w->view();
+        const int ch = view->cellHeight();
+        struct Watch : QObject
+        {
+            QRegion painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } watch;
+        view->viewport()->installEventFilter(&watch);
+        m_w->onJsFlush(flush(*m_w, {{3, {0, 0, "three"}}, {9, {0, 0, "nine"}}}));
+        QTRY_VERIFY(watch.painted.intersects(QRect(0, 9 * ch, 1, ch)));
+        QVERIFY(watch.painted.intersects(QRect(0, 3 * ch, 1, ch)));
+        for (const int untouched : {4, 6, 8, 10, 15})
+            QVERIFY2(!watch.painted.intersects(QRect(0, untouched * ch, view->viewport()->width(), ch)),
+                     qPrintable(QStringLiteral("row %1 repainted").arg(untouched)));
     }
 
     // Cells of known colours sampled from the painted view, in both themes.
