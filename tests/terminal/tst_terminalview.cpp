@@ -1,8 +1,10 @@
+#include "TerminalSearchBar.h"
 #include "TerminalView.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
 
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPainter>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -256,6 +258,7 @@ private slots:
     // the terminal font lacks and an emoji at their cells.
     void runsMatchCellByCellReference_data()
     {
+        QTest::addColumn<QString>("theme");
         QTest::addColumn<int>("fontSize"); // 0: the configured size
         QTest::addColumn<double>("fg");
         QTest::addColumn<double>("bg");
@@ -269,37 +272,42 @@ private slots:
         const double dim = TermCell::DimFlag;
         // Roles: 0 foreground, 1 background, 2 red, 3 bright red, 4 orange, 5 green,
         // 6 red dimmed on the background.
-        QTest::newRow("plain") << 0 << 0.0 << 0.0 << 0 << 1;
-        QTest::newRow("plain, 13 pt") << 13 << 0.0 << 0.0 << 0 << 1;
-        QTest::newRow("bold red, 13 pt") << 13 << bold + red << 0.0 << 3 << 1;
-        QTest::newRow("italic on orange, 13 pt") << 13 << 0.0 << italic + orange << 0 << 4;
-        QTest::newRow("bold italic green on orange, 17 pt") << 17 << bold + green << italic + orange << 5 << 4;
-        QTest::newRow("dim red, 7 pt") << 7 << red << dim << 6 << 1;
-        QTest::newRow("inverse green") << 0 << TermCell::InverseFlag + green << 0.0 << 1 << 5;
+        QTest::newRow("plain") << "light" << 0 << 0.0 << 0.0 << 0 << 1;
+        QTest::newRow("plain, 13 pt") << "light" << 13 << 0.0 << 0.0 << 0 << 1;
+        QTest::newRow("bold red, 13 pt") << "light" << 13 << bold + red << 0.0 << 3 << 1;
+        QTest::newRow("bold red, 13 pt, dark") << "dark" << 13 << bold + red << 0.0 << 3 << 1;
+        QTest::newRow("italic on orange, 13 pt") << "light" << 13 << 0.0 << italic + orange << 0 << 4;
+        QTest::newRow("bold italic green on orange, 17 pt")
+            << "light" << 17 << bold + green << italic + orange << 5 << 4;
+        QTest::newRow("dim red, 7 pt") << "light" << 7 << red << dim << 6 << 1;
+        QTest::newRow("dim red, dark") << "dark" << 0 << red << dim << 6 << 1;
+        QTest::newRow("inverse green") << "light" << 0 << TermCell::InverseFlag + green << 0.0 << 1 << 5;
         QTest::newRow("underlined and struck through, 13 pt")
-            << 13 << TermCell::UnderlineFlag + TermCell::StrikethroughFlag + red << 0.0 << 2 << 1;
-        QTest::newRow("invisible on orange") << 0 << TermCell::InvisibleFlag + red << orange << 2 << 4;
+            << "light" << 13 << TermCell::UnderlineFlag + TermCell::StrikethroughFlag + red << 0.0 << 2 << 1;
+        QTest::newRow("invisible on orange") << "light" << 0 << TermCell::InvisibleFlag + red << orange << 2 << 4;
     }
 
     void runsMatchCellByCellReference()
     {
+        QFETCH(QString, theme);
         QFETCH(int, fontSize);
         QFETCH(double, fg);
         QFETCH(double, bg);
         QFETCH(int, fgRole);
         QFETCH(int, bgRole);
         TerminalView *view = m_w->view();
+        view->setTheme(theme);
         if (fontSize > 0) {
             m_w->setFontSize(fontSize);
             QTRY_COMPARE(m_w->screenCols(), view->columns());
             QTRY_COMPARE(m_w->totalLines(), m_w->screenRows());
         }
-        const TerminalView::Palette &light = TerminalView::palette(QStringLiteral("light"));
-        const QColor roles[] = {light.foreground, light.background,   light.ansi[1],
-                                light.ansi[9],    QColor(255, 135, 0), QColor(0x0A, 0xC8, 0x1E),
-                                QColor((light.ansi[1].red() + light.background.red()) / 2,
-                                       (light.ansi[1].green() + light.background.green()) / 2,
-                                       (light.ansi[1].blue() + light.background.blue()) / 2)};
+        const TerminalView::Palette &colours = TerminalView::palette(theme);
+        const QColor roles[] = {colours.foreground, colours.background,  colours.ansi[1],
+                                colours.ansi[9],    QColor(255, 135, 0), QColor(0x0A, 0xC8, 0x1E),
+                                QColor((colours.ansi[1].red() + colours.background.red()) / 2,
+                                       (colours.ansi[1].green() + colours.background.green()) / 2,
+                                       (colours.ansi[1].blue() + colours.background.blue()) / 2)};
         const quint32 fgWord = quint32(fg);
         const quint32 bgWord = quint32(bg);
 
@@ -330,7 +338,7 @@ private slots:
         const QList<Run> runs = {
             {0, cells, roles[fgRole], roles[bgRole], font, bool(fgWord & TermCell::UnderlineFlag),
              bool(fgWord & TermCell::StrikethroughFlag), bool(fgWord & TermCell::InvisibleFlag)},
-            {cells, row.size(), light.foreground, light.background, view->terminalFont(), false, false, false}};
+            {cells, row.size(), colours.foreground, colours.background, view->terminalFont(), false, false, false}};
         const QImage reference = referenceRow(*view, row, runs);
         const QImage painted = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(firstDifferentColumn(painted, reference, 2, view->cellWidth(), view->cellHeight()), -1);
@@ -370,6 +378,57 @@ private slots:
                           {col + width, 7, light.ansi[4], light.ansi[1], font, false, false, false},
                           {7, row.size(), light.foreground, light.background, font, false, false, false}});
         QCOMPARE(firstDifferentColumn(painted, reference, 1, view->cellWidth(), view->cellHeight()), -1);
+    }
+
+    // Search matches, the current match and a link under the mouse with Control held, painted
+    // as their runs: matches in black on the match colour, the current one selected, the link
+    // underlined over its cells only.
+    void paintsMatchesAndLinks()
+    {
+        TerminalView *view = m_w->view();
+        const int cw = view->cellWidth();
+        const int ch = view->cellHeight();
+        const TerminalView::Palette &light = TerminalView::palette(QStringLiteral("light"));
+        m_w->onRemoteSshOutput(QStringLiteral("find me, \x1b[31mfind\x1b[0m it\r\nsee https://example.org/x now\r\n"));
+        const auto rowOf = [this](const QString &start) {
+            const TermLines rows = m_w->viewportCache();
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows.at(r).toString().startsWith(start))
+                    return r;
+            return -1;
+        };
+        QTRY_VERIFY(rowOf(QStringLiteral("see https")) >= 0);
+        const int findRow = rowOf(QStringLiteral("find me"));
+        const int linkRow = rowOf(QStringLiteral("see https"));
+
+        QTest::keyClick(m_w.get(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(m_w->searchBar() && m_w->searchBar()->isVisible());
+        m_w->searchBar()->findChild<QLineEdit *>(QStringLiteral("searchEdit"))->insert(QStringLiteral("find"));
+        QCOMPARE(m_w->searchMatches().size(), 2);
+        const QPointF onLink(10 * cw + cw / 2, linkRow * ch + ch / 2);
+        QMouseEvent move(QEvent::MouseMove, onLink, m_w->mapToGlobal(onLink), Qt::NoButton, Qt::NoButton,
+                         Qt::ControlModifier);
+        QCoreApplication::sendEvent(m_w.get(), &move);
+        QCOMPARE(m_w->hoveredLink(), QStringLiteral("https://example.org/x"));
+
+        const QImage painted = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QFont &font = view->terminalFont();
+        const QColor fg = light.foreground;
+        const QColor bg = light.background;
+        const TermLines rows = m_w->viewportCache();
+        const int end = rows.at(findRow).size();
+        // The newest match (the red one) is the current one, so it is selected.
+        QImage reference = referenceRow(*view, rows.at(findRow),
+                                        {{0, 4, Qt::black, TerminalView::kMatchBackground, font, false, false, false},
+                                         {4, 9, fg, bg, font, false, false, false},
+                                         {9, 13, light.selectionText, light.selectionBackground, font, false, false, false},
+                                         {13, end, fg, bg, font, false, false, false}});
+        QCOMPARE(firstDifferentColumn(painted, reference, findRow, cw, ch), -1);
+        reference = referenceRow(*view, rows.at(linkRow),
+                                 {{0, 4, fg, bg, font, false, false, false},
+                                  {4, 25, fg, bg, font, true, false, false},
+                                  {25, end, fg, bg, font, false, false, false}});
+        QCOMPARE(firstDifferentColumn(painted, reference, linkRow, cw, ch), -1);
     }
 
     // A change of a few rows repaints those rows, not the rows between them.
