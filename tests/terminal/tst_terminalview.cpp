@@ -446,6 +446,9 @@ private slots:
                 return false;
             }
         } watch;
+        // Whatever is still due from the start is painted first.
+        QMetaObject::invokeMethod(m_w.get(), "doRepaint");
+        view->viewport()->repaint();
         view->viewport()->installEventFilter(&watch);
         m_w->onJsFlush(flush(*m_w, {{3, {0, 0, "three"}}, {9, {0, 0, "nine"}}}));
         QTRY_VERIFY(watch.painted.intersects(QRect(0, 9 * ch, 1, ch)));
