@@ -10,7 +10,7 @@ SUDO=""
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  libssh2-1-dev libssl-dev openssl zlib1g-dev
+  libssl-dev openssl zlib1g-dev
   openssh-server openssh-client python3 python3-paramiko python3-cryptography
   xvfb xauth imagemagick librsvg2-bin fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
   tmux vim
@@ -38,3 +38,4 @@ if [ ! -f node_modules/@xterm/headless/lib-headless/xterm-headless.js ] \
 fi
 
 scripts/fetch-quickjs.sh
+scripts/fetch-libssh2.sh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Libssh2.h"
 #include "RemoteFileInfo.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <atomic>
 #include <functional>
 
-#include <libssh2.h>
 #include <libssh2_sftp.h>
 
 // Synchronous SFTP operations on one authenticated libssh2 session. The session stays with its

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Libssh2.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <libssh2.h>
 
 // The user's ~/.ssh/known_hosts, shared with OpenSSH and read through libssh2's known-host
 // functions: plain and hashed names, "[host]:port" off port 22, every key type. Lines of the

@@ -193,7 +193,7 @@ struct KbdintCallback
         QStringList texts;
         QList<bool> echo;
         for (int i = 0; i < count; ++i) {
-            texts.append(QString::fromUtf8(prompts[i].text, int(prompts[i].length)));
+            texts.append(QString::fromUtf8(reinterpret_cast<const char *>(prompts[i].text), qsizetype(prompts[i].length)));
             echo.append(prompts[i].echo != 0);
         }
         QStringList answers;

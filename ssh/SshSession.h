@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Libssh2.h"
 #include "SshConfig.h"
 #include "TerminalSession.h"
 
@@ -7,8 +8,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
-
-#include <libssh2.h>
 
 #include <atomic>
 #include <functional>
