@@ -74,6 +74,20 @@ KnownHosts::Status statusOf(const QString &host, int port)
     return status;
 }
 
+// The lines as `ssh-keygen -H` hashes their host names; empty on failure.
+QByteArray hashedByOpenSsh(const QByteArray &lines)
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/velmo-hash-") + QString::number(QCoreApplication::applicationPid());
+    writeFile(path, lines);
+    QProcess hash;
+    hash.start(QStringLiteral("ssh-keygen"), {QStringLiteral("-H"), QStringLiteral("-f"), path});
+    const bool ok = hash.waitForFinished(10000) && hash.exitStatus() == QProcess::NormalExit && hash.exitCode() == 0;
+    const QByteArray hashed = fileContents(path);
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".old"));
+    return ok ? hashed : QByteArray();
+}
+
 // What `ssh-keyscan` writes for the server, hashed by `ssh-keygen -H` if asked.
 QByteArray keyscan(const SshServer &server, bool hashed)
 {
@@ -83,17 +97,7 @@ QByteArray keyscan(const SshServer &server, bool hashed)
     if (!scan.waitForFinished(20000) || scan.exitCode() != 0)
         return {};
     const QByteArray line = scan.readAllStandardOutput();
-    if (!hashed)
-        return line;
-    const QString path = QDir::tempPath() + QStringLiteral("/velmo-keyscan-") + QString::number(server.port());
-    writeFile(path, line);
-    QProcess hash;
-    hash.start(QStringLiteral("ssh-keygen"), {QStringLiteral("-H"), QStringLiteral("-f"), path});
-    hash.waitForFinished(10000);
-    const QByteArray hashedLine = fileContents(path);
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral(".old"));
-    return hashedLine;
+    return hashed ? hashedByOpenSsh(line) : line;
 }
 
 // A real ssh-agent holding the key, announced through SSH_AUTH_SOCK until it is unset.
@@ -258,11 +262,8 @@ class TestSshSession : public QObject
 private slots:
     void initTestCase()
     {
-#if LIBSSH2_VERSION_NUM < 0x010b00
-        // libssh2 before 1.11 signs RSA logins with SHA-1 only, which OpenSSH refuses since 8.8;
-        // from 1.11 on the server keeps OpenSSH's default and the RSA rows prove SHA-2 signatures.
-        m_keyServer.setExtraConfig({QStringLiteral("PubkeyAcceptedAlgorithms +ssh-rsa")});
-#endif
+        // RSA logins must sign with SHA-2, whatever the server version's default.
+        m_keyServer.setExtraConfig({QStringLiteral("PubkeyAcceptedAlgorithms -ssh-rsa,ssh-rsa-cert-v01@openssh.com")});
     }
 
     void init()
@@ -277,7 +278,9 @@ private slots:
         using Key = SshServer::ClientKey;
         QTest::addColumn<Auth>("server");
         QTest::addColumn<int>("method");
-        QTest::addColumn<int>("key"); // SshServer::ClientKey, -1 for none, -2 for a key the server does not know
+        // SshServer::ClientKey: the key file, the default key of its type or the one the agent holds;
+        // -1 for none, -2 for a key the server does not know
+        QTest::addColumn<int>("key");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("passphrase");
         QTest::addColumn<QStringList>("answers"); // typed into the prompts, in order; none left: cancel
@@ -296,6 +299,8 @@ private slots:
                                        << QStringList() << false << QString() << QStringList();
         QTest::newRow("rsa key") << Auth::PublicKeyOnly << keyFile << int(Key::Rsa) << QString() << QString()
                                  << QStringList() << false << QString() << QStringList();
+        QTest::newRow("rsa PEM key") << Auth::PublicKeyOnly << keyFile << int(Key::RsaPem) << QString() << QString()
+                                     << QStringList() << false << QString() << QStringList();
         QTest::newRow("encrypted key, saved passphrase")
             << Auth::PublicKeyOnly << keyFile << int(Key::Ed25519Encrypted) << QString() << pass << QStringList()
             << false << QString() << QStringList();
@@ -311,10 +316,16 @@ private slots:
             << QStringList{QStringLiteral("passphrase"), QStringLiteral("passphrase retry")};
         QTest::newRow("key rejected") << Auth::PublicKeyOnly << keyFile << -2 << QString() << QString() << QStringList()
                                       << false << QStringLiteral("密钥被拒绝") << QStringList();
-        QTest::newRow("agent") << Auth::PublicKeyOnly << automatic << -1 << QString() << QString() << QStringList()
-                               << true << QString() << QStringList();
+        QTest::newRow("agent, rsa key") << Auth::PublicKeyOnly << automatic << int(Key::Rsa) << QString() << QString()
+                                        << QStringList() << true << QString() << QStringList();
+        QTest::newRow("agent, rsa PEM key") << Auth::PublicKeyOnly << automatic << int(Key::RsaPem) << QString()
+                                            << QString() << QStringList() << true << QString() << QStringList();
+        QTest::newRow("agent, ed25519 key") << Auth::PublicKeyOnly << automatic << int(Key::Ed25519) << QString()
+                                            << QString() << QStringList() << true << QString() << QStringList();
         QTest::newRow("automatic, default key") << Auth::PublicKeyOnly << automatic << int(Key::Ed25519) << QString()
                                                 << QString() << QStringList() << false << QString() << QStringList();
+        QTest::newRow("automatic, default rsa key") << Auth::PublicKeyOnly << automatic << int(Key::Rsa) << QString()
+                                                    << QString() << QStringList() << false << QString() << QStringList();
         QTest::newRow("automatic, no agent, no key")
             << Auth::PublicKeyOnly << automatic << -1 << pw << QString() << QStringList() << false
             << QStringLiteral("agent (没有代理)") << QStringList();
@@ -364,17 +375,19 @@ private slots:
         config.password = password;
         config.passphrase = passphrase;
         config.interactive = true;
-        if (key == -2)
-            config.keyFile = peer.hostKeyPath(); // a key, but not one the account trusts
-        else if (key >= 0 && config.auth == SshAuthMethod::KeyFile)
-            config.keyFile = peer.clientKeyPath(SshServer::ClientKey(key));
-        else if (key >= 0)
-            QVERIFY(QFile::copy(peer.clientKeyPath(SshServer::ClientKey(key)),
-                                QDir::homePath() + QStringLiteral("/.ssh/id_ed25519")));
+        config.keyFile.clear();
+        const QString keyPath = key >= 0 ? peer.clientKeyPath(SshServer::ClientKey(key)) : QString();
         std::unique_ptr<QProcess> agentProcess;
-        if (agent) {
-            agentProcess = startAgent(peer.clientKeyPath(SshServer::ClientKey::Rsa));
+        if (key == -2) {
+            config.keyFile = peer.hostKeyPath(); // a key, but not one the account trusts
+        } else if (agent) {
+            agentProcess = startAgent(keyPath);
             QVERIFY(agentProcess);
+        } else if (key >= 0 && config.auth == SshAuthMethod::KeyFile) {
+            config.keyFile = keyPath;
+        } else if (key >= 0) {
+            // id_ed25519, id_ecdsa or id_rsa: one of the default keys
+            QVERIFY(QFile::copy(keyPath, QDir::homePath() + QStringLiteral("/.ssh/") + QFileInfo(keyPath).fileName()));
         }
 
         SshSession session(config);
@@ -683,27 +696,95 @@ private slots:
         QCOMPARE(askedAgain.count(), 0);
     }
 
+    void openSshAcceptsSavedEntry_data()
+    {
+        QTest::addColumn<QString>("savedAs"); // the host text the program saved the key under; empty: nothing saved
+        QTest::addColumn<QString>("sshTo");
+        QTest::addColumn<bool>("accepted");
+        const QString address = SshServer::host();
+        const QString name = QStringLiteral("localhost");
+        QTest::newRow("saved, reached by the same address") << address << address << true;
+        QTest::newRow("saved under a name, reached by it") << name << name << true;
+        QTest::newRow("saved under a name, reached by address") << name << address << false;
+        QTest::newRow("nothing saved") << QString() << address << false;
+    }
+
+    // OpenSSH's own client, checking strictly, takes the hashed [host]:port entry the program saved.
+    void openSshAcceptsSavedEntry()
+    {
+        QFETCH(QString, savedAs);
+        QFETCH(QString, sshTo);
+        QFETCH(bool, accepted);
+        VELMO_START_SSH_SERVER(m_keyServer);
+        writeFile(knownHostsFile(), QByteArray());
+        if (!savedAs.isEmpty()) {
+            SshConfig config = configFor(m_keyServer, savedAs);
+            config.auth = SshAuthMethod::KeyFile;
+            config.keyFile = m_keyServer.clientKeyPath();
+            SshSession session(config);
+            QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
+            answerWith(session, Answer::Save);
+            QVERIFY(session.open(false));
+            QCOMPARE(asked.count(), 1);
+        }
+        const QByteArray saved = fileContents(knownHostsFile());
+        QCOMPARE(saved.count('\n'), savedAs.isEmpty() ? 0 : 1);
+        if (!savedAs.isEmpty())
+            QVERIFY2(saved.startsWith("|1|") && !saved.contains(savedAs.toUtf8()), saved.constData());
+
+        QProcess ssh;
+        ssh.setProcessChannelMode(QProcess::MergedChannels);
+        ssh.start(QStringLiteral("ssh"),
+                  {QStringLiteral("-F"), QStringLiteral("/dev/null"), QStringLiteral("-o"),
+                   QStringLiteral("StrictHostKeyChecking=yes"), QStringLiteral("-o"), QStringLiteral("BatchMode=yes"),
+                   QStringLiteral("-o"), QStringLiteral("UserKnownHostsFile=") + knownHostsFile(), QStringLiteral("-o"),
+                   QStringLiteral("GlobalKnownHostsFile=/dev/null"), QStringLiteral("-o"),
+                   QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-o"), QStringLiteral("IdentityAgent=none"),
+                   QStringLiteral("-i"), m_keyServer.clientKeyPath(), QStringLiteral("-p"),
+                   QString::number(m_keyServer.port()), QStringLiteral("-l"), SshServer::user(), sshTo,
+                   QStringLiteral("echo logged-in")});
+        QVERIFY(ssh.waitForFinished(60000));
+        const QByteArray output = ssh.readAll();
+        if (accepted) {
+            QVERIFY2(ssh.exitCode() == 0 && output.contains("logged-in"), output.constData());
+        } else {
+            QCOMPARE(ssh.exitCode(), 255);
+            QVERIFY2(output.contains("Host key verification failed"), output.constData());
+        }
+        // Checking strictly, ssh leaves the file as it was.
+        QCOMPARE(fileContents(knownHostsFile()), saved);
+    }
+
     void entriesForPortAndName_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("port");
         QTest::addColumn<KnownHosts::Status>("status");
+        QTest::addColumn<bool>("hashed"); // names hashed by ssh-keygen -H
         const QString key = QString::fromLatin1(testKeyLine());
         const QString other = QStringLiteral("ssh-ed25519 ") + QString::fromLatin1(otherPublicKey());
         const QString ecdsa = QStringLiteral("ecdsa-sha2-nistp256 AAAAE2VjZHNhLXNoYTItbmlzdHAyNTYAAAAIbmlzdHAyNTYAAABBBEmKSENjQEezOmxkZMy7opKgwFB9nkt5YRrYMjNuG5N87uRgg6CLrbo5wAdT/y6v0mKV0U2w0WZ2YB/++Tpockg=");
-        QTest::newRow("port 22 plain") << QStringLiteral("web01 ") + key << 22 << KnownHosts::Status::Trusted;
-        QTest::newRow("port 22 in a host list") << QStringLiteral("a,web01,10.0.0.1 ") + key << 22 << KnownHosts::Status::Trusted;
-        QTest::newRow("other port bracketed") << QStringLiteral("[web01]:2222 ") + key << 2222 << KnownHosts::Status::Trusted;
-        QTest::newRow("port-less entry, other port") << QStringLiteral("web01 ") + key << 2222 << KnownHosts::Status::Unknown;
-        QTest::newRow("port-less other key, other port") << QStringLiteral("web01 ") + other << 2222 << KnownHosts::Status::Unknown;
-        QTest::newRow("bracketed entry, port 22") << QStringLiteral("[web01]:2222 ") + key << 22 << KnownHosts::Status::Unknown;
-        QTest::newRow("changed key") << QStringLiteral("web01 ") + other << 22 << KnownHosts::Status::Changed;
-        QTest::newRow("changed key, other port") << QStringLiteral("[web01]:2222 ") + other << 2222 << KnownHosts::Status::Changed;
-        QTest::newRow("changed, then the key") << QStringLiteral("web01 ") + other + QStringLiteral("\nweb01 ") + key << 22 << KnownHosts::Status::Trusted;
-        QTest::newRow("other key type only") << QStringLiteral("web01 ") + ecdsa << 22 << KnownHosts::Status::Unknown;
-        QTest::newRow("other host") << QStringLiteral("web02 ") + key << 22 << KnownHosts::Status::Unknown;
+        QTest::newRow("port 22 plain") << QStringLiteral("web01 ") + key << 22 << KnownHosts::Status::Trusted << false;
+        QTest::newRow("port 22 in a host list") << QStringLiteral("a,web01,10.0.0.1 ") + key << 22 << KnownHosts::Status::Trusted << false;
+        QTest::newRow("other port bracketed") << QStringLiteral("[web01]:2222 ") + key << 2222 << KnownHosts::Status::Trusted << false;
+        QTest::newRow("port-less entry, other port") << QStringLiteral("web01 ") + key << 2222 << KnownHosts::Status::Unknown << false;
+        QTest::newRow("port-less other key, other port") << QStringLiteral("web01 ") + other << 2222 << KnownHosts::Status::Unknown << false;
+        QTest::newRow("bracketed entry, port 22") << QStringLiteral("[web01]:2222 ") + key << 22 << KnownHosts::Status::Unknown << false;
+        QTest::newRow("changed key") << QStringLiteral("web01 ") + other << 22 << KnownHosts::Status::Changed << false;
+        QTest::newRow("changed key, other port") << QStringLiteral("[web01]:2222 ") + other << 2222 << KnownHosts::Status::Changed << false;
+        QTest::newRow("changed, then the key") << QStringLiteral("web01 ") + other + QStringLiteral("\nweb01 ") + key << 22 << KnownHosts::Status::Trusted << false;
+        QTest::newRow("other key type only") << QStringLiteral("web01 ") + ecdsa << 22 << KnownHosts::Status::Unknown << false;
+        QTest::newRow("other host") << QStringLiteral("web02 ") + key << 22 << KnownHosts::Status::Unknown << false;
         QTest::newRow("after unreadable lines") << QStringLiteral("@cert-authority *.example ") + other
-                + QStringLiteral("\ngarbage\n\n# note\nweb01 ") + key << 22 << KnownHosts::Status::Trusted;
+                + QStringLiteral("\ngarbage\n\n# note\nweb01 ") + key << 22 << KnownHosts::Status::Trusted << false;
+        QTest::newRow("hashed, port 22") << QStringLiteral("web01 ") + key << 22 << KnownHosts::Status::Trusted << true;
+        QTest::newRow("hashed host list, port 22") << QStringLiteral("a,web01,10.0.0.1 ") + key << 22 << KnownHosts::Status::Trusted << true;
+        QTest::newRow("hashed, other port") << QStringLiteral("[web01]:2222 ") + key << 2222 << KnownHosts::Status::Trusted << true;
+        QTest::newRow("hashed port-less entry, other port") << QStringLiteral("web01 ") + key << 2222 << KnownHosts::Status::Unknown << true;
+        QTest::newRow("hashed bracketed entry, port 22") << QStringLiteral("[web01]:2222 ") + key << 22 << KnownHosts::Status::Unknown << true;
+        QTest::newRow("hashed, changed key") << QStringLiteral("web01 ") + other << 22 << KnownHosts::Status::Changed << true;
+        QTest::newRow("hashed, changed key, other port") << QStringLiteral("[web01]:2222 ") + other << 2222 << KnownHosts::Status::Changed << true;
+        QTest::newRow("hashed, other host") << QStringLiteral("web02 ") + key << 22 << KnownHosts::Status::Unknown << true;
     }
 
     // The name and port rules, checked without a server.
@@ -712,7 +793,14 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, port);
         QFETCH(KnownHosts::Status, status);
-        writeFile(knownHostsFile(), line.toUtf8() + "\n");
+        QFETCH(bool, hashed);
+        QByteArray file = line.toUtf8() + "\n";
+        if (hashed) {
+            file = hashedByOpenSsh(file);
+            QVERIFY(file.startsWith("|1|"));
+            QVERIFY(!file.contains("web0"));
+        }
+        writeFile(knownHostsFile(), file);
         QCOMPARE(statusOf(QStringLiteral("web01"), port), status);
     }
 

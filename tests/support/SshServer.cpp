@@ -9,10 +9,18 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -40,6 +48,59 @@ bool runTool(const QString &program, const QStringList &args, const QByteArray &
         return false;
     }
     return true;
+}
+
+// sshd run by a user who is not root cannot give a new pseudo-terminal the group tty itself; it
+// needs /dev/pts to hand them out in that group already (gid=5, as desktop systems mount it).
+// Returns the tty group where this machine's terminals come in another group (containers), else -1.
+int ttyGroupMissingOnNewTerminals()
+{
+    const group *tty = ::getgrnam("tty");
+    if (::geteuid() == 0 || !tty)
+        return -1;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
+        return -1;
+    struct stat st {};
+    const char *name = ::grantpt(master) == 0 && ::unlockpt(master) == 0 ? ::ptsname(master) : nullptr;
+    const bool otherGroup = name && ::stat(name, &st) == 0 && st.st_gid != tty->gr_gid;
+    ::close(master);
+    return otherGroup ? int(tty->gr_gid) : -1;
+}
+
+// Writes text into a file of /proc; usable between fork and exec.
+bool writeProcFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+
+// Between fork and exec of sshd: a user and mount namespace of its own in which the user keeps
+// their uid, their group stands for tty, and a fresh /dev/pts instance hands out terminals in
+// that group. Nothing changes outside; the capabilities end with the exec of sshd.
+void enterPrivateTerminals(const QByteArray &uidMap, const QByteArray &gidMap, const QByteArray &ptsOptions)
+{
+    const auto fail = [](const char *step) {
+        const char *reason = std::strerror(errno);
+        for (const char *part : {"private terminals for sshd: ", step, ": ", reason, "\n"})
+            (void)!::write(STDERR_FILENO, part, std::strlen(part));
+        ::_exit(126);
+    };
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        fail("unshare");
+    if (!writeProcFile("/proc/self/uid_map", uidMap) || !writeProcFile("/proc/self/setgroups", "deny")
+        || !writeProcFile("/proc/self/gid_map", gidMap))
+        fail("id maps");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        fail("private mounts");
+    if (::mount("devpts", "/dev/pts", "devpts", 0, ptsOptions.constData()) != 0)
+        fail("mount /dev/pts");
+    if (::mount("/dev/pts/ptmx", "/dev/ptmx", nullptr, MS_BIND, nullptr) != 0)
+        fail("bind /dev/ptmx");
 }
 
 quint16 freeLoopbackPort()
@@ -84,7 +145,7 @@ QString SshServer::keyPassphrase()
 QString SshServer::clientKeyPath(ClientKey key) const
 {
     static const char *const names[] = {"id_ed25519", "id_ecdsa", "id_rsa", "id_ed25519_encrypted",
-                                        "id_rsa_pem_encrypted"};
+                                        "id_rsa_pem_encrypted", "id_rsa_pem"};
     return m_dir.filePath(QStringLiteral("client/") + QLatin1String(names[int(key)]));
 }
 
@@ -105,6 +166,10 @@ bool SshServer::generateClientKeys()
          {QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"), QStringLiteral("2048"), QStringLiteral("-m"),
           QStringLiteral("PEM")},
          true},
+        {ClientKey::RsaPem,
+         {QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"), QStringLiteral("2048"), QStringLiteral("-m"),
+          QStringLiteral("PEM")},
+         false},
     };
     if (!QDir().mkpath(m_dir.filePath(QStringLiteral("client")))) {
         m_error = QStringLiteral("cannot create the client key folder");
@@ -149,7 +214,7 @@ QString SshServer::password()
 
 QString SshServer::userHome()
 {
-    const passwd *pw = ::getpwnam(kUser);
+    const passwd *pw = ::getpwnam(QFile::encodeName(user()).constData());
     return pw ? QFile::decodeName(pw->pw_dir) : QString();
 }
 
@@ -322,8 +387,16 @@ bool SshServer::launch()
     QFile::remove(logPath);
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    // The server must not outlive a crashed test process.
-    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    const int ttyGroup = ttyGroupMissingOnNewTerminals();
+    const QByteArray uidMap = QByteArray::number(::geteuid()) + ' ' + QByteArray::number(::geteuid()) + " 1\n";
+    const QByteArray gidMap = QByteArray::number(ttyGroup) + ' ' + QByteArray::number(::getegid()) + " 1\n";
+    const QByteArray ptsOptions = "newinstance,ptmxmode=0666,mode=0620,gid=" + QByteArray::number(ttyGroup);
+    m_process->setChildProcessModifier([=] {
+        if (ttyGroup >= 0)
+            enterPrivateTerminals(uidMap, gidMap, ptsOptions);
+        // The server must not outlive a crashed test process (set last: new credentials clear it).
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     m_process->start(QString::fromLatin1(kSshd),
                      {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
                       m_dir.filePath(QStringLiteral("sshd_config")), QStringLiteral("-E"), logPath});
@@ -421,7 +494,7 @@ QString SshServer::log() const
 int SshServer::passwordAttempts() const
 {
     static const QRegularExpression attempt(
-        QStringLiteral("(Accepted|Failed) password for (invalid user )?%1 ").arg(QString::fromLatin1(kUser)));
+        QStringLiteral("(Accepted|Failed) password for (invalid user )?%1 ").arg(QRegularExpression::escape(user())));
     return int(log().count(attempt));
 }
 

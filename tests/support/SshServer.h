@@ -18,7 +18,9 @@ class QTcpSocket;
 // (as CI does), the one test account is user() with password(), created when missing. Run
 // by a developer who is not root, sshd runs as that developer, user() is the developer's
 // own name and logins work with the generated client keys only: passwordLogin() is false
-// and password or keyboard-interactive servers do not start (skipReason()). sshd is
+// and password or keyboard-interactive servers do not start (skipReason()). Where this
+// machine's /dev/pts gives new terminals the creator's group rather than tty (containers), such
+// an sshd could open no shell; it then runs in a user namespace with a /dev/pts of its own. sshd is
 // stopped by the destructor, by stop(), when the process exits, and also when the test
 // process dies (the server gets SIGTERM then).
 //
@@ -47,6 +49,7 @@ public:
         Rsa,              // OpenSSH format, signed with SHA-2
         Ed25519Encrypted, // OpenSSH format with keyPassphrase()
         RsaPemEncrypted,  // PEM with keyPassphrase()
+        RsaPem,           // PEM
     };
 
     explicit SshServer(Auth auth = Auth::Password);
