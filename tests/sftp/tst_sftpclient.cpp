@@ -70,13 +70,8 @@ void TestSftpClient::cleanup()
 
 std::unique_ptr<TestSftpClient::Connection> TestSftpClient::connect()
 {
-    SshConfig config;
-    config.host = SshServer::host();
-    config.port = m_server.port();
-    config.user = SshServer::user();
-    config.password = SshServer::password();
     auto connection = std::make_unique<Connection>();
-    connection->session = std::make_unique<SshSession>(config);
+    connection->session = std::make_unique<SshSession>(SftpTest::configFor(m_server));
     if (!connection->session->open(false))
         return nullptr;
     libssh2_session_set_blocking(connection->session->rawSession(), 1);

@@ -647,10 +647,15 @@ void TestSftpDialog::closedWhileAskingForHostKey()
 
 void TestSftpDialog::setUpFailureInStatusLog()
 {
+    // A wrong password, or without root a key the account does not trust.
     SshConfig wrong = config();
     wrong.password = QStringLiteral("wrong");
+    wrong.keyFile = m_server.hostKeyPath();
     openDialog(wrong);
-    QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：登录失败。服务器接受：password；已尝试：password (密码错误)")), 20000);
+    const QString why = SshServer::passwordLogin()
+        ? QStringLiteral("服务器接受：password；已尝试：password (密码错误)")
+        : QStringLiteral("服务器接受：publickey；已尝试：publickey %1 (密钥被拒绝)").arg(wrong.keyFile);
+    QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：登录失败。") + why), 20000);
     QCOMPARE(remoteTree()->model()->rowCount(), 0);
 }
 

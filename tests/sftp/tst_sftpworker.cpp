@@ -357,6 +357,7 @@ void TestSftpWorker::initFailures_data()
     QTest::newRow("refused connection") << 0 << "无法连接到 127.0.0.1:";
     QTest::newRow("wrong password") << 1 << "登录失败。服务器接受：password；已尝试：password (密码错误)";
     QTest::newRow("server without password login") << 2 << "登录失败。服务器接受：publickey；已尝试：无";
+    QTest::newRow("key rejected") << 3 << "登录失败。服务器接受：publickey；已尝试：publickey /";
 }
 
 void TestSftpWorker::initFailures()
@@ -369,18 +370,25 @@ void TestSftpWorker::initFailures()
     if (kind == 0) {
         c.port = refusedPort();
     } else if (kind == 1) {
+        if (!SshServer::passwordLogin())
+            QSKIP("password logins need the server run as root");
         c.password = QStringLiteral("not the password");
     } else {
         keyOnly = std::make_unique<SshServer>(SshServer::Auth::PublicKeyOnly);
         VELMO_START_SSH_SERVER(*keyOnly);
         c.port = keyOnly->port();
         QVERIFY(keyOnly->trustHostKey());
+        // Only a password at hand, or a key the account does not trust.
+        c.auth = kind == 2 ? SshAuthMethod::Password : SshAuthMethod::KeyFile;
+        c.keyFile = keyOnly->hostKeyPath();
     }
 
     WorkerHarness harness(c);
     harness.init();
     QTRY_VERIFY_WITH_TIMEOUT(!harness.initFailure.isEmpty(), 20000);
     QVERIFY2(harness.initFailure.startsWith(expected), qPrintable(harness.initFailure));
+    if (kind == 3)
+        QVERIFY2(harness.initFailure.endsWith(QStringLiteral("(密钥被拒绝)")), qPrintable(harness.initFailure));
     QVERIFY(!harness.ready);
 
     // Requests after a failed set-up still end with a final state.
