@@ -201,8 +201,12 @@ const TerminalView::Glyph &TerminalView::glyphFor(int style, uint codePoint)
     }
     const quint32 key = (quint32(style) << 21) | codePoint;
     auto it = m_glyphs.find(key);
-    if (it == m_glyphs.end())
+    if (it == m_glyphs.end()) {
+        // Output that cycles through all of Unicode must not grow the cache without end.
+        if (m_glyphs.size() >= kMaxGlyphs)
+            m_glyphs.clear();
         it = m_glyphs.insert(key, shape(style, codePoint));
+    }
     return it.value();
 }
 

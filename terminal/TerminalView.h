@@ -130,6 +130,7 @@ private:
     QFontMetrics m_metrics;
     // Shaped once per style and character: Latin-1 in a table, the rest by (style, code point).
     static constexpr uint kTableSize = 256;
+    static constexpr qsizetype kMaxGlyphs = 65536;
     Glyph m_glyphTable[4][kTableSize];
     QHash<quint32, Glyph> m_glyphs;
     QList<QRawFont> m_glyphFonts;

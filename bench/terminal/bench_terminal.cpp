@@ -127,8 +127,11 @@ void benchGridAndPaint()
     const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 -_/.:");
     auto *random = QRandomGenerator::global();
     // Monochrome frames: one run per row. Colour frames: runs of 3 to 12 cells in 16, 256 and
-    // 24-bit colours, some bold or on a coloured background.
-    const auto makeFrames = [&](bool colour) {
+    // 24-bit colours, some bold or on a coloured background. Wide frames: one run per row of
+    // random Han characters (20 992 of them, from a fallback font), two cells each.
+    enum Kind { Monochrome, Colour, Wide };
+    const auto makeFrames = [&](Kind kind) {
+        const bool colour = kind == Colour;
         QList<QJsonObject> frames;
         for (int f = 0; f < 20; ++f) {
             QJsonArray lines;
@@ -138,8 +141,14 @@ void benchGridAndPaint()
                 while (c < cols) {
                     const int length = colour ? qMin(cols - c, 3 + int(random->bounded(10))) : cols;
                     QString text;
-                    for (int i = 0; i < length; ++i)
-                        text += alphabet.at(random->bounded(int(alphabet.size())));
+                    for (int i = 0; i < length; i += kind == Wide ? 2 : 1) {
+                        if (kind == Wide) {
+                            text += QChar(char16_t(0x4E00 + random->bounded(0x5200)));
+                            text += QChar(ScreenGrid::kContinuationMarker);
+                        } else {
+                            text += alphabet.at(random->bounded(int(alphabet.size())));
+                        }
+                    }
                     quint32 fg = 0;
                     quint32 bg = 0;
                     if (colour) {
@@ -166,8 +175,8 @@ void benchGridAndPaint()
         return frames;
     };
 
-    for (const bool colour : {false, true}) {
-        const QList<QJsonObject> frames = makeFrames(colour);
+    for (const Kind kind : {Monochrome, Colour, Wide}) {
+        const QList<QJsonObject> frames = makeFrames(kind);
         QList<double> applyMs;
         QList<double> paintMs;
         QElapsedTimer clock;
@@ -181,13 +190,14 @@ void benchGridAndPaint()
             paintMs << clock.nsecsElapsed() / 1e6;
         }
         std::printf("grid 200x60 %s: apply full-screen flush median %.2f ms p95 %.2f ms; paint full screen median "
-                    "%.2f ms p95 %.2f ms (%d x %d cells painted)\n",
-                    colour ? "colour    " : "monochrome", percentile(applyMs, 0.5), percentile(applyMs, 0.95),
-                    percentile(paintMs, 0.5), percentile(paintMs, 0.95), w.screenCols(), w.screenRows());
+                    "%.2f ms p95 %.2f ms, first %.2f ms (%d x %d cells painted)\n",
+                    kind == Colour ? "colour    " : kind == Wide ? "wide Han  " : "monochrome",
+                    percentile(applyMs, 0.5), percentile(applyMs, 0.95), percentile(paintMs, 0.5),
+                    percentile(paintMs, 0.95), paintMs.first(), w.screenCols(), w.screenRows());
     }
 
     // A small change: one row of the colour screen, repainted as the dirty row it is.
-    const QList<QJsonObject> frames = makeFrames(true);
+    const QList<QJsonObject> frames = makeFrames(Colour);
     QList<double> rowMs;
     QElapsedTimer clock;
     for (int i = 0; i < 200; ++i) {
