@@ -173,6 +173,13 @@ void TerminalView::computeCellMetrics()
     m_cellWidth = m_metrics.horizontalAdvance(QLatin1Char('M'));
     m_cellHeight = m_metrics.height();
     m_ascent = m_metrics.ascent();
+    // Every resize comes here; the shaped glyphs stay unless the font or its size in pixels
+    // (another screen) changed.
+    const QRect cell(0, m_ascent, m_cellWidth, m_cellHeight);
+    if (m_font == m_shapedFont && cell == m_shapedCell)
+        return;
+    m_shapedFont = m_font;
+    m_shapedCell = cell;
     for (int style = 0; style < 4; ++style) {
         QFont font = m_font;
         font.setBold(style & 1);
@@ -248,6 +255,13 @@ void TerminalView::updateAndEmitPtySize()
     m_rows = viewport()->height() / m_cellHeight;
     qCInfo(uiLog) << "TerminalView size:" << m_cols << "x" << m_rows;
     emit ptyResizeRequested(m_cols, m_rows);
+}
+
+void TerminalView::setScrollBarWidth(int width)
+{
+    // The viewport shrinks, and its resize reports the new number of columns.
+    if (viewportMargins().right() != width)
+        setViewportMargins(0, 0, width, 0);
 }
 
 void TerminalView::notifySshReady()

@@ -24,6 +24,9 @@ public:
     TerminalView(TerminalWidget *terminal, QWidget *parent = nullptr);
 
     void updateAndEmitPtySize();
+    // Leaves `width` pixels at the right edge to the scroll bar lying over them, so that no
+    // column hides under it.
+    void setScrollBarWidth(int width);
     void setFontSize(int size);
     void setFontFamily(const QString &family);
     int cellWidth() const { return m_cellWidth; }
@@ -127,6 +130,9 @@ private:
     int m_rows = 24;
     QFont m_font;
     QFont m_styledFonts[4]; // plain, bold, italic, bold italic
+    // The font and cell (ascent, width, height) the glyph cache was shaped for.
+    QFont m_shapedFont;
+    QRect m_shapedCell;
     QFontMetrics m_metrics;
     // Shaped once per style and character: Latin-1 in a table, the rest by (style, code point).
     static constexpr uint kTableSize = 256;

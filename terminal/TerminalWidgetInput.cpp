@@ -680,6 +680,7 @@ void TerminalWidget::updateScrollBarGeometry()
     m_scrollBar->raise();
     if (!m_view)
         return;
+    m_view->setScrollBarWidth(barWidth);
     m_visibleRows = m_view->viewport()->height() / cellHeight();
     const QSignalBlocker block(m_scrollBar);
     m_scrollBar->setPageStep(m_visibleRows);

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -150,6 +151,30 @@ private slots:
         QCOMPARE(report.size(), 1);
         QVERIFY(view->cellWidth() > oldWidth);
         QCOMPARE(report.at(0).at(0).toInt(), view->viewport()->width() / view->cellWidth());
+    }
+
+    // The scroll bar lies over the terminal's right edge: the columns end before it, at any width.
+    void columnsEndBeforeTheScrollBar_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("as opened") << 0;
+        QTest::newRow("narrower") << 613;
+        QTest::newRow("wider") << 1017;
+    }
+
+    void columnsEndBeforeTheScrollBar()
+    {
+        QFETCH(int, width);
+        if (width > 0)
+            m_w->resize(width, m_w->height());
+        TerminalView *view = m_w->view();
+        const auto *bar = m_w->findChild<QScrollBar *>();
+        QVERIFY(bar && bar->isVisible());
+        QTRY_COMPARE(m_w->screenCols(), view->columns());
+        const int right = view->viewport()->mapTo(m_w.get(), QPoint(view->columns() * view->cellWidth(), 0)).x();
+        QVERIFY2(right <= bar->geometry().left(), qPrintable(QStringLiteral("%1 > %2").arg(right).arg(bar->x())));
+        // ... and no whole column more would fit.
+        QVERIFY(right + view->cellWidth() > bar->geometry().left());
     }
 
     // Another fixed-pitch family applies at once; the grid keeps its columns, and a wide
