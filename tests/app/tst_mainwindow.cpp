@@ -7,6 +7,7 @@
 #include "ModalHelper.h"
 #include "QuitProbe.h"
 #include "SshServer.h"
+#include "SshServerSession.h"
 #include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
@@ -195,11 +196,15 @@ bool TestMainWindow::startServer()
 SessionInfo TestMainWindow::serverSession() const
 {
     SessionInfo info;
+    if (m_server) {
+        info = sshServerSession(*m_server);
+    } else {
+        info.host = SshServer::host();
+        info.port = refusedPort();
+        info.username = SshServer::user();
+        info.password = SshServer::password();
+    }
     info.name = QStringLiteral("test-server");
-    info.host = SshServer::host();
-    info.port = m_server ? m_server->port() : refusedPort();
-    info.username = SshServer::user();
-    info.password = SshServer::password();
     return info;
 }
 
@@ -723,12 +728,16 @@ void TestMainWindow::connectReconnectsAndDisconnectEndsWithNotice()
     QSignalSpy connected(controller, &TerminalController::connected);
     QSignalSpy output(controller, &TerminalController::outputReady);
     QVERIFY(connected.wait(20000) || connected.count() > 0);
-    QCOMPARE(m_server->passwordAttempts(), 1);
+    QCOMPARE(m_server->logins(), 1);
+    if (SshServer::passwordLogin())
+        QCOMPARE(m_server->passwordAttempts(), 1);
 
     // Connect on the current terminal logs in again in the same terminal (no prompt: key saved).
     actionWithText(window(), QStringLiteral("连接"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 20000);
-    QCOMPARE(m_server->passwordAttempts(), 2);
+    QCOMPARE(m_server->logins(), 2);
+    if (SshServer::passwordLogin())
+        QCOMPARE(m_server->passwordAttempts(), 2);
     QCOMPARE(window()->activeTerminalCount(), 1);
 
     output.clear();
@@ -783,6 +792,8 @@ void TestMainWindow::connectClicksNeverStack()
 
 void TestMainWindow::newConnectionDialogConnectsAfterPrompt()
 {
+    if (!SshServer::passwordLogin())
+        QSKIP("the dialog logs in with a password, which needs the server run as root");
     m_server = std::make_unique<SshServer>();
     VELMO_START_SSH_SERVER(*m_server);
 

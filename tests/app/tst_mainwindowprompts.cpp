@@ -13,6 +13,7 @@
 #include "SessionTreeView.h"
 #include "SftpDialog.h"
 #include "SshServer.h"
+#include "SshServerSession.h"
 #include "SshWorker.h" // TerminalController.h needs it complete
 #include "TerminalController.h"
 #include "TerminalView.h"
@@ -208,12 +209,8 @@ TerminalWidget *TestMainWindowPrompts::openLiveTerminal()
     if (!m_server->start())
         return nullptr;
     QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"));
-    SessionInfo info;
+    SessionInfo info = sshServerSession(*m_server);
     info.name = QStringLiteral("live");
-    info.host = SshServer::host();
-    info.port = m_server->port();
-    info.username = SshServer::user();
-    info.password = SshServer::password();
     // Saved, so the transfer dialog's own connection trusts the host without asking again.
     ModalHelper::answerNextModal(QStringLiteral("信任并保存"));
     m_window->createNewTerminalTab(info);

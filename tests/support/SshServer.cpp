@@ -498,6 +498,13 @@ int SshServer::passwordAttempts() const
     return int(log().count(attempt));
 }
 
+int SshServer::logins() const
+{
+    static const QRegularExpression accepted(
+        QStringLiteral("Accepted [a-z-]+ for %1 ").arg(QRegularExpression::escape(user())));
+    return int(log().count(accepted));
+}
+
 SilentTcpServer::SilentTcpServer(QObject *parent)
     : QTcpServer(parent)
 {

@@ -107,6 +107,8 @@ public:
     QString log() const;
     // Lines in the log that record a password attempt (accepted or failed) for user().
     int passwordAttempts() const;
+    // Lines in the log that record an accepted login of user(), by any method.
+    int logins() const;
 
 private:
     bool prepareAccount();

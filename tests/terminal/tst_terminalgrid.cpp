@@ -1,6 +1,7 @@
 #include "JsBridge.h"
 #include "QuickJSWrapper.h"
 #include "SshServer.h"
+#include "SshServerSession.h"
 #include "TerminalController.h"
 #include "TerminalView.h"
 #include "TerminalWidget.h"
@@ -276,11 +277,7 @@ private slots:
         }
         TerminalWidget &w = *m_w;
         connect(&w, &TerminalWidget::hostKeyUnknown, &w, &TerminalWidget::hostKeyAcceptedOnce);
-        SessionInfo info;
-        info.host = SshServer::host();
-        info.port = m_server->port();
-        info.username = SshServer::user();
-        info.password = SshServer::password();
+        const SessionInfo info = sshServerSession(*m_server);
         QSignalSpy connected(w.controller(), &TerminalController::connected);
         w.startSession(info);
         QVERIFY(connected.wait(20000));

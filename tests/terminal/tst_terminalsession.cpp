@@ -1,5 +1,6 @@
 #include "ConfigManager.h"
 #include "SshServer.h"
+#include "SshServerSession.h"
 #include "SshWorker.h"
 #include "TerminalController.h"
 #include "TerminalView.h"
@@ -85,12 +86,8 @@ class TestTerminalSession : public QObject
 
     SessionInfo sessionFor(const SshServer &server) const
     {
-        SessionInfo info;
+        SessionInfo info = sshServerSession(server);
         info.name = QStringLiteral("loopback");
-        info.host = SshServer::host();
-        info.port = server.port();
-        info.username = SshServer::user();
-        info.password = SshServer::password();
         return info;
     }
 
