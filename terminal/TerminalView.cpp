@@ -6,10 +6,10 @@
 
 #include <QFontDatabase>
 #include <QCoreApplication>
-#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -194,7 +194,6 @@ void TerminalView::clearGlyphs()
     for (auto &table : m_glyphTable)
         std::fill(std::begin(table), std::end(table), Glyph());
     m_glyphs.clear();
-    m_glyphFonts.clear();
     m_batches.clear();
 }
 
@@ -234,13 +233,14 @@ TerminalView::Glyph TerminalView::shape(int style, uint codePoint)
     if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1)
         return glyph;
     const QGlyphRun &run = runs.first();
-    qsizetype font = m_glyphFonts.indexOf(run.rawFont());
-    if (font < 0) {
-        font = m_glyphFonts.size();
-        m_glyphFonts.append(run.rawFont());
-        m_batches.resize(m_glyphFonts.size());
+    const QRawFont font = run.rawFont();
+    const auto sameFont = [&font](const GlyphBatch &batch) { return batch.run.rawFont() == font; };
+    auto batch = std::find_if(m_batches.begin(), m_batches.end(), sameFont);
+    if (batch == m_batches.end()) {
+        m_batches.emplace_back().run.setRawFont(font);
+        batch = m_batches.end() - 1;
     }
-    glyph.font = int(font);
+    glyph.font = int(batch - m_batches.begin());
     glyph.index = run.glyphIndexes().first();
     glyph.x = run.positions().first().x();
     glyph.advance = QFontMetricsF(m_styledFonts[style], viewport()).horizontalAdvance(layout.text());
@@ -446,10 +446,8 @@ void TerminalView::drawCharacters(QPainter &p, const TermRow &cells, int from, i
         GlyphBatch &batch = m_batches[font];
         if (batch.indexes.empty())
             continue;
-        QGlyphRun run;
-        run.setRawFont(m_glyphFonts.at(qsizetype(font)));
-        run.setRawData(batch.indexes.data(), batch.positions.data(), int(batch.indexes.size()));
-        p.drawGlyphRun(QPointF(), run);
+        batch.run.setRawData(batch.indexes.data(), batch.positions.data(), int(batch.indexes.size()));
+        p.drawGlyphRun(QPointF(), batch.run);
         batch.indexes.clear();
         batch.positions.clear();
     }

@@ -5,9 +5,9 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPointer>
-#include <QRawFont>
 #include <QSet>
 
 #include <vector>
@@ -107,9 +107,9 @@ private:
     void drawCursor(QPainter &p, int row);
     static int styleOf(const Look &look) { return (look.bold ? 1 : 0) + (look.italic ? 2 : 0); }
 
-    // How one character of one style is drawn: a glyph of one of m_glyphFonts (the terminal
-    // font or the fallback font the text layout picked) with its advance, which centres it in
-    // its cells. Anything that does not shape to a single glyph (font AsText) is drawn as text.
+    // How one character of one style is drawn: a glyph in the font of m_batches[font] (the
+    // terminal font or the fallback font the text layout picked) with its advance, which
+    // centres it in its cells. What does not shape to a single glyph (AsText) is drawn as text.
     struct Glyph
     {
         enum : int { Unknown = -2, AsText = -1 };
@@ -139,10 +139,11 @@ private:
     static constexpr qsizetype kMaxGlyphs = 65536;
     Glyph m_glyphTable[4][kTableSize];
     QHash<quint32, Glyph> m_glyphs;
-    QList<QRawFont> m_glyphFonts;
-    // Glyphs of the run being drawn, one batch per font, so a run is one call per font.
+    // One batch per font (the terminal font and the fallback fonts used so far) gathers the
+    // glyphs of the run being drawn, so that a run is one call per font.
     struct GlyphBatch
     {
+        QGlyphRun run; // in the batch's font, pointing at the arrays below when drawn
         std::vector<quint32> indexes;
         std::vector<QPointF> positions;
     };
