@@ -116,6 +116,13 @@ QJsonObject ConfigManager::exportGlobalConfig() const
     global.insert(QStringLiteral("fontSize"), settings.value(QStringLiteral("fontSize"), 0).toInt());
     global.insert(QStringLiteral("language"), settings.value(QStringLiteral("language")).toString());
     global.insert(QStringLiteral("key"), QString::fromUtf8(settings.value(QStringLiteral("key")).toByteArray()));
+    settings.endGroup();
+    const GlobalConfig stored = readGlobalConfig();
+    global.insert(QStringLiteral("commandSendKey"), stored.commandSendKey);
+    global.insert(QStringLiteral("confirmClose"), stored.confirmClose);
+    global.insert(QStringLiteral("keepaliveInterval"), stored.keepaliveInterval);
+    global.insert(QStringLiteral("fontFamily"), stored.fontFamily);
+    global.insert(QStringLiteral("copyOnSelect"), stored.copyOnSelect);
     return global;
 }
 
@@ -145,11 +152,22 @@ void ConfigManager::importGlobalConfig(const QJsonObject &global)
         return;
 
     // An export of a file without these keys carries empty strings and 0: they mean missing.
-    const GlobalConfig defaults;
+    // Older backups lack the later settings, which then take their defaults, as do values of
+    // the wrong kind or out of range.
+    const GlobalConfig defaults = defaultGlobalConfig();
     const QString theme = nonEmptyString(global, "theme", defaults.theme);
     const int exported = global.value(QStringLiteral("fontSize")).toInt(defaults.fontSize);
     const int fontSize = exported > 0 ? exported : defaults.fontSize;
     const QString language = nonEmptyString(global, "language", defaults.language);
+    QString commandSendKey = global.value(QStringLiteral("commandSendKey")).toString();
+    if (commandSendKey != QLatin1String("enter") && commandSendKey != QLatin1String("ctrl_enter"))
+        commandSendKey = defaults.commandSendKey;
+    const bool confirmClose = global.value(QStringLiteral("confirmClose")).toBool(defaults.confirmClose);
+    int keepaliveInterval = global.value(QStringLiteral("keepaliveInterval")).toInt(-1);
+    if (keepaliveInterval < 0 || keepaliveInterval > 3600)
+        keepaliveInterval = defaults.keepaliveInterval;
+    const QString fontFamily = global.value(QStringLiteral("fontFamily")).toString(defaults.fontFamily);
+    const bool copyOnSelect = global.value(QStringLiteral("copyOnSelect")).toBool(defaults.copyOnSelect);
 
     PrivateFiles::prepareFile(globalConfigPath());
     QSettings settings(globalConfigPath(), QSettings::IniFormat);
@@ -157,6 +175,11 @@ void ConfigManager::importGlobalConfig(const QJsonObject &global)
     settings.setValue(QStringLiteral("theme"), theme);
     settings.setValue(QStringLiteral("fontSize"), fontSize);
     settings.setValue(QStringLiteral("language"), language);
+    settings.setValue(QStringLiteral("commandSendKey"), commandSendKey);
+    settings.setValue(QStringLiteral("confirmClose"), confirmClose);
+    settings.setValue(QStringLiteral("keepaliveInterval"), keepaliveInterval);
+    settings.setValue(QStringLiteral("fontFamily"), fontFamily);
+    settings.setValue(QStringLiteral("copyOnSelect"), copyOnSelect);
     // The installation's own key protects every secret already on disk; replacing it would
     // make them unreadable, so a backup's key only fills the place of a missing one. Stored
     // as bytes, the form the key manager writes.
@@ -169,6 +192,11 @@ void ConfigManager::importGlobalConfig(const QJsonObject &global)
     m_config.theme = theme;
     m_config.fontSize = fontSize;
     m_config.language = language;
+    m_config.commandSendKey = commandSendKey;
+    m_config.confirmClose = confirmClose;
+    m_config.keepaliveInterval = keepaliveInterval;
+    m_config.fontFamily = fontFamily;
+    m_config.copyOnSelect = copyOnSelect;
 }
 
 void ConfigManager::importDefaultSession(const QJsonObject &defaultSession)

@@ -100,24 +100,36 @@ QString ConfigManager::sessionFilePath(const SessionInfo &info)
     return groupFolder(info.group) + QLatin1Char('/') + safeFileName(info.name) + QStringLiteral(".ini");
 }
 
+GlobalConfig ConfigManager::defaultGlobalConfig()
+{
+    GlobalConfig defaults;
+    defaults.copyOnSelect = QGuiApplication::platformName() == QLatin1String("xcb");
+    return defaults;
+}
+
+GlobalConfig ConfigManager::readGlobalConfig()
+{
+    const GlobalConfig defaults = defaultGlobalConfig();
+    GlobalConfig config;
+    QSettings settings(globalConfigPath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("global"));
+    config.theme = settings.value(QStringLiteral("theme"), defaults.theme).toString();
+    config.fontSize = settings.value(QStringLiteral("fontSize"), defaults.fontSize).toInt();
+    config.language = settings.value(QStringLiteral("language"), defaults.language).toString();
+    config.commandSendKey = settings.value(QStringLiteral("commandSendKey"), defaults.commandSendKey).toString();
+    config.confirmClose = settings.value(QStringLiteral("confirmClose"), defaults.confirmClose).toBool();
+    config.fontFamily = settings.value(QStringLiteral("fontFamily"), defaults.fontFamily).toString();
+    config.copyOnSelect = settings.value(QStringLiteral("copyOnSelect"), defaults.copyOnSelect).toBool();
+    config.keepaliveInterval =
+        qBound(0, settings.value(QStringLiteral("keepaliveInterval"), defaults.keepaliveInterval).toInt(), 3600);
+    settings.endGroup();
+    return config;
+}
+
 void ConfigManager::loadGlobalConfig()
 {
     qCInfo(appLog) << "ConfigManager::load() is called";
-    const GlobalConfig defaults;
-    QSettings settings(globalConfigPath(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("global"));
-    m_config.theme = settings.value(QStringLiteral("theme"), defaults.theme).toString();
-    m_config.fontSize = settings.value(QStringLiteral("fontSize"), defaults.fontSize).toInt();
-    m_config.language = settings.value(QStringLiteral("language"), defaults.language).toString();
-    m_config.commandSendKey = settings.value(QStringLiteral("commandSendKey"), defaults.commandSendKey).toString();
-    m_config.confirmClose = settings.value(QStringLiteral("confirmClose"), defaults.confirmClose).toBool();
-    m_config.fontFamily = settings.value(QStringLiteral("fontFamily"), defaults.fontFamily).toString();
-    m_config.copyOnSelect = settings.value(QStringLiteral("copyOnSelect"),
-                                           QGuiApplication::platformName() == QLatin1String("xcb"))
-                                .toBool();
-    m_config.keepaliveInterval =
-        qBound(0, settings.value(QStringLiteral("keepaliveInterval"), defaults.keepaliveInterval).toInt(), 3600);
-    settings.endGroup();
+    m_config = readGlobalConfig();
 }
 
 void ConfigManager::saveGlobalConfig(const GlobalConfig &config)

@@ -19,6 +19,10 @@ public:
 
     const GlobalConfig &globalConfig() const;
     KeyManager &keyManager();
+    // The settings of a fresh installation; copying on select is on where X11 users expect it.
+    static GlobalConfig defaultGlobalConfig();
+    // The settings as GlobalConfig.ini holds them, defaults for what it lacks.
+    static GlobalConfig readGlobalConfig();
     void loadGlobalConfig();
     static void saveGlobalConfig(const GlobalConfig &config);
     void setCommandSendKey(const QString &key);

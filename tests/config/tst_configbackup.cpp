@@ -97,7 +97,37 @@ QJsonObject readJson(const QString &path)
     return QJsonDocument::fromJson(fileContent(path)).object();
 }
 
+QVariantMap fields(const GlobalConfig &config)
+{
+    return {{"theme", config.theme},
+            {"fontSize", config.fontSize},
+            {"language", config.language},
+            {"commandSendKey", config.commandSendKey},
+            {"confirmClose", config.confirmClose},
+            {"keepaliveInterval", config.keepaliveInterval},
+            {"fontFamily", config.fontFamily},
+            {"copyOnSelect", config.copyOnSelect}};
+}
+
+// Settings that differ from the given ones in every field.
+GlobalConfig changedFrom(const GlobalConfig &config)
+{
+    GlobalConfig other;
+    other.theme = config.theme == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark");
+    other.fontSize = config.fontSize + 3;
+    other.language = config.language == QLatin1String("it_IT") ? QStringLiteral("ko_KR") : QStringLiteral("it_IT");
+    other.commandSendKey =
+        config.commandSendKey == QLatin1String("enter") ? QStringLiteral("ctrl_enter") : QStringLiteral("enter");
+    other.confirmClose = !config.confirmClose;
+    other.keepaliveInterval = config.keepaliveInterval == 45 ? 90 : 45;
+    other.fontFamily = config.fontFamily + QStringLiteral(" Changed");
+    other.copyOnSelect = !config.copyOnSelect;
+    return other;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(GlobalConfig)
 
 class ConfigBackupTest : public QObject
 {
@@ -126,7 +156,8 @@ private slots:
         // The key is created once per process; the global keys around it are reset.
         ConfigManager::encryptIfNeeded(QStringLiteral("x"));
         QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
-        for (const char *key : {"theme", "fontSize", "language", "commandSendKey"})
+        for (const char *key : {"theme", "fontSize", "language", "commandSendKey", "confirmClose", "keepaliveInterval",
+                                "fontFamily", "copyOnSelect"})
             settings.remove(QStringLiteral("global/") + QLatin1String(key));
         settings.sync();
         ConfigManager::instance()->loadGlobalConfig();
@@ -450,6 +481,92 @@ private slots:
         QTEST(ConfigManager::instance()->globalConfig().theme, "theme");
         QTEST(ConfigManager::instance()->globalConfig().fontSize, "fontSize");
         QCOMPARE(storedKey(), key);
+    }
+
+    // Export, change every setting, import: the backup's settings are back on disk and live.
+    // Settings a backup lacks or holds in a wrong form take their defaults.
+    void globalSettingsSurviveABackup_data()
+    {
+        QTest::addColumn<GlobalConfig>("saved");
+        QTest::addColumn<QJsonObject>("edits"); // into the backup's "global"; null removes
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<GlobalConfig>("expected");
+
+        GlobalConfig custom;
+        custom.theme = QStringLiteral("dark");
+        custom.fontSize = 15;
+        custom.language = QStringLiteral("fr_FR");
+        custom.commandSendKey = QStringLiteral("ctrl_enter");
+        custom.confirmClose = false;
+        custom.keepaliveInterval = 0;
+        custom.fontFamily = QStringLiteral("DejaVu Sans Mono");
+        custom.copyOnSelect = true;
+        GlobalConfig limits = ConfigManager::defaultGlobalConfig();
+        limits.keepaliveInterval = 3600;
+        limits.fontFamily = QStringLiteral("Noto Sans Mono CJK SC");
+        GlobalConfig customWithDefaults = ConfigManager::defaultGlobalConfig();
+        customWithDefaults.theme = custom.theme;
+        customWithDefaults.fontSize = custom.fontSize;
+        customWithDefaults.language = custom.language;
+        const QJsonObject withoutLaterKeys{{"commandSendKey", QJsonValue()}, {"confirmClose", QJsonValue()},
+                                           {"keepaliveInterval", QJsonValue()}, {"fontFamily", QJsonValue()},
+                                           {"copyOnSelect", QJsonValue()}};
+
+        QTest::newRow("every setting changed, replace") << custom << QJsonObject() << true << custom;
+        QTest::newRow("every setting changed, merge") << custom << QJsonObject() << false << custom;
+        QTest::newRow("defaults and limits") << limits << QJsonObject() << true << limits;
+        QTest::newRow("older backup, replace") << custom << withoutLaterKeys << true << customWithDefaults;
+        QTest::newRow("older backup, merge") << custom << withoutLaterKeys << false << customWithDefaults;
+        QTest::newRow("wrong kinds")
+            << custom
+            << QJsonObject{{"commandSendKey", 1}, {"confirmClose", "no"}, {"keepaliveInterval", "30"},
+                           {"fontFamily", 7}, {"copyOnSelect", 1}}
+            << true << customWithDefaults;
+        GlobalConfig customSendAndKeepaliveDefaults = custom;
+        customSendAndKeepaliveDefaults.commandSendKey = ConfigManager::defaultGlobalConfig().commandSendKey;
+        customSendAndKeepaliveDefaults.keepaliveInterval = ConfigManager::defaultGlobalConfig().keepaliveInterval;
+        QTest::newRow("past the limits") << custom << QJsonObject{{"commandSendKey", "space"}, {"keepaliveInterval", 3601}}
+                                         << true << customSendAndKeepaliveDefaults;
+        QTest::newRow("negative keepalive, empty send key")
+            << custom << QJsonObject{{"commandSendKey", ""}, {"keepaliveInterval", -1}} << true
+            << customSendAndKeepaliveDefaults;
+        QTest::newRow("fractional keepalive, send key in capitals")
+            << custom << QJsonObject{{"commandSendKey", "ENTER"}, {"keepaliveInterval", 12.5}} << true
+            << customSendAndKeepaliveDefaults;
+    }
+    void globalSettingsSurviveABackup()
+    {
+        QFETCH(GlobalConfig, saved);
+        QFETCH(QJsonObject, edits);
+        QFETCH(bool, replace);
+        QFETCH(GlobalConfig, expected);
+
+        ConfigManager::saveGlobalConfig(saved);
+        const QString path = m_target + QStringLiteral("/settings.json");
+        answerFileDialog(path);
+        QVERIFY(ConfigManager::instance()->exportToJson());
+        QJsonObject backup = readJson(path);
+        QJsonObject global = backup.value("global").toObject();
+        QCOMPARE(global.value("keepaliveInterval").toInt(-1), saved.keepaliveInterval);
+        for (auto edit = edits.constBegin(); edit != edits.constEnd(); ++edit) {
+            if (edit.value().isNull())
+                global.remove(edit.key());
+            else
+                global.insert(edit.key(), edit.value());
+        }
+        backup.insert("global", global);
+        writeFile(path, QJsonDocument(backup).toJson());
+
+        ConfigManager::saveGlobalConfig(changedFrom(expected));
+        ConfigManager::instance()->loadGlobalConfig();
+        QCOMPARE(fields(ConfigManager::instance()->globalConfig()), fields(changedFrom(expected)));
+
+        QSignalSpy changed(ConfigManager::instance(), &ConfigManager::globalConfigChanged);
+        answerFileDialog(path, nullptr, replace ? QMessageBox::Yes : QMessageBox::No);
+        QVERIFY(ConfigManager::instance()->importFromJson());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(fields(ConfigManager::readGlobalConfig()), fields(expected));
+        QCOMPARE(fields(ConfigManager::instance()->globalConfig()), fields(expected));
     }
 
     void emptyHalvesChangeNothing()
