@@ -199,10 +199,6 @@ MainWindow::MainWindow(QWidget *parent)
             kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "启动更新程序..."))));
         m_updateManager->installUpdate();
     });
-    connect(ConfigManager::instance(), &ConfigManager::sessionsReloaded, this, [this] {
-        SessionTreeView::instance()->loadSessions();
-        refreshSessionList();
-    });
     // A theme picked later (settings dialog, import) must restyle the window's own widgets too.
     connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, [this](const QString &name) {
         if (name == QLatin1String("light"))
@@ -272,12 +268,10 @@ void MainWindow::applyDarkThemeInQt(const QString &)
         "QToolBar::separator { background: #3A3A3A; width: 1px; margin: 6px 4px; }"));
 }
 
+// Read from disk with the saved order and the empty folders; a later drag saves what is shown.
 void MainWindow::refreshSessionList()
 {
-    m_sessionManager->clear();
-    const QList<SessionInfo> sessions = m_sessionManager->loadedSessions;
-    for (const SessionInfo &info : sessions)
-        m_sessionManager->addSessionItem(info);
+    m_sessionManager->loadSessions();
 }
 
 TerminalWidget *MainWindow::currentTerminal() const

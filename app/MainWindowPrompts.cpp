@@ -103,7 +103,6 @@ void MainWindow::keepSessionSecret(const SessionInfo &info)
     stored.password = info.password;
     stored.passphrase = info.passphrase;
     SessionStore::saveSession(stored);
-    m_sessionManager->loadSessions();
     refreshSessionList();
 }
 

@@ -129,6 +129,19 @@ QStringList clippedTexts(QWidget *dialog)
     return clipped;
 }
 
+// The tree as shown: one line per item, indented by depth, folders ending in "/".
+QStringList treeLines(QTreeWidgetItem *parent, int depth = 0)
+{
+    QStringList lines;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QTreeWidgetItem *item = parent->child(i);
+        const bool group = item->data(0, SessionTreeView::KindRole).toInt() == SessionTreeView::GroupItem;
+        lines << QString(depth * 2, QLatin1Char(' ')) + item->text(0) + (group ? QStringLiteral("/") : QString());
+        lines << treeLines(item, depth + 1);
+    }
+    return lines;
+}
+
 QString translated(const char *context, const char *key)
 {
     return TranslationManager::translate(QString::fromUtf8(context), QString::fromUtf8(key));
@@ -159,6 +172,8 @@ private slots:
     void englishRelabelsEveryOpenWindow();
     void storedSettingsApplyAtStart();
     void exportThenImportRestoresSessions();
+    void reloadedTreeKeepsOrderAndEmptyFolders_data();
+    void reloadedTreeKeepsOrderAndEmptyFolders();
     void updatePromptShowsOnceAndOpensCheck();
     void logAndUploadWithoutTerminalReport_data();
     void logAndUploadWithoutTerminalReport();
@@ -613,7 +628,7 @@ void TestMainWindowPrompts::exportThenImportRestoresSessions()
 
     answerFileDialog(backup, [] { ModalHelper::answerNextMessageBox(QMessageBox::Yes); });
     entry(m_window.get(), QStringLiteral("导入配置"))->trigger();
-    // The import reloads the tree through the window.
+    // The import reloads the tree.
     QCOMPARE(tree->findItems(info.name, Qt::MatchRecursive | Qt::MatchExactly).size(), 1);
     bool restored = false;
     for (const SessionInfo &loaded : std::as_const(tree->loadedSessions)) {
@@ -625,6 +640,63 @@ void TestMainWindowPrompts::exportThenImportRestoresSessions()
         }
     }
     QVERIFY(restored);
+}
+
+void TestMainWindowPrompts::reloadedTreeKeepsOrderAndEmptyFolders_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::newRow("configuration import") << true;
+    QTest::newRow("password kept at login") << false;
+}
+
+void TestMainWindowPrompts::reloadedTreeKeepsOrderAndEmptyFolders()
+{
+    QFETCH(bool, import);
+    QVERIFY(QDir(SessionStore::sessionsRoot()).removeRecursively());
+    const QString root = SessionStore::sessionsRoot();
+    const auto save = [](const QString &name, const QString &group) {
+        SessionInfo info;
+        info.name = name;
+        info.host = QStringLiteral("192.0.2.7");
+        info.username = QStringLiteral("dave");
+        info.group = group;
+        QCOMPARE(SessionStore::saveSession(info), SessionStore::Error::None);
+    };
+    for (const char *name : {"alpha", "mike", "zulu"})
+        save(QLatin1String(name), QString());
+    for (const char *name : {"db", "web"})
+        save(QLatin1String(name), QStringLiteral("servers"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/empty")));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/servers/spare")));
+    SessionStore::writeOrder(root, {root + "/zulu.ini", root + "/alpha.ini", root + "/mike.ini"});
+    SessionStore::writeOrder(root + "/servers", {root + "/servers/web.ini", root + "/servers/db.ini"});
+
+    openWindow();
+    auto *tree = m_window->findChild<SessionTreeView *>();
+    const QStringList arranged = treeLines(tree->invisibleRootItem());
+    QVERIFY2(arranged.contains(QStringLiteral("empty/")) && arranged.contains(QStringLiteral("  spare/")),
+             qPrintable(arranged.join(QLatin1Char('|'))));
+    QVERIFY(arranged.indexOf(QStringLiteral("zulu")) < arranged.indexOf(QStringLiteral("alpha")));
+    QVERIFY(arranged.indexOf(QStringLiteral("  web")) < arranged.indexOf(QStringLiteral("  db")));
+
+    if (import) {
+        ConfigManager::instance()->reloadAll();
+    } else {
+        SessionInfo web = SessionStore::loadSession(root + QStringLiteral("/servers/web.ini"));
+        web.group = QStringLiteral("servers");
+        web.password = QStringLiteral("typed at login");
+        m_window->keepSessionSecret(web);
+        QCOMPARE(SessionStore::loadSession(root + QStringLiteral("/servers/web.ini")).password, web.password);
+        const auto items = tree->findItems(QStringLiteral("web"), Qt::MatchRecursive | Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first()->data(0, Qt::UserRole).value<SessionInfo>().password, web.password);
+    }
+    QCOMPARE(treeLines(tree->invisibleRootItem()), arranged);
+
+    // What a drop saves next is the arrangement shown, read back the same.
+    tree->saveOrder();
+    tree->loadSessions();
+    QCOMPARE(treeLines(tree->invisibleRootItem()), arranged);
 }
 
 void TestMainWindowPrompts::updatePromptShowsOnceAndOpensCheck()
