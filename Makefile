@@ -43,7 +43,7 @@ test-asan: setup $(ASAN_BUILD_DIR)/build.ninja
 
 bench: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target velmo_benchmarks
-	@for b in $(BUILD_DIR)/bench/*/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && echo "== $$b" && QT_QPA_PLATFORM=offscreen "$$b" || true; done
+	scripts/run-benchmarks.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
