@@ -10,13 +10,16 @@
 
 #include <cerrno>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr qsizetype kReadPiece = 8192;
 constexpr qsizetype kWritePiece = 4096;
 constexpr int kPiecesPerPass = 8;
-constexpr int kSelectTimeoutMs = 20;
+// Requests wake the loop at once; the interval only paces keepalives and the close handshake.
+constexpr int kSelectTimeoutMs = 100;
 // How long a keepalive may wait for its answer, bounded so that a lost connection is noticed
 // within a minute of the last word from the server at the default interval.
 constexpr int kMinAnswerSeconds = 5;
@@ -42,12 +45,30 @@ SshWorker::SshWorker(const SshConfig &config)
     connect(this, &SshWorker::promptAnswered, m_session, &SshSession::promptAnswered, Qt::DirectConnection);
     connect(this, &SshWorker::promptCancelled, m_session, &SshSession::promptCancelled, Qt::DirectConnection);
     connect(m_session, &SshSession::secretConfirmed, this, &SshWorker::secretConfirmed, Qt::DirectConnection);
-    connect(this, &SshWorker::wakeWorker, this, &SshWorker::onWakeWorker, Qt::QueuedConnection);
+    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0)
+        qCWarning(sshLog()) << "[SshWorker] no eventfd, requests wait for the poll interval:" << strerror(errno);
 }
 
 SshWorker::~SshWorker()
 {
     delete m_session;
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+void SshWorker::wake()
+{
+    const quint64 one = 1;
+    if (m_wakeFd >= 0 && ::write(m_wakeFd, &one, sizeof one) < 0 && errno != EAGAIN)
+        qCWarning(sshLog()) << "[SshWorker] wake failed:" << strerror(errno);
+}
+
+void SshWorker::clearWake()
+{
+    quint64 count;
+    if (m_wakeFd >= 0)
+        (void)!::read(m_wakeFd, &count, sizeof count);
 }
 
 void SshWorker::onHostKeyUnknown(const QString &host, const QString &fingerprint, bool changed)
@@ -97,6 +118,7 @@ void SshWorker::stop()
         if (m_session)
             m_session->requestStop();
     }
+    wake();
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -128,6 +150,7 @@ void SshWorker::scheduleFlush()
     if (m_flushScheduled.exchange(true))
         return;
     flushPendingInput();
+    wake();
 }
 
 void SshWorker::flushPendingInput()
@@ -157,10 +180,13 @@ void SshWorker::setInitialPtySize(int columns, int rows)
 void SshWorker::resizePty(int columns, int rows)
 {
     // Carried out by the loop; until the shell runs, onShellReady() picks up the latest size.
-    QMutexLocker locker(&m_mutex);
-    m_wantedColumns = columns;
-    m_wantedRows = rows;
-    m_resizePending = true;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_wantedColumns = columns;
+        m_wantedRows = rows;
+        m_resizePending = true;
+    }
+    wake();
 }
 
 void SshWorker::onShellReady()
@@ -204,10 +230,13 @@ void SshWorker::doResize(int columns, int rows)
 
 void SshWorker::setLogEnabled(bool enabled, const QString &path)
 {
-    QMutexLocker locker(&m_mutex);
-    m_logChangePending = true;
-    m_logWanted = enabled;
-    m_logPath = path;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_logChangePending = true;
+        m_logWanted = enabled;
+        m_logPath = path;
+    }
+    wake();
 }
 
 void SshWorker::applyLogSetting(bool enabled, const QString &path)
@@ -255,28 +284,14 @@ void SshWorker::setOutputLimit(qint64 bytes)
 void SshWorker::acknowledgeOutput(qint64 bytes)
 {
     m_outstandingOutput -= bytes;
+    if (m_pausedWaiting)
+        wake();
 }
 
 bool SshWorker::outputPaused() const
 {
     const qint64 limit = m_outputLimit;
     return limit > 0 && m_outstandingOutput >= limit;
-}
-
-void SshWorker::onWakeWorker()
-{
-    m_wake = true;
-}
-
-void SshWorker::pumpSession()
-{
-    if (!m_wake.exchange(false) || !m_session || !m_session->rawSession())
-        return;
-    const int directions = libssh2_session_block_directions(m_session->rawSession());
-    if (directions & LIBSSH2_SESSION_BLOCK_INBOUND)
-        m_canRead = true;
-    if ((directions & LIBSSH2_SESSION_BLOCK_OUTBOUND) || directions == 0)
-        m_canWrite = true;
 }
 
 bool SshWorker::handleSelect(int fd)
@@ -286,29 +301,35 @@ bool SshWorker::handleSelect(int fd)
         QMutexLocker locker(&m_mutex);
         wantWrite = hasQueuedInput() || m_writeInterest;
     }
+    // Announced before the check: an acknowledgement that comes after it sees the flag and wakes
+    // the poll below.
+    m_pausedWaiting = true;
     const bool paused = outputPaused();
+    m_pausedWaiting = paused;
     // poll() rather than select(): the same readiness without select()'s limit on descriptor numbers.
-    pollfd p{fd, short((paused ? 0 : POLLIN) | POLLPRI | (wantWrite ? POLLOUT : 0)), 0};
+    pollfd p[2] = {{fd, short((paused ? 0 : POLLIN) | POLLPRI | (wantWrite ? POLLOUT : 0)), 0},
+                   {m_wakeFd, POLLIN, 0}};
     const int timeout = m_drainPending && !paused ? 0 : kSelectTimeoutMs;
-    const int ready = ::poll(&p, 1, timeout);
-    if (ready < 0)
+    const int ready = ::poll(p, m_wakeFd >= 0 ? 2 : 1, timeout);
+    if (ready < 0) {
+        m_pausedWaiting = false;
         return errno == EINTR;
-    if (ready == 0) {
-        m_canRead = m_canWrite = m_socketError = false;
-        return true;
     }
-    if (paused && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+    if (paused && (p[0].revents & (POLLERR | POLLHUP | POLLNVAL))) {
         // poll() reports these even when reading is not asked for, so while output is paused it
-        // would return at once, again and again. Wait out one interval instead; the first read
-        // after the pause meets the hang-up or error and ends the connection.
-        m_canRead = m_canWrite = m_socketError = false;
-        ::poll(nullptr, 0, kSelectTimeoutMs);
-        return true;
+        // would return at once, again and again. Wait for a request or out one interval instead;
+        // the first read after the pause meets the hang-up or error and ends the connection.
+        if (!(p[1].revents & POLLIN))
+            ::poll(&p[1], m_wakeFd >= 0 ? 1 : 0, kSelectTimeoutMs);
+        p[0].revents = 0;
     }
+    m_pausedWaiting = false;
+    if (p[1].revents & POLLIN)
+        clearWake();
     // Errors and hang-ups make the socket readable, so the read reports them.
-    m_canRead = !paused && (p.revents & (POLLIN | POLLERR | POLLHUP | POLLNVAL));
-    m_canWrite = wantWrite && (p.revents & POLLOUT);
-    m_socketError = p.revents & POLLPRI;
+    m_canRead = !paused && (p[0].revents & (POLLIN | POLLERR | POLLHUP | POLLNVAL));
+    m_canWrite = wantWrite && (p[0].revents & POLLOUT);
+    m_socketError = p[0].revents & POLLPRI;
     return true;
 }
 
@@ -450,9 +471,6 @@ void SshWorker::runLoop()
             if (!hasQueuedInput())
                 m_writeInterest = false;
         }
-
-        if (m_wake.exchange(false))
-            pumpSession();
 
         if (intervalMs > 0 && m_loopState == Running && m_session && m_session->rawSession()
             && !m_session->isClosing()) {

@@ -20,8 +20,9 @@ class SshSession;
 // Created on the user-interface thread and moved to its QThread by TerminalController; start()
 // runs there. sendInput(), stop(), resizePty(), setInitialPtySize(), setLogEnabled(),
 // setOutputLimit() and acknowledgeOutput() are called from the user-interface thread: they only
-// record the request (under the mutex or in atomics) and the loop carries it out, so libssh2
-// and the log file are only ever used on the worker thread.
+// record the request (under the mutex or in atomics) and wake the loop through an eventfd it
+// polls beside the socket, so libssh2 and the log file are only ever used on the worker thread
+// and a keystroke goes out at once.
 //
 // Flow control: with setOutputLimit(n > 0), every emitted output byte counts as outstanding
 // until acknowledgeOutput() gives it back; while n or more bytes are outstanding the loop does
@@ -49,7 +50,6 @@ signals:
     void hostKeyAcceptedOnce();
     void hostKeyAcceptedSave();
     void hostKeyRejected();
-    void wakeWorker();
     void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
     // Login questions and their answers, passed straight to and from the session.
     void prompt(const SshPrompt &prompt);
@@ -63,7 +63,6 @@ public slots:
     void sendInput(const QByteArray &data);
     void setLogEnabled(bool enabled, const QString &path);
     void resizePty(int columns, int rows);
-    void onWakeWorker();
 
 private:
     enum LoopState { Idle = 0, Running = 1, Broken = 2, Stopping = 3 };
@@ -77,7 +76,8 @@ private:
     void handleRead();
     void handleWrite(int fd);
     void handleBroken();
-    void pumpSession();
+    void wake();
+    void clearWake();
     void runLoop();
     void cleanup();
     void doResize(int columns, int rows);
@@ -99,7 +99,8 @@ private:
     bool m_canWrite = false;
     bool m_socketError = false;
     bool m_writeInterest = false;
-    std::atomic_bool m_wake{false};
+    int m_wakeFd = -1; // eventfd: requests from other threads end the loop's poll()
+    std::atomic_bool m_pausedWaiting{false}; // the loop waits for acknowledgements
     std::atomic_int m_loopState{Idle};
     QByteArray m_pendingInput;
     std::atomic_bool m_flushScheduled{false};

@@ -619,10 +619,12 @@ void TerminalWidget::requestRepaint()
     if (m_repaintPending)
         return;
     m_repaintPending = true;
-    // Idle: paint on the next event-loop pass; busy: at most one repaint per 16 ms.
+    // Idle (the engine has written everything): paint on the next event-loop pass; while output
+    // keeps coming, at most one repaint per 16 ms.
+    const bool busy = m_engineBusy || !m_outputQueue.isEmpty();
     const qint64 sinceLast = m_lastRepaint.isValid() ? m_lastRepaint.elapsed() : kRepaintIntervalMs;
     if (!m_repaintTimer.isActive())
-        m_repaintTimer.start(int(qMax<qint64>(0, kRepaintIntervalMs - sinceLast)));
+        m_repaintTimer.start(busy ? int(qMax<qint64>(0, kRepaintIntervalMs - sinceLast)) : 0);
 }
 
 void TerminalWidget::doRepaint()

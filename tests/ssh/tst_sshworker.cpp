@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -94,7 +95,8 @@ private slots:
     void init()
     {
         const QByteArray test = QTest::currentTestFunction();
-        if (!m_server.isRunning() && test != "inputIsQueuedInPieces" && test != "hangUpWhileOutputPausedDoesNotSpin")
+        if (!m_server.isRunning() && test != "inputIsQueuedInPieces" && test != "hangUpWhileOutputPausedDoesNotSpin"
+            && test != "requestsWakeTheLoop")
             QSKIP(qPrintable(m_server.skipReason()));
     }
 
@@ -122,6 +124,57 @@ private slots:
         QCOMPARE(joined, paste + "tail");
         QVERIFY(worker.m_pendingInput.isEmpty());
         QVERIFY(worker.m_writeInterest);
+    }
+
+    void requestsWakeTheLoop_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<bool>("wakes");
+        QTest::newRow("typed input") << 0 << true;
+        QTest::newRow("resize") << 1 << true;
+        QTest::newRow("log switched") << 2 << true;
+        QTest::newRow("stop") << 3 << true;
+        QTest::newRow("acknowledgement while paused") << 4 << true;
+        QTest::newRow("acknowledgement while reading") << 5 << false;
+    }
+
+    void requestsWakeTheLoop()
+    {
+        QFETCH(int, request);
+        QFETCH(bool, wakes);
+        // A quiet connection: the loop's poll() waits on it and on the wake descriptor.
+        int fds[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        auto closeSocket = qScopeGuard([&fds] {
+            ::close(fds[0]);
+            ::close(fds[1]);
+        });
+        SshWorker worker{SshConfig{}};
+        worker.m_running = true;
+        worker.m_loopState = 1;
+        worker.setOutputLimit(100);
+        worker.m_outstandingOutput = request == 4 ? 100 : 0;
+        const auto woken = [&worker] {
+            pollfd p{worker.m_wakeFd, POLLIN, 0};
+            return ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+        };
+        QVERIFY(!woken());
+        // The loop announces a pause while it polls; the acknowledgement arrives meanwhile.
+        worker.m_pausedWaiting = worker.outputPaused();
+        switch (request) {
+        case 0: worker.sendInput("ls\n"); break;
+        case 1: worker.resizePty(100, 30); break;
+        case 2: worker.setLogEnabled(false, QString()); break;
+        case 3: worker.stop(); break;
+        default: worker.acknowledgeOutput(50); break;
+        }
+        QCOMPARE(woken(), wakes);
+        if (!wakes)
+            return;
+        // The next pass takes the wake-up and waits again afterwards.
+        worker.m_pausedWaiting = false;
+        QVERIFY(worker.handleSelect(fds[0]));
+        QVERIFY(!woken());
     }
 
     void pasteReachesServerWholeAndInOrder()

@@ -66,6 +66,7 @@ private slots:
     void earlyDataIsWrittenInOrderOnceTheTerminalExists();
     void largeBurstIsWrittenInChunks();
     void onlyChangedLinesLeave();
+    void idleFramesGoOutOnTheNextPass();
     void frameStateResolution_data();
     void frameStateResolution();
     void messagesHaveTheirExactFormat();
@@ -235,6 +236,28 @@ void TestTerminalScripts::onlyChangedLinesLeave()
     // Nothing changed: nothing is sent.
     engine.settle();
     QCOMPARE(engine.sentCount(), 1);
+}
+
+void TestTerminalScripts::idleFramesGoOutOnTheNextPass()
+{
+    Probed engine;
+    engine.feed(QStringLiteral("$ "));
+    engine.settle();
+    // Typed characters echoed one after the other, each right after the last frame: an idle
+    // terminal renders every one within the event-loop passes that follow its write, without
+    // waiting out a frame interval.
+    for (const QString &echo : {QStringLiteral("l"), QStringLiteral("s")}) {
+        engine.clearRecords();
+        engine.feed(echo);
+        QVERIFY(engine.wrapper.eval("(function tick(n) { __trace.push('tick:' + __renders.length);"
+                                    " if (n > 0) setTimeout(function () { tick(n - 1); }, 0); })(3);"));
+        QTRY_COMPARE_WITH_TIMEOUT(engine.trace().filter(QStringLiteral("tick:")).size(), 4, kWaitMs);
+        QCOMPARE(engine.trace().filter(QStringLiteral("tick:")).last(), QStringLiteral("tick:1"));
+        const QJsonArray lines = engine.message(0).value(QStringLiteral("lines")).toArray();
+        QCOMPARE(lines.size(), 1);
+    }
+    QCOMPARE(engine.value(QStringLiteral("term.buffer.active.getLine(0).translateToString(true)")).toString(),
+             QStringLiteral("$ ls"));
 }
 
 void TestTerminalScripts::frameStateResolution_data()

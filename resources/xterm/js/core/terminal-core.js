@@ -84,6 +84,11 @@ globalThis.TerminalCore = (function () {
     }, 0);
   }
 
+  // Output handed over and not yet written into the emulator.
+  function writePending() {
+    return writeBuffer.length > 0;
+  }
+
   function scheduleRemainder() {
     if (writeBuffer.length > 0) {
       scheduleFlush();
@@ -170,5 +175,5 @@ globalThis.TerminalCore = (function () {
     return JSON.stringify(lines);
   }
 
-  return { init, writeSync, resize, skipCapacity, dumpBuffer };
+  return { init, writeSync, writePending, resize, skipCapacity, dumpBuffer };
 })();

@@ -1,6 +1,6 @@
 // Frame state machine: collects the events of one frame, reduces them to one state by priority
-// (reported with the message) and drives one render per frame, so at most one change message
-// leaves per 16 ms.
+// (reported with the message) and drives one render per frame: at once when the terminal is
+// idle, at most one per 16 ms while output keeps coming.
 
 globalThis.TerminalFSM = (function () {
   const FRAME_MS = 16;
@@ -43,15 +43,26 @@ globalThis.TerminalFSM = (function () {
     frameScheduled = true;
     frameId++;
     const id = frameId;
-    // An idle terminal renders on the next event-loop pass, so an echo shows at once; under
-    // load frames stay FRAME_MS apart and batch everything written in between.
-    const wait = Math.max(0, FRAME_MS - (performance.now() - lastFrameAt));
     setTimeout(function () {
-      const started = performance.now();
-      lastFrameAt = started;
-      processFrame(id);
-      jsLog('[fsm] frame ' + id + ' cost=' + (performance.now() - started).toFixed(2) + 'ms');
-    }, wait);
+      runFrame(id);
+    }, 0);
+  }
+
+  // An idle terminal renders on the next event-loop pass, so an echo shows at once. Output
+  // handed over meanwhile means load: then frames stay FRAME_MS apart and batch what is
+  // written in between.
+  function runFrame(id) {
+    const wait = TerminalCore.writePending() ? FRAME_MS - (performance.now() - lastFrameAt) : 0;
+    if (wait > 0) {
+      setTimeout(function () {
+        runFrame(id);
+      }, wait);
+      return;
+    }
+    const started = performance.now();
+    lastFrameAt = started;
+    processFrame(id);
+    jsLog('[fsm] frame ' + id + ' cost=' + (performance.now() - started).toFixed(2) + 'ms');
   }
 
   function resolveState() {
