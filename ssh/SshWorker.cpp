@@ -28,6 +28,25 @@ constexpr int kMaxAnswerSeconds = 15;
 // Numbers read passes across all workers, for log lines only.
 std::atomic<quint64> g_readCounter{0};
 
+// Printable text, tab and line ends in UTF-8: no control that changes a terminal's state. A C1
+// control (U+0080 to U+009F, C2 80 to C2 9F) is not plain; nor, to be safe, a C2 at the end,
+// whose second byte comes with the next piece.
+bool isPlainText(const char *data, qint64 size)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    for (qint64 i = 0; i < size; ++i) {
+        const unsigned char c = bytes[i];
+        if (c >= 0x20 && c != 0x7F && c != 0xC2)
+            continue;
+        if (c == '\n' || c == '\r' || c == '\t')
+            continue;
+        if (c == 0xC2 && i + 1 < size && bytes[i + 1] >= 0xA0)
+            continue;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SshWorker::SshWorker(const SshConfig &config)
@@ -276,13 +295,15 @@ void SshWorker::applyRecordedRequests()
         doResize(columns, rows);
 }
 
-void SshWorker::setOutputLimit(qint64 bytes)
+void SshWorker::setOutputLimit(qint64 bytes, qint64 plainBytes)
 {
     m_outputLimit = qMax<qint64>(0, bytes);
+    m_plainOutputLimit = qMax(m_outputLimit.load(), plainBytes);
 }
 
 void SshWorker::acknowledgeOutput(qint64 bytes)
 {
+    m_acknowledgedOutput += bytes;
     m_outstandingOutput -= bytes;
     if (m_pausedWaiting)
         wake();
@@ -290,7 +311,8 @@ void SshWorker::acknowledgeOutput(qint64 bytes)
 
 bool SshWorker::outputPaused() const
 {
-    const qint64 limit = m_outputLimit;
+    const bool mixed = m_acknowledgedOutput < m_mixedOutputEnd;
+    const qint64 limit = mixed ? m_outputLimit : m_plainOutputLimit;
     return limit > 0 && m_outstandingOutput >= limit;
 }
 
@@ -349,8 +371,12 @@ void SshWorker::handleRead()
                 m_logFile.write(buffer, n);
                 m_logFile.flush();
             }
-            if (m_outputLimit > 0)
+            if (m_outputLimit > 0) {
                 m_outstandingOutput += n;
+                m_emittedOutput += n;
+                if (!isPlainText(buffer, n))
+                    m_mixedOutputEnd = m_emittedOutput;
+            }
             emit output(QByteArray(buffer, n));
             continue;
         }

@@ -24,11 +24,13 @@ class SshSession;
 // polls beside the socket, so libssh2 and the log file are only ever used on the worker thread
 // and a keystroke goes out at once.
 //
-// Flow control: with setOutputLimit(n > 0), every emitted output byte counts as outstanding
-// until acknowledgeOutput() gives it back; while n or more bytes are outstanding the loop does
-// not read from the server (at most one more 8 192-byte piece can go out after the limit is
-// reached). Nothing is dropped: unread data waits in libssh2 and the TCP connection. A consumer
-// that sets a limit must acknowledge every byte eventually, or reading stops for good.
+// Flow control: with setOutputLimit(n > 0, plain), every emitted output byte counts as
+// outstanding until acknowledgeOutput() gives it back; while n or more bytes are outstanding the
+// loop does not read from the server (at most one more 8 192-byte piece can go out after the
+// limit is reached). While every outstanding byte is plain text (printable characters, tab and
+// line ends) the bound is `plain` instead, so a consumer can look far ahead into a flood.
+// Nothing is dropped: unread data waits in libssh2 and the TCP connection. A consumer that sets
+// a limit must acknowledge every byte eventually, or reading stops for good.
 class SshWorker : public QObject
 {
     Q_OBJECT
@@ -39,7 +41,7 @@ public:
 
     void setInitialPtySize(int columns, int rows);
     bool isShellReady() const;
-    void setOutputLimit(qint64 bytes);
+    void setOutputLimit(qint64 bytes, qint64 plainBytes = 0);
     void acknowledgeOutput(qint64 bytes);
 
 signals:
@@ -120,7 +122,13 @@ private:
     bool m_drainPending = false;
 
     std::atomic<qint64> m_outputLimit{0};
+    std::atomic<qint64> m_plainOutputLimit{0};
     std::atomic<qint64> m_outstandingOutput{0};
+    // Positions in the output stream (bytes since the start): how far it was acknowledged, and
+    // the end of the last piece that held more than plain text (worker thread only).
+    std::atomic<qint64> m_acknowledgedOutput{0};
+    qint64 m_emittedOutput = 0;
+    qint64 m_mixedOutputEnd = 0;
 
     friend class TestSshWorker;
 };

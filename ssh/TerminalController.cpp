@@ -34,7 +34,7 @@ bool TerminalController::connectTo(const SshConfig &config)
     m_worker = worker;
     if (m_ptyColumns > 0 && m_ptyRows > 0)
         worker->setInitialPtySize(m_ptyColumns, m_ptyRows);
-    worker->setOutputLimit(m_outputLimit);
+    worker->setOutputLimit(m_outputLimit, m_plainOutputLimit);
     if (!m_logPath.isEmpty())
         worker->setLogEnabled(true, m_logPath);
     m_unacknowledged.clear();
@@ -152,9 +152,10 @@ QString TerminalController::getCurrentDir()
     return m_currentDir;
 }
 
-void TerminalController::setOutputLimit(qint64 bytes)
+void TerminalController::setOutputLimit(qint64 bytes, qint64 plainBytes)
 {
     m_outputLimit = qMax<qint64>(0, bytes);
+    m_plainOutputLimit = plainBytes;
 }
 
 void TerminalController::acknowledgeProcessed(qint64 characters)
@@ -197,12 +198,14 @@ void TerminalController::onSshOutput(const QByteArray &data)
     if (m_remoteOs != RemoteOS::Unknown) {
         emit remoteOsDetected(m_remoteOs);
     } else {
-        const auto mentions = [&text](const char *word) {
-            return text.contains(QLatin1String(word), Qt::CaseInsensitive);
-        };
-        if (mentions("Linux") || mentions("Darwin") || mentions("BSD"))
+        // One pass per system over what may be a large flood piece.
+        static const QRegularExpression unixWords(QStringLiteral("Linux|Darwin|BSD"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression windowsWords(QStringLiteral("Windows|Microsoft|not recognized"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        if (text.contains(unixWords))
             m_remoteOs = RemoteOS::Unix;
-        else if (mentions("Windows") || mentions("Microsoft") || mentions("not recognized"))
+        else if (text.contains(windowsWords))
             m_remoteOs = RemoteOS::Windows;
         if (m_remoteOs != RemoteOS::Unknown)
             emit remoteOsDetected(m_remoteOs);
@@ -224,9 +227,21 @@ QString TerminalController::parsePwdOutput(const QString &text)
     static const QRegularExpression control(QStringLiteral("[\\x00-\\x1F\\x7F]"));
     static const QRegularExpression promptTail(QStringLiteral("[#>$].*$"));
 
-    QString plain = text;
-    plain.remove(csi);
-    const QStringList parts = plain.split(lineBreak, Qt::SkipEmptyParts);
+    // Only the last three lines with text count: look at a tail that starts at a line break and
+    // holds them (escape sequences never span lines), not at a whole flood piece.
+    QStringList parts;
+    for (int breaks = 4;; breaks *= 2) {
+        qsizetype start = text.size();
+        for (int found = 0; start > 0 && found < breaks; --start) {
+            const QChar c = text.at(start - 1);
+            found += c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        }
+        QString plain = text.mid(start);
+        plain.remove(csi);
+        parts = plain.split(lineBreak, Qt::SkipEmptyParts);
+        if (start == 0 || parts.size() >= 3)
+            break;
+    }
     for (qsizetype i = parts.size() - 1; i >= 0 && i >= parts.size() - 3; --i) {
         const QString line = parts.at(i).trimmed();
         if (!line.endsWith(QLatin1Char('>')) && !line.endsWith(QLatin1Char('$')) && !line.endsWith(QLatin1Char('#')))

@@ -21,11 +21,12 @@
 // before the thread has ended, the thread is detached and deletes itself and the worker when
 // it finishes.
 //
-// Flow control for a consumer that parses output after receiving it: setOutputLimit(bytes)
-// before connectTo(); then the consumer calls acknowledgeProcessed() with the number of
-// characters of outputReady() text it has finished with (every text counts, the disconnect
-// notice too). While more than the limit in remote bytes is unacknowledged, the connection
-// stops reading from the server; nothing is dropped or reordered.
+// Flow control for a consumer that parses output after receiving it: setOutputLimit(bytes,
+// plainBytes) before connectTo(); then the consumer calls acknowledgeProcessed() with the number
+// of characters of outputReady() text it has finished with (every text counts, the disconnect
+// notice too). While more than the limit in remote bytes is unacknowledged (plainBytes while
+// all of it is plain text), the connection stops reading from the server; nothing is dropped
+// or reordered.
 class TerminalController : public QObject
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ public:
     SshConfig sshConfig() const { return m_config; }
     RemoteOS remoteOs() const { return m_remoteOs; }
 
-    void setOutputLimit(qint64 bytes);
+    void setOutputLimit(qint64 bytes, qint64 plainBytes = 0);
     void acknowledgeProcessed(qint64 characters);
 
     void onSshOutput(const QByteArray &data);
@@ -105,6 +106,7 @@ private:
         qint64 bytes;
     };
     qint64 m_outputLimit = 0;
+    qint64 m_plainOutputLimit = 0;
     QList<Unacknowledged> m_unacknowledged;
     qint64 m_acknowledgedCharacters = 0;
 

@@ -53,7 +53,7 @@ TerminalWidget::TerminalWidget(QWidget *parent)
         parent->installEventFilter(this);
 
     m_controller = new TerminalController(this);
-    m_controller->setOutputLimit(kOutputLimit);
+    m_controller->setOutputLimit(kOutputLimit, kPlainOutputLimit);
     m_view = new TerminalView(this, nullptr);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *layout = new QVBoxLayout(this);
@@ -326,12 +326,6 @@ void TerminalWidget::queueOutput(const QString &text, bool acknowledge)
         return;
     m_lastOutput = text.back();
     scanPlain(text);
-    // While everything waiting is plain text the server may run ahead of the engine (up to a
-    // fixed bound), so that a flood can be seen far enough ahead to skip what scrolls away.
-    if (acknowledge && !m_plainEnded && m_outputQueued + text.size() <= kPlainOutputLimit) {
-        m_controller->acknowledgeProcessed(text.size());
-        acknowledge = false;
-    }
     m_outputQueue.append({text, acknowledge});
     m_outputQueued += text.size();
     feedEngine();

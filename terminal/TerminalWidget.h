@@ -119,10 +119,11 @@ public:
 
     // Output that reached the widget but is not yet handed to the engine, in UTF-16 units.
     qint64 pendingOutputSize() const { return m_outputQueued; }
-    // Bound on the server's output received but not yet written into the emulator...
+    // Bound on the server's output (in bytes) received but not yet written into the emulator...
     static constexpr qint64 kOutputLimit = 256 * 1024;
-    // ... and the bound while all of it is plain text (in UTF-16 units: 32 MB).
-    static constexpr qint64 kPlainOutputLimit = 16 * 1024 * 1024;
+    // ... and the bound while all of it is plain text, so that a flood can be seen far enough
+    // ahead to skip what scrolls away; no more, as all of it is taken in before Control+C's echo.
+    static constexpr qint64 kPlainOutputLimit = 2 * 1024 * 1024;
     // Plain text never parsed because it would have scrolled out of the buffer unseen.
     qint64 skippedOutput() const { return m_skippedOutput; }
 

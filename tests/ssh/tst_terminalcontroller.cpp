@@ -588,6 +588,66 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 15000);
     }
 
+    void plainOutputRunsFurtherAhead_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("lastLine");
+        QTest::addColumn<qint64>("bound");
+        // Only printable text and line ends waiting: the larger bound.
+        QTest::newRow("plain numbers") << QStringLiteral("seq 1 30000") << QStringLiteral("1\r\n2\r\n")
+                                       << QStringLiteral("\n30000\r\n") << qint64(65536);
+        // Every line coloured: the small bound, however long the flood.
+        QTest::newRow("coloured numbers")
+            << QStringLiteral("seq 1 30000 | sed \"s/^/$(printf '\\033[1m')/\"")
+            << QStringLiteral("\x1b[1m1\r\n") << QStringLiteral("\x1b[1m30000\r\n") << qint64(4096);
+    }
+
+    void plainOutputRunsFurtherAhead()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, lastLine);
+        QFETCH(qint64, bound);
+        requireServer();
+        VELMO_START_SSH_SERVER(m_server);
+        TerminalController controller;
+        controller.setOutputLimit(4096, 65536);
+        Screen screen(controller);
+        QSignalSpy connected(&controller, &TerminalController::connected);
+        // Acknowledged at once until the command's first line has come (the prompt and the
+        // echo hold escape sequences); from then on the consumer falls behind.
+        bool acknowledging = true;
+        bool fellBehind = false;
+        qint64 unacknowledged = 0;
+        connect(&controller, &TerminalController::outputReady, this, [&](const QString &text) {
+            if (acknowledging)
+                controller.acknowledgeProcessed(text.size());
+            else
+                unacknowledged += text.size();
+            if (!fellBehind && screen.text.contains(firstLine))
+                fellBehind = true, acknowledging = false;
+        });
+        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(connected.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("$ ")), 15000);
+        const qsizetype start = screen.text.size();
+        controller.sendCommand(command);
+        QTRY_VERIFY_WITH_TIMEOUT(unacknowledged >= bound, 15000);
+        QTest::qWait(500); // the server keeps sending meanwhile; the connection must not read it
+        QVERIFY2(unacknowledged < bound + 8192, qPrintable(QString::number(unacknowledged)));
+
+        acknowledging = true;
+        controller.acknowledgeProcessed(unacknowledged);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.text.mid(start).contains(lastLine), 30000);
+        QString numbers;
+        for (int i = 1; i <= 30000; ++i)
+            numbers += QString::number(i) + QStringLiteral("\r\n");
+        QString received = screen.text.mid(start);
+        received.remove(QStringLiteral("\x1b[1m"));
+        QVERIFY(received.contains(numbers));
+    }
+
     void flowControlPausesWithoutLoss()
     {
         requireServer();
