@@ -11,11 +11,13 @@
 #include "TestMain.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <algorithm>
 #include <malloc.h>
@@ -67,6 +69,17 @@ bool promptShown(const TerminalWidget &w)
     return false;
 }
 
+// Runs the event loop (blocking in it as the application does, never spinning) until quit()
+// or `timeoutMs`.
+void runEventLoop(QEventLoop &loop, int timeoutMs)
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(timeoutMs);
+    loop.exec();
+}
+
 // Watches the view's paint events: "painted" means a paint happened while the condition held
 // (the condition looks at the widget's viewport cache, which is what a paint shows).
 class PaintWatch : public QObject
@@ -78,26 +91,29 @@ public:
     // `clock` started, or -1.
     qint64 waitPainted(const QElapsedTimer &clock, std::function<bool()> condition, int timeoutMs)
     {
+        QEventLoop loop;
+        m_loop = &loop;
         m_clock = &clock;
         m_condition = std::move(condition);
         m_paintedAt = -1;
-        QElapsedTimer limit;
-        limit.start();
-        while (m_paintedAt < 0 && limit.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        runEventLoop(loop, timeoutMs);
         m_condition = nullptr;
+        m_loop = nullptr;
         return m_paintedAt;
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && m_condition && m_paintedAt < 0 && m_condition())
+        if (event->type() == QEvent::Paint && m_condition && m_paintedAt < 0 && m_condition()) {
             m_paintedAt = m_clock->elapsed();
+            m_loop->quit();
+        }
         return false;
     }
 
 private:
+    QEventLoop *m_loop = nullptr;
     const QElapsedTimer *m_clock = nullptr;
     std::function<bool()> m_condition;
     qint64 m_paintedAt = -1;
@@ -344,11 +360,14 @@ int main(int argc, char *argv[])
                                                              firstByte.start();
                                                      });
     typeText(w.view(), QStringLiteral("cat ") + file + QStringLiteral("; echo catdone_$((2+2))\r"));
+    const qint64 skippedBefore = w.skippedOutput();
     QElapsedTimer overall;
     overall.start();
     tab.paints->waitPainted(overall, [&] { return showsRow(w, QStringLiteral("catdone_4")); }, 600000);
     const double seconds = firstByte.isValid() ? firstByte.nsecsElapsed() / 1e9 : -1;
     QObject::disconnect(first);
+    // In characters as the terminal receives them: every line ends in CR LF.
+    const double skippedShare = double(w.skippedOutput() - skippedBefore) / (500000 + QFileInfo(file).size());
 
     // The engine's raw parse rate for the same text, written straight into a fresh emulator.
     TerminalWidget raw;
@@ -363,8 +382,8 @@ int main(int argc, char *argv[])
         raw.engine()->call(QStringLiteral("rawWrite"), text.mid(at, 32768));
     const double rawSeconds = rawClock.nsecsElapsed() / 1e9;
     std::printf("output throughput (cat %.1f MB, first byte to final frame painted): %.2f MB/s; raw engine parse "
-                "%.2f MB/s; ratio %.2f\n",
-                megabytes, megabytes / seconds, megabytes / rawSeconds, rawSeconds / seconds);
+                "%.2f MB/s; ratio %.2f; %.1f %% skipped unparsed as it scrolled away unseen\n",
+                megabytes, megabytes / seconds, megabytes / rawSeconds, rawSeconds / seconds, 100 * skippedShare);
     QFile::remove(file);
 
     // Flood: peak memory and the time from Control+C to the prompt.
@@ -373,10 +392,10 @@ int main(int argc, char *argv[])
         clear.write("5"); // resets the peak resident size
     clear.close();
     typeText(w.view(), QStringLiteral("seq 1 100000000\r"));
-    QElapsedTimer floodClock;
-    floodClock.start();
-    while (floodClock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    {
+        QEventLoop flooding;
+        runEventLoop(flooding, 5000);
+    }
     QElapsedTimer sinceCtrlC;
     sinceCtrlC.start();
     QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
@@ -384,8 +403,9 @@ int main(int argc, char *argv[])
     typeText(w.view(), QStringLiteral("echo back_$((3+3))\r"));
     const qint64 backMs = tab.paints->waitPainted(sinceCtrlC, [&] { return showsRow(w, QStringLiteral("back_6")); }, 300000);
     std::printf("flood: Control+C to prompt painted %lld ms; peak resident memory %lld MiB (output waiting for the "
-                "engine is bounded at %lld KiB)\n",
-                backMs, procStatusKb("VmHWM:") / 1024, TerminalWidget::kOutputLimit / 1024);
+                "engine is bounded at %lld KiB, %lld KiB while all of it is plain text)\n",
+                backMs, procStatusKb("VmHWM:") / 1024, TerminalWidget::kOutputLimit / 1024,
+                TerminalWidget::kPlainOutputLimit / 1024);
     std::fflush(stdout);
     return 0;
 }
