@@ -310,6 +310,8 @@ void MainWindow::onUploadClicked()
     }
     auto *dialog = new SftpDialog(controller, terminal->sessionInfo().name, controller->sshConfig(), this);
     connect(controller, &TerminalController::remoteOsDetected, dialog, &SftpDialog::setRemoteOs);
+    // Kept through the tab, which holds the session record and hands it on to be saved.
+    connect(dialog, &SftpDialog::secretConfirmed, terminal, &TerminalWidget::onSecretConfirmed);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
     dialog->show();

@@ -46,6 +46,10 @@ SftpController::SftpController(TerminalController *terminal, SshConfig config, Q
     connect(this, &SftpController::hostKeyAcceptedSave, m_worker, &SftpWorker::hostKeyAcceptedSave,
             Qt::DirectConnection);
     connect(this, &SftpController::hostKeyRejected, m_worker, &SftpWorker::hostKeyRejected, Qt::DirectConnection);
+    connect(m_worker, &SftpWorker::prompt, this, &SftpController::prompt, Qt::QueuedConnection);
+    connect(this, &SftpController::promptAnswered, m_worker, &SftpWorker::promptAnswered, Qt::DirectConnection);
+    connect(this, &SftpController::promptCancelled, m_worker, &SftpWorker::promptCancelled, Qt::DirectConnection);
+    connect(m_worker, &SftpWorker::secretConfirmed, this, &SftpController::secretConfirmed, Qt::QueuedConnection);
 }
 
 SftpController::~SftpController()
@@ -59,7 +63,7 @@ SftpController::~SftpController()
         return;
 
     m_thread->requestInterruption();
-    // Also ends the loop of a host-key question still waiting for its answer.
+    // Also ends the loop of a host-key or login question still waiting for its answer.
     m_thread->quit();
     if (m_thread->wait(QDeadlineTimer(kGracefulStopMs, Qt::CoarseTimer)))
         return;

@@ -52,6 +52,12 @@ signals:
     void hostKeyAcceptedOnce();
     void hostKeyAcceptedSave();
     void hostKeyRejected();
+    // The SFTP connection's login question; answer with promptAnswered or promptCancelled.
+    // secretConfirmed: an answer the user asked to keep has logged in (kind: SshPrompt::Kind).
+    void prompt(const SshPrompt &prompt);
+    void promptAnswered(const QStringList &answers, bool save);
+    void promptCancelled();
+    void secretConfirmed(int kind, const QString &secret);
 
 public slots:
     void onListDirReady(const QString &path, const QList<RemoteFileInfo> &entries);
@@ -61,7 +67,7 @@ private:
     void onWorkerInitFailed(const QString &message);
     // Requests made before the connection is set up wait here and are queued, in order, once
     // the set-up has ended; the worker is then never asked anything while it waits for the
-    // host-key answer.
+    // answer to a host-key or login question.
     void whenInitialised(std::function<void()> request);
     void flushPending();
 

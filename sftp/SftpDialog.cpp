@@ -1,5 +1,6 @@
 #include "SftpDialog.h"
 
+#include "LoginPromptDialog.h"
 #include "Logging.h"
 #include "RemoteFileModel.h"
 #include "SftpClient.h"
@@ -125,6 +126,8 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
 
+    // The user is here to answer what the login asks (a passphrase, a code, another password).
+    config.interactive = true;
     m_controller = new SftpController(terminal, std::move(config), this);
 
     m_localPathEdit = new QLineEdit(QDir::homePath(), this);
@@ -264,6 +267,8 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     connect(m_controller, &SftpController::finished, this, &SftpDialog::onTransferFinished, Qt::QueuedConnection);
     connect(m_controller, &SftpController::listDirFinished, this, &SftpDialog::onListDirFinished);
     connect(m_controller, &SftpController::hostKeyUnknown, this, &SftpDialog::onHostKeyUnknown);
+    connect(m_controller, &SftpController::prompt, this, &SftpDialog::onLoginPrompt);
+    connect(m_controller, &SftpController::secretConfirmed, this, &SftpDialog::secretConfirmed);
     connect(m_controller, &SftpController::initFailed, this, [this](const QString &message) {
         appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "SFTP连接失败：%1")).arg(message));
     });
@@ -357,6 +362,16 @@ void SftpDialog::onHostKeyUnknown(const QString &host, const QString &fingerprin
             emit controller->hostKeyRejected();
     });
     box->open();
+}
+
+void SftpDialog::onLoginPrompt(const SshPrompt &prompt)
+{
+    // The terminal's question; closing it, or the dialog, ends the wait as a cancellation.
+    SftpController *controller = m_controller;
+    LoginPromptDialog::ask(
+        prompt, this, controller,
+        [controller](const QStringList &answers, bool save) { emit controller->promptAnswered(answers, save); },
+        [controller] { emit controller->promptCancelled(); });
 }
 
 QList<QStandardItem *> SftpDialog::localRow(const QFileInfo &info) const

@@ -45,6 +45,11 @@ public:
     static QString formatSpeed(double bytesPerSecond);
     QString sizeToString(qint64 bytes) const;
 
+signals:
+    // A password or passphrase typed for this connection, which the user asked to keep, has
+    // logged in (kind: SshPrompt::Kind).
+    void secretConfirmed(int kind, const QString &secret);
+
 public slots:
     void uploadSelected();
     void downloadSelected();
@@ -69,6 +74,7 @@ private:
     void onLocalExpanded(const QModelIndex &index);
     void onRemoteExpanded(const QModelIndex &index);
     void onHostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
+    void onLoginPrompt(const SshPrompt &prompt);
     void initTransferQueue();
     QList<QStandardItem *> localRow(const QFileInfo &info) const;
     QFileInfoList localEntries(const QString &path) const;

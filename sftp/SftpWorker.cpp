@@ -72,6 +72,10 @@ void SftpWorker::sftpWorkerInit()
     connect(this, &SftpWorker::hostKeyRejected, session, [this] { m_hostKeyRejected.store(true); },
             Qt::DirectConnection);
     connect(this, &SftpWorker::hostKeyRejected, session, &SshSession::hostKeyRejected, Qt::DirectConnection);
+    connect(session, &SshSession::prompt, this, &SftpWorker::prompt, Qt::DirectConnection);
+    connect(this, &SftpWorker::promptAnswered, session, &SshSession::promptAnswered, Qt::DirectConnection);
+    connect(this, &SftpWorker::promptCancelled, session, &SshSession::promptCancelled, Qt::DirectConnection);
+    connect(session, &SshSession::secretConfirmed, this, &SftpWorker::secretConfirmed, Qt::DirectConnection);
 
     if (!session->open(false)) {
         qCWarning(sshLog) << "m_sftpSsh is not open";

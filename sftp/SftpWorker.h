@@ -84,6 +84,11 @@ signals:
     void hostKeyAcceptedOnce();
     void hostKeyAcceptedSave();
     void hostKeyRejected();
+    // Login questions of the SFTP connection and their answers, relayed like a terminal's.
+    void prompt(const SshPrompt &prompt);
+    void promptAnswered(const QStringList &answers, bool save);
+    void promptCancelled();
+    void secretConfirmed(int kind, const QString &secret);
 
 private:
     bool doUpload(const QString &localPath, const QString &remotePath, int taskId);

@@ -267,18 +267,12 @@ void TerminalWidget::setFontFamily(const QString &family)
 
 void TerminalWidget::onLoginPrompt(const SshPrompt &prompt)
 {
-    // Window-modal and answered through signals: the tab keeps painting, and closing it
-    // instead of answering ends the wait as a cancellation.
-    auto *dialog = new LoginPromptDialog(prompt, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the tab instead of answering ends the wait as a cancellation.
     TerminalController *controller = m_controller;
-    connect(dialog, &QDialog::finished, controller, [controller, dialog](int result) {
-        if (result == QDialog::Accepted)
-            emit controller->promptAnswered(dialog->answers(), dialog->saveRequested());
-        else
-            emit controller->promptCancelled();
-    });
-    dialog->open();
+    LoginPromptDialog::ask(
+        prompt, this, controller,
+        [controller](const QStringList &answers, bool save) { emit controller->promptAnswered(answers, save); },
+        [controller] { emit controller->promptCancelled(); });
 }
 
 void TerminalWidget::onSecretConfirmed(int kind, const QString &secret)

@@ -159,6 +159,8 @@ public slots:
     void onRemoteSshOutput(const QString &text);
     void onHostKeyUnknown(const QString &host, const QString &fp, bool changed);
     void onLoginPrompt(const SshPrompt &prompt);
+    // A secret of this session (kind: SshPrompt::Kind) that logged in and is to be kept; also
+    // from the tab's file transfer connection.
     void onSecretConfirmed(int kind, const QString &secret);
     void onPtyResizeRequested(int cols, int rows);
     void onCursorBlink();

@@ -10,6 +10,7 @@
 #include "ModalHelper.h"
 #include "NewConnectionDialog.h"
 #include "ReleaseSigner.h"
+#include "SessionStore.h"
 #include "SessionTreeView.h"
 #include "SftpDialog.h"
 #include "SshServer.h"
@@ -24,6 +25,7 @@
 #include "UpdateManager.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QDesktopServices>
@@ -142,6 +144,20 @@ QStringList treeLines(QTreeWidgetItem *parent, int depth = 0)
     return lines;
 }
 
+// Types answer into the next login question and confirms it, ticking "save" when asked.
+void answerLoginQuestion(const QString &answer, bool save)
+{
+    ModalHelper::whenModalAppears([answer, save](QWidget *modal) {
+        QVERIFY(modal);
+        QCOMPARE(modal->objectName(), QStringLiteral("LoginPromptDialog"));
+        modal->findChild<QLineEdit *>()->setText(answer);
+        auto *box = modal->findChild<QCheckBox *>();
+        QVERIFY(box);
+        box->setChecked(save);
+        QVERIFY(ModalHelper::pressButton(modal, QStringLiteral("确定")));
+    }, 30000);
+}
+
 QString translated(const char *context, const char *key)
 {
     return TranslationManager::translate(QString::fromUtf8(context), QString::fromUtf8(key));
@@ -179,6 +195,7 @@ private slots:
     void logAndUploadWithoutTerminalReport();
     void logSwitchRecordsLiveTerminal();
     void uploadOpensTransferDialog();
+    void transferDialogKeepsTypedPassphrase();
 
 private:
     void openWindow();
@@ -820,6 +837,48 @@ void TestMainWindowPrompts::uploadOpensTransferDialog()
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestMainWindowPrompts::transferDialogKeepsTypedPassphrase()
+{
+    // The tab's login asks for the key's passphrase (not kept); the transfer dialog's own
+    // connection asks again, and the answer the user asks to keep ends up in the session file.
+    openWindow();
+    m_server = std::make_unique<SshServer>(SshServer::Auth::PublicKeyOnly);
+    VELMO_START_SSH_SERVER(*m_server);
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"));
+    QVERIFY(m_server->trustHostKey());
+    SessionInfo info = sshServerSession(*m_server);
+    info.name = QStringLiteral("keyed");
+    info.auth = QStringLiteral("keyfile");
+    info.keyfile = m_server->clientKeyPath(SshServer::ClientKey::Ed25519Encrypted);
+    info.password.clear();
+    QCOMPARE(SessionStore::saveSession(info), SessionStore::Error::None);
+    const QString file = SessionStore::sessionFilePath(info);
+    const QString passphrase = SshServer::keyPassphrase();
+
+    answerLoginQuestion(passphrase, false);
+    m_window->createNewTerminalTab(info);
+    TerminalWidget *terminal = m_window->currentTerminal();
+    QVERIFY(terminal && terminal->controller());
+    QSignalSpy connected(terminal->controller(), &TerminalController::connected);
+    QVERIFY(connected.wait(30000) || !connected.isEmpty());
+    QVERIFY(ModalHelper::allAnswered());
+    QVERIFY(SessionStore::loadSession(file).passphrase.isEmpty());
+
+    answerLoginQuestion(passphrase, true);
+    entry(m_window.get(), QStringLiteral("上传文件"))->trigger();
+    QPointer<SftpDialog> dialog = m_window->findChild<SftpDialog *>();
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(SessionStore::loadSession(file).passphrase, passphrase, 30000);
+    QVERIFY(ModalHelper::allAnswered());
+    // Kept protected like a password, never in clear text.
+    QFile stored(file);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QVERIFY(!stored.readAll().contains(passphrase.toUtf8()));
+    QCOMPARE(SessionStore::loadSession(file).keyfile, info.keyfile);
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
 }

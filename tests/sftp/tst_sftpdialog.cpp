@@ -1,6 +1,6 @@
 // SftpDialog on the offscreen platform: number formats, the transfer queue, and both panes
 // against a real OpenSSH server (navigation, transfers started by double-click and by drops,
-// the host-key question, set-up failures and closing during a transfer).
+// the host-key question, the login questions, set-up failures and closing during a transfer).
 #include "ModalHelper.h"
 #include "RemoteFileModel.h"
 #include "SftpController.h"
@@ -70,6 +70,8 @@ QModelIndex rowNamed(QTreeView *tree, const QString &name, const QModelIndex &pa
 
 } // namespace
 
+Q_DECLARE_METATYPE(SshServer::Auth)
+
 class TestSftpDialog : public QObject
 {
     Q_OBJECT
@@ -100,6 +102,9 @@ private slots:
     void hostKeyQuestionEndedWithoutAnswer();
     void changedHostKeyWarnsAndEnterRejects();
     void closedWhileAskingForHostKey();
+    void loginQuestions_data();
+    void loginQuestions();
+    void closedWhileAskingForPassphrase();
     void setUpFailureInStatusLog();
     void closingDuringTransfer();
 
@@ -116,6 +121,8 @@ private:
     QString remote(const QString &name) const { return m_remoteDir + QLatin1Char('/') + name; }
 
     SshServer m_server;
+    SshServer m_keyServer{SshServer::Auth::PublicKeyOnly};
+    SshServer m_kbdintServer{SshServer::Auth::KeyboardInteractiveOnly};
     QString m_fingerprint;
     QString m_remoteDir;
     std::unique_ptr<QTemporaryDir> m_localDir;
@@ -645,18 +652,180 @@ void TestSftpDialog::closedWhileAskingForHostKey()
     QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/.ssh/known_hosts")));
 }
 
+namespace {
+
+// How a login question reads: its kind from the dialog's texts, " retry" when it says the last
+// answer was not accepted.
+QString describeQuestion(QWidget *question)
+{
+    QStringList texts;
+    for (const QLabel *label : question->findChildren<QLabel *>())
+        texts << label->text();
+    const QString all = texts.join(QLatin1Char('\n'));
+    const QString kind = all.contains(QStringLiteral("的密码短语：")) ? QStringLiteral("passphrase")
+        : all.contains(QStringLiteral("的密码："))                   ? QStringLiteral("password")
+                                                                    : QStringLiteral("keyboard-interactive");
+    return question->findChild<QLabel *>(QStringLiteral("LoginPromptRetry")) ? kind + QStringLiteral(" retry") : kind;
+}
+
+// Answers the next questions in turn with answers (ticking "save" where asked); a question
+// beyond them is cancelled.
+void answerQuestions(QStringList *asked, QStringList answers, bool save, int questions)
+{
+    if (questions <= 0)
+        return;
+    ModalHelper::whenModalAppears([=](QWidget *modal) {
+        QVERIFY(modal);
+        QCOMPARE(modal->objectName(), QStringLiteral("LoginPromptDialog"));
+        QCOMPARE(modal->windowTitle(), QStringLiteral("SSH登录"));
+        asked->append(describeQuestion(modal));
+        answerQuestions(asked, answers.mid(1), save, questions - 1);
+        if (answers.isEmpty()) {
+            QVERIFY(ModalHelper::pressButton(modal, QStringLiteral("取消")));
+            return;
+        }
+        const QList<QLineEdit *> edits = modal->findChildren<QLineEdit *>();
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(edits.first()->echoMode(), QLineEdit::Password);
+        edits.first()->setText(answers.first());
+        if (save) {
+            auto *box = modal->findChild<QCheckBox *>();
+            QVERIFY(box);
+            box->setChecked(true);
+        }
+        QVERIFY(ModalHelper::pressButton(modal, QStringLiteral("确定")));
+    }, 30000);
+}
+
+} // namespace
+
+void TestSftpDialog::loginQuestions_data()
+{
+    using Auth = SshServer::Auth;
+    QTest::addColumn<SshServer::Auth>("server");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("failure"); // empty: connects and lists the remote folder
+    QTest::addColumn<int>("savedKind");   // -1: nothing to keep
+
+    const QString pass = SshServer::keyPassphrase();
+    const QString pw = SshServer::password();
+    const int keyFile = int(SshAuthMethod::KeyFile);
+    const int password = int(SshAuthMethod::Password);
+    const int automatic = int(SshAuthMethod::Automatic);
+    const QString passphrase = QStringLiteral("passphrase");
+    QTest::newRow("encrypted key, passphrase typed")
+        << Auth::PublicKeyOnly << keyFile << QString() << QStringList{pass} << false << QStringList{passphrase}
+        << QString() << -1;
+    QTest::newRow("encrypted key, wrong passphrase then the right one")
+        << Auth::PublicKeyOnly << keyFile << QString() << QStringList{QStringLiteral("wrong"), pass} << false
+        << QStringList{passphrase, QStringLiteral("passphrase retry")} << QString() << -1;
+    QTest::newRow("encrypted key, question cancelled")
+        << Auth::PublicKeyOnly << keyFile << QString() << QStringList() << false << QStringList{passphrase}
+        << QStringLiteral("(需要密码短语)") << -1;
+    QTest::newRow("encrypted key, passphrase typed and kept")
+        << Auth::PublicKeyOnly << keyFile << QString() << QStringList{pass} << true << QStringList{passphrase}
+        << QString() << int(SshPrompt::Passphrase);
+    QTest::newRow("keyboard-interactive code typed")
+        << Auth::KeyboardInteractiveOnly << automatic << QString() << QStringList{pw} << false
+        << QStringList{QStringLiteral("keyboard-interactive")} << QString() << -1;
+    QTest::newRow("saved password rejected, another typed and kept")
+        << Auth::Password << password << QStringLiteral("wrong") << QStringList{pw} << true
+        << QStringList{QStringLiteral("password retry")} << QString() << int(SshPrompt::Password);
+}
+
+void TestSftpDialog::loginQuestions()
+{
+    QFETCH(SshServer::Auth, server);
+    QFETCH(int, method);
+    QFETCH(QString, password);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, save);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, failure);
+    QFETCH(int, savedKind);
+    if (server == SshServer::Auth::Password && !SshServer::passwordLogin())
+        QSKIP("password logins need the server run as root");
+    SshServer &peer = server == SshServer::Auth::PublicKeyOnly ? m_keyServer
+        : server == SshServer::Auth::KeyboardInteractiveOnly   ? m_kbdintServer
+                                                               : m_server;
+    if (!peer.isRunning())
+        VELMO_START_SSH_SERVER(peer);
+    QVERIFY(peer.trustHostKey());
+
+    SshConfig config = SftpTest::configFor(peer);
+    config.auth = SshAuthMethod(method);
+    config.password = password;
+    config.keyFile = server == SshServer::Auth::PublicKeyOnly
+        ? peer.clientKeyPath(SshServer::ClientKey::Ed25519Encrypted)
+        : QString();
+    config.passphrase.clear();
+
+    QStringList questions;
+    answerQuestions(&questions, answers, save, int(asked.size()));
+    SftpDialog *dialog = openDialog(config);
+    QSignalSpy kept(dialog, &SftpDialog::secretConfirmed);
+    if (failure.isEmpty()) {
+        QVERIFY2(waitForRemoteRows(dialog), qPrintable(statusLog()));
+    } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：")), qPrintable(statusLog()), 30000);
+        QVERIFY2(statusLog().contains(failure), qPrintable(statusLog()));
+        QCOMPARE(remoteTree()->model()->rowCount(), 0);
+    }
+    QVERIFY(ModalHelper::allAnswered());
+    QCOMPARE(questions, asked);
+    // Only an answer the user asked to keep, and only once it logged in, goes to be saved.
+    if (savedKind < 0) {
+        QCOMPARE(kept.count(), 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(kept.count(), 1, 20000);
+        QCOMPARE(kept.at(0).at(0).toInt(), savedKind);
+        QCOMPARE(kept.at(0).at(1).toString(), answers.last());
+    }
+}
+
+void TestSftpDialog::closedWhileAskingForPassphrase()
+{
+    // Closing the dialog ends the connection's wait for the answer: the worker thread ends with it.
+    if (!m_keyServer.isRunning())
+        VELMO_START_SSH_SERVER(m_keyServer);
+    QVERIFY(m_keyServer.trustHostKey());
+    SshConfig config = SftpTest::configFor(m_keyServer);
+    config.auth = SshAuthMethod::KeyFile;
+    config.keyFile = m_keyServer.clientKeyPath(SshServer::ClientKey::Ed25519Encrypted);
+    config.passphrase.clear();
+    QPointer<QThread> thread;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        QVERIFY(modal);
+        QCOMPARE(modal->objectName(), QStringLiteral("LoginPromptDialog"));
+        thread = m_dialog->findChild<QThread *>();
+        m_dialog->close(); // the dialog, not the question
+    }, 30000);
+    openDialog(config);
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), 30000);
+    QVERIFY(ModalHelper::allAnswered());
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 20000);
+}
+
 void TestSftpDialog::setUpFailureInStatusLog()
 {
     // A wrong password, or without root a key the account does not trust.
     SshConfig wrong = config();
     wrong.password = QStringLiteral("wrong");
     wrong.keyFile = m_server.hostKeyPath();
+    // The rejected password is asked for again; the question cancelled, the failure stands.
+    if (SshServer::passwordLogin())
+        ModalHelper::answerNextModal(QStringLiteral("取消"), 30000);
     openDialog(wrong);
     const QString why = SshServer::passwordLogin()
         ? QStringLiteral("服务器接受：password；已尝试：password (密码错误)")
         : QStringLiteral("服务器接受：publickey；已尝试：publickey %1 (密钥被拒绝)").arg(wrong.keyFile);
     QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：登录失败。") + why), 20000);
     QCOMPARE(remoteTree()->model()->rowCount(), 0);
+    QVERIFY(ModalHelper::allAnswered());
 }
 
 void TestSftpDialog::closingDuringTransfer()

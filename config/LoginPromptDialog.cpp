@@ -96,6 +96,22 @@ LoginPromptDialog::LoginPromptDialog(const SshPrompt &prompt, QWidget *parent)
         m_edits.first()->setFocus();
 }
 
+void LoginPromptDialog::ask(const SshPrompt &prompt, QWidget *parent, QObject *context,
+                            std::function<void(const QStringList &, bool)> answered,
+                            std::function<void()> cancelled)
+{
+    auto *dialog = new LoginPromptDialog(prompt, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, context,
+            [dialog, answered = std::move(answered), cancelled = std::move(cancelled)](int result) {
+                if (result == QDialog::Accepted)
+                    answered(dialog->answers(), dialog->saveRequested());
+                else
+                    cancelled();
+            });
+    dialog->open();
+}
+
 QStringList LoginPromptDialog::answers() const
 {
     QStringList texts;

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "SshConfig.h"
+#include "SshPrompt.h"
 
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -18,6 +20,13 @@ class LoginPromptDialog : public QDialog
 
 public:
     explicit LoginPromptDialog(const SshPrompt &prompt, QWidget *parent = nullptr);
+
+    // Shows the question window-modal over parent, so the window keeps painting, and calls
+    // answered or cancelled once it ends. Both are tied to context: a question torn down with
+    // its window after context is gone answers nobody.
+    static void ask(const SshPrompt &prompt, QWidget *parent, QObject *context,
+                    std::function<void(const QStringList &answers, bool save)> answered,
+                    std::function<void()> cancelled);
 
     QStringList answers() const;
     // Whether the user asked to keep the answer with the session.
