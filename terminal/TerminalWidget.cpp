@@ -31,6 +31,8 @@ namespace {
 // The engine writes at most this many UTF-16 units per tick; feeding it no more than that
 // keeps its own buffer empty between ticks.
 constexpr int kEngineChunk = 32768;
+// What the engine takes per frame of a flood: a screenful or two of lines.
+constexpr int kFloodChunk = 4096;
 
 int intMember(const QJsonObject &msg, const char *name)
 {
@@ -83,6 +85,9 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     m_engineWroteTimer.setInterval(0);
     m_engineWroteTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_engineWroteTimer, &QTimer::timeout, this, &TerminalWidget::onEngineWrote);
+    m_floodTimer.setSingleShot(true);
+    m_floodTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_floodTimer, &QTimer::timeout, this, &TerminalWidget::feedEngine);
 
     connect(m_bridge, &JsBridge::flushReceived, this, &TerminalWidget::onJsFlush, Qt::QueuedConnection);
     connect(&m_scrollBarTimer, &QTimer::timeout, this, &TerminalWidget::doScrollBarUpdate, Qt::QueuedConnection);
@@ -322,7 +327,9 @@ void TerminalWidget::queueOutput(const QString &text, bool acknowledge)
     scanPlain(text);
     m_outputQueue.append({text, acknowledge});
     m_outputQueued += text.size();
-    feedEngine();
+    m_outputSinceFeed = true;
+    if (!m_floodTimer.isActive())
+        feedEngine();
 }
 
 bool TerminalWidget::isPlain(char16_t c)
@@ -367,11 +374,11 @@ void TerminalWidget::consumePlain(const QString &chunk)
     }
 }
 
-void TerminalWidget::skipAhead()
+int TerminalWidget::skipAhead()
 {
     const int capacity = m_engine->evalValue(QStringLiteral("TerminalCore.skipCapacity()")).toInt(0);
     if (capacity <= 0 || m_plainLineFeeds <= capacity)
-        return;
+        return capacity;
 
     // From the end of the plain text backwards: the last `capacity` line feeds (and all after the
     // first of them) are parsed, which pushes every line in front of them out of the buffer. The
@@ -406,7 +413,7 @@ void TerminalWidget::skipAhead()
         }
     }
     if (boundary <= 0)
-        return;
+        return capacity;
 
     qint64 acknowledged = 0;
     qint64 remaining = boundary;
@@ -427,6 +434,7 @@ void TerminalWidget::skipAhead()
     m_skippedOutput += boundary;
     if (acknowledged > 0)
         m_controller->acknowledgeProcessed(acknowledged);
+    return capacity;
 }
 
 void TerminalWidget::feedEngine()
@@ -434,14 +442,22 @@ void TerminalWidget::feedEngine()
     if (m_engineBusy || m_outputQueue.isEmpty())
         return;
     // Only worth a look when far more lines wait than the buffer can hold.
-    if (m_plainLineFeeds > kSkipLookAheadLines)
-        skipAhead();
+    const int capacity = m_plainLineFeeds > kSkipLookAheadLines ? skipAhead() : 0;
+    const bool flooding = capacity > 0 && m_plainLineFeeds >= capacity && !m_plainEnded && m_outputSinceFeed;
+    if (flooding && m_lastFloodFeed.isValid() && m_lastFloodFeed.elapsed() < kRepaintIntervalMs) {
+        m_floodTimer.start(int(kRepaintIntervalMs - m_lastFloodFeed.elapsed()));
+        return;
+    }
+    if (flooding)
+        m_lastFloodFeed.start();
+    const int chunkLimit = flooding ? kFloodChunk : kEngineChunk;
+    m_outputSinceFeed = false;
 
     QString chunk;
     m_inFlightAck = 0;
-    while (!m_outputQueue.isEmpty() && chunk.size() < kEngineChunk) {
+    while (!m_outputQueue.isEmpty() && chunk.size() < chunkLimit) {
         PendingOutput &head = m_outputQueue.first();
-        int take = int(qMin<qsizetype>(head.text.size(), kEngineChunk - chunk.size()));
+        int take = int(qMin<qsizetype>(head.text.size(), chunkLimit - chunk.size()));
         if (take < head.text.size() && take > 0 && head.text.at(take - 1).isHighSurrogate())
             --take; // keep a surrogate pair together
         if (take <= 0)

@@ -198,7 +198,7 @@ private:
     static bool isPlain(char16_t c);
     void scanPlain(const QString &text);
     void consumePlain(const QString &chunk);
-    void skipAhead();
+    int skipAhead();
     void emitBytes(const QByteArray &bytes);
     void copyTo(QClipboard::Mode mode);
     void pasteFrom(QClipboard::Mode mode);
@@ -320,4 +320,10 @@ private:
     qint64 m_skippedOutput = 0;
     static constexpr qint64 kSkipLookAheadLines = 5000;
     QTimer m_engineWroteTimer;
+    // A flood that holds more lines than the buffer while more keeps coming: most of what would
+    // be parsed now scrolls away under what follows, so the engine takes one small chunk per
+    // frame and the rest of the time goes to taking in (and skipping) output.
+    bool m_outputSinceFeed = false; // output arrived since the last chunk was handed over
+    QElapsedTimer m_lastFloodFeed;
+    QTimer m_floodTimer;
 };

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include <QJsonArray>
+#include <QTimer>
 
 // Floods that skip unseen plain text end exactly where parsing every byte ends: same buffer
 // lines, cells and attributes, same cursor, same viewport.
@@ -55,30 +56,37 @@ private slots:
     {
         QTest::addColumn<QString>("stream");
         QTest::addColumn<bool>("skips");
+        QTest::addColumn<bool>("streamed"); // arrives over many event-loop passes while the engine works
 
         const QString plain = QStringLiteral("%1 the quick brown fox");
-        QTest::newRow("plain lines") << numbered(1, 12000, plain) << true;
+        QTest::newRow("plain lines") << numbered(1, 12000, plain) << true << false;
         QTest::newRow("coloured lines")
-            << coloured(1, 12000) << false;
+            << coloured(1, 12000) << false << false;
         QTest::newRow("long wrapped lines") << numbered(1, 12000, QStringLiteral("%1 ") + QString(200, QLatin1Char('w')))
-                                            << true;
-        QTest::newRow("CJK text") << numbered(1, 12000, QString::fromUtf8("%1 中文字符 ｶﾀｶﾅ 한국어 e\u0301")) << true;
+                                            << true << false;
+        QTest::newRow("CJK text") << numbered(1, 12000, QString::fromUtf8("%1 中文字符 ｶﾀｶﾅ 한국어 e\u0301")) << true << false;
         QTest::newRow("lines ending in LF only") << numbered(1, 12000, QStringLiteral("%1 lf"), QStringLiteral("\n"))
-                                                << false;
+                                                << false << false;
         QTest::newRow("escapes near the boundaries")
             << numbered(1, 12000, plain) + QStringLiteral("\x1b[1;31m") + numbered(12001, 24000, plain)
                    + QStringLiteral("\x1b[0mtail \x1b[5b") + numbered(24001, 36000, plain)
                    + QStringLiteral("\x1b[5;10Hup there\x1b[?25l") + numbered(36001, 36010, plain)
-            << true;
+            << true << false;
         QTest::newRow("scroll region keeps every line")
-            << QStringLiteral("\x1b[2;20r") + numbered(1, 12000, plain) + QStringLiteral("\x1b[r") << false;
-        QTest::newRow("no line end after the flood") << numbered(1, 12000, plain) + QStringLiteral("$ half") << true;
+            << QStringLiteral("\x1b[2;20r") + numbered(1, 12000, plain) + QStringLiteral("\x1b[r") << false << false;
+        QTest::newRow("no line end after the flood") << numbered(1, 12000, plain) + QStringLiteral("$ half") << true << false;
+        QTest::newRow("plain lines arriving while parsed") << numbered(1, 60000, plain) << true << true;
+        QTest::newRow("escapes near the boundaries arriving while parsed")
+            << numbered(1, 30000, plain) + QStringLiteral("\x1b[1;31m") + numbered(30001, 60000, plain)
+                   + QStringLiteral("\x1b[0mtail \x1b[5b") + numbered(60001, 90000, plain) + QStringLiteral("$ ")
+            << true << true;
     }
 
     void sameAsParsingEveryByte()
     {
         QFETCH(QString, stream);
         QFETCH(bool, skips);
+        QFETCH(bool, streamed);
 
         TerminalWidget w;
         w.resize(640, 400);
@@ -101,9 +109,21 @@ private slots:
             QVERIFY(reference.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
         }
 
-        // The widget gets the stream as the server sends it: in pieces, faster than it parses.
-        for (qsizetype at = 0; at < stream.size(); at += 8192)
-            w.onRemoteSshOutput(stream.mid(at, 8192));
+        // The widget gets the stream as the server sends it: in pieces, faster than it parses;
+        // all at once, or sixteen pieces per event-loop pass while the engine works.
+        qsizetype sent = 0;
+        const auto send = [&](int pieces) {
+            for (int i = 0; i < pieces && sent < stream.size(); ++i, sent += 8192)
+                w.onRemoteSshOutput(stream.mid(sent, 8192));
+        };
+        QTimer arrivals;
+        QObject::connect(&arrivals, &QTimer::timeout, &w, [&] { send(16); });
+        if (streamed)
+            arrivals.start(0);
+        else
+            send(int(stream.size() / 8192 + 1));
+        QTRY_VERIFY_WITH_TIMEOUT(sent >= stream.size(), 120000);
+        arrivals.stop();
         QTRY_VERIFY_WITH_TIMEOUT(w.pendingOutputSize() == 0, 120000);
         QTRY_COMPARE_WITH_TIMEOUT(picture(*w.engine()), picture(reference.wrapper), 10000);
         QCOMPARE(w.skippedOutput() > 0, skips);
