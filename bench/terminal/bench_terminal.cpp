@@ -287,6 +287,54 @@ Tab openTab(const SshServer &server, qint64 *promptMs)
     return tab;
 }
 
+// cat of `data` (`lines` lines), from the first byte to the final frame painted, beside the
+// engine's raw parse rate for the same text written straight into a fresh emulator.
+void benchCat(Tab &tab, const char *kind, const QByteArray &data, int lines)
+{
+    TerminalWidget &w = *tab.widget;
+    const QString file = SshServer::userHome() + QStringLiteral("/bench-terminal.txt");
+    {
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(data);
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    }
+    const double megabytes = data.size() / (1024.0 * 1024.0);
+    const QString firstLine = QString::fromUtf8(data.left(20));
+    const QString done = QString::fromLatin1(kind) + QStringLiteral("done_4");
+    QElapsedTimer firstByte;
+    QMetaObject::Connection first = QObject::connect(w.controller(), &TerminalController::outputReady, &w,
+                                                     [&](const QString &text) {
+                                                         if (!firstByte.isValid() && text.contains(firstLine))
+                                                             firstByte.start();
+                                                     });
+    typeText(w.view(), QStringLiteral("cat %1; echo %2done_$((2+2))\r").arg(file, QString::fromLatin1(kind)));
+    const qint64 skippedBefore = w.skippedOutput();
+    QElapsedTimer overall;
+    overall.start();
+    tab.paints->waitPainted(overall, [&] { return showsRow(w, done); }, 600000);
+    const double seconds = firstByte.isValid() ? firstByte.nsecsElapsed() / 1e9 : -1;
+    QObject::disconnect(first);
+    QFile::remove(file);
+    // In characters as the terminal receives them: every line ends in CR LF.
+    const QString text = QString::fromUtf8(data).replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    const double skippedShare = double(w.skippedOutput() - skippedBefore) / text.size();
+
+    TerminalWidget raw;
+    raw.engine()->eval("globalThis.rawWrite = function (data) {"
+                       "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };");
+    QElapsedTimer rawClock;
+    rawClock.start();
+    for (qsizetype at = 0; at < text.size(); at += 32768)
+        raw.engine()->call(QStringLiteral("rawWrite"), text.mid(at, 32768));
+    const double rawSeconds = rawClock.nsecsElapsed() / 1e9;
+    std::printf("output throughput (cat %.1f MB %s, %d lines, first byte to final frame painted): %.2f MB/s; raw "
+                "engine parse %.2f MB/s; ratio %.2f; %.1f %% skipped unparsed as it scrolled away unseen\n",
+                megabytes, kind, lines, megabytes / seconds, megabytes / rawSeconds, rawSeconds / seconds,
+                100 * skippedShare);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -341,50 +389,25 @@ int main(int argc, char *argv[])
     std::printf("keystroke echo (key event to painted echo, %lld samples): median %.1f ms p95 %.1f ms\n",
                 qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95));
 
-    // Output throughput: cat of a large file, first byte to the final frame painted.
-    const QString file = SshServer::userHome() + QStringLiteral("/bench-terminal.txt");
+    // Output throughput: cat of a large plain file, and of a coloured listing (no skipping there).
     {
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
         QByteArray data;
         for (int i = 1; i <= 500000; ++i)
             data += QByteArray::number(i) + " the quick brown fox\n";
-        out.write(data);
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        benchCat(tab, "plain", data, 500000);
     }
-    const double megabytes = QFileInfo(file).size() / (1024.0 * 1024.0);
-    QElapsedTimer firstByte;
-    QMetaObject::Connection first = QObject::connect(w.controller(), &TerminalController::outputReady, &w,
-                                                     [&](const QString &text) {
-                                                         if (!firstByte.isValid() && text.contains(QLatin1String("1 the quick")))
-                                                             firstByte.start();
-                                                     });
-    typeText(w.view(), QStringLiteral("cat ") + file + QStringLiteral("; echo catdone_$((2+2))\r"));
-    const qint64 skippedBefore = w.skippedOutput();
-    QElapsedTimer overall;
-    overall.start();
-    tab.paints->waitPainted(overall, [&] { return showsRow(w, QStringLiteral("catdone_4")); }, 600000);
-    const double seconds = firstByte.isValid() ? firstByte.nsecsElapsed() / 1e9 : -1;
-    QObject::disconnect(first);
-    // In characters as the terminal receives them: every line ends in CR LF.
-    const double skippedShare = double(w.skippedOutput() - skippedBefore) / (500000 + QFileInfo(file).size());
-
-    // The engine's raw parse rate for the same text, written straight into a fresh emulator.
-    TerminalWidget raw;
-    raw.engine()->eval("globalThis.rawWrite = function (data) {"
-                       "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };");
-    QFile in(file);
-    in.open(QIODevice::ReadOnly);
-    const QString text = QString::fromUtf8(in.readAll()).replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    QElapsedTimer rawClock;
-    rawClock.start();
-    for (qsizetype at = 0; at < text.size(); at += 32768)
-        raw.engine()->call(QStringLiteral("rawWrite"), text.mid(at, 32768));
-    const double rawSeconds = rawClock.nsecsElapsed() / 1e9;
-    std::printf("output throughput (cat %.1f MB, first byte to final frame painted): %.2f MB/s; raw engine parse "
-                "%.2f MB/s; ratio %.2f; %.1f %% skipped unparsed as it scrolled away unseen\n",
-                megabytes, megabytes / seconds, megabytes / rawSeconds, rawSeconds / seconds, 100 * skippedShare);
-    QFile::remove(file);
+    {
+        static const char *colours[] = {"01;34", "01;32", "01;36", "00", "01;31"};
+        QByteArray data;
+        for (int i = 1; i <= 40000; ++i)
+            data += QStringLiteral("-rw-r--r-- 1 user staff %1 Dec 12 13:%2 \x1b[%3mfile_%4.txt\x1b[0m\n")
+                        .arg(i * 37 % 100000, 8)
+                        .arg(i % 60, 2, 10, QLatin1Char('0'))
+                        .arg(QLatin1String(colours[i % 5]))
+                        .arg(i)
+                        .toUtf8();
+        benchCat(tab, "coloured", data, 40000);
+    }
 
     // Flood: peak memory and the time from Control+C to the prompt.
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
