@@ -4,6 +4,7 @@
 
 #include "SshConfig.h"
 #include "SshServer.h"
+#include "SshServerSession.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -17,22 +18,6 @@
 #include <unistd.h>
 
 namespace SftpTest {
-
-// Connection parameters for the test account on the given throwaway server.
-inline SshConfig configFor(const SshServer &server)
-{
-    SshConfig c;
-    c.host = SshServer::host();
-    c.port = server.port();
-    c.user = SshServer::user();
-    c.password = SshServer::password();
-    // Without root the throwaway server takes the generated key instead of the password.
-    if (!SshServer::passwordLogin()) {
-        c.auth = SshAuthMethod::KeyFile;
-        c.keyFile = server.clientKeyPath();
-    }
-    return c;
-}
 
 // Trusts a server through a line of the form earlier versions wrote ("host sha256hex"),
 // which is still honoured.

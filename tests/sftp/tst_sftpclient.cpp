@@ -71,7 +71,7 @@ void TestSftpClient::cleanup()
 std::unique_ptr<TestSftpClient::Connection> TestSftpClient::connect()
 {
     auto connection = std::make_unique<Connection>();
-    connection->session = std::make_unique<SshSession>(SftpTest::configFor(m_server));
+    connection->session = std::make_unique<SshSession>(sshServerConfig(m_server));
     if (!connection->session->open(false))
         return nullptr;
     libssh2_session_set_blocking(connection->session->rawSession(), 1);

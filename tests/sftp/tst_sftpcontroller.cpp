@@ -96,7 +96,7 @@ void TestSftpController::cleanup()
 
 SshConfig TestSftpController::config() const
 {
-    return SftpTest::configFor(m_server);
+    return sshServerConfig(m_server);
 }
 
 void TestSftpController::taskIdsStartAtTwo()

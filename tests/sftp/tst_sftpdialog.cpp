@@ -156,7 +156,7 @@ void TestSftpDialog::cleanup()
 
 SshConfig TestSftpDialog::config() const
 {
-    return SftpTest::configFor(m_server);
+    return sshServerConfig(m_server);
 }
 
 SftpDialog *TestSftpDialog::openDialog(const SshConfig &config)
@@ -756,7 +756,7 @@ void TestSftpDialog::loginQuestions()
         VELMO_START_SSH_SERVER(peer);
     QVERIFY(peer.trustHostKey());
 
-    SshConfig config = SftpTest::configFor(peer);
+    SshConfig config = sshServerConfig(peer);
     config.auth = SshAuthMethod(method);
     config.password = password;
     config.keyFile = server == SshServer::Auth::PublicKeyOnly
@@ -793,7 +793,7 @@ void TestSftpDialog::closedWhileAskingForPassphrase()
     if (!m_keyServer.isRunning())
         VELMO_START_SSH_SERVER(m_keyServer);
     QVERIFY(m_keyServer.trustHostKey());
-    SshConfig config = SftpTest::configFor(m_keyServer);
+    SshConfig config = sshServerConfig(m_keyServer);
     config.auth = SshAuthMethod::KeyFile;
     config.keyFile = m_keyServer.clientKeyPath(SshServer::ClientKey::Ed25519Encrypted);
     config.passphrase.clear();

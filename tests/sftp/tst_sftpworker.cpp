@@ -72,7 +72,7 @@ void TestSftpWorker::cleanup()
 
 SshConfig TestSftpWorker::config() const
 {
-    return SftpTest::configFor(m_server);
+    return sshServerConfig(m_server);
 }
 
 std::unique_ptr<WorkerHarness> TestSftpWorker::readyWorker()

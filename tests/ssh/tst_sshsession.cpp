@@ -1,5 +1,6 @@
 #include "KnownHosts.h"
 #include "SshServer.h"
+#include "SshServerSession.h"
 #include "SshSession.h"
 #include "TestMain.h"
 
@@ -115,21 +116,6 @@ std::unique_ptr<QProcess> startAgent(const QString &keyPath)
     if (!add.waitForFinished(10000) || add.exitCode() != 0)
         return nullptr;
     return agent;
-}
-
-SshConfig configFor(const SshServer &server, const QString &host = SshServer::host())
-{
-    SshConfig c;
-    c.host = host;
-    c.port = server.port();
-    c.user = SshServer::user();
-    c.password = SshServer::password();
-    // Without root the throwaway server takes the generated key instead of the password.
-    if (!SshServer::passwordLogin()) {
-        c.auth = SshAuthMethod::KeyFile;
-        c.keyFile = server.clientKeyPath();
-    }
-    return c;
 }
 
 // Answers the host-key question the way the main window does: later, from the event loop.
@@ -370,7 +356,7 @@ private slots:
         VELMO_START_SSH_SERVER(peer);
         QVERIFY(peer.trustHostKey());
 
-        SshConfig config = configFor(peer);
+        SshConfig config = sshServerConfig(peer);
         config.auth = SshAuthMethod(method);
         config.password = password;
         config.passphrase = passphrase;
@@ -457,7 +443,7 @@ private slots:
     {
         VELMO_START_SSH_SERVER(m_server);
         trust(m_server);
-        SshSession session(configFor(m_server));
+        SshSession session(sshServerConfig(m_server));
         QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
         QSignalSpy ready(&session, &SshSession::shellReady);
         answerWith(session, Answer::Reject);
@@ -491,7 +477,7 @@ private slots:
         QFETCH(QByteArray, expected);
         VELMO_START_SSH_SERVER(m_server);
         trust(m_server);
-        SshSession session(configFor(m_server));
+        SshSession session(sshServerConfig(m_server));
         if (columns > 0)
             QCOMPARE(session.resizePty(columns, rows), -1); // no channel yet: stored only
         QVERIFY(session.open());
@@ -522,7 +508,7 @@ private slots:
         VELMO_START_SSH_SERVER(m_server);
         SshServer keyOnly(SshServer::Auth::PublicKeyOnly);
         SshServer *server = &m_server;
-        SshConfig config = configFor(m_server);
+        SshConfig config = sshServerConfig(m_server);
         if (failure == QLatin1String("wrong password")) {
             if (!SshServer::passwordLogin())
                 QSKIP("password logins need the server run as root");
@@ -537,7 +523,7 @@ private slots:
         } else {
             VELMO_START_SSH_SERVER(keyOnly);
             server = &keyOnly;
-            config = configFor(keyOnly);
+            config = sshServerConfig(keyOnly);
             config.auth = SshAuthMethod::Password;
             trust(keyOnly);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 4 FAILED: auth")));
@@ -558,7 +544,7 @@ private slots:
         VELMO_START_SSH_SERVER(m_server);
         const QString oracle = m_server.hostKeyFingerprint();
         QVERIFY(oracle.startsWith(QStringLiteral("ED25519 key SHA256:")));
-        SshSession session(configFor(m_server));
+        SshSession session(sshServerConfig(m_server));
         QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
         answerWith(session, Answer::Once);
         QVERIFY(session.open(false));
@@ -591,7 +577,7 @@ private slots:
         VELMO_START_SSH_SERVER(m_server);
         const int attemptsBefore = m_server.passwordAttempts();
         {
-            SshSession session(configFor(m_server));
+            SshSession session(sshServerConfig(m_server));
             QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
             answerWith(session, answer);
             if (!opens) {
@@ -617,7 +603,7 @@ private slots:
             QVERIFY(!QDir(QDir::homePath() + QStringLiteral("/.ssh")).exists());
         }
 
-        SshSession next(configFor(m_server));
+        SshSession next(sshServerConfig(m_server));
         QSignalSpy askedAgain(&next, &SshSession::hostKeyUnknown);
         answerWith(next, Answer::Once);
         QVERIFY(next.open(false));
@@ -629,7 +615,7 @@ private slots:
         VELMO_START_SSH_SERVER(m_server);
         trust(m_server);
         // Same server, other name: asked again.
-        SshSession byName(configFor(m_server, QStringLiteral("localhost")));
+        SshSession byName(sshServerConfig(m_server, QStringLiteral("localhost")));
         QSignalSpy asked(&byName, &SshSession::hostKeyUnknown);
         answerWith(byName, Answer::Once);
         QVERIFY(byName.open(false));
@@ -654,7 +640,7 @@ private slots:
         const QByteArray file = fileContents(knownHostsFile());
         QCOMPARE(file.contains("|1|"), hashed);
 
-        SshSession session(configFor(m_server));
+        SshSession session(sshServerConfig(m_server));
         QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
         answerWith(session, Answer::Reject);
         QVERIFY(session.open(false));
@@ -678,7 +664,7 @@ private slots:
         const QByteArray before = "# kept as it is\n" + other + "other.example ssh-ed25519 " + otherPublicKey() + "\n";
         writeFile(knownHostsFile(), before);
 
-        SshSession session(configFor(m_server));
+        SshSession session(sshServerConfig(m_server));
         QSignalSpy asked(&session, &SshSession::hostKeyUnknown);
         answerWith(session, Answer::Save);
         QVERIFY(session.open(false));
@@ -689,7 +675,7 @@ private slots:
         const QByteArray after = fileContents(knownHostsFile());
         QVERIFY(after.startsWith(before));
         QCOMPARE(after.count('\n'), before.count('\n') + 1);
-        SshSession next(configFor(m_server));
+        SshSession next(sshServerConfig(m_server));
         QSignalSpy askedAgain(&next, &SshSession::hostKeyUnknown);
         answerWith(next, Answer::Reject);
         QVERIFY(next.open(false));
@@ -718,7 +704,7 @@ private slots:
         VELMO_START_SSH_SERVER(m_keyServer);
         writeFile(knownHostsFile(), QByteArray());
         if (!savedAs.isEmpty()) {
-            SshConfig config = configFor(m_keyServer, savedAs);
+            SshConfig config = sshServerConfig(m_keyServer, savedAs);
             config.auth = SshAuthMethod::KeyFile;
             config.keyFile = m_keyServer.clientKeyPath();
             SshSession session(config);
@@ -907,7 +893,7 @@ private slots:
     {
         VELMO_START_SSH_SERVER(m_server);
         trust(m_server);
-        SshSession session(configFor(m_server));
+        SshSession session(sshServerConfig(m_server));
         QVERIFY(session.open(false));
         // A channel without a terminal keeps the two streams apart.
         LIBSSH2_CHANNEL *channel = nullptr;
@@ -978,7 +964,7 @@ private slots:
     {
         VELMO_START_SSH_SERVER(m_server);
         trust(m_server);
-        SshSession session(configFor(m_server));
+        SshSession session(sshServerConfig(m_server));
         QVERIFY(session.open());
         QVERIFY(readUntil(session, "$ ").endsWith("$ "));
         session.requestClose();
@@ -1024,7 +1010,7 @@ private slots:
         const int attemptsBefore = m_server.passwordAttempts();
         QTest::ignoreMessage(QtWarningMsg, "[HOSTKEY] verify FAILED (rejected by user)");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 3 FAILED: handshake")));
-        ThreadedOpen open(configFor(m_server));
+        ThreadedOpen open(sshServerConfig(m_server));
         QSignalSpy asked(&open, &ThreadedOpen::hostKeyAsked);
         QVERIFY(asked.wait(15000));
         QVERIFY(!open.isFinished());
@@ -1039,7 +1025,7 @@ private slots:
     {
         VELMO_START_SSH_SERVER(m_server);
         trust(m_server);
-        SshSession session(configFor(m_server));
+        SshSession session(sshServerConfig(m_server));
         QVERIFY(session.open());
         QVERIFY(writeAll(session, "echo \"ma\"\"rk-$((6*7))\"\n"));
         // The thread that owns the socket spins its event loop while the answer arrives; the

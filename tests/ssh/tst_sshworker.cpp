@@ -1,4 +1,5 @@
 #include "SshServer.h"
+#include "SshServerSession.h"
 #include "SshSession.h"
 #include "SshWorker.h"
 #include "TestMain.h"
@@ -56,21 +57,6 @@ private:
     QThread m_thread;
     QPointer<SshWorker> m_worker;
 };
-
-SshConfig configFor(const SshServer &server)
-{
-    SshConfig c;
-    c.host = SshServer::host();
-    c.port = server.port();
-    c.user = SshServer::user();
-    c.password = SshServer::password();
-    // Without root the throwaway server takes the generated key instead of the password.
-    if (!SshServer::passwordLogin()) {
-        c.auth = SshAuthMethod::KeyFile;
-        c.keyFile = server.clientKeyPath();
-    }
-    return c;
-}
 
 } // namespace
 
@@ -186,7 +172,7 @@ private slots:
             paste += QByteArray::number(line).rightJustified(4, '0') + ':' + QByteArray(94, char('a' + line % 26)) + '\n';
         QCOMPARE(paste.size(), 10000);
 
-        WorkerRun run(configFor(m_server));
+        WorkerRun run(sshServerConfig(m_server));
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(run.connected, 15000);
         // Raw mode: every byte goes to head unchanged, whatever the line lengths.
@@ -202,7 +188,7 @@ private slots:
 
     void exitEndsWithChannelEofAndTwoDisconnects()
     {
-        WorkerRun run(configFor(m_server));
+        WorkerRun run(sshServerConfig(m_server));
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(run.connected, 15000);
         QVERIFY(run.worker()->isShellReady());
@@ -251,7 +237,7 @@ private slots:
 
     void stopWhileRunningDisconnectsOnce()
     {
-        WorkerRun run(configFor(m_server));
+        WorkerRun run(sshServerConfig(m_server));
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(run.connected, 15000);
         run.worker()->stop();
@@ -281,7 +267,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("raw.log"));
-        WorkerRun run(configFor(m_server));
+        WorkerRun run(sshServerConfig(m_server));
         run.worker()->setLogEnabled(true, logPath); // before the first byte arrives
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(run.connected, 15000);

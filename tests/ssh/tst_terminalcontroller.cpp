@@ -1,4 +1,5 @@
 #include "SshServer.h"
+#include "SshServerSession.h"
 #include "SshWorker.h"
 #include "TerminalController.h"
 #include "TestMain.h"
@@ -19,21 +20,6 @@
 namespace {
 
 const QString kNotice = QStringLiteral("\n连接已断开");
-
-SshConfig configFor(const SshServer &server)
-{
-    SshConfig c;
-    c.host = SshServer::host();
-    c.port = server.port();
-    c.user = SshServer::user();
-    c.password = SshServer::password();
-    // Without root the throwaway server takes the generated key instead of the password.
-    if (!SshServer::passwordLogin()) {
-        c.auth = SshAuthMethod::KeyFile;
-        c.keyFile = server.clientKeyPath();
-    }
-    return c;
-}
 
 // Collects everything a controller shows, in order.
 struct Screen
@@ -242,7 +228,7 @@ private slots:
         QSignalSpy connected(&controller, &TerminalController::connected);
         QSignalSpy detected(&controller, &TerminalController::remoteOsDetected);
         QSignalSpy dirs(&controller, &TerminalController::currentDirReady);
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QCOMPARE(controller.sshConfig().port, int(m_server.port()));
         QVERIFY(connected.wait(15000));
         controller.sendCommand(QStringLiteral("echo \"dec\"\"oded-€-$((6*7))\""));
@@ -284,7 +270,7 @@ private slots:
         TerminalController controller;
         Screen screen(controller);
         QSignalSpy connected(&controller, &TerminalController::connected);
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QVERIFY(connected.wait(15000));
         // Show every byte that arrives, unchanged by the terminal.
         controller.sendCommand(QStringLiteral("stty raw -echo; echo \"rea\"\"dy\"; cat -A"));
@@ -306,7 +292,7 @@ private slots:
         TerminalController controller;
         Screen screen(controller);
         QSignalSpy connected(&controller, &TerminalController::connected);
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         controller.sendInput(QStringLiteral("echo \"ear\"\"ly-$((1+1))\"\n"));
         QVERIFY(connected.wait(15000));
         controller.sendCommand(QStringLiteral("echo \"la\"\"te-$((2+2))\""));
@@ -335,7 +321,7 @@ private slots:
         QSignalSpy connected(&controller, &TerminalController::connected);
         if (when == QLatin1String("before"))
             controller.resizePty(100, 30);
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         if (when == QLatin1String("connecting")) {
             controller.resizePty(100, 30);
         } else if (when == QLatin1String("twice")) {
@@ -360,7 +346,7 @@ private slots:
         TerminalController controller;
         Screen screen(controller);
         QSignalSpy closed(&controller, &TerminalController::closed);
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         controller.setLogEnabled(true, logPath);
         QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("$ ")), 15000);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[CHANNEL EOF\\]")));
@@ -384,7 +370,7 @@ private slots:
         TerminalController controller;
         Screen screen(controller);
         QSignalSpy connected(&controller, &TerminalController::connected);
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         controller.setLogEnabled(true, logPath);
         QVERIFY(connected.wait(15000));
         controller.sendCommand(QStringLiteral("echo first-$((6*7))"));
@@ -392,7 +378,7 @@ private slots:
         controller.close();
         QTRY_VERIFY_WITH_TIMEOUT(threadGone(controller), 15000);
 
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QVERIFY(connected.wait(15000));
         controller.sendCommand(QStringLiteral("echo second-$((6*7))"));
         QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("second-42")), 15000);
@@ -407,7 +393,7 @@ private slots:
         controller.close();
         QTRY_VERIFY_WITH_TIMEOUT(threadGone(controller), 15000);
         const qint64 size = QFileInfo(logPath).size();
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QVERIFY(connected.wait(15000));
         controller.sendCommand(QStringLiteral("echo third-$((6*7))"));
         QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("third-42")), 15000);
@@ -424,7 +410,7 @@ private slots:
         Screen screen(controller);
         QSignalSpy connected(&controller, &TerminalController::connected);
         QSignalSpy closed(&controller, &TerminalController::closed);
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QVERIFY(connected.wait(15000));
         controller.close();
         controller.sendInput(QStringLiteral("ignored\n"));
@@ -499,7 +485,7 @@ private slots:
         QSignalSpy asked(&controller, &TerminalController::hostKeyUnknown);
         QSignalSpy connected(&controller, &TerminalController::connected);
         QSignalSpy closed(&controller, &TerminalController::closed);
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QVERIFY(asked.wait(15000));
         QCOMPARE(asked.at(0).at(0).toString(), SshServer::host());
         QCOMPARE(asked.at(0).at(1).toString(), m_server.hostKeyFingerprint());
@@ -527,7 +513,7 @@ private slots:
         TerminalController controller;
         QSignalSpy asked(&controller, &TerminalController::hostKeyUnknown);
         QSignalSpy closed(&controller, &TerminalController::closed);
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QVERIFY(asked.wait(15000));
         controller.close();
         QTRY_VERIFY_WITH_TIMEOUT(threadGone(controller), 5000);
@@ -555,7 +541,7 @@ private slots:
             requireServer();
             VELMO_START_SSH_SERVER(m_server);
             QDir(QDir::homePath() + QStringLiteral("/.ssh")).removeRecursively();
-            config = configFor(m_server);
+            config = sshServerConfig(m_server);
         }
         auto *controller = new TerminalController;
         QSignalSpy asked(controller, &TerminalController::hostKeyUnknown);
@@ -628,7 +614,7 @@ private slots:
             if (!fellBehind && screen.text.contains(firstLine))
                 fellBehind = true, acknowledging = false;
         });
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QVERIFY(connected.wait(15000));
         QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("$ ")), 15000);
         const qsizetype start = screen.text.size();
@@ -665,7 +651,7 @@ private slots:
             else
                 unacknowledged += text.size();
         });
-        QVERIFY(controller.connectTo(configFor(m_server)));
+        QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QVERIFY(connected.wait(15000));
         QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("$ ")), 15000);
 
