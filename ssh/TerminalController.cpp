@@ -97,10 +97,12 @@ void TerminalController::onWorkerDisconnected()
 {
     // The thread's quit() ran just before this (same emission, connected first).
     retireWorker();
-    // The notice goes out first, so that whatever a listener of closed() adds follows it.
-    QString notice = QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "连接已断开");
+    // The notice goes out first, so that whatever a listener of closed() adds follows it. CR LF:
+    // a failure can leave the cursor mid-line, and a bare line feed keeps its column.
+    const QString newLine = QStringLiteral("\r\n");
+    QString notice = newLine + QCoreApplication::translate("MainWindow", "连接已断开");
     if (!m_failure.isEmpty())
-        notice.prepend(QLatin1Char('\n') + std::exchange(m_failure, QString()));
+        notice.prepend(newLine + std::exchange(m_failure, QString()));
     emitOutput(notice, 0);
     emit closed();
 }

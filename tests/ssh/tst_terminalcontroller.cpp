@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kNotice = QStringLiteral("\n连接已断开");
+const QString kNotice = QStringLiteral("\r\n连接已断开");
 
 // Collects everything a controller shows, in order.
 struct Screen
@@ -433,7 +433,7 @@ private slots:
         QVERIFY(controller.connectTo(config));
         QVERIFY(closed.wait(10000));
         // Why, then the notice.
-        QCOMPARE(screen.text, QStringLiteral("\n连接被拒绝：127.0.0.1:%1").arg(config.port) + kNotice);
+        QCOMPARE(screen.text, QStringLiteral("\r\n连接被拒绝：127.0.0.1:%1").arg(config.port) + kNotice);
         QTRY_VERIFY(threadGone(controller));
         QCOMPARE(closed.count(), 1);
     }

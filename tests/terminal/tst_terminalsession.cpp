@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QRegularExpression>
+#include <QTcpServer>
 
 // Whole terminal tabs against a real sshd on loopback: typing, output, reconnecting, closing,
 // the grid following the emulator through real streams, and a flood stopped with Control+C.
@@ -171,6 +172,24 @@ private slots:
         QCOMPARE(all.at(secondBanner - 1), QLatin1Char('\n'));
         QVERIFY2(all.indexOf(QStringLiteral("连接已断开\n"), old) > old, qPrintable(all));
         QVERIFY(all.indexOf(QStringLiteral("\nready_4\n"), secondBanner) > secondBanner);
+    }
+
+    // Why a connection failed and that it closed each start a row of their own, whatever the
+    // column the failure left the cursor in.
+    void failureNoticesStartTheirOwnRows()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close(); // nothing listens there now: refused
+
+        TerminalWidget &w = *m_w;
+        SessionInfo info = sessionFor(*m_server);
+        info.port = port;
+        w.setSessionInfo(info);
+        w.startSession(info);
+        QTRY_VERIFY_WITH_TIMEOUT(showsRow(w, QStringLiteral("连接已断开")), 20000);
+        QVERIFY2(showsRow(w, QStringLiteral("连接被拒绝：127.0.0.1:%1").arg(port)), qPrintable(visibleRows(w).join('\n')));
     }
 
     // A connection whose server stops answering is noticed through keepalives; the tab offers
