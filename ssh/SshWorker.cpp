@@ -346,6 +346,11 @@ bool SshWorker::handleSelect(int fd)
         p[0].revents = 0;
     }
     m_pausedWaiting = false;
+    // libssh2 can hold output it has already taken from the socket after saying EAGAIN, and the
+    // socket then stays quiet: each idle interval ends with a read, so such output waits at most
+    // that long instead of until the next packet (a keepalive answer away).
+    if (ready == 0 && !paused)
+        m_drainPending = true;
     if (p[1].revents & POLLIN)
         clearWake();
     // Errors and hang-ups make the socket readable, so the read reports them.
