@@ -20,6 +20,7 @@
 #include "TerminalView.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
+#include "UrlCatcher.h"
 #include "TranslationManager.h"
 #include "UpdateDialog.h"
 #include "UpdateManager.h"
@@ -70,6 +71,22 @@ QAction *entry(QObject *window, const QString &text)
 void pressOk(QWidget *dialog)
 {
     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+}
+
+// Opens the global settings dialog and confirms it unchanged; the font size it showed.
+int fontSizeShownByGlobalSettings(QObject *window)
+{
+    int shownSize = 0;
+    ModalHelper::whenModalAppears([&shownSize](QWidget *modal) {
+        if (auto *dialog = qobject_cast<ConfigDialog *>(modal)) {
+            shownSize = dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->value();
+            pressOk(dialog);
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    entry(window, QStringLiteral("全局配置"))->trigger();
+    return shownSize;
 }
 
 void selectData(QComboBox *combo, const QString &value)
@@ -268,15 +285,6 @@ void TestMainWindowPrompts::aboutEntryOpensModalDialog()
     QVERIFY(seen);
 }
 
-// Takes the addresses the program hands to the desktop instead of starting a browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 void TestMainWindowPrompts::helpEntryOpensDocumentationPage()
 {
@@ -447,17 +455,7 @@ void TestMainWindowPrompts::globalSettingsReachTheWindow()
     QCOMPARE(entered.count(), 1);
 
     // Opening the dialog again shows what was confirmed, and an unchanged OK keeps it.
-    int shownSize = 0;
-    ModalHelper::whenModalAppears([&shownSize](QWidget *modal) {
-        if (auto *dialog = qobject_cast<ConfigDialog *>(modal)) {
-            shownSize = dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->value();
-            pressOk(dialog);
-        } else if (modal) {
-            modal->close();
-        }
-    });
-    entry(m_window.get(), QStringLiteral("全局配置"))->trigger();
-    QCOMPARE(shownSize, 17);
+    QCOMPARE(fontSizeShownByGlobalSettings(m_window.get()), 17);
     ConfigManager::instance()->loadGlobalConfig();
     QCOMPARE(ConfigManager::instance()->globalConfig().fontSize, 17);
 }
@@ -496,17 +494,7 @@ void TestMainWindowPrompts::windowCopyOfSettingsFollowsTheStore()
     QCOMPARE(ConfigManager::instance()->globalConfig().fontSize, 19);
 
     // The global settings dialog starts from the new value, and its OK keeps it.
-    int shownSize = 0;
-    ModalHelper::whenModalAppears([&shownSize](QWidget *modal) {
-        if (auto *dialog = qobject_cast<ConfigDialog *>(modal)) {
-            shownSize = dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->value();
-            pressOk(dialog);
-        } else if (modal) {
-            modal->close();
-        }
-    });
-    entry(m_window.get(), QStringLiteral("全局配置"))->trigger();
-    QCOMPARE(shownSize, 19);
+    QCOMPARE(fontSizeShownByGlobalSettings(m_window.get()), 19);
     ConfigManager::instance()->loadGlobalConfig();
     QCOMPARE(ConfigManager::instance()->globalConfig().fontSize, 19);
 }

@@ -5,6 +5,7 @@
 #include "TerminalView.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
+#include "UrlCatcher.h"
 
 #include "TerminalSearchBar.h"
 
@@ -26,15 +27,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
-// Takes the links the terminal hands to the desktop, instead of a browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // One terminal tab without a server: change messages into the grid, keys into bytes, the
 // mouse selection, the clipboard, scrolling and the session-log switch, with the real engine.
