@@ -27,7 +27,17 @@ namespace PrivateFiles {
 
 bool makeFolder(const QString &path)
 {
-    return QDir().mkpath(path) && setMode(path, 0700);
+    // Every folder made on the way is private, not only the last one.
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).path())
+        missing.prepend(folder);
+    if (!QDir().mkpath(path))
+        return false;
+    bool ok = setMode(path, 0700);
+    for (const QString &folder : std::as_const(missing))
+        ok = setMode(folder, 0700) && ok;
+    return ok;
 }
 
 bool prepareFile(const QString &path)

@@ -7,7 +7,7 @@
 // here stays private whatever writes it next.
 namespace PrivateFiles {
 
-// Creates the folder (with missing parents) when needed and makes it 0700.
+// Creates the folder (with missing parents) when needed and makes it, and every parent it made, 0700.
 bool makeFolder(const QString &path);
 // Makes the file 0600, creating it empty first when it does not exist; false (and nothing made)
 // when its folder is missing.

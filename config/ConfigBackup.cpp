@@ -285,7 +285,7 @@ bool ConfigManager::importFromJson()
         QFile::remove(globalConfigPath());
         QFile::remove(defaultIniPath());
         QDir(sessionsFolder()).removeRecursively();
-        QDir().mkpath(sessionsFolder());
+        PrivateFiles::makeFolder(sessionsFolder());
     }
 
     importGlobalConfig(root.value(QStringLiteral("global")).toObject());

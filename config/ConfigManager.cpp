@@ -248,7 +248,6 @@ void ConfigManager::saveSession(const QString &filePath, const SessionInfo &info
 
 void ConfigManager::saveSession(const SessionInfo &info)
 {
-    const QString folder = groupFolder(info.group);
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(groupFolder(info.group));
     saveSession(sessionFilePath(info), info);
 }

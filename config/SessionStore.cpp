@@ -169,7 +169,7 @@ SessionTree SessionStore::load()
     SessionTree tree;
     const QString root = sessionsRoot();
     if (!QDir(root).exists())
-        QDir().mkpath(root);
+        PrivateFiles::makeFolder(root);
     readFolder(root, QString(), tree.items, tree.sessions, {});
     if (!applyOrderFiles(root, tree.items))
         writeOrders(root, tree.items);
@@ -198,7 +198,7 @@ SessionStore::Error SessionStore::saveSession(const SessionInfo &info)
 
 SessionStore::Error SessionStore::saveDefaultSession(const SessionInfo &info)
 {
-    QDir().mkpath(dataFolder());
+    PrivateFiles::makeFolder(dataFolder());
     ConfigManager::saveSession(dataFolder() + QStringLiteral("/default.ini"), info);
     return isBlank(info.name) ? Error::BlankName : Error::None;
 }
@@ -272,7 +272,7 @@ SessionStore::Result SessionStore::createFolder(const QString &parent, const QSt
     for (int counter = 1; QFileInfo::exists(parent + QLatin1Char('/') + result.name); ++counter)
         result.name = QStringLiteral("%1(%2)").arg(base).arg(counter);
     result.path = parent + QLatin1Char('/') + result.name;
-    if (!QDir().mkpath(result.path))
+    if (!PrivateFiles::makeFolder(result.path))
         result.error = Error::Failed;
     return result;
 }
@@ -311,7 +311,7 @@ SessionStore::Result SessionStore::moveFolder(const QString &folder, const QStri
     }
     qCInfo(uiLog) << "Moving group dir:" << folder << "->" << result.path;
     if (QDir(folder).exists()) {
-        QDir().mkpath(parent);
+        PrivateFiles::makeFolder(parent);
         if (!QDir().rename(folder, result.path)) {
             qWarning() << "Failed to move group dir:" << folder << "->" << result.path;
             return {Error::Failed, folder, result.name};
@@ -327,7 +327,7 @@ SessionStore::Result SessionStore::moveSession(const QString &file, const QStrin
     const QString moved = pathIn(folder, file);
     if (moved == file)
         return {Error::None, file, QString()};
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
     if (QFileInfo::exists(moved)) {
         qWarning() << "Session file already exists, not moved:" << file << "->" << moved;
         return {Error::NameTaken, file, QString()};

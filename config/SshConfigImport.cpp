@@ -1,5 +1,6 @@
 #include "SshConfigImport.h"
 
+#include "PrivateFiles.h"
 #include "SessionStore.h"
 
 #include <QDir>
@@ -135,7 +136,7 @@ int importFile(const QString &path)
     for (const SessionInfo &info : readHosts(path)) {
         if (QFileInfo::exists(SessionStore::sessionFilePath(info)))
             continue;
-        QDir().mkpath(SessionStore::groupPath(info.group));
+        PrivateFiles::makeFolder(SessionStore::groupPath(info.group));
         if (SessionStore::saveSession(info) == SessionStore::Error::None)
             ++added;
     }

@@ -349,6 +349,41 @@ private slots:
         QCOMPARE(SessionStore::moveSession(root() + "/gone.ini", root() + "/G").error, Error::Failed);
         QCOMPARE(filesBelow(root()), (QStringList{"G/b.ini", "N/a.ini", "b.ini"}));
     }
+
+    // Every folder the store makes inside the private data folder is for its owner only.
+    void foldersArePrivate_data()
+    {
+        QTest::addColumn<QString>("made"); // relative to the sessions folder; "" is the folder itself
+        QTest::newRow("sessions folder") << QString();
+        QTest::newRow("group") << "G";
+        QTest::newRow("nested group of a session") << "A/B";
+        QTest::newRow("new parent of a moved group") << "P";
+        QTest::newRow("folder a session moves into") << "M";
+    }
+    void foldersArePrivate()
+    {
+        QFETCH(QString, made);
+        QVERIFY(SessionStore::load().items.isEmpty());
+        const QString folder = made.isEmpty() ? root() : root() + "/" + made;
+        if (made == "G") {
+            QVERIFY(SessionStore::createFolder(root(), "G").ok());
+        } else if (made == "A/B") {
+            QCOMPARE(SessionStore::saveSession(session("s", "A/B")), Error::None);
+        } else if (made == "P") {
+            QVERIFY(SessionStore::createFolder(root(), "G").ok());
+            QVERIFY(SessionStore::moveFolder(root() + "/G", folder, "G").ok());
+        } else if (made == "M") {
+            QCOMPARE(SessionStore::saveSession(session("s")), Error::None);
+            QVERIFY(SessionStore::moveSession(root() + "/s.ini", folder).ok());
+        }
+        // The parents made on the way count too.
+        for (QString each = folder; each.startsWith(root()); each = QFileInfo(each).path()) {
+            QVERIFY2(QFileInfo(each).isDir(), qPrintable(each));
+            QCOMPARE(QFileInfo(each).permissions(),
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                         | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        }
+    }
 };
 
 VELMO_TEST_MAIN(SessionStoreTest)
