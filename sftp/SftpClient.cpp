@@ -105,9 +105,19 @@ bool SftpClient::isAborted() const
     return m_abort.load();
 }
 
+void SftpClient::stopTransfer()
+{
+    m_stopTransfer.store(true);
+}
+
+void SftpClient::resetStop()
+{
+    m_stopTransfer.store(false);
+}
+
 bool SftpClient::stopRequested() const
 {
-    return m_abort.load() || QThread::currentThread()->isInterruptionRequested();
+    return m_abort.load() || m_stopTransfer.load() || QThread::currentThread()->isInterruptionRequested();
 }
 
 QByteArray SftpClient::normalizeRemotePath(const QString &path) const

@@ -33,6 +33,9 @@ public:
     // Makes the running transfer stop after its current block and refuses every later one.
     void abort();
     bool isAborted() const;
+    // Any thread: stops the running transfer only; the next one starts after resetStop().
+    void stopTransfer();
+    void resetStop();
 
     QByteArray normalizeRemotePath(const QString &path) const;
 
@@ -73,4 +76,5 @@ private:
     LIBSSH2_SESSION *m_sftpSession = nullptr;
     LIBSSH2_SFTP *m_sftpClient = nullptr;
     std::atomic_bool m_abort{false};
+    std::atomic_bool m_stopTransfer{false};
 };

@@ -36,6 +36,7 @@ SftpController::SftpController(TerminalController *terminal, SshConfig config, Q
     connect(m_worker, &SftpWorker::started, this, &SftpController::started, Qt::QueuedConnection);
     connect(m_worker, &SftpWorker::progress, this, &SftpController::progress, Qt::QueuedConnection);
     connect(m_worker, &SftpWorker::finished, this, &SftpController::finished, Qt::QueuedConnection);
+    connect(m_worker, &SftpWorker::collision, this, &SftpController::collision, Qt::QueuedConnection);
     connect(m_worker, &SftpWorker::listDirReady, this, &SftpController::onListDirReady);
     connect(m_worker, &SftpWorker::entriesSkipped, this, &SftpController::entriesSkipped);
 
@@ -138,13 +139,13 @@ int SftpController::startUploadFile(const QString &localPath, const QString &rem
     return taskId;
 }
 
-void SftpController::startUploadDir(const QString &localDir, const QString &remoteDir)
+int SftpController::startUploadDir(const QString &localDir, const QString &remoteDir)
 {
     if (!m_worker)
-        return;
+        return -1;
     if (!QDir(localDir).exists()) {
         qCWarning(sshLog) << "[SFTP] startUploadDir: local directory does not exist" << localDir;
-        return;
+        return -1;
     }
     const int taskId = createTaskId();
     whenInitialised([this, taskId, localDir, remoteDir] {
@@ -152,6 +153,19 @@ void SftpController::startUploadDir(const QString &localDir, const QString &remo
             QMetaObject::invokeMethod(m_worker, "uploadDir", Qt::QueuedConnection, Q_ARG(int, taskId),
                                       Q_ARG(QString, localDir), Q_ARG(QString, remoteDir));
     });
+    return taskId;
+}
+
+void SftpController::cancelTask(int taskId)
+{
+    if (m_worker)
+        m_worker->cancelTask(taskId);
+}
+
+void SftpController::answerCollision(int taskId, int answer)
+{
+    if (m_worker)
+        m_worker->answerCollision(taskId, answer);
 }
 
 int SftpController::startDownloadFile(const QString &remotePath, const QString &localPath)

@@ -29,9 +29,14 @@ public:
     int createTaskId();
     void listDirAsync(const QString &path);
     int startUploadFile(const QString &localPath, const QString &remotePath);
-    void startUploadDir(const QString &localDir, const QString &remoteDir);
+    int startUploadDir(const QString &localDir, const QString &remoteDir);
     int startDownloadFile(const QString &remotePath, const QString &localPath);
     int startDownloadDir(const QString &remoteDir, const QString &localDir);
+
+    // Ends one task, waiting or running; the others go on. Its finished() follows.
+    void cancelTask(int taskId);
+    // The answer to collision(): an SftpWorker::Collision.
+    void answerCollision(int taskId, int answer);
 
     QString getCurrentDir();
     void onCurrentDirReady(const QString &dir);
@@ -43,6 +48,9 @@ signals:
     void started(int taskId, const QString &title, const QString &destination);
     void progress(int taskId, qint64 done, qint64 total);
     void finished(int taskId, bool ok, const QString &error);
+    // A transfer would write over target (remote for uploads, local for downloads) and waits
+    // for answerCollision().
+    void collision(int taskId, const QString &target);
     void sftpWorkerReady();
     void initFailed(const QString &message);
     void entriesSkipped(const QString &path, const QStringList &names);

@@ -61,6 +61,9 @@ constexpr int kInitialNameWidth = 240;
 void setupTree(QTreeView *tree)
 {
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Ctrl+click and Shift+click add rows, as in a file manager.
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Narrow enough that size, permission and time columns fit beside a wide name column.
     tree->header()->setMinimumSectionSize(80);
     tree->setDragEnabled(true);
@@ -201,10 +204,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     auto *localColumn = new QVBoxLayout(localPane);
     localColumn->setContentsMargins(0, 0, 0, 0);
     localColumn->addWidget(localTitle);
-    auto *localPathRow = new QHBoxLayout;
-    localPathRow->addWidget(m_localPathEdit, 1);
-    localPathRow->addWidget(m_showHiddenCheck);
-    localColumn->addLayout(localPathRow);
+    localColumn->addWidget(m_localPathEdit);
     localColumn->addWidget(m_localTree);
     auto *remotePane = new QWidget(this);
     auto *remoteColumn = new QVBoxLayout(remotePane);
@@ -222,6 +222,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     buttons->addWidget(m_downloadButton);
     buttons->addWidget(m_refreshLocalButton);
     buttons->addWidget(m_refreshRemoteButton);
+    buttons->addWidget(m_showHiddenCheck);
     buttons->addStretch();
     buttons->addWidget(m_closeButton);
 
@@ -230,7 +231,11 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     lowerColumn->setContentsMargins(0, 0, 0, 0);
     lowerColumn->addLayout(buttons);
     lowerColumn->addWidget(m_statusLog);
-    lowerColumn->addWidget(m_queueLabel);
+    auto *queueRow = new QHBoxLayout;
+    queueRow->addWidget(m_queueLabel);
+    queueRow->addStretch();
+    queueRow->addWidget(m_cancelTransferButton);
+    lowerColumn->addLayout(queueRow);
     lowerColumn->addWidget(m_queueTable);
 
     // The file lists get most of the height; the user can move the line between them and the
@@ -254,7 +259,11 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     connect(m_downloadButton, &QPushButton::clicked, this, &SftpDialog::downloadSelected);
     connect(m_refreshRemoteButton, &QPushButton::clicked, this, [this] { refreshRemoteDir(m_remotePathEdit->text()); });
     connect(m_refreshLocalButton, &QPushButton::clicked, this, [this] { refreshLocalDir(m_localPathEdit->text()); });
-    connect(m_showHiddenCheck, &QCheckBox::toggled, this, [this] { refreshLocalDir(m_localPathEdit->text()); });
+    connect(m_showHiddenCheck, &QCheckBox::toggled, this, [this] {
+        refreshLocalDir(m_localPathEdit->text());
+        if (m_controller->isValid())
+            refreshRemoteDir(m_remoteListedPath);
+    });
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_remoteTree, &QTreeView::doubleClicked, this, &SftpDialog::onRemoteDoubleClicked);
     connect(m_remoteTree, &QTreeView::expanded, this, &SftpDialog::onRemoteExpanded);
@@ -266,6 +275,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     connect(m_controller, &SftpController::progress, this, &SftpDialog::onTransferProgress, Qt::QueuedConnection);
     connect(m_controller, &SftpController::finished, this, &SftpDialog::onTransferFinished, Qt::QueuedConnection);
     connect(m_controller, &SftpController::listDirFinished, this, &SftpDialog::onListDirFinished);
+    connect(m_controller, &SftpController::collision, this, &SftpDialog::onCollision);
     connect(m_controller, &SftpController::hostKeyUnknown, this, &SftpDialog::onHostKeyUnknown);
     connect(m_controller, &SftpController::prompt, this, &SftpDialog::onLoginPrompt);
     connect(m_controller, &SftpController::secretConfirmed, this, &SftpDialog::secretConfirmed);
@@ -451,9 +461,7 @@ void SftpDialog::onLocalDoubleClicked(const QModelIndex &index)
         appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "切换本地目录：%1")).arg(target));
         return;
     }
-    const QString remote = currentRemoteTargetDir() + QLatin1Char('/') + QFileInfo(path).fileName();
-    m_controller->startUploadFile(path, remote);
-    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传 %1 到 %2")).arg(path, remote));
+    startUpload(path, currentRemoteTargetDir());
 }
 
 QString SftpDialog::currentRemoteTargetDir() const
@@ -506,7 +514,11 @@ void SftpDialog::onListDirFinished(const QString &path, const QList<RemoteFileIn
         m_remoteModel->removeRows(hasUpRow ? 1 : 0, m_remoteModel->rowCount() - (hasUpRow ? 1 : 0));
     }
 
-    QList<RemoteFileInfo> sorted = entries;
+    QList<RemoteFileInfo> sorted;
+    for (const RemoteFileInfo &entry : entries) {
+        if (m_showHiddenCheck->isChecked() || !entry.name.startsWith(QLatin1Char('.')))
+            sorted.append(entry);
+    }
     std::stable_sort(sorted.begin(), sorted.end(), [](const RemoteFileInfo &a, const RemoteFileInfo &b) {
         if (a.isDir != b.isDir)
             return a.isDir;
@@ -592,33 +604,58 @@ void SftpDialog::onRemoteDoubleClicked(const QModelIndex &index)
     startDownload(path, false, m_localPathEdit->text().trimmed());
 }
 
+QList<QStandardItem *> SftpDialog::selectedItems(QTreeView *tree, QStandardItemModel *model) const
+{
+    QModelIndexList rows = tree->selectionModel()->selectedRows(0);
+    if (rows.isEmpty() && tree->currentIndex().isValid())
+        rows.append(tree->currentIndex().siblingAtColumn(0));
+    const QSet<QModelIndex> chosen(rows.cbegin(), rows.cend());
+    QList<QStandardItem *> items;
+    for (const QModelIndex &index : std::as_const(rows)) {
+        // A row inside a chosen folder travels with that folder.
+        bool inChosenFolder = false;
+        for (QModelIndex up = index.parent(); up.isValid() && !inChosenFolder; up = up.parent())
+            inChosenFolder = chosen.contains(up);
+        QStandardItem *item = model->itemFromIndex(index);
+        // The ".." row would send the whole parent folder.
+        if (item && !inChosenFolder && item->text() != QLatin1String(".."))
+            items.append(item);
+    }
+    return items;
+}
+
 void SftpDialog::uploadSelected()
 {
-    QStandardItem *item = m_localModel->itemFromIndex(m_localTree->currentIndex().siblingAtColumn(0));
-    // The ".." row would send the whole parent folder.
-    if (!item || item->text() == QLatin1String(".."))
-        return;
-    const QString local = item->data(LocalPathRole).toString();
-    if (local.isEmpty())
-        return;
-    const QString remote = currentRemoteTargetDir() + QLatin1Char('/') + QFileInfo(local).fileName();
-    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传 %1 到 %2")).arg(local, remote));
-    if (QFileInfo(local).isDir())
-        m_controller->startUploadDir(local, remote);
-    else
-        m_controller->startUploadFile(local, remote);
+    for (QStandardItem *item : selectedItems(m_localTree, m_localModel)) {
+        const QString local = item->data(LocalPathRole).toString();
+        if (!local.isEmpty())
+            startUpload(local, currentRemoteTargetDir());
+    }
 }
 
 void SftpDialog::downloadSelected()
 {
-    QStandardItem *item = m_remoteModel->itemFromIndex(m_remoteTree->currentIndex().siblingAtColumn(0));
-    if (!item || item->text() == QLatin1String(".."))
-        return;
-    const QString remote = item->data(RemotePathRole).toString();
-    if (remote.isEmpty())
-        return;
-    startDownload(remote, item->data(IsDirRole).toBool(), m_localPathEdit->text().trimmed());
+    for (QStandardItem *item : selectedItems(m_remoteTree, m_remoteModel)) {
+        const QString remote = item->data(RemotePathRole).toString();
+        if (!remote.isEmpty())
+            startDownload(remote, item->data(IsDirRole).toBool(), m_localPathEdit->text().trimmed());
+    }
     refreshLocalDir(m_localPathEdit->text());
+}
+
+int SftpDialog::startUpload(const QString &localPath, const QString &remoteFolder)
+{
+    const QFileInfo local(localPath);
+    const QString remote = withTrailingSlash(remoteFolder) + local.fileName();
+    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传 %1 到 %2")).arg(localPath, remote));
+    const int taskId = local.isDir() ? m_controller->startUploadDir(local.absoluteFilePath(), remote)
+                                     : m_controller->startUploadFile(local.absoluteFilePath(), remote);
+    if (taskId < 0) {
+        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传任务启动失败: %1")).arg(local.fileName()));
+        return -1;
+    }
+    addTransferItem(taskId, local.fileName(), remote, local.isDir() ? -1 : local.size());
+    return taskId;
 }
 
 int SftpDialog::startDownload(const QString &remotePath, bool isDir, const QString &localFolder)
@@ -634,7 +671,11 @@ int SftpDialog::startDownload(const QString &remotePath, bool isDir, const QStri
         return -1;
     }
     appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "下载: %1 -> %2")).arg(remotePath, local));
-    return isDir ? m_controller->startDownloadDir(remotePath, local) : m_controller->startDownloadFile(remotePath, local);
+    const int taskId = isDir ? m_controller->startDownloadDir(remotePath, local)
+                             : m_controller->startDownloadFile(remotePath, local);
+    if (taskId >= 0)
+        addTransferItem(taskId, name, local, isDir ? -1 : 0);
+    return taskId;
 }
 
 QTreeView *SftpDialog::paneAt(QWidget *widget) const
@@ -716,16 +757,22 @@ QString SftpDialog::dropFolder(QTreeView *pane, const QPoint &viewportPos)
 {
     const QModelIndex index = pane->indexAt(viewportPos).siblingAtColumn(0);
     const int role = pane == m_localTree ? LocalPathRole : RemotePathRole;
+    // A folder row takes the drop; a file row of an expanded folder hands it to that folder;
+    // anything else (the empty area, "..", a top-level file) goes to the folder shown.
     QString folder;
-    if (index.isValid()) {
+    if (index.isValid() && index.data(Qt::DisplayRole).toString() != QLatin1String("..")) {
         const QString path = index.data(role).toString();
-        if (index.data(IsDirRole).toBool() && index.data(Qt::DisplayRole).toString() != QLatin1String(".."))
+        if (index.data(IsDirRole).toBool())
             folder = path;
-        else
-            folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+        else if (index.parent().isValid())
+            folder = index.parent().data(role).toString();
     }
-    if (folder.isEmpty())
-        folder = pane == m_remoteTree ? m_controller->getCurrentDir() : QDir::currentPath();
+    if (folder.isEmpty()) {
+        if (pane == m_remoteTree)
+            folder = m_remoteListedPath.isEmpty() ? m_controller->getCurrentDir() : m_remoteListedPath;
+        else
+            folder = QDir(m_localPathEdit->text().trimmed()).absolutePath();
+    }
     return withTrailingSlash(folder);
 }
 
@@ -749,19 +796,8 @@ void SftpDialog::handleDrop(QTreeView *pane, const QPoint &viewportPos, QDropEve
         } else {
             const QString folder = dropFolder(pane, viewportPos);
             for (const QUrl &url : urls) {
-                if (!url.isLocalFile())
-                    continue;
-                const QFileInfo local(url.toLocalFile());
-                const QString remote = folder + local.fileName();
-                if (local.isDir()) {
-                    m_controller->startUploadDir(local.absoluteFilePath(), remote);
-                    continue;
-                }
-                const int taskId = m_controller->startUploadFile(local.absoluteFilePath(), remote);
-                if (taskId < 0)
-                    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传任务启动失败: %1")).arg(local.fileName()));
-                else
-                    addTransferItem(taskId, local.fileName(), remote, local.size());
+                if (url.isLocalFile())
+                    startUpload(url.toLocalFile(), folder);
             }
         }
         event->setDropAction(event->proposedAction());
@@ -779,9 +815,7 @@ void SftpDialog::handleDrop(QTreeView *pane, const QPoint &viewportPos, QDropEve
         // The ".." row is navigation, not a folder to fetch.
         if (isDir && found.first().data(Qt::DisplayRole).toString() == QLatin1String(".."))
             continue;
-        const int taskId = startDownload(remote, isDir, folder);
-        if (taskId >= 0 && !isDir)
-            addTransferItem(taskId, remoteNameOf(remote), QDir(folder).filePath(remoteNameOf(remote)), 0);
+        startDownload(remote, isDir, folder);
     }
     event->setDropAction(event->proposedAction());
     event->accept();

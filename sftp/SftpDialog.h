@@ -10,8 +10,12 @@
 #include <QHash>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
+
+#include <optional>
 
 class LocalFileModel;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -62,6 +66,8 @@ public slots:
     void onTransferStarted(int taskId, const QString &title, const QString &destination);
     void onTransferProgress(int taskId, qint64 done, qint64 total);
     void onTransferFinished(int taskId, bool ok, const QString &error);
+    // Cancels the transfers of the selected queue rows that have not ended.
+    void cancelSelectedTransfers();
     void onListDirFinished(const QString &path, const QList<RemoteFileInfo> &entries);
 
 protected:
@@ -69,6 +75,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     void onLocalExpanded(const QModelIndex &index);
@@ -83,8 +91,19 @@ private:
     bool acceptsDrag(QTreeView *pane, const class QMimeData *data, QObject *source) const;
     void handleDrop(QTreeView *pane, const QPoint &viewportPos, QDropEvent *event);
     QString dropFolder(QTreeView *pane, const QPoint &viewportPos);
-    // Every download of the dialog starts here; the task id, or -1 when refused or not started.
+    // Every transfer of the dialog starts here, with its queue row at once; the task id, or -1
+    // when refused or not started.
     int startDownload(const QString &remotePath, bool isDir, const QString &localFolder);
+    int startUpload(const QString &localPath, const QString &remoteFolder);
+    // The first-level rows selected in tree (column 0), or its current row; ".." left out.
+    QList<QStandardItem *> selectedItems(QTreeView *tree, QStandardItemModel *model) const;
+    void onCollision(int taskId, const QString &target);
+    void askNextCollision();
+    // Whether the dialog may close: nothing running, or the user agreed to cancel it.
+    bool mayClose();
+    // Both panes again on the next pass, once however many transfers end at the same time.
+    void scheduleRefresh();
+    void updateCancelAction();
 
     QTreeView *m_localTree = nullptr;
     LocalFileModel *m_localModel = nullptr;
@@ -111,6 +130,17 @@ private:
     QHash<int, QDateTime> m_taskStartTimes;
     QHash<int, qint64> m_taskTotals;
     QHash<int, QDateTime> m_taskLastEstimates;
+    QSet<int> m_activeTasks;
+    QSet<int> m_cancelRequested;
+    QPushButton *m_cancelTransferButton = nullptr;
+    QAction *m_cancelAction = nullptr;
+    // Collision questions wait here while one is shown; "apply to all" answers the rest
+    // until no transfer runs any more.
+    QList<QPair<int, QString>> m_collisions;
+    bool m_askingCollision = false;
+    std::optional<int> m_collisionForAll;
+    bool m_closeConfirmed = false;
+    bool m_refreshScheduled = false;
     int m_estimateIntervalMs = 2000;
 
     QString m_displayText;

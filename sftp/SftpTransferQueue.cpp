@@ -1,13 +1,21 @@
 // The transfer queue of SftpDialog: one table row per task with progress, time and speed.
 #include "SftpDialog.h"
 
+#include "SftpController.h"
+#include "SftpWorker.h"
 #include "TranslationManager.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -68,6 +76,139 @@ void SftpDialog::initTransferQueue()
     m_queueTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_queueTable->setAlternatingRowColors(true);
     m_queueTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    // One action for the button, the row menu and the Delete key.
+    auto *cancelAction = m_cancelAction = new QAction(m_queueTable);
+    cancelAction->setShortcut(QKeySequence::Delete);
+    cancelAction->setShortcutContext(Qt::WidgetShortcut);
+    TranslationManager::registerText(cancelAction, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "取消传输")),
+                                     [](QObject *target, const QString &text) {
+        static_cast<QAction *>(target)->setText(text);
+    }, kContext);
+    connect(cancelAction, &QAction::triggered, this, &SftpDialog::cancelSelectedTransfers);
+    m_queueTable->addAction(cancelAction);
+    m_queueTable->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_cancelTransferButton = new QPushButton(this);
+    m_cancelTransferButton->setObjectName(QStringLiteral("cancelTransfer"));
+    TranslationManager::registerButton(m_cancelTransferButton,
+                                       QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "取消传输")), kContext);
+    connect(m_cancelTransferButton, &QPushButton::clicked, this, &SftpDialog::cancelSelectedTransfers);
+    connect(m_queueTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SftpDialog::updateCancelAction);
+    updateCancelAction();
+}
+
+void SftpDialog::updateCancelAction()
+{
+    bool any = false;
+    for (const QModelIndex &index : m_queueTable->selectionModel()->selectedRows()) {
+        const int taskId = m_queueTable->item(index.row(), NameColumn)->data(Qt::UserRole).toInt();
+        any = any || (m_activeTasks.contains(taskId) && !m_cancelRequested.contains(taskId));
+    }
+    m_cancelTransferButton->setEnabled(any);
+    m_cancelAction->setEnabled(any);
+}
+
+void SftpDialog::cancelSelectedTransfers()
+{
+    for (const QModelIndex &index : m_queueTable->selectionModel()->selectedRows()) {
+        const int taskId = m_queueTable->item(index.row(), NameColumn)->data(Qt::UserRole).toInt();
+        if (!m_activeTasks.contains(taskId) || m_cancelRequested.contains(taskId))
+            continue;
+        m_cancelRequested.insert(taskId);
+        m_controller->cancelTask(taskId);
+        m_queueTable->item(index.row(), StatusColumn)->setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "正在取消")));
+    }
+    updateCancelAction();
+}
+
+void SftpDialog::onCollision(int taskId, const QString &target)
+{
+    m_collisions.append({taskId, target});
+    askNextCollision();
+}
+
+void SftpDialog::askNextCollision()
+{
+    while (!m_collisions.isEmpty() && !m_askingCollision) {
+        const auto [taskId, target] = m_collisions.takeFirst();
+        if (m_collisionForAll) {
+            m_controller->answerCollision(taskId, *m_collisionForAll);
+            continue;
+        }
+        m_askingCollision = true;
+        auto *box = new QMessageBox(this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setIcon(QMessageBox::Question);
+        box->setTextFormat(Qt::PlainText);
+        box->setWindowTitle(tx(QT_TRANSLATE_NOOP("sftpDialog", "文件已存在")));
+        box->setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "目标位置已有同名文件：\n%1")).arg(target));
+        QPushButton *overwrite = box->addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "覆盖")), QMessageBox::AcceptRole);
+        QPushButton *rename = box->addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "重命名")), QMessageBox::AcceptRole);
+        QPushButton *skip = box->addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "跳过")), QMessageBox::RejectRole);
+        box->setDefaultButton(skip);
+        box->setEscapeButton(skip);
+        box->setCheckBox(new QCheckBox(tx(QT_TRANSLATE_NOOP("sftpDialog", "全部应用")), box));
+        // Tied to the controller: a box torn down together with the dialog answers nobody,
+        // and the worker ends the wait itself.
+        SftpController *controller = m_controller;
+        connect(box, &QMessageBox::finished, controller, [this, controller, box, overwrite, rename, id = taskId] {
+            const int answer = box->clickedButton() == overwrite ? SftpWorker::Overwrite
+                             : box->clickedButton() == rename    ? SftpWorker::Rename
+                                                                 : SftpWorker::Skip;
+            if (box->checkBox()->isChecked())
+                m_collisionForAll = answer;
+            controller->answerCollision(id, answer);
+            m_askingCollision = false;
+            QTimer::singleShot(0, this, &SftpDialog::askNextCollision);
+        });
+        box->open();
+    }
+}
+
+bool SftpDialog::mayClose()
+{
+    if (m_closeConfirmed || m_activeTasks.isEmpty())
+        return true;
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输尚未完成")));
+    box.setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "还有 %1 个传输没有完成。关闭窗口会取消它们。")).arg(m_activeTasks.size()));
+    QPushButton *close = box.addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "取消传输并关闭")), QMessageBox::DestructiveRole);
+    QPushButton *stay = box.addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "继续传输")), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    m_closeConfirmed = box.clickedButton() == close;
+    return m_closeConfirmed;
+}
+
+void SftpDialog::closeEvent(QCloseEvent *event)
+{
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void SftpDialog::reject()
+{
+    if (mayClose())
+        QDialog::reject();
+}
+
+void SftpDialog::scheduleRefresh()
+{
+    if (m_refreshScheduled)
+        return;
+    m_refreshScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshScheduled = false;
+        refreshLocalDir(m_localPathEdit->text());
+        if (m_controller->isValid() && !m_remoteListedPath.isEmpty())
+            refreshRemoteDir(m_remoteListedPath);
+    });
 }
 
 int SftpDialog::addTransferItem(int taskId, const QString &name, const QString &destination, qint64 totalBytes)
@@ -81,8 +222,11 @@ int SftpDialog::addTransferItem(int taskId, const QString &name, const QString &
     m_taskRows.insert(taskId, row);
     m_taskStartTimes.insert(taskId, now);
     m_taskTotals.insert(taskId, totalBytes);
+    m_activeTasks.insert(taskId);
 
-    m_queueTable->setItem(row, NameColumn, new QTableWidgetItem(name));
+    auto *nameItem = new QTableWidgetItem(name);
+    nameItem->setData(Qt::UserRole, taskId);
+    m_queueTable->setItem(row, NameColumn, nameItem);
     m_queueTable->setItem(row, DestinationColumn, new QTableWidgetItem(destination));
     auto *bar = new QProgressBar;
     bar->setRange(0, 100);
@@ -97,6 +241,7 @@ int SftpDialog::addTransferItem(int taskId, const QString &name, const QString &
     m_queueTable->setItem(row, EndColumn, new QTableWidgetItem(QStringLiteral("--")));
     m_queueTable->setItem(row, StatusColumn, new QTableWidgetItem(tx(QT_TRANSLATE_NOOP("sftpDialog", "准备中"))));
     m_queueTable->setRowHeight(row, 28);
+    updateCancelAction();
     return row;
 }
 
@@ -143,7 +288,8 @@ void SftpDialog::onTransferProgress(int taskId, qint64 done, qint64 total)
         m_queueTable->item(row, EndColumn)->setText(end);
         m_taskLastEstimates.insert(taskId, now);
     }
-    m_queueTable->item(row, StatusColumn)->setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输中")));
+    if (!m_cancelRequested.contains(taskId))
+        m_queueTable->item(row, StatusColumn)->setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输中")));
 }
 
 void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
@@ -151,19 +297,28 @@ void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
     if (!m_taskRows.contains(taskId))
         return;
     const int row = m_taskRows.value(taskId);
+    m_activeTasks.remove(taskId);
+    const bool cancelled = !ok && m_cancelRequested.remove(taskId);
+    if (m_activeTasks.isEmpty())
+        m_collisionForAll.reset();
     auto *bar = qobject_cast<QProgressBar *>(m_queueTable->cellWidget(row, ProgressColumn));
+    const QString failed = cancelled ? tx(QT_TRANSLATE_NOOP("sftpDialog", "已取消")) : tx(QT_TRANSLATE_NOOP("sftpDialog", "失败"));
     if (ok) {
         bar->setValue(100);
         bar->setFormat(QStringLiteral("100%"));
     } else {
-        bar->setFormat(tx(QT_TRANSLATE_NOOP("sftpDialog", "失败")));
+        bar->setFormat(failed);
     }
     m_queueTable->item(row, EndColumn)->setText(QDateTime::currentDateTime().toString(kClock));
     QTableWidgetItem *status = m_queueTable->item(row, StatusColumn);
-    status->setText(ok ? tx(QT_TRANSLATE_NOOP("sftpDialog", "完成")) : tx(QT_TRANSLATE_NOOP("sftpDialog", "失败")));
+    // A task that ended well with a note (skipped) shows the note.
+    status->setText(ok ? (error.isEmpty() ? tx(QT_TRANSLATE_NOOP("sftpDialog", "完成")) : error) : failed);
     // Escaped into a rich-text tip, so that no part of the text is taken for markup.
-    status->setToolTip(!ok && !error.isEmpty() ? QStringLiteral("<qt>%1</qt>").arg(error.toHtmlEscaped()) : QString());
-    if (!ok) {
+    status->setToolTip(!ok && !cancelled && !error.isEmpty() ? QStringLiteral("<qt>%1</qt>").arg(error.toHtmlEscaped())
+                                                             : QString());
+    if (cancelled) {
+        m_queueTable->item(row, SpeedColumn)->setText(QStringLiteral("--"));
+    } else if (!ok) {
         m_queueTable->item(row, SpeedColumn)->setText(QStringLiteral("--"));
         // The reason also goes to the status log, where it can be read without hovering.
         if (!error.isEmpty())
@@ -171,8 +326,8 @@ void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
                              .arg(m_queueTable->item(row, NameColumn)->text(), error));
     }
 
-    refreshLocalDir(m_localPathEdit->text());
-    refreshRemoteDir(m_remotePathEdit->text());
+    updateCancelAction();
+    scheduleRefresh();
 }
 
 QString SftpDialog::formatDuration(qint64 seconds)

@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "SftpClient.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -19,6 +20,22 @@ QString lastComponent(const QString &path)
     while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
         trimmed.chop(1);
     return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// "name (n).ext" for the first n that exists() refuses; a leading dot is part of the name.
+QString freeName(const QString &path, const std::function<bool(const QString &)> &exists)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        dot = name.size();
+    for (int n = 1;; ++n) {
+        const QString candidate = folder + name.left(dot) + QStringLiteral(" (%1)").arg(n) + name.mid(dot);
+        if (!exists(candidate))
+            return candidate;
+    }
 }
 
 } // namespace
@@ -160,6 +177,78 @@ void SftpWorker::cancel()
         m_sftpClient->abort();
 }
 
+void SftpWorker::cancelTask(int taskId)
+{
+    QMutexLocker lock(&m_taskMutex);
+    m_cancelledTasks.insert(taskId);
+    if (taskId == m_runningTask) {
+        QMutexLocker connection(&m_connectionMutex);
+        if (m_sftpClient)
+            m_sftpClient->stopTransfer();
+    }
+    m_taskChanged.wakeAll();
+}
+
+void SftpWorker::answerCollision(int taskId, int answer)
+{
+    QMutexLocker lock(&m_taskMutex);
+    m_collisionAnswers.insert(taskId, answer);
+    m_taskChanged.wakeAll();
+}
+
+bool SftpWorker::beginTask(int taskId)
+{
+    QMutexLocker lock(&m_taskMutex);
+    if (m_cancelledTasks.contains(taskId))
+        return false;
+    m_runningTask = taskId;
+    if (m_sftpClient)
+        m_sftpClient->resetStop();
+    return true;
+}
+
+void SftpWorker::endTask(int taskId)
+{
+    QMutexLocker lock(&m_taskMutex);
+    if (m_runningTask == taskId)
+        m_runningTask = -1;
+    m_cancelledTasks.remove(taskId);
+    m_collisionAnswers.remove(taskId);
+}
+
+bool SftpWorker::taskStopped(int taskId)
+{
+    if (cancelled())
+        return true;
+    QMutexLocker lock(&m_taskMutex);
+    return m_cancelledTasks.contains(taskId);
+}
+
+int SftpWorker::askCollision(int taskId, const QString &target)
+{
+    emit collision(taskId, target);
+    QMutexLocker lock(&m_taskMutex);
+    while (!m_collisionAnswers.contains(taskId)) {
+        // A closing dialog interrupts the thread without answering.
+        if (m_cancelledTasks.contains(taskId) || cancelled())
+            return Skip;
+        m_taskChanged.wait(&m_taskMutex, QDeadlineTimer(100));
+    }
+    return m_collisionAnswers.take(taskId);
+}
+
+QString SftpWorker::resolveCollision(int taskId, const QString &target,
+                                     const std::function<bool(const QString &)> &exists)
+{
+    if (!exists(target))
+        return target;
+    switch (askCollision(taskId, target)) {
+    case Overwrite: return target;
+    case Rename: return freeName(target, exists);
+    default: return {};
+    }
+}
+
 void SftpWorker::interruptConnection()
 {
     QMutexLocker lock(&m_connectionMutex);
@@ -198,8 +287,22 @@ void SftpWorker::uploadFile(int taskId, const QString &localPath, const QString 
         return;
     }
     emit started(taskId, title, remotePath);
-    const bool ok = doUpload(localPath, remotePath, taskId);
-    emit finished(taskId, ok, ok ? QString() : tr("上传失败"));
+    if (!beginTask(taskId)) {
+        emit finished(taskId, false, tr("已取消"));
+        return;
+    }
+    const QString target = resolveCollision(taskId, remotePath,
+                                            [this](const QString &path) { return m_sftpClient->fileExists(path); });
+    if (target.isEmpty()) {
+        const bool stopped = taskStopped(taskId);
+        endTask(taskId);
+        emit finished(taskId, !stopped, stopped ? tr("已取消") : tr("已跳过"));
+        return;
+    }
+    const bool ok = doUpload(localPath, target, taskId);
+    const bool stopped = !ok && taskStopped(taskId);
+    endTask(taskId);
+    emit finished(taskId, ok, ok ? QString() : stopped ? tr("已取消") : tr("上传失败"));
 }
 
 bool SftpWorker::doUpload(const QString &localPath, const QString &remotePath, int taskId)
@@ -226,8 +329,23 @@ void SftpWorker::downloadFile(int taskId, const QString &remotePath, const QStri
         emit finished(taskId, false, tr("本地已有同名的符号链接：%1").arg(localPath));
         return;
     }
-    const bool ok = doDownload(remotePath, localPath, taskId);
-    emit finished(taskId, ok, ok ? QString() : tr("下载失败"));
+    if (!beginTask(taskId)) {
+        emit finished(taskId, false, tr("已取消"));
+        return;
+    }
+    const QString target = resolveCollision(taskId, localPath, [](const QString &path) {
+        return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
+    });
+    if (target.isEmpty()) {
+        const bool stopped = taskStopped(taskId);
+        endTask(taskId);
+        emit finished(taskId, !stopped, stopped ? tr("已取消") : tr("已跳过"));
+        return;
+    }
+    const bool ok = doDownload(remotePath, target, taskId);
+    const bool stopped = !ok && taskStopped(taskId);
+    endTask(taskId);
+    emit finished(taskId, ok, ok ? QString() : stopped ? tr("已取消") : tr("下载失败"));
 }
 
 bool SftpWorker::doDownload(const QString &remotePath, const QString &localPath, int taskId)
@@ -260,11 +378,17 @@ void SftpWorker::uploadDir(int taskId, const QString &localDir, const QString &r
         emit finished(taskId, false, tr("本地目录不存在"));
         return;
     }
+    emit started(taskId, title, remoteDir);
+    if (!beginTask(taskId)) {
+        emit finished(taskId, false, tr("已取消"));
+        return;
+    }
     FolderTransferPlan plan;
     planUpload(localDir, remoteDir, plan);
-    emit started(taskId, title, remoteDir);
-    const bool ok = !cancelled() && runPlan(taskId, plan, true);
-    emit finished(taskId, ok, ok ? QString() : tr("文件夹上传失败"));
+    const bool ok = !taskStopped(taskId) && runPlan(taskId, plan, true);
+    const bool stopped = !ok && taskStopped(taskId);
+    endTask(taskId);
+    emit finished(taskId, ok, ok ? QString() : stopped ? tr("已取消") : tr("文件夹上传失败"));
 }
 
 void SftpWorker::planUpload(const QString &localDir, const QString &remoteDir, FolderTransferPlan &plan)
@@ -313,11 +437,18 @@ void SftpWorker::downloadDir(int taskId, const QString &remoteDir, const QString
         emit finished(taskId, false, tr("无法创建本地目录"));
         return;
     }
+    emit started(taskId, title, localDir);
+    if (!beginTask(taskId)) {
+        emit finished(taskId, false, tr("已取消"));
+        return;
+    }
     FolderTransferPlan plan;
     const bool planned = planDownload(remoteDir, localDir, plan);
-    emit started(taskId, title, localDir);
     const bool ok = planned && runPlan(taskId, plan, false);
-    emit finished(taskId, ok, ok ? QString() : plan.error.isEmpty() ? tr("文件夹下载失败") : plan.error);
+    const bool stopped = !ok && taskStopped(taskId);
+    endTask(taskId);
+    emit finished(taskId, ok,
+                  ok ? QString() : stopped ? tr("已取消") : plan.error.isEmpty() ? tr("文件夹下载失败") : plan.error);
 }
 
 bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan)
@@ -370,10 +501,15 @@ bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir,
 
 bool SftpWorker::runPlan(int taskId, FolderTransferPlan &plan, bool upload)
 {
+    // Names already at the destination, one listing per remote folder instead of a question
+    // to the server per file.
+    QSet<QString> existing;
     for (const QString &folder : std::as_const(plan.folders)) {
-        if (cancelled() || !clientUsable())
+        if (taskStopped(taskId) || !clientUsable())
             return false;
         if (upload) {
+            for (const RemoteFileInfo &entry : m_sftpClient->listDir(folder))
+                existing.insert(entry.path);
             // An existing folder is fine; a folder that cannot be made fails its files' uploads.
             m_sftpClient->mkdir(folder);
         } else if (!QDir().mkpath(folder)) {
@@ -381,23 +517,35 @@ bool SftpWorker::runPlan(int taskId, FolderTransferPlan &plan, bool upload)
             return false;
         }
     }
+    const auto exists = [this, upload, &existing](const QString &path) {
+        if (upload)
+            return existing.contains(path) || m_sftpClient->fileExists(path);
+        return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
+    };
     const qint64 total = plan.totalBytes;
     for (const FolderTransferPlan::File &file : std::as_const(plan.files)) {
-        if (cancelled() || !clientUsable())
+        if (taskStopped(taskId) || !clientUsable())
             return false;
-        const qint64 before = plan.doneBytes;
-        const auto report = [this, taskId, before, total](qint64 moved, qint64) {
-            qint64 done = qMax(before + moved, qint64(0));
-            if (total > 0)
-                done = qMin(done, total);
-            emit progress(taskId, done, total);
-        };
-        const bool ok = upload ? m_sftpClient->uploadFile(file.source, file.target, report)
-                               : m_sftpClient->downloadFile(file.source, file.target, report);
-        if (!ok) {
-            if (!upload)
-                qCWarning(sshLog) << "[SFTP] directory download failed" << "taskId =" << taskId << "remote =" << file.source;
+        const QString target = existing.contains(file.target) || !upload
+            ? resolveCollision(taskId, file.target, exists) : file.target;
+        if (taskStopped(taskId))
             return false;
+        if (!target.isEmpty()) {
+            const qint64 before = plan.doneBytes;
+            const auto report = [this, taskId, before, total](qint64 moved, qint64) {
+                qint64 done = qMax(before + moved, qint64(0));
+                if (total > 0)
+                    done = qMin(done, total);
+                emit progress(taskId, done, total);
+            };
+            const bool ok = upload ? m_sftpClient->uploadFile(file.source, target, report)
+                                   : m_sftpClient->downloadFile(file.source, target, report);
+            if (!ok) {
+                if (!upload)
+                    qCWarning(sshLog) << "[SFTP] directory download failed" << "taskId =" << taskId
+                                      << "remote =" << file.source;
+                return false;
+            }
         }
         plan.doneBytes += file.size;
         emit progress(taskId, plan.doneBytes, total);

@@ -3,12 +3,16 @@
 #include "RemoteFileInfo.h"
 #include "SshSession.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
+#include <QWaitCondition>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class SftpClient;
@@ -52,6 +56,10 @@ public:
     Q_INVOKABLE bool isValid() const;
     Q_INVOKABLE void mkdir(const QString &path);
 
+    // What to do with a file that already exists where a transfer would write.
+    enum Collision { Overwrite, Skip, Rename };
+    Q_ENUM(Collision)
+
     // Bounds of a remote folder download: folder levels below the chosen one, and entries
     // listed in total. A server can list an endless tree; these end the walk with a message.
     static constexpr int kDefaultMaxDepth = 128;
@@ -60,6 +68,11 @@ public:
 
     // Any thread: the running transfer stops after its current block; later ones fail.
     void cancel();
+    // Any thread: ends one task: a waiting one never starts, a running one stops after its
+    // current block; the others go on.
+    void cancelTask(int taskId);
+    // Any thread: the answer to collision() (a Collision).
+    void answerCollision(int taskId, int answer);
     // Any thread: shuts the connection's socket down so that a call waiting on a silent
     // server returns at once. Used when cancel() alone did not end the work in time.
     void interruptConnection();
@@ -70,7 +83,11 @@ signals:
     // destination: the remote path of an upload, the local path of a download.
     void started(int taskId, const QString &title, const QString &destination);
     void progress(int taskId, qint64 done, qint64 total);
+    // ok with a non-empty note: the task ended without an error but not as asked (skipped).
     void finished(int taskId, bool ok, const QString &error);
+    // target (a remote path for uploads, a local one for downloads) exists; the task waits
+    // for answerCollision().
+    void collision(int taskId, const QString &target);
     // The folder the remote pane starts in when the terminal has not shown one; sent just
     // before sftpWorkerReady().
     void initialDirReady(const QString &dir);
@@ -99,6 +116,13 @@ private:
     // plan's error set) when a limit was reached or the request was cancelled.
     bool planDownload(const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan);
     bool runPlan(int taskId, FolderTransferPlan &plan, bool upload);
+    // Marks the task as the running one; false when it was cancelled before it started.
+    bool beginTask(int taskId);
+    void endTask(int taskId);
+    bool taskStopped(int taskId);
+    // The path to write for target: target itself, a free name beside it, or empty to skip it.
+    QString resolveCollision(int taskId, const QString &target, const std::function<bool(const QString &)> &exists);
+    int askCollision(int taskId, const QString &target);
     bool clientUsable() const;
     bool cancelled() const;
     void releaseConnection();
@@ -118,4 +142,11 @@ private:
     // interruptConnection() from other threads; -1 while there is no connection.
     QMutex m_connectionMutex;
     int m_socketFd = -1;
+
+    // Per-task cancellation and collision answers; taken before m_connectionMutex, never after.
+    QMutex m_taskMutex;
+    QWaitCondition m_taskChanged;
+    QSet<int> m_cancelledTasks;
+    QHash<int, int> m_collisionAnswers;
+    int m_runningTask = -1;
 };

@@ -662,6 +662,14 @@
         <source>本地已有同名的符号链接：%1</source>
         <translation>يوجد محليًا رابط رمزي بالاسم نفسه: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>تم التخطي</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>فشل النقل: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>إلغاء النقل</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>جارٍ الإلغاء</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>الملف موجود</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>يوجد ملف بالاسم نفسه في الوجهة:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>تطبيق على الكل</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>لم تكتمل عمليات النقل</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>لم تكتمل %1 عملية نقل بعد. إغلاق النافذة يلغيها.</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>إلغاء النقل والإغلاق</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>متابعة النقل</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>أُلغي</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,14 @@ Nouvo lanprent: %1</translation>
         <source>本地已有同名的符号链接：%1</source>
         <translation>I deza annan en lyen senbolik avek sa menm non lokalman: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>Anile</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>Sote</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>Transfer in fayi: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>Anil transfer</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>Pe anile</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>Fisye i egziste deza</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>I annan deza en fisye avek sa menm non la:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Ranplas</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Sanz non</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Sote</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>Aplik pour tou</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>Transfer pa&apos;n fini ankor</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>I ankor annan %1 transfer ki pa&apos;n fini. Si ou ferm lafnet, zot pou ganny anile.</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>Anil transfer e ferm</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>Kontinye transfer</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Anile</translation>
     </message>
 </context>
 <context>

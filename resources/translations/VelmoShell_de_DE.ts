@@ -662,6 +662,14 @@ Neuer Fingerabdruck: %1</translation>
         <source>本地已有同名的符号链接：%1</source>
         <translation>Lokal gibt es bereits einen symbolischen Link mit diesem Namen: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>Übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>Übertragung fehlgeschlagen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>Übertragung abbrechen</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>Am Ziel gibt es bereits eine Datei dieses Namens:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>Für alle übernehmen</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>Übertragungen laufen noch</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>%1 Übertragung(en) sind noch nicht fertig. Schließen des Fensters bricht sie ab.</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>Abbrechen und schließen</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>Weiter übertragen</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>

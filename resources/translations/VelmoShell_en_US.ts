@@ -662,6 +662,14 @@ New fingerprint: %1</translation>
         <source>本地已有同名的符号链接：%1</source>
         <translation>A symbolic link of the same name is already there locally: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>Skipped</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@ New fingerprint: %1</translation>
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>Transfer failed: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>Cancel transfer</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>Cancelling</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>A file of this name already exists at the destination:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>Apply to all</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>Transfers still running</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>%1 transfer(s) have not finished. Closing the window cancels them.</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>Cancel transfers and close</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>Keep transferring</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
     </message>
 </context>
 <context>

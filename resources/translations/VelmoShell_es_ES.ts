@@ -662,6 +662,14 @@ Nueva huella: %1</translation>
         <source>本地已有同名的符号链接：%1</source>
         <translation>Ya existe localmente un enlace simbólico con el mismo nombre: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>Omitido</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@ Nueva huella: %1</translation>
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>Error en la transferencia: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>Cancelar transferencia</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>Ya existe un archivo con este nombre en el destino:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>Aplicar a todos</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>Hay transferencias en curso</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>Quedan %1 transferencias sin terminar. Cerrar la ventana las cancela.</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>Cancelar y cerrar</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>Seguir transfiriendo</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>

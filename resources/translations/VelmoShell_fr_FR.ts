@@ -662,6 +662,14 @@ Nouvelle empreinte : %1</translation>
         <source>本地已有同名的符号链接：%1</source>
         <translation>Un lien symbolique du même nom existe déjà en local : %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>Ignoré</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>Échec du transfert : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>Annuler le transfert</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>Un fichier de ce nom existe déjà à destination :
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>Appliquer à tous</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>Transferts en cours</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>%1 transfert(s) ne sont pas terminés. Fermer la fenêtre les annule.</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>Annuler et fermer</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>Continuer le transfert</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Annulé</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,14 @@
         <source>本地已有同名的符号链接：%1</source>
         <translation>ローカルに同じ名前のシンボリックリンクがあります: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>スキップ済み</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>転送に失敗しました: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>転送をキャンセル</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>キャンセル中</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>ファイルが存在します</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>転送先に同じ名前のファイルがあります:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>すべてに適用</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>転送が完了していません</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>%1 件の転送が完了していません。ウィンドウを閉じると取り消されます。</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>転送を取り消して閉じる</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>転送を続ける</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>キャンセル済み</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,14 @@
         <source>本地已有同名的符号链接：%1</source>
         <translation>로컬에 같은 이름의 심볼릭 링크가 있습니다: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>건너뜀</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>전송 실패: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>전송 취소</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>취소 중</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>파일이 이미 있음</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>대상 위치에 같은 이름의 파일이 있습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>모두에 적용</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>전송이 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>끝나지 않은 전송이 %1개 있습니다. 창을 닫으면 취소됩니다.</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>전송 취소 후 닫기</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>전송 계속</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>취소됨</translation>
     </message>
 </context>
 <context>

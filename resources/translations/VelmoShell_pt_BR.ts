@@ -662,6 +662,14 @@ Nova impressão digital: %1</translation>
         <source>本地已有同名的符号链接：%1</source>
         <translation>Já existe localmente um link simbólico com o mesmo nome: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>Ignorado</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@ Nova impressão digital: %1</translation>
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>Falha na transferência: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>Cancelar transferência</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>O arquivo já existe</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>Já existe um arquivo com este nome no destino:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>Aplicar a todos</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>Transferências em andamento</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>%1 transferência(s) ainda não terminaram. Fechar a janela as cancela.</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>Cancelar e fechar</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>Continuar transferindo</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>

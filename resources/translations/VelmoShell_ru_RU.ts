@@ -662,6 +662,14 @@
         <source>本地已有同名的符号链接：%1</source>
         <translation>Локально уже есть символическая ссылка с таким именем: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>Пропущено</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>Ошибка передачи: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>Отменить передачу</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>Отмена…</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>В месте назначения уже есть файл с таким именем:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>Применить ко всем</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>Передачи ещё идут</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>Не завершено передач: %1. Закрытие окна отменит их.</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>Отменить и закрыть</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>Продолжить передачу</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Отменено</translation>
     </message>
 </context>
 <context>

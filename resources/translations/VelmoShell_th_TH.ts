@@ -662,6 +662,14 @@
         <source>本地已有同名的符号链接：%1</source>
         <translation>มีลิงก์สัญลักษณ์ชื่อเดียวกันอยู่ในเครื่องแล้ว: %1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>ยกเลิกแล้ว</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>ข้ามแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>การถ่ายโอนล้มเหลว: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>ยกเลิกการโอน</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>กำลังยกเลิก</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>มีไฟล์อยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>มีไฟล์ชื่อนี้อยู่ที่ปลายทางแล้ว:
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>เขียนทับ</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>เปลี่ยนชื่อ</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>ข้าม</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>ใช้กับทั้งหมด</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>การโอนยังไม่เสร็จ</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>ยังมีการโอน %1 รายการที่ไม่เสร็จ การปิดหน้าต่างจะยกเลิกรายการเหล่านั้น</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>ยกเลิกการโอนและปิด</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>โอนต่อ</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>ยกเลิกแล้ว</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,14 @@
         <source>本地已有同名的符号链接：%1</source>
         <translation>本機已有同名的符號連結：%1</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>已略過</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -1269,6 +1277,60 @@
     <message>
         <source>传输失败：%1（%2）</source>
         <translation>傳輸失敗：%1（%2）</translation>
+    </message>
+    <message>
+        <source>取消传输</source>
+        <translation>取消傳輸</translation>
+    </message>
+    <message>
+        <source>正在取消</source>
+        <translation>正在取消</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>目标位置已有同名文件：
+%1</source>
+        <translation>目標位置已有同名檔案：
+%1</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>覆蓋</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>全部应用</source>
+        <translation>全部套用</translation>
+    </message>
+    <message>
+        <source>传输尚未完成</source>
+        <translation>傳輸尚未完成</translation>
+    </message>
+    <message>
+        <source>还有 %1 个传输没有完成。关闭窗口会取消它们。</source>
+        <translation>還有 %1 個傳輸沒有完成。關閉視窗會取消它們。</translation>
+    </message>
+    <message>
+        <source>取消传输并关闭</source>
+        <translation>取消傳輸並關閉</translation>
+    </message>
+    <message>
+        <source>继续传输</source>
+        <translation>繼續傳輸</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,10 @@
 #include "SshServer.h"
 #include "TestMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +110,15 @@ private slots:
     void closedWhileAskingForPassphrase();
     void setUpFailureInStatusLog();
     void closingDuringTransfer();
+    void dropTargets_data();
+    void dropTargets();
+    void existingTargetQuestion_data();
+    void existingTargetQuestion();
+    void applyToAllInFolder();
+    void cancelOneRow_data();
+    void cancelOneRow();
+    void extendedSelection();
+    void hiddenFilesInBothPanes();
 
 private:
     SshConfig config() const;
@@ -118,6 +130,9 @@ private:
     QLineEdit *remoteField() { return childNamed<QLineEdit>(m_dialog, "remotePath"); }
     QString statusLog() { return childAt<QTextEdit>(m_dialog)->toPlainText(); }
     QTableWidget *queue() { return childAt<QTableWidget>(m_dialog); }
+    // Opens the dialog with the remote pane on m_remoteDir and the local one on m_localDir.
+    SftpDialog *openAtTestFolders();
+    QString queueStatus(int row) { return queue()->item(row, StatusColumn)->text(); }
     QString remote(const QString &name) const { return m_remoteDir + QLatin1Char('/') + name; }
 
     SshServer m_server;
@@ -169,6 +184,16 @@ SftpDialog *TestSftpDialog::openDialog(const SshConfig &config)
 bool TestSftpDialog::waitForRemoteRows(SftpDialog *dialog)
 {
     return QTest::qWaitFor([&] { return dialog && remoteTree()->model()->rowCount() > 1; }, 20000);
+}
+
+SftpDialog *TestSftpDialog::openAtTestFolders()
+{
+    SftpDialog *dialog = openDialog(config());
+    if (!waitForRemoteRows(dialog))
+        return nullptr;
+    dialog->refreshRemoteDir(m_remoteDir);
+    dialog->refreshLocalDir(m_localDir->path());
+    return dialog;
 }
 
 void TestSftpDialog::formatDuration_data()
@@ -479,10 +504,11 @@ void TestSftpDialog::localDoubleClickUploads()
     emit localTree()->doubleClicked(rowNamed(localTree(), QStringLiteral("up.bin")));
     emit localTree()->doubleClicked(rowNamed(localTree(), QStringLiteral("empty.txt")));
     QVERIFY(statusLog().contains(QStringLiteral("到 ") + m_remoteDir + QStringLiteral("/up.bin")));
-    QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 2, 20000);
+    // Each row is there at once, named after its file.
+    QCOMPARE(queue()->rowCount(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(queue()->item(1, StatusColumn)->text(), QStringLiteral("完成"), 20000);
     QCOMPARE(queue()->item(0, StatusColumn)->text(), QStringLiteral("完成"));
-    QCOMPARE(queue()->item(0, NameColumn)->text(), QStringLiteral("上传 up.bin"));
+    QCOMPARE(queue()->item(0, NameColumn)->text(), QStringLiteral("up.bin"));
     QCOMPARE(queue()->item(0, DestinationColumn)->text(), m_remoteDir + QStringLiteral("/up.bin"));
     QCOMPARE(qobject_cast<QProgressBar *>(queue()->cellWidget(1, ProgressColumn))->format(), QStringLiteral("100%"));
     QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("up.bin"))), SftpTest::sha256Of(m_localDir->filePath(QStringLiteral("up.bin"))));
@@ -527,7 +553,8 @@ void TestSftpDialog::drops()
     QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("dropin/send.txt"))),
              SftpTest::sha256Of(m_localDir->filePath(QStringLiteral("send.txt"))));
 
-    // A remote row dragged onto an empty part of the local pane goes to the current folder.
+    // A remote row dragged onto an empty part of the local pane goes to the folder it shows,
+    // not to the program's working folder.
     QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("fetch.txt")).isValid(), 20000);
     std::unique_ptr<QMimeData> remoteData(
         remoteTree()->model()->mimeData({rowNamed(remoteTree(), QStringLiteral("fetch.txt"))}));
@@ -541,9 +568,10 @@ void TestSftpDialog::drops()
     QDropEvent dropLocal(empty, Qt::CopyAction, remoteData.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(localViewport, &dropLocal);
     QCOMPARE(queue()->rowCount(), 2);
-    QCOMPARE(queue()->item(1, DestinationColumn)->text(), cwd.filePath(QStringLiteral("fetch.txt")));
+    QCOMPARE(queue()->item(1, DestinationColumn)->text(), m_localDir->filePath(QStringLiteral("fetch.txt")));
     QTRY_COMPARE_WITH_TIMEOUT(queue()->item(1, StatusColumn)->text(), QStringLiteral("完成"), 20000);
-    QFile fetched(cwd.filePath(QStringLiteral("fetch.txt")));
+    QVERIFY(!QFileInfo::exists(cwd.filePath(QStringLiteral("fetch.txt"))));
+    QFile fetched(m_localDir->filePath(QStringLiteral("fetch.txt")));
     QVERIFY(fetched.open(QIODevice::ReadOnly));
     QCOMPARE(fetched.readAll(), QByteArray("fetched"));
 
@@ -844,10 +872,282 @@ void TestSftpDialog::closingDuringTransfer()
     // finish on its own) and no part of the file stays.
     const QPointer<QThread> thread = dialog->findChild<QThread *>();
     QVERIFY(thread && thread->isRunning());
+    // The user is asked first; keeping the transfer keeps the window.
+    QString question;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        question = qobject_cast<QMessageBox *>(modal) ? qobject_cast<QMessageBox *>(modal)->text() : QString();
+        QVERIFY(ModalHelper::pressButton(modal, QStringLiteral("继续传输")));
+    });
     dialog->close();
+    QVERIFY(ModalHelper::allAnswered());
+    QCOMPARE(question, QStringLiteral("还有 1 个传输没有完成。关闭窗口会取消它们。"));
+    QVERIFY(!m_dialog.isNull() && dialog->isVisible());
+    QCOMPARE(queueStatus(0), QStringLiteral("传输中"));
+    // Escape asks the same; agreeing ends the transfer with the window.
+    ModalHelper::answerNextModal(QStringLiteral("取消传输并关闭"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), 20000);
+    QVERIFY(ModalHelper::allAnswered());
     QVERIFY(thread.isNull());
     QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestSftpDialog::dropTargets_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("onto"); // "" for the empty area, else the name of the row
+    QTest::addColumn<QString>("arrives"); // below the folder the pane shows
+    QTest::newRow("remote pane, empty area") << "remote" << "" << "shown/item.txt";
+    QTest::newRow("remote pane, folder row") << "remote" << "inner" << "shown/inner/item.txt";
+    QTest::newRow("remote pane, .. row") << "remote" << ".." << "shown/item.txt";
+    QTest::newRow("local pane, empty area") << "local" << "" << "shown/item.txt";
+    QTest::newRow("local pane, folder row") << "local" << "inner" << "shown/inner/item.txt";
+    QTest::newRow("local pane, .. row") << "local" << ".." << "shown/item.txt";
+}
+
+void TestSftpDialog::dropTargets()
+{
+    QFETCH(QString, pane);
+    QFETCH(QString, onto);
+    QFETCH(QString, arrives);
+    for (const QString &folder : {remote(QStringLiteral("shown")), remote(QStringLiteral("shown/inner"))}) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(SftpTest::giveToAccount(folder, SshServer::user()));
+    }
+    QVERIFY(QDir().mkpath(m_localDir->filePath(QStringLiteral("shown/inner"))));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("item.txt")), "from the server"));
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("item.txt")), "from here"));
+
+    SftpDialog *dialog = openAtTestFolders();
+    QVERIFY(dialog);
+    // Both panes moved by typing a folder, as a user would.
+    remoteField()->setText(remote(QStringLiteral("shown")));
+    QTest::keyClick(remoteField(), Qt::Key_Return);
+    localField()->setText(m_localDir->filePath(QStringLiteral("shown")));
+    QTest::keyClick(localField(), Qt::Key_Return);
+    QTreeView *tree = pane == QLatin1String("remote") ? remoteTree() : localTree();
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(tree, QStringLiteral("inner")).isValid(), 20000);
+
+    QMimeData data;
+    if (pane == QLatin1String("remote")) {
+        data.setUrls({QUrl::fromLocalFile(m_localDir->filePath(QStringLiteral("item.txt")))});
+    } else {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << remote(QStringLiteral("item.txt"));
+        data.setData(QString::fromLatin1(RemoteFileModel::MimeType), bytes);
+    }
+    QWidget *viewport = tree->viewport();
+    const QPoint at = onto.isEmpty() ? QPoint(5, viewport->height() - 3) : tree->visualRect(rowNamed(tree, onto)).center();
+    QCOMPARE(tree->indexAt(at).isValid(), !onto.isEmpty());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(queue()->rowCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("完成"), 20000);
+
+    const QString target = pane == QLatin1String("remote") ? remote(arrives) : m_localDir->filePath(arrives);
+    QCOMPARE(queue()->item(0, DestinationColumn)->text(), target);
+    QFile arrived(target);
+    QVERIFY2(arrived.open(QIODevice::ReadOnly), qPrintable(target));
+    QCOMPARE(arrived.readAll(), pane == QLatin1String("remote") ? QByteArray("from here") : QByteArray("from the server"));
+    // The pane still shows its folder, refreshed with what arrived there.
+    if (!arrives.contains(QStringLiteral("inner"))) {
+        QTRY_VERIFY_WITH_TIMEOUT(rowNamed(tree, QStringLiteral("item.txt")).isValid(), 20000);
+        QCOMPARE(pane == QLatin1String("remote") ? remoteField()->text() : localField()->text(),
+                 pane == QLatin1String("remote") ? remote(QStringLiteral("shown"))
+                                                 : m_localDir->filePath(QStringLiteral("shown")));
+    }
+}
+
+void TestSftpDialog::existingTargetQuestion_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("target");  // what the existing target holds afterwards
+    QTest::addColumn<QByteArray>("renamed"); // what "a (1).txt" holds afterwards, empty: absent
+    QTest::addColumn<QString>("status");
+    for (const char *direction : {"download", "upload"}) {
+        const QByteArray incoming = qstrcmp(direction, "download") == 0 ? "remote" : "local";
+        const QByteArray kept = qstrcmp(direction, "download") == 0 ? "local" : "remote";
+        QTest::addRow("%s, overwrite", direction) << direction << "覆盖" << incoming << QByteArray() << "完成";
+        QTest::addRow("%s, skip", direction) << direction << "跳过" << kept << QByteArray() << "已跳过";
+        QTest::addRow("%s, rename", direction) << direction << "重命名" << kept << incoming << "完成";
+    }
+}
+
+void TestSftpDialog::existingTargetQuestion()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, renamed);
+    QFETCH(QString, status);
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("a.txt")), "remote"));
+    QVERIFY(SftpTest::giveToAccount(remote(QStringLiteral("a.txt")), SshServer::user()));
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("a.txt")), "local"));
+    SftpDialog *dialog = openAtTestFolders();
+    QVERIFY(dialog);
+    const bool download = direction == QLatin1String("download");
+    QTreeView *from = download ? remoteTree() : localTree();
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(from, QStringLiteral("a.txt")).isValid(), 20000);
+
+    const QString existing = download ? m_localDir->filePath(QStringLiteral("a.txt")) : remote(QStringLiteral("a.txt"));
+    QString asked;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        asked = box ? box->text() : QString();
+        QVERIFY(ModalHelper::pressButton(modal, answer));
+    }, 20000);
+    emit from->doubleClicked(rowNamed(from, QStringLiteral("a.txt")));
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), status, 20000);
+    QVERIFY(ModalHelper::allAnswered());
+    QCOMPARE(asked, QStringLiteral("目标位置已有同名文件：\n") + existing);
+
+    QFile kept(existing);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), target);
+    const QString other = download ? m_localDir->filePath(QStringLiteral("a (1).txt")) : remote(QStringLiteral("a (1).txt"));
+    QCOMPARE(QFileInfo::exists(other), !renamed.isEmpty());
+    if (!renamed.isEmpty()) {
+        QFile copy(other);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), renamed);
+    }
+}
+
+void TestSftpDialog::applyToAllInFolder()
+{
+    QVERIFY(QDir().mkpath(remote(QStringLiteral("dir"))));
+    for (const char *name : {"f1", "f2", "f3"})
+        QVERIFY(SftpTest::writeFile(remote(QStringLiteral("dir/") + QLatin1String(name)), "new"));
+    QVERIFY(QDir().mkpath(m_localDir->filePath(QStringLiteral("dir"))));
+    for (const char *name : {"f1", "f2"})
+        QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("dir/") + QLatin1String(name)), "old"));
+    SftpDialog *dialog = openAtTestFolders();
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("dir")).isValid(), 20000);
+
+    // One question for the two files already here; the answer, for all, covers the second.
+    int questions = 0;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        ++questions;
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box && box->checkBox());
+        QCOMPARE(box->checkBox()->text(), QStringLiteral("全部应用"));
+        box->checkBox()->setChecked(true);
+        QVERIFY(ModalHelper::pressButton(modal, QStringLiteral("覆盖")));
+    }, 20000);
+    remoteTree()->setCurrentIndex(rowNamed(remoteTree(), QStringLiteral("dir")));
+    dialog->downloadSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("完成"), 20000);
+    QCOMPARE(questions, 1);
+    for (const char *name : {"f1", "f2", "f3"}) {
+        QFile file(m_localDir->filePath(QStringLiteral("dir/") + QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("new"));
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestSftpDialog::cancelOneRow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button") << "button";
+    QTest::newRow("row menu") << "menu";
+    QTest::newRow("Delete key") << "key";
+}
+
+void TestSftpDialog::cancelOneRow()
+{
+    QFETCH(QString, how);
+    QVERIFY(SftpTest::writeRandomFile(remote(QStringLiteral("large.bin")), 256 * 1024 * 1024));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("small.txt")), "small"));
+    SftpDialog *dialog = openAtTestFolders();
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("small.txt")).isValid(), 20000);
+    emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("large.bin")));
+    emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("small.txt")));
+    QCOMPARE(queue()->rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("传输中"), 20000);
+
+    queue()->selectRow(0);
+    if (how == QLatin1String("button")) {
+        auto *button = childNamed<QPushButton>(dialog, "cancelTransfer");
+        QVERIFY(button->isEnabled());
+        button->click();
+    } else if (how == QLatin1String("menu")) {
+        QCOMPARE(queue()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(queue()->actions().size(), 1);
+        QAction *cancel = queue()->actions().first();
+        QCOMPARE(cancel->text(), QStringLiteral("取消传输"));
+        cancel->trigger();
+    } else {
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        queue()->setFocus();
+        QTest::keyClick(queue(), Qt::Key_Delete);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("已取消"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(1), QStringLiteral("完成"), 20000);
+    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("small.txt")});
+    QVERIFY(!childNamed<QPushButton>(dialog, "cancelTransfer")->isEnabled());
+}
+
+void TestSftpDialog::extendedSelection()
+{
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        QVERIFY(SftpTest::writeFile(m_localDir->filePath(QLatin1String(name)), name));
+    SftpDialog *dialog = openAtTestFolders();
+    QVERIFY(dialog);
+    QTreeView *tree = localTree();
+    const auto click = [tree](const char *name, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers,
+                          tree->visualRect(rowNamed(tree, QLatin1String(name))).center());
+    };
+    const auto selected = [tree] {
+        QStringList names;
+        for (const QModelIndex &index : tree->selectionModel()->selectedRows())
+            names << index.data().toString();
+        names.sort();
+        return names;
+    };
+    click("a.txt", Qt::NoModifier);
+    click("c.txt", Qt::ControlModifier);
+    QCOMPARE(selected(), (QStringList{"a.txt", "c.txt"}));
+    click("a.txt", Qt::NoModifier);
+    click("c.txt", Qt::ShiftModifier);
+    QCOMPARE(selected(), (QStringList{"a.txt", "b.txt", "c.txt"}));
+
+    // All of them go up.
+    dialog->uploadSelected();
+    QCOMPARE(queue()->rowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        QTRY_COMPARE_WITH_TIMEOUT(queueStatus(row), QStringLiteral("完成"), 20000);
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        QCOMPARE(SftpTest::sha256Of(remote(QLatin1String(name))), SftpTest::sha256Of(m_localDir->filePath(QLatin1String(name))));
+}
+
+void TestSftpDialog::hiddenFilesInBothPanes()
+{
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral(".remote-hidden")), "x"));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("remote-shown")), "x"));
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral(".local-hidden")), "x"));
+    QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("local-shown")), "x"));
+    SftpDialog *dialog = openAtTestFolders();
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("remote-shown")).isValid(), 20000);
+    QCOMPARE(topLevelNames(remoteTree()), (QStringList{"..", "remote-shown"}));
+    QCOMPARE(topLevelNames(localTree()), (QStringList{"..", "local-shown"}));
+
+    childNamed<QCheckBox>(dialog, "showHidden")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral(".remote-hidden")).isValid(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelNames(remoteTree()), (QStringList{"..", ".remote-hidden", "remote-shown"}), 20000);
+    QCOMPARE(topLevelNames(localTree()), (QStringList{"..", ".local-hidden", "local-shown"}));
+    QCOMPARE(remoteField()->text(), m_remoteDir);
 }
 
 VELMO_TEST_MAIN(TestSftpDialog)

@@ -332,11 +332,11 @@ void TestSftpWorker::cancelDuringDownload()
                   Q_ARG(QString, local(QStringLiteral("large.bin"))));
     QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 60000);
     QVERIFY(!harness->finishedEvent(2)->ok);
-    QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("下载失败"));
+    QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("已取消"));
     QVERIFY(!QFileInfo::exists(local(QStringLiteral("large.bin"))));
     QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files), QStringList{QStringLiteral("small.txt")});
 
-    // The client stays aborted: later transfers fail instead of running.
+    // The client stays aborted: later transfers end as cancelled instead of running.
     harness->onProgress = nullptr;
     QTest::ignoreMessage(QtWarningMsg, "Cannot upload: SFTP client is invalid or aborted!");
     harness->call("uploadFile", Q_ARG(int, 3), Q_ARG(QString, local(QStringLiteral("small.txt"))),
@@ -344,8 +344,10 @@ void TestSftpWorker::cancelDuringDownload()
     harness->call("downloadFile", Q_ARG(int, 4), Q_ARG(QString, remote(QStringLiteral("large.bin"))),
                   Q_ARG(QString, local(QStringLiteral("again.bin"))));
     QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(4), 20000);
-    QCOMPARE(harness->finishedEvent(3)->text, QStringLiteral("上传失败"));
-    QCOMPARE(harness->finishedEvent(4)->text, QStringLiteral("下载失败"));
+    QVERIFY(!harness->finishedEvent(3)->ok);
+    QVERIFY(!harness->finishedEvent(4)->ok);
+    QCOMPARE(harness->finishedEvent(3)->text, QStringLiteral("已取消"));
+    QCOMPARE(harness->finishedEvent(4)->text, QStringLiteral("已取消"));
     QVERIFY(!QFileInfo::exists(remote(QStringLiteral("small.txt"))));
     QVERIFY(!QFileInfo::exists(local(QStringLiteral("again.bin"))));
 }
