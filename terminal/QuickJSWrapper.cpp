@@ -3,6 +3,7 @@
 #include "JsBridge.h"
 #include "Logging.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -39,15 +40,138 @@ void releaseTimer(JSTimer *record)
     delete record;
 }
 
+QString takeString(JSContext *ctx, JSValueConst value, bool *ok = nullptr);
+
+// How a value reads in a log line: errors with their stack, plain objects as JSON.
+QString describe(JSContext *ctx, JSValueConst value)
+{
+    if (JS_IsError(ctx, value)) {
+        QString text = takeString(ctx, value);
+        JSValue stack = JS_GetPropertyStr(ctx, value, "stack");
+        if (JS_IsString(stack))
+            text += QLatin1Char('\n') + takeString(ctx, stack).trimmed();
+        else if (JS_IsException(stack))
+            JS_FreeValue(ctx, JS_GetException(ctx));
+        JS_FreeValue(ctx, stack);
+        return text;
+    }
+    if (JS_IsObject(value) && !JS_IsFunction(ctx, value)) {
+        JSValue json = JS_JSONStringify(ctx, value, JS_UNDEFINED, JS_UNDEFINED);
+        if (JS_IsString(json)) {
+            const QString text = takeString(ctx, json);
+            JS_FreeValue(ctx, json);
+            return text;
+        }
+        if (JS_IsException(json))
+            JS_FreeValue(ctx, JS_GetException(ctx));
+        JS_FreeValue(ctx, json);
+    }
+    return takeString(ctx, value);
+}
+
+// Warnings and errors a script may log per second and thread; a binary file shown by `cat`
+// makes the emulator report every malformed sequence, which must not flood the log.
+constexpr int kScriptWarningsPerSecond = 20;
+
+struct WarningBudget
+{
+    QElapsedTimer window;
+    int used = 0;
+    int dropped = 0;
+};
+
+bool takeWarningBudget()
+{
+    thread_local WarningBudget budget;
+    if (!budget.window.isValid() || budget.window.elapsed() >= 1000) {
+        if (budget.dropped > 0)
+            qCWarning(webLog) << "[script]" << budget.dropped << "further script warnings left out";
+        budget.window.start();
+        budget.used = 0;
+        budget.dropped = 0;
+    }
+    if (budget.used >= kScriptWarningsPerSecond) {
+        ++budget.dropped;
+        return false;
+    }
+    ++budget.used;
+    return true;
+}
+
+enum ConsoleLevel { ConsoleDebug, ConsoleInfo, ConsoleWarning, ConsoleError };
+
+// console.log/debug/trace are debug output, info is info, warn and error reach the log as
+// warnings and errors.
+JSValue jsConsole(JSContext *ctx, JSValueConst, int argc, JSValueConst *argv, int level)
+{
+    const bool enabled = level == ConsoleDebug ? webLog().isDebugEnabled()
+                         : level == ConsoleInfo ? webLog().isInfoEnabled()
+                                                : takeWarningBudget();
+    if (!enabled)
+        return JS_UNDEFINED;
+    QStringList parts;
+    for (int i = 0; i < argc; ++i)
+        parts << describe(ctx, argv[i]);
+    const QString text = parts.join(QLatin1Char(' '));
+    switch (level) {
+    case ConsoleDebug:
+        qCDebug(webLog).noquote() << "[script]" << text;
+        break;
+    case ConsoleInfo:
+        qCInfo(webLog).noquote() << "[script]" << text;
+        break;
+    case ConsoleWarning:
+        qCWarning(webLog).noquote() << "[script]" << text;
+        break;
+    default:
+        qCCritical(webLog).noquote() << "[script]" << text;
+        break;
+    }
+    return JS_UNDEFINED;
+}
+
+JSValue jsConsoleAssert(JSContext *ctx, JSValueConst self, int argc, JSValueConst *argv, int)
+{
+    if (argc > 0 && JS_ToBool(ctx, argv[0]) > 0)
+        return JS_UNDEFINED;
+    JSValue message = JS_NewString(ctx, "Assertion failed");
+    QVector<JSValueConst> rest{message};
+    for (int i = 1; i < argc; ++i)
+        rest << argv[i];
+    jsConsole(ctx, self, int(rest.size()), rest.data(), ConsoleError);
+    JS_FreeValue(ctx, message);
+    return JS_UNDEFINED;
+}
+
+const JSCFunctionListEntry kConsoleFunctions[] = {
+    JS_CFUNC_MAGIC_DEF("log", 1, jsConsole, ConsoleDebug),
+    JS_CFUNC_MAGIC_DEF("debug", 1, jsConsole, ConsoleDebug),
+    JS_CFUNC_MAGIC_DEF("trace", 1, jsConsole, ConsoleDebug),
+    JS_CFUNC_MAGIC_DEF("dir", 1, jsConsole, ConsoleDebug),
+    JS_CFUNC_MAGIC_DEF("info", 1, jsConsole, ConsoleInfo),
+    JS_CFUNC_MAGIC_DEF("warn", 1, jsConsole, ConsoleWarning),
+    JS_CFUNC_MAGIC_DEF("error", 1, jsConsole, ConsoleError),
+    JS_CFUNC_MAGIC_DEF("assert", 2, jsConsoleAssert, 0),
+};
+
+// Logs an exception a script callback threw; the engine goes on.
+void logCallbackException(JSContext *ctx, const char *where)
+{
+    JSValue exception = JS_GetException(ctx);
+    if (takeWarningBudget())
+        qCWarning(webLog).noquote() << "[script] exception in" << where << describe(ctx, exception);
+    JS_FreeValue(ctx, exception);
+}
+
 void fireTimer(int id)
 {
     JSTimer *record = g_timers.take(id);
     if (!record)
         return;
     JSValue result = JS_Call(record->ctx, record->func, JS_UNDEFINED, 0, nullptr);
-    // A throwing callback neither logs nor stops the engine; its exception is dropped.
+    // A throwing callback is logged; the engine and its other timers go on.
     if (JS_IsException(result))
-        JS_FreeValue(record->ctx, JS_GetException(record->ctx));
+        logCallbackException(record->ctx, "a timer");
     else
         JS_FreeValue(record->ctx, result);
     JS_FreeValue(record->ctx, record->func);
@@ -92,7 +216,7 @@ const JSCFunctionListEntry kTimerFunctions[] = {
     JS_CFUNC_DEF("clearTimeout", 1, jsClearTimeout),
 };
 
-QString takeString(JSContext *ctx, JSValueConst value, bool *ok = nullptr)
+QString takeString(JSContext *ctx, JSValueConst value, bool *ok)
 {
     size_t length = 0;
     const char *text = JS_ToCStringLen(ctx, &length, value);
@@ -260,6 +384,11 @@ void QuickJSWrapper::injectJsBridge()
     JS_SetPropertyFunctionList(m_context, global, kTimerFunctions,
                                static_cast<int>(sizeof(kTimerFunctions) / sizeof(kTimerFunctions[0])));
     qCInfo(webLog) << "start JS_FreeValue";
+    // quickjs-libc's console has log only; the emulator also calls error, warn, info and debug.
+    JSValue console = JS_NewObject(m_context);
+    JS_SetPropertyFunctionList(m_context, console, kConsoleFunctions,
+                               static_cast<int>(sizeof(kConsoleFunctions) / sizeof(kConsoleFunctions[0])));
+    JS_SetPropertyStr(m_context, global, "console", console);
     JS_FreeValue(m_context, global);
     JsBridge::installScriptObject(m_context);
     qCInfo(webLog) << "jsBridge load success!";
@@ -422,7 +551,7 @@ void QuickJSWrapper::runJobs()
         JSContext *jobContext = nullptr;
         const int status = JS_ExecutePendingJob(m_runtime, &jobContext);
         if (status < 0 && jobContext)
-            JS_FreeValue(jobContext, JS_GetException(jobContext));
+            logCallbackException(jobContext, "a promise job");
         if (status <= 0)
             break;
     }
@@ -474,7 +603,7 @@ void QuickJSWrapper::flushJobsBlocking()
         JSContext *jobContext = nullptr;
         const int status = JS_ExecutePendingJob(m_runtime, &jobContext);
         if (status < 0 && jobContext)
-            JS_FreeValue(jobContext, JS_GetException(jobContext));
+            logCallbackException(jobContext, "a promise job");
         if (status <= 0)
             break;
     }

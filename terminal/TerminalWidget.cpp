@@ -442,7 +442,8 @@ void TerminalWidget::feedEngine()
     if (m_engineBusy || m_outputQueue.isEmpty())
         return;
     // Only worth a look when far more lines wait than the buffer can hold.
-    const int capacity = m_plainLineFeeds > kSkipLookAheadLines ? skipAhead() : 0;
+    // Nothing may be skipped while the clamp holds back the start of a sequence.
+    const int capacity = m_plainLineFeeds > kSkipLookAheadLines && !m_clamp.holdsSequence() ? skipAhead() : 0;
     const bool flooding = capacity > 0 && m_plainLineFeeds >= capacity && !m_plainEnded && m_outputSinceFeed;
     if (flooding && m_lastFloodFeed.isValid() && m_lastFloodFeed.elapsed() < kRepaintIntervalMs) {
         m_floodTimer.start(int(kRepaintIntervalMs - m_lastFloodFeed.elapsed()));
@@ -475,7 +476,8 @@ void TerminalWidget::feedEngine()
     m_outputQueued -= chunk.size();
     consumePlain(chunk);
 
-    if (!m_engine->call(QStringLiteral("onRemoteData"), chunk))
+    chunk = m_clamp.apply(chunk, m_rows, m_cols);
+    if (!chunk.isEmpty() && !m_engine->call(QStringLiteral("onRemoteData"), chunk))
         qCWarning(webLog) << "onRemoteData failed";
     // The engine writes on its next zero-delay tick; ours is queued right behind it.
     m_engineBusy = true;

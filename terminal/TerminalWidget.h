@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreenGrid.h"
+#include "SequenceClamp.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -318,6 +319,7 @@ private:
     qint64 m_plainLineFeeds = 0;
     bool m_plainEnded = false;
     qint64 m_skippedOutput = 0;
+    SequenceClamp m_clamp; // between the queue and the engine
     static constexpr qint64 kSkipLookAheadLines = 5000;
     QTimer m_engineWroteTimer;
     // A flood that holds more lines than the buffer while more keeps coming: most of what would

@@ -22,6 +22,8 @@ private slots:
     void setTimeoutRejectsWhatItCannotSchedule();
     void clearTimeoutCancelsOnlyPendingTimers();
     void throwingTimerCallbackLeavesEngineUsable();
+    void consoleHasEveryMethod_data();
+    void consoleHasEveryMethod();
     void throwingFileMakesEngineFatal();
     void twoExceptionsAreReportedOnce();
     void callByDottedPath_data();
@@ -104,6 +106,44 @@ void TestQuickJSWrapper::throwingTimerCallbackLeavesEngineUsable()
     QTRY_COMPARE(engine.integer(QStringLiteral("globalThis.after")), 1);
     QVERIFY(engine.wrapper.call(QStringLiteral("Math.max")));
     QCOMPARE(logs.count(QStringLiteral("[QuickJS Fatal]")), 0);
+    // The exception itself is in the log, with where it came from.
+    QCOMPARE(logs.count(QStringLiteral("boom")), 1);
+}
+
+void TestQuickJSWrapper::consoleHasEveryMethod_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("error") << "console.error('Parsing error: ', { code: 233 })" << int(QtCriticalMsg)
+                           << "Parsing error:  {\"code\":233}";
+    QTest::newRow("warn") << "console.warn('careful', 2)" << int(QtWarningMsg) << "careful 2";
+    QTest::newRow("info") << "console.info('fyi')" << int(QtInfoMsg) << "fyi";
+    QTest::newRow("debug") << "console.debug('details')" << int(QtDebugMsg) << "details";
+    QTest::newRow("log") << "console.log('plain')" << int(QtDebugMsg) << "plain";
+    QTest::newRow("trace") << "console.trace('where')" << int(QtDebugMsg) << "where";
+    QTest::newRow("failed assertion") << "console.assert(1 > 2, 'one is small')" << int(QtCriticalMsg)
+                                      << "Assertion failed one is small";
+    QTest::newRow("error object") << "console.error(new TypeError('bad type'))" << int(QtCriticalMsg)
+                                  << "TypeError: bad type";
+}
+
+void TestQuickJSWrapper::consoleHasEveryMethod()
+{
+    QFETCH(QString, call);
+    QFETCH(int, level);
+    QFETCH(QString, logged);
+    LogCapture logs;
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QVERIFY(engine.wrapper.eval(call.toUtf8()));
+    const QStringList lines = logs.messages(QtMsgType(level));
+    QVERIFY2(lines.filter(logged).size() == 1, qPrintable(lines.join(QLatin1Char('\n'))));
+    // and at no higher level
+    if (level != QtCriticalMsg) {
+        const QtMsgType above = level == QtWarningMsg ? QtCriticalMsg : QtWarningMsg;
+        QCOMPARE(logs.messages(above).filter(logged).size(), 0);
+    }
 }
 
 void TestQuickJSWrapper::throwingFileMakesEngineFatal()

@@ -240,6 +240,41 @@ private slots:
         }
     }
 
+    // What a server, a binary file or a fuzzer may send: after each, the tab goes on showing
+    // output, and the grid is the emulator's picture.
+    void hostileOutput_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("narrowTo"); // columns to shrink to afterwards, or 0
+
+        QTest::newRow("ESC before UTF-8 (1b c3 a9)") << QString::fromUtf8("\x1b\xc3\xa9") << 0;
+        QTest::newRow("ESC before an undecodable byte (1b ff)") << QString::fromUtf8("\x1b\xef\xbf\xbd") << 0;
+        QTest::newRow("largest scroll count") << "\x1b[2147483647S" << 0;
+        QTest::newRow("scroll up 100000") << "\x1b[100000S" << 0;
+        QTest::newRow("scroll down 100000") << "\x1b[100000T" << 0;
+        QTest::newRow("insert 100000 lines") << "\x1b[100000L" << 0;
+        QTest::newRow("delete 100000 lines") << "\x1b[100000M" << 0;
+        QTest::newRow("repeat a million times") << "x\x1b[1000000b" << 0;
+        QTest::newRow("repeat 2^29 times") << "x\x1b[536870912b" << 0;
+    }
+
+    void hostileOutput()
+    {
+        QFETCH(QString, output);
+        QFETCH(int, narrowTo);
+        TerminalWidget &w = *m_w;
+        w.onRemoteSshOutput(output);
+        if (narrowTo > 0) {
+            QString difference;
+            QVERIFY2(settlesEqual(w, &difference), qPrintable(difference));
+            w.applyTerminalResize(narrowTo, w.screenRows());
+        }
+        w.onRemoteSshOutput(QStringLiteral("\r\nok\r\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(gridText(w).contains(QStringLiteral("\nok")), 20000);
+        QString difference;
+        QVERIFY2(settlesEqual(w, &difference), qPrintable(difference));
+    }
+
     // Real programs over a loopback server: a tmux split and vim with syntax colouring.
     void fullScreenPrograms_data()
     {

@@ -79,6 +79,8 @@ private slots:
     void cursorPositionAndViewport();
     void remoteDataReachesNativeSignals();
     void scriptInputIsBatched();
+    void failedParseLeavesLaterOutputShown_data();
+    void failedParseLeavesLaterOutputShown();
 
 private:
     struct Probed : TerminalEngine
@@ -488,6 +490,45 @@ void TestTerminalScripts::scriptInputIsBatched()
     QVERIFY(engine.wrapper.eval("sendInput('x');"));
     QTRY_COMPARE_WITH_TIMEOUT(input.count(), 2, kWaitMs);
     QCOMPARE(input.at(1).at(0).toByteArray(), QByteArray("x"));
+}
+
+void TestTerminalScripts::failedParseLeavesLaterOutputShown_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("logged");
+
+    // What `cat` of a binary file sends: the emulator reports a parse error through console.error.
+    QTest::newRow("ESC before UTF-8") << QString() << QString::fromUtf8("\x1b\xc3\xa9") << "Parsing error";
+    QTest::newRow("ESC before an undecodable byte") << QString() << QString::fromUtf8("\x1b\xef\xbf\xbd")
+                                                    << "Parsing error";
+    // Any handler that throws while a chunk is parsed.
+    QTest::newRow("throwing sequence handler")
+        << "term.parser.registerCsiHandler({ final: 'y' }, function () { throw new Error('handler broke'); });"
+        << "before\x1b[y" << "handler broke";
+}
+
+void TestTerminalScripts::failedParseLeavesLaterOutputShown()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, output);
+    QFETCH(QString, logged);
+    LogCapture logs;
+    TerminalEngine engine;
+    if (!setup.isEmpty())
+        QVERIFY(engine.wrapper.eval(setup.toUtf8()));
+    QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), output));
+    // What failed is in the log; a chunk whose parsing threw is lost, what follows it is not.
+    QTRY_VERIFY_WITH_TIMEOUT(logs.count(logged) >= 1, kWaitMs);
+    QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("\r\nnext line\r\n")));
+    QTRY_VERIFY_WITH_TIMEOUT(engine.wrapper.evalString("TerminalCore.dumpBuffer()").contains(QStringLiteral("next line")),
+                             kWaitMs);
+    // Later output is parsed once, not behind a chunk that fails again and again.
+    QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("third line\r\n")));
+    QTRY_VERIFY_WITH_TIMEOUT(engine.wrapper.evalString("TerminalCore.dumpBuffer()").contains(QStringLiteral("third line")),
+                             kWaitMs);
+    QCOMPARE(engine.integer(QStringLiteral("term._core._writeBuffer._writeBuffer.length")), 0);
+    QCOMPARE(logs.count(QStringLiteral("[QuickJS Fatal]")), 0);
 }
 
 VELMO_TEST_MAIN(TestTerminalScripts)

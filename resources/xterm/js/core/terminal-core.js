@@ -113,13 +113,29 @@ globalThis.TerminalCore = (function () {
     const t0 = performance.now();
     emulatorBuffer.write(chunk);
     const t1 = performance.now();
-    emulatorBuffer._innerWrite();
+    try {
+      emulatorBuffer._innerWrite();
+    } catch (e) {
+      dropFailedWrite(core, e);
+    }
     const t2 = performance.now();
     jsLog('[flush] chunk=' + chunk.length, 'write=' + (t1 - t0).toFixed(2) + 'ms',
           'parse=' + (t2 - t1).toFixed(2) + 'ms', 'remaining=' + writeBuffer.length);
 
     TerminalFSM.pushEvent(core._bufferService.buffer.ydisp !== startTop ? 'AutoScroll' : 'OutPut', 1);
     scheduleRemainder();
+  }
+
+  // A chunk whose parsing threw stays at the head of the emulator's write queue and would be
+  // parsed again, and throw again, before anything after it: drop it and start the parser afresh.
+  function dropFailedWrite(core, error) {
+    console.error('[flush] parsing a chunk failed, dropped:', error);
+    const queue = core._writeBuffer;
+    queue._writeBuffer.length = 0;
+    queue._callbacks.length = 0;
+    queue._pendingData = 0;
+    queue._bufferOffset = 0;
+    core._inputHandler._parser.reset();
   }
 
   function resize(cols, rows) {
