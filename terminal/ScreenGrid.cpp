@@ -17,18 +17,26 @@ void ScreenGrid::growTo(int lines)
         m_lines.append(TermRow());
 }
 
-void ScreenGrid::setRuns(int row, const QJsonArray &runs)
+void ScreenGrid::setRuns(int row, const QJsonArray &runs, const QJsonArray &links)
 {
     if (row < 0)
         return;
     growTo(row + 1);
     TermRow &target = m_lines[row];
     target.clusters.clear();
+    target.links.clear();
+    for (qsizetype l = 0; l + 2 < links.size(); l += 3) {
+        const int from = qBound(0, links.at(l).toInt(), m_cols);
+        const int to = qBound(from, links.at(l + 1).toInt(), m_cols);
+        if (to > from)
+            target.links.append({from, to, links.at(l + 2).toString()});
+    }
     QList<TermCell> &cells = target.cells;
     cells.resize(qMax(0, m_cols));
     cells.fill(TermCell());
 
     int col = 0;
+    bool zeroWidth = false;
     for (qsizetype r = 0; r + 2 < runs.size() && col < m_cols; r += 3) {
         const quint32 fg = quint32(runs.at(r).toDouble());
         const quint32 bg = quint32(runs.at(r + 1).toDouble());
@@ -39,6 +47,10 @@ void ScreenGrid::setRuns(int row, const QJsonArray &runs)
             cell.fg = fg;
             cell.bg = bg;
             const char16_t unit = text.at(i).unicode();
+            if (unit == kZeroWidthMarker) {
+                zeroWidth = true;
+                continue;
+            }
             if (unit == kEmptyMarker) {
                 cell.code = 0;
             } else if (unit == kContinuationMarker) {
@@ -58,6 +70,10 @@ void ScreenGrid::setRuns(int row, const QJsonArray &runs)
                 ++i;
             } else {
                 cell.code = unit;
+            }
+            if (zeroWidth) {
+                cell.code |= TermCell::ContinuationFlag;
+                zeroWidth = false;
             }
             ++col;
         }

@@ -20,7 +20,8 @@ public:
 
     // Replaces a whole row by the runs of a change message: fg, bg and text for each run of
     // cells sharing colours and attributes; columns after the last run become default cells.
-    void setRuns(int row, const QJsonArray &runs);
+    // `links`: first column, column after the last and address of each hyperlink.
+    void setRuns(int row, const QJsonArray &runs, const QJsonArray &links = QJsonArray());
     // Lines the engine dropped from the top of its buffer go here too, so line numbers agree.
     void dropFront(int count);
     // Forgets lines from `count` on (the engine's buffer got shorter).
@@ -35,6 +36,7 @@ public:
     static constexpr char16_t kContinuationMarker = 0xFDD1; // right half of the wide character before
     static constexpr char16_t kClusterOpen = 0xFDD2;        // one cell of several code points ...
     static constexpr char16_t kClusterClose = 0xFDD3;       // ... ends here
+    static constexpr char16_t kZeroWidthMarker = 0xFDD4;    // the next cell takes no column
 
 private:
     void growTo(int lines);

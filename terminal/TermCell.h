@@ -14,7 +14,8 @@ struct TermCell
     enum Code : quint32 {
         CodePointMask = 0x1FFFFF, // 0: the cell holds no character
         WideFlag = 1u << 21,      // occupies this column and the next
-        ContinuationFlag = 1u << 22, // right half of the wide character before it
+        ContinuationFlag = 1u << 22, // right half of the wide character before it, or (with a
+                                     // character) one that takes no column
         ClusterFlag = 1u << 23,   // several code points; the row keeps the text
     };
     enum FgFlag : quint32 {
@@ -24,7 +25,14 @@ struct TermCell
         InvisibleFlag = 1u << 30,
         StrikethroughFlag = 1u << 31,
     };
-    enum BgFlag : quint32 { ItalicFlag = 1u << 26, DimFlag = 1u << 27 };
+    enum BgFlag : quint32 {
+        ItalicFlag = 1u << 26,
+        DimFlag = 1u << 27,
+        UnderlineStyleShift = 28, // three bits: an UnderlineStyle other than the plain one
+        OverlineFlag = 1u << 31,
+    };
+    enum UnderlineStyle : quint32 { NoUnderline = 0, SingleUnderline, DoubleUnderline, CurlyUnderline,
+                                    DottedUnderline, DashedUnderline };
 
     quint32 code = 0;
     quint32 fg = 0;
@@ -37,13 +45,35 @@ struct TermCell
     bool isCluster() const { return code & ClusterFlag; }
 
     static ColourMode modeOf(quint32 colour) { return ColourMode((colour >> 24) & 3); }
-    static quint32 valueOf(quint32 colour) { return colour & 0xFFFFFF; }
+    // Only the bits of the colour's mode: the emulator leaves an earlier RGB value's bits in
+    // place when a palette colour replaces it.
+    static quint32 valueOf(quint32 colour)
+    {
+        switch (modeOf(colour)) {
+        case Palette16:
+        case Palette256:
+            return colour & 0xFF;
+        case Rgb:
+            return colour & 0xFFFFFF;
+        case DefaultColour:
+            break;
+        }
+        return 0;
+    }
     static quint32 colour(ColourMode mode, quint32 value) { return (quint32(mode) << 24) | (value & 0xFFFFFF); }
 
     bool bold() const { return fg & BoldFlag; }
     bool dim() const { return bg & DimFlag; }
     bool italic() const { return bg & ItalicFlag; }
-    bool underline() const { return fg & UnderlineFlag; }
+    bool underline() const { return underlineStyle() != NoUnderline; }
+    UnderlineStyle underlineStyle() const
+    {
+        const quint32 style = (bg >> UnderlineStyleShift) & 7;
+        if (style != NoUnderline && style <= DashedUnderline)
+            return UnderlineStyle(style);
+        return fg & UnderlineFlag ? SingleUnderline : NoUnderline;
+    }
+    bool overline() const { return bg & OverlineFlag; }
     bool inverse() const { return fg & InverseFlag; }
     bool invisible() const { return fg & InvisibleFlag; }
     bool strikethrough() const { return fg & StrikethroughFlag; }
@@ -51,12 +81,21 @@ struct TermCell
     bool sameLook(const TermCell &other) const { return fg == other.fg && bg == other.bg; }
 };
 
+// A hyperlink a program put on cells from..to-1 of a row.
+struct TermLink
+{
+    int from = 0;
+    int to = 0;
+    QString uri;
+};
+
 // One line of cells; the rare cells of several code points (a letter with combining marks)
-// keep their text beside the cells.
+// and the hyperlinks keep their text beside the cells.
 struct TermRow
 {
     QList<TermCell> cells;
     QHash<int, QString> clusters;
+    QList<TermLink> links;
 
     int size() const { return int(cells.size()); }
     bool isEmpty() const { return cells.isEmpty(); }

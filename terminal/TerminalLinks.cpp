@@ -38,14 +38,23 @@ int trimmedLength(const QString &text)
     return length;
 }
 
+// A scheme with "://", or "mailto:".
+const char kSchemes[] = "(?:(?:https?|ftp|sftp|ssh|file)://|mailto:)";
+
 } // namespace
+
+bool isOpenableUrl(const QString &address)
+{
+    static const QRegularExpression scheme(QStringLiteral("^") + QLatin1String(kSchemes) + QStringLiteral("[^\\s]"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return scheme.match(address).hasMatch();
+}
 
 QList<Link> findLinks(const QString &text)
 {
-    // A scheme with "://", or "mailto:"; then everything up to white space or a quote.
-    static const QRegularExpression url(
-        QStringLiteral("\\b(?:(?:https?|ftp|sftp|ssh|file)://|mailto:)[^\\s<>\"'`]+"),
-        QRegularExpression::CaseInsensitiveOption);
+    // A known scheme, then everything up to white space or a quote.
+    static const QRegularExpression url(QStringLiteral("\\b") + QLatin1String(kSchemes) + QStringLiteral("[^\\s<>\"'`]+"),
+                                        QRegularExpression::CaseInsensitiveOption);
     // A run of path characters followed by ":line" and maybe ":column"; checked below for a
     // folder or a file extension, so that times and ports do not count.
     static const QRegularExpression pathLine(QStringLiteral("(?<![\\w.+~/-])([\\w.+~/-]+):\\d+(?::\\d+)?(?![\\w/])"));

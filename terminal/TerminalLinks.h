@@ -22,4 +22,7 @@ QList<Link> findLinks(const QString &text);
 // The link that covers the character at index, or an invalid link.
 Link linkAt(const QString &text, int index);
 
+// Whether an address has one of the schemes a browser may be asked to open.
+bool isOpenableUrl(const QString &address);
+
 } // namespace TerminalLinks

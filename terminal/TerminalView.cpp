@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -126,7 +127,7 @@ QColor TerminalView::resolve(quint32 colour, bool foreground) const
     case TermCell::Palette16:
         return m_palette->ansi[value & 15];
     case TermCell::Palette256:
-        return value < 16 ? m_palette->ansi[value] : colour256(int(value & 0xFF));
+        return value < 16 ? m_palette->ansi[value] : colour256(int(value));
     case TermCell::Rgb:
         return QColor::fromRgb(QRgb(value));
     case TermCell::DefaultColour:
@@ -140,7 +141,8 @@ TerminalView::Look TerminalView::lookOf(const TermCell &cell, bool selected, boo
     Look look;
     look.bold = cell.bold();
     look.italic = cell.italic();
-    look.underline = cell.underline();
+    look.underline = cell.underlineStyle();
+    look.overline = cell.overline();
     look.strikethrough = cell.strikethrough();
     look.invisible = cell.invisible();
     if (selected) {
@@ -155,9 +157,10 @@ TerminalView::Look TerminalView::lookOf(const TermCell &cell, bool selected, boo
     }
     quint32 fgWord = cell.fg;
     // Bold text in one of the eight base colours is shown in its bright variant.
-    if (look.bold && TermCell::modeOf(fgWord) != TermCell::DefaultColour && TermCell::modeOf(fgWord) != TermCell::Rgb
+    const TermCell::ColourMode fgMode = TermCell::modeOf(fgWord);
+    if (look.bold && (fgMode == TermCell::Palette16 || fgMode == TermCell::Palette256)
         && TermCell::valueOf(fgWord) < 8)
-        fgWord += 8;
+        fgWord = TermCell::colour(fgMode, TermCell::valueOf(fgWord) + 8);
     look.fg = resolve(fgWord, true);
     look.bg = resolve(cell.bg, false);
     if (cell.inverse())
@@ -194,7 +197,31 @@ void TerminalView::clearGlyphs()
     for (auto &table : m_glyphTable)
         std::fill(std::begin(table), std::end(table), Glyph());
     m_glyphs.clear();
+    for (auto &clusters : m_clusters)
+        clusters.clear();
     m_batches.clear();
+}
+
+const TerminalView::Cluster &TerminalView::clusterFor(int style, const QString &text)
+{
+    QHash<QString, Cluster> &clusters = m_clusters[style];
+    auto it = clusters.find(text);
+    if (it != clusters.end())
+        return it.value();
+    if (clusters.size() >= kMaxGlyphs)
+        clusters.clear();
+    Cluster cluster;
+    const QFont &font = m_styledFonts[style];
+    QTextLayout layout(text, font, viewport());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        cluster.runs = layout.glyphRuns();
+        cluster.ascent = line.ascent();
+    }
+    cluster.advance = QFontMetricsF(font, viewport()).horizontalAdvance(text);
+    return clusters.insert(text, cluster).value();
 }
 
 const TerminalView::Glyph &TerminalView::glyphFor(int style, uint codePoint)
@@ -381,7 +408,8 @@ void TerminalView::paintRow(QPainter &p, int row, const TermRow &cells, int view
             && linked == lastLinked)
             continue;
         Look look = lookOf(cell, selected, matched);
-        look.underline = look.underline || linked;
+        if (linked && look.underline == TermCell::NoUnderline)
+            look.underline = TermCell::SingleUnderline;
         lastLinked = linked;
         lastFg = cell.fg;
         lastBg = cell.bg;
@@ -407,13 +435,51 @@ void TerminalView::paintRun(QPainter &p, const TermRow &cells, int from, int to,
     p.setPen(look.fg);
     if (!look.invisible)
         drawCharacters(p, cells, from, to, y, styleOf(look));
-    if (look.underline || look.strikethrough) {
-        const int left = from * m_cellWidth;
-        const int right = to * m_cellWidth - 1;
-        if (look.underline)
-            p.drawLine(left, y + m_cellHeight - 2, right, y + m_cellHeight - 2);
-        if (look.strikethrough)
-            p.drawLine(left, y + m_cellHeight / 2, right, y + m_cellHeight / 2);
+    const int left = from * m_cellWidth;
+    const int right = to * m_cellWidth - 1;
+    if (look.underline != TermCell::NoUnderline)
+        drawUnderline(p, look.underline, left, right, y + m_cellHeight - 2);
+    if (look.overline)
+        p.drawLine(left, y, right, y);
+    if (look.strikethrough)
+        p.drawLine(left, y + m_cellHeight / 2, right, y + m_cellHeight / 2);
+}
+
+void TerminalView::drawUnderline(QPainter &p, TermCell::UnderlineStyle style, int left, int right, int y)
+{
+    switch (style) {
+    case TermCell::DoubleUnderline:
+        p.drawLine(left, y, right, y);
+        p.drawLine(left, y - 2, right, y - 2);
+        return;
+    case TermCell::CurlyUnderline: {
+        // A wave of two pixels' height, one period every four pixels, ending on the last pixel.
+        QPainterPath wave(QPointF(left, y));
+        for (int x = left; x < right; x += 4) {
+            wave.quadTo(QPointF(x + 1, y - 2), QPointF(std::min(x + 2, right), y - 1));
+            if (x + 2 < right)
+                wave.quadTo(QPointF(x + 3, y), QPointF(std::min(x + 4, right), y - 1));
+        }
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(wave);
+        p.restore();
+        return;
+    }
+    case TermCell::DottedUnderline:
+    case TermCell::DashedUnderline: {
+        const QPen pen = p.pen();
+        QPen styled = pen;
+        styled.setStyle(style == TermCell::DottedUnderline ? Qt::DotLine : Qt::DashLine);
+        p.setPen(styled);
+        p.drawLine(left, y, right, y);
+        p.setPen(pen);
+        return;
+    }
+    default:
+        p.drawLine(left, y, right, y);
+        return;
     }
 }
 
@@ -431,11 +497,10 @@ void TerminalView::drawCharacters(QPainter &p, const TermRow &cells, int from, i
         const Glyph *glyph = cell.isCluster() ? nullptr : &glyphFor(style, cp);
         if (!glyph || glyph->font < 0) {
             // Letters with combining marks and the like: shaped as text, placed the same way.
-            const QString text = cells.text(col);
-            const QFont &font = m_styledFonts[style];
-            p.setFont(font);
-            const qreal advance = QFontMetricsF(font, viewport()).horizontalAdvance(text);
-            p.drawText(QPointF(col * m_cellWidth + qRound((width - advance) / 2), baseline), text);
+            const Cluster &cluster = clusterFor(style, cells.text(col));
+            const QPointF origin(col * m_cellWidth + qRound((width - cluster.advance) / 2), baseline - cluster.ascent);
+            for (const QGlyphRun &run : cluster.runs)
+                p.drawGlyphRun(origin, run);
             continue;
         }
         GlyphBatch &batch = m_batches[glyph->font];

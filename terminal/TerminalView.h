@@ -87,13 +87,14 @@ private:
         QColor bg;
         bool bold = false;
         bool italic = false;
-        bool underline = false;
+        TermCell::UnderlineStyle underline = TermCell::NoUnderline;
+        bool overline = false;
         bool strikethrough = false;
         bool invisible = false;
         bool operator==(const Look &o) const
         {
             return fg == o.fg && bg == o.bg && bold == o.bold && italic == o.italic && underline == o.underline
-                && strikethrough == o.strikethrough && invisible == o.invisible;
+                && overline == o.overline && strikethrough == o.strikethrough && invisible == o.invisible;
         }
     };
     // The look of a cell: its colours and attributes, then selection (and any later overlay).
@@ -102,6 +103,7 @@ private:
     void forwardMouse(QMouseEvent *event);
     void paintRow(QPainter &p, int row, const TermRow &cells, int viewportTop);
     void paintRun(QPainter &p, const TermRow &cells, int from, int to, int y, const Look &look);
+    void drawUnderline(QPainter &p, TermCell::UnderlineStyle style, int left, int right, int y);
     // The characters of cells from .. to - 1 in the painter's pen, each at its own cell.
     void drawCharacters(QPainter &p, const TermRow &cells, int from, int to, int y, int style);
     void drawCursor(QPainter &p, int row);
@@ -118,6 +120,14 @@ private:
         qreal x = 0;
         qreal advance = 0;
     };
+    // A cell of several code points (a letter with combining marks), shaped once per style.
+    struct Cluster
+    {
+        QList<QGlyphRun> runs; // placed with the line's baseline at `ascent`
+        qreal ascent = 0;
+        qreal advance = 0;
+    };
+    const Cluster &clusterFor(int style, const QString &text);
     const Glyph &glyphFor(int style, uint codePoint);
     Glyph shape(int style, uint codePoint);
     void clearGlyphs();
@@ -139,6 +149,7 @@ private:
     static constexpr qsizetype kMaxGlyphs = 65536;
     Glyph m_glyphTable[4][kTableSize];
     QHash<quint32, Glyph> m_glyphs;
+    QHash<QString, Cluster> m_clusters[4];
     // One batch per font (the terminal font and the fallback fonts used so far) gathers the
     // glyphs of the run being drawn, so that a run is one call per font.
     struct GlyphBatch

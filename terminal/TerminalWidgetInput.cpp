@@ -228,8 +228,14 @@ TerminalWidget::CellLink TerminalWidget::linkAt(const QPointF &pos) const
     const int col = int(pos.x() / cellWidth());
     if (row < 0 || row >= m_viewportCache.size() || col < 0)
         return {};
-    // The row as text, with the column of every character.
     const TermRow &cells = m_viewportCache.at(row);
+    // A hyperlink the program put there, when its address is one a browser may open.
+    for (const TermLink &hyperlink : cells.links) {
+        if (col >= hyperlink.from && col < hyperlink.to)
+            return {row + m_viewportTop, hyperlink.from, hyperlink.to, hyperlink.uri,
+                    TerminalLinks::isOpenableUrl(hyperlink.uri)};
+    }
+    // The row as text, with the column of every character.
     QString text;
     QList<int> columns;
     for (int c = 0; c < cells.size(); ++c) {

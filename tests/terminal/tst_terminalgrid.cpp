@@ -19,7 +19,8 @@ class TestTerminalGrid : public QObject
     Q_OBJECT
 
     // Every visible cell of the emulator, through its public cell interface:
-    // [chars, width, fg mode, fg colour, bg mode, bg colour, attribute bits]; default colours as 0.
+    // [chars, width, fg mode, fg colour, bg mode, bg colour, attribute bits with the underline
+    // style from bit 8, hyperlink address]; default colours as 0.
     static QJsonArray engineCells(TerminalWidget &w)
     {
         return w.engine()
@@ -32,10 +33,14 @@ class TestTerminalGrid : public QObject
                 "      line.getCell(c, cell);"
                 "      var a = (cell.isBold() ? 1 : 0) | (cell.isDim() ? 2 : 0) | (cell.isItalic() ? 4 : 0)"
                 "            | (cell.isUnderline() ? 8 : 0) | (cell.isInverse() ? 16 : 0)"
-                "            | (cell.isInvisible() ? 32 : 0) | (cell.isStrikethrough() ? 64 : 0);"
+                "            | (cell.isInvisible() ? 32 : 0) | (cell.isStrikethrough() ? 64 : 0)"
+                "            | (cell.isOverline() ? 128 : 0);"
+                "      var ext = cell.hasExtendedAttrs() ? cell.extended : null;"
+                "      var style = ext && ext.underlineStyle ? ext.underlineStyle : cell.isUnderline() ? 1 : 0;"
+                "      var link = ext && ext.urlId ? term._core._oscLinkService.getLinkData(ext.urlId) : null;"
                 "      row.push([cell.getChars(), cell.getWidth(), cell.getFgColorMode() >>> 24,"
                 "                cell.isFgDefault() ? 0 : cell.getFgColor(), cell.getBgColorMode() >>> 24,"
-                "                cell.isBgDefault() ? 0 : cell.getBgColor(), a]);"
+                "                cell.isBgDefault() ? 0 : cell.getBgColor(), a | style << 8, link ? link.uri : '']);"
                 "    }"
                 "    out.push(row);"
                 "  }"
@@ -47,18 +52,23 @@ class TestTerminalGrid : public QObject
     static QJsonArray gridCell(const TermRow &row, int col)
     {
         if (col >= row.size())
-            return QJsonArray{QString(), 1, 0, 0, 0, 0, 0};
+            return QJsonArray{QString(), 1, 0, 0, 0, 0, 0, QString()};
         const TermCell &cell = row.at(col);
         const int attributes = (cell.bold() ? 1 : 0) | (cell.dim() ? 2 : 0) | (cell.italic() ? 4 : 0)
             | (cell.underline() ? 8 : 0) | (cell.inverse() ? 16 : 0) | (cell.invisible() ? 32 : 0)
-            | (cell.strikethrough() ? 64 : 0);
+            | (cell.strikethrough() ? 64 : 0) | (cell.overline() ? 128 : 0) | int(cell.underlineStyle()) << 8;
+        QString link;
+        for (const TermLink &hyperlink : row.links)
+            if (col >= hyperlink.from && col < hyperlink.to)
+                link = hyperlink.uri;
         return QJsonArray{row.text(col),
                           cell.isContinuation() ? 0 : cell.isWide() ? 2 : 1,
                           int(TermCell::modeOf(cell.fg)),
                           double(TermCell::valueOf(cell.fg)),
                           int(TermCell::modeOf(cell.bg)),
                           double(TermCell::valueOf(cell.bg)),
-                          attributes};
+                          attributes,
+                          link};
     }
 
     // The first visible cell where grid and emulator differ, or an empty string.
@@ -77,7 +87,7 @@ class TestTerminalGrid : public QObject
             const TermRow row = grid.hasLine(top + r) ? grid.line(top + r) : TermRow();
             for (int c = 0; c < cells.size(); ++c) {
                 // A line never received shows as default cells.
-                const QJsonArray mine = row.isEmpty() ? QJsonArray{QString(), 1, 0, 0, 0, 0, 0} : gridCell(row, c);
+                const QJsonArray mine = row.isEmpty() ? QJsonArray{QString(), 1, 0, 0, 0, 0, 0, QString()} : gridCell(row, c);
                 if (mine != cells.at(c).toArray()) {
                     return QStringLiteral("row %1 col %2: grid %3, engine %4; grid row \"%5\"")
                         .arg(r)
@@ -256,6 +266,15 @@ private slots:
         QTest::newRow("delete 100000 lines") << "\x1b[100000M" << 0;
         QTest::newRow("repeat a million times") << "x\x1b[1000000b" << 0;
         QTest::newRow("repeat 2^29 times") << "x\x1b[536870912b" << 0;
+        QTest::newRow("palette colour after an RGB one")
+            << "\x1b[38;2;1;1;1m\x1b[38;5;1mX\x1b[1;38;2;1;1;1m\x1b[38;5;1mB\x1b[0m" << 0;
+        QTest::newRow("100000 combining marks") << QStringLiteral("a") + QString(100000, QChar(0x0301)) << 0;
+        QTest::newRow("hyperlink") << "\x1b]8;;http://example.com/\x1b\\linked\x1b]8;;\x1b\\ plain" << 0;
+        QTest::newRow("underline styles and overline")
+            << "\x1b[4:2mdouble\x1b[4:3mcurly\x1b[4:4mdotted\x1b[4:5mdashed\x1b[24;53mover\x1b[0m" << 0;
+        QTest::newRow("zero-width space after an escape") << QString::fromUtf8("H\x1b{\u200b") << 0;
+        QTest::newRow("wide characters in the last column")
+            << QString::fromUtf8("\x1b[?1049hcd\u4e2d\u6587\r\nef\u4e2d\u6587") << 3;
     }
 
     void hostileOutput()

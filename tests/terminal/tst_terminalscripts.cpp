@@ -81,6 +81,7 @@ private slots:
     void scriptInputIsBatched();
     void failedParseLeavesLaterOutputShown_data();
     void failedParseLeavesLaterOutputShown();
+    void cellKeepsAFewDozenCodePoints();
 
 private:
     struct Probed : TerminalEngine
@@ -529,6 +530,18 @@ void TestTerminalScripts::failedParseLeavesLaterOutputShown()
                              kWaitMs);
     QCOMPARE(engine.integer(QStringLiteral("term._core._writeBuffer._writeBuffer.length")), 0);
     QCOMPARE(logs.count(QStringLiteral("[QuickJS Fatal]")), 0);
+}
+
+void TestTerminalScripts::cellKeepsAFewDozenCodePoints()
+{
+    TerminalEngine engine;
+    const QString marks(1000, QChar(0x0301));
+    QVERIFY(engine.wrapper.call(QStringLiteral("onRemoteData"), QStringLiteral("a") + marks + QStringLiteral("b")));
+    QTRY_VERIFY_WITH_TIMEOUT(engine.wrapper.evalString("TerminalCore.dumpBuffer()").contains(QLatin1Char('b')), kWaitMs);
+    QCOMPARE(engine.value(QStringLiteral("term.buffer.active.getLine(0).getCell(0).getChars()")).toString(),
+             QStringLiteral("a") + marks.left(31));
+    QCOMPARE(engine.value(QStringLiteral("term.buffer.active.getLine(0).getCell(1).getChars()")).toString(),
+             QStringLiteral("b"));
 }
 
 VELMO_TEST_MAIN(TestTerminalScripts)

@@ -506,11 +506,15 @@ private slots:
         const double bold = TermCell::BoldFlag;
         const double inverse = TermCell::InverseFlag;
         const QString block = QString::fromUtf8("\u2588"); // full block: the cell in its text colour
+        // The emulator leaves an earlier RGB colour's bits beside a palette index.
+        const double red256WithRgbBits = TermCell::colour(TermCell::Palette256, 0x010101);
+        const double blue16WithRgbBits = TermCell::colour(TermCell::Palette16, 0x010104);
         // Row 4: space on red, space on 256-colour orange, space on 24-bit green, inverse space
         // (default text colour as background), a block in blue, a bold block in blue (bright),
-        // a plain space.
+        // a plain space, space on 256-colour red and a bold block in blue, both with RGB bits left.
         m_w->onJsFlush(flush(*m_w, {{4, {0, red16, " ", 0, orange256, " ", 0, green24, " ", inverse, 0, " ",
-                                         blue16, 0, block, bold + blue16, 0, block, 0, 0, " "}}}));
+                                         blue16, 0, block, bold + blue16, 0, block, 0, 0, " ",
+                                         0, red256WithRgbBits, " ", bold + blue16WithRgbBits, 0, block}}}));
         QTRY_VERIFY(m_w->viewportCache().value(4).size() > 6 && m_w->viewportCache().at(4).text(4) == block);
         const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const auto sample = [&](int col) { return image.pixelColor(col * cw + cw / 2, 4 * ch + ch / 2); };
@@ -521,6 +525,8 @@ private slots:
         QCOMPARE(sample(4), colours.ansi[4]);
         QCOMPARE(sample(5), colours.ansi[12]);
         QCOMPARE(sample(6), colours.background);
+        QCOMPARE(sample(7), colours.ansi[1]);
+        QCOMPARE(sample(8), colours.ansi[12]);
         QCOMPARE(image.pixelColor(2, image.height() - 2), colours.background);
     }
 };

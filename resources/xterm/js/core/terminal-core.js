@@ -47,6 +47,7 @@ globalThis.TerminalCore = (function () {
       disableStdin: true,
       allowProposedApi: true,
     });
+    capCellCodePoints();
     TerminalBuffer.invalidate();
     if (term.buffer.active) {
       termReady = true;
@@ -58,6 +59,40 @@ globalThis.TerminalCore = (function () {
         writeSync(text);
       }
     }
+  }
+
+  // A cell keeps at most this many code points, as other terminals do: a flood of combining
+  // marks after one letter adds nothing more to it.
+  const MAX_CELL_CODE_POINTS = 32;
+  const COMBINED = 0x200000;
+
+  function codePointCount(text) {
+    let count = 0;
+    for (let i = 0; i < text.length; i++) {
+      const unit = text.charCodeAt(i);
+      if (unit < 0xdc00 || unit > 0xdfff) {
+        count++;
+      }
+    }
+    return count;
+  }
+
+  function capCellCodePoints() {
+    const line = term._core.buffer.lines.get(0);
+    const proto = line && Object.getPrototypeOf(line);
+    if (!proto || typeof proto.addCodepointToCell !== 'function' || proto.__velmoCapped) {
+      return;
+    }
+    const add = proto.addCodepointToCell;
+    proto.addCodepointToCell = function (index, codePoint, width) {
+      const chars = this._combined[index];
+      if ((this._data[index * 3] & COMBINED) && chars && chars.length >= MAX_CELL_CODE_POINTS &&
+          codePointCount(chars) >= MAX_CELL_CODE_POINTS) {
+        return;
+      }
+      add.call(this, index, codePoint, width);
+    };
+    proto.__velmoCapped = true;
   }
 
   function writeSync(text) {
@@ -138,6 +173,23 @@ globalThis.TerminalCore = (function () {
     core._inputHandler._parser.reset();
   }
 
+  // A screen that is not reflowed (the alternate one) keeps a wide character whose right half
+  // no longer fits in the last column; nothing can show it there, so it becomes a blank cell.
+  function clearCutWideCharacters() {
+    const last = term.cols - 1;
+    for (const buffer of [term._core.buffers.normal, term._core.buffers.alt]) {
+      const CellData = buffer.getNullCell().constructor;
+      const cell = new CellData();
+      for (let y = 0; y < buffer.lines.length; y++) {
+        const line = buffer.lines.get(y);
+        if (line && line.length > last && line.getWidth(last) === 2) {
+          line.loadCell(last, cell);
+          line.setCellFromCodepoint(last, 0, 1, cell);
+        }
+      }
+    }
+  }
+
   function resize(cols, rows) {
     jsLog('resize is called');
     if (!term || cols < 2 || rows < 2) {
@@ -146,7 +198,11 @@ globalThis.TerminalCore = (function () {
     if (term.cols === cols && term.rows === rows) {
       return;
     }
+    const narrower = cols < term.cols;
     term.resize(cols, rows);
+    if (narrower) {
+      clearCutWideCharacters();
+    }
     term._epoch = (term._epoch || 0) + 1;
     jsLog('resizeTerminal ' + cols + 'x' + rows);
     TerminalBuffer.invalidate();

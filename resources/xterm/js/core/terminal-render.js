@@ -12,12 +12,19 @@ globalThis.TerminalRender = (function () {
   const EMPTY_CELL = 1 << WIDTH_SHIFT; // no character, one column
   // Colour and mode, italic and dim; other bg bits carry nothing that is painted.
   const BG_MASK = 0x0fffffff;
+  const HAS_EXTENDED = 0x10000000;
+  const OVERLINE = 0x40000000;
+  // What the message carries above BG_MASK instead: the underline style (single, double,
+  // curly, dotted, dashed; a hyperlink reads as dashed) and overline.
+  const UNDERLINE_STYLE_SHIFT = 28;
+  const SENT_OVERLINE = 0x80000000;
 
   // Markers in a run's text (Unicode noncharacters, never part of real text):
   const EMPTY = 0xfdd0;        // a cell without a character
   const CONTINUATION = 0xfdd1; // second half of the wide character before it
   const CLUSTER_OPEN = 0xfdd2; // a cell of several code points follows, up to CLUSTER_CLOSE
   const CLUSTER_CLOSE = 0xfdd3;
+  const ZERO_WIDTH = 0xfdd4;   // the next cell's character takes no column of its own
   const REPLACEMENT = 0xfffd;  // a marker character received from the server is shown as this
 
   // Per screen row: the line's cells as last sent, and its clusters.
@@ -28,7 +35,7 @@ globalThis.TerminalRender = (function () {
   let lastCursor = '';
 
   function isMarker(code) {
-    return code >= EMPTY && code <= CLUSTER_CLOSE;
+    return code >= EMPTY && code <= ZERO_WIDTH;
   }
 
   function pushCode(codes, cp) {
@@ -48,6 +55,51 @@ globalThis.TerminalRender = (function () {
     return text;
   }
 
+  // The cell's extended attributes, when it has any.
+  function extendedOf(line, c) {
+    return (line._data[c * 3 + 2] & HAS_EXTENDED) ? line._extendedAttrs[c] : undefined;
+  }
+
+  function bgWord(line, c) {
+    const raw = line._data[c * 3 + 2];
+    let word = raw & BG_MASK;
+    const extended = extendedOf(line, c);
+    if (extended) {
+      word |= (extended.underlineStyle & 7) << UNDERLINE_STYLE_SHIFT;
+    }
+    if (raw & OVERLINE) {
+      word |= SENT_OVERLINE;
+    }
+    return word >>> 0;
+  }
+
+  // The line's hyperlinks as a flat list: first column, column after the last, address.
+  function encodeLinks(line, cols) {
+    const links = [];
+    const service = term._core._oscLinkService;
+    let id = 0;
+    for (let c = 0; c <= cols; c++) {
+      const extended = c < cols ? extendedOf(line, c) : undefined;
+      const cellId = extended ? extended.urlId : 0;
+      if (cellId === id) {
+        continue;
+      }
+      if (id) {
+        links[links.length - 2] = c;
+      }
+      id = cellId;
+      if (id) {
+        const data = service && service.getLinkData(id);
+        if (data && data.uri) {
+          links.push(c, c + 1, data.uri);
+        } else {
+          id = 0;
+        }
+      }
+    }
+    return links;
+  }
+
   // Flat list: fg, bg, text for every run; trailing blank cells with default colours are left
   // out (native code fills the row with them).
   function encodeLine(line, cols) {
@@ -55,7 +107,7 @@ globalThis.TerminalRender = (function () {
     let end = Math.min(cols, line.length);
     while (end > 0) {
       const i = (end - 1) * 3;
-      if (data[i] !== EMPTY_CELL || data[i + 1] !== 0 || (data[i + 2] & BG_MASK) !== 0) {
+      if (data[i] !== EMPTY_CELL || data[i + 1] !== 0 || bgWord(line, end - 1) !== 0) {
         break;
       }
       end--;
@@ -68,7 +120,7 @@ globalThis.TerminalRender = (function () {
       const i = c * 3;
       const content = data[i];
       const cellFg = data[i + 1];
-      const cellBg = data[i + 2] & BG_MASK;
+      const cellBg = bgWord(line, c);
       if (cellFg !== fg || cellBg !== bg) {
         if (c > 0) {
           runs.push(fg, bg, codesToString(codes));
@@ -76,6 +128,10 @@ globalThis.TerminalRender = (function () {
         fg = cellFg;
         bg = cellBg;
         codes = [];
+      }
+      if ((content >>> WIDTH_SHIFT) === 0 && (content & (COMBINED | CODE_MASK))) {
+        // A zero-width character the emulator placed in a cell of its own.
+        codes.push(ZERO_WIDTH);
       }
       if (content & COMBINED) {
         const chars = line._combined[c] || '';
@@ -85,7 +141,7 @@ globalThis.TerminalRender = (function () {
           codes.push(isMarker(unit) ? REPLACEMENT : unit);
         }
         codes.push(CLUSTER_CLOSE);
-      } else if ((content >>> WIDTH_SHIFT) === 0) {
+      } else if ((content >>> WIDTH_SHIFT) === 0 && (content & CODE_MASK) === 0) {
         codes.push(CONTINUATION);
       } else {
         const cp = content & CODE_MASK;
@@ -118,8 +174,17 @@ globalThis.TerminalRender = (function () {
       if ((data[c * 3] & COMBINED) && line._combined[c] !== entry.combined[c]) {
         return false;
       }
+      if (extendedKey(line, c) !== entry.extended[c]) {
+        return false;
+      }
     }
     return true;
+  }
+
+  // What of a cell's extended attributes reaches native code, comparable.
+  function extendedKey(line, c) {
+    const extended = extendedOf(line, c);
+    return extended ? extended.underlineStyle + ':' + extended.urlId : undefined;
   }
 
   function remember(line, cols) {
@@ -127,7 +192,14 @@ globalThis.TerminalRender = (function () {
     for (const key in line._combined) {
       combined[key] = line._combined[key];
     }
-    return { data: line._data.slice(0, cols * 3), combined: combined };
+    const extended = {};
+    for (let c = 0; c < cols; c++) {
+      const key = extendedKey(line, c);
+      if (key !== undefined) {
+        extended[c] = key;
+      }
+    }
+    return { data: line._data.slice(0, cols * 3), combined: combined, extended: extended };
   }
 
   function send(message) {
@@ -162,7 +234,12 @@ globalThis.TerminalRender = (function () {
         continue;
       }
       snapshot[r] = remember(line, cols);
-      lines.push({ row: y, runs: encodeLine(line, cols) });
+      const entry = { row: y, runs: encodeLine(line, cols) };
+      const links = encodeLinks(line, Math.min(cols, line.length));
+      if (links.length > 0) {
+        entry.links = links;
+      }
+      lines.push(entry);
     }
 
     const totalLines = buffer.lines.length;
