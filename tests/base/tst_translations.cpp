@@ -227,6 +227,24 @@ private slots:
         QCOMPARE(button.text(), QStringLiteral("连接"));
     }
 
+    // Qt's own texts (the buttons of every message box and button box) follow the language too:
+    // the manager loads Qt's translation of each language it has one for.
+    void qtOwnTextsFollowLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"zh_CN", "zh_TW", "ja_JP", "ko_KR", "fr_FR", "de_DE", "es_ES", "pt_BR", "ru_RU", "ar_SA"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void qtOwnTextsFollowLanguage()
+    {
+        QFETCH(QString, code);
+        QVERIFY(TranslationManager::instance()->loadLanguage(code));
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN"));
+        QVERIFY2(cancel != QLatin1String("Cancel"), qPrintable(cancel));
+    }
+
 private:
     QTemporaryDir m_dir;
     QList<Key> m_keys;
