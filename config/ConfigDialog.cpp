@@ -9,14 +9,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 namespace {
 
 const QString kContext = QStringLiteral("configDialog");
+const QString kSizeState = QStringLiteral("configDialogSize");
 
 QLabel *registeredLabel(const QString &key, QWidget *parent)
 {
@@ -55,12 +57,6 @@ void selectValue(QComboBox *combo, const QString &value)
         combo->setCurrentIndex(index);
 }
 
-// The family the desktop's fixed-pitch font resolves to, as the family chooser lists it.
-QString desktopFixedFamily()
-{
-    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
-}
-
 QString currentValue(const QComboBox *combo)
 {
     return combo->currentData(Qt::UserRole).toString();
@@ -79,7 +75,6 @@ ConfigDialog::ConfigDialog(ConfigType type, QWidget *parent)
         if (self)
             self->setWindowTitle(text);
     }, kContext);
-    resize(600, 400);
 
     loadGlobalConfig(m_config);
 
@@ -109,6 +104,20 @@ ConfigDialog::ConfigDialog(ConfigType type, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_tabWidget->setCurrentIndex(static_cast<int>(type));
+
+    // The size the user left it at last time (the layout only ever grows it to fit).
+    const QList<QByteArray> stored = ConfigManager::windowState(kSizeState).split('x');
+    const QSize size = stored.size() == 2 ? QSize(stored.at(0).toInt(), stored.at(1).toInt()) : QSize();
+    m_openingSize = size.isValid() && !size.isEmpty() ? size : QSize(600, 400);
+    resize(m_openingSize);
+}
+
+void ConfigDialog::done(int result)
+{
+    // Written only when it changed: a cancelled dialog otherwise leaves the settings file alone.
+    if (size() != m_openingSize)
+        ConfigManager::saveWindowState(kSizeState, QByteArray::number(width()) + 'x' + QByteArray::number(height()));
+    QDialog::done(result);
 }
 
 QWidget *ConfigDialog::createCurrentSessionPage()
@@ -176,12 +185,9 @@ QWidget *ConfigDialog::createGlobalPage()
     TranslationManager::registerCombo(m_themeCombo, 1, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "深色")), kContext);
     selectValue(m_themeCombo, m_config.theme);
 
-    // Only fixed-pitch families keep the terminal's columns.
-    m_fontFamilyCombo = new QFontComboBox(m_globalPage);
+    m_fontFamilyCombo = new QComboBox(m_globalPage);
     m_fontFamilyCombo->setObjectName(QStringLiteral("fontFamilyEdit"));
-    m_fontFamilyCombo->setFontFilters(QFontComboBox::MonospacedFonts);
-    m_fontFamilyCombo->setEditable(false);
-    m_fontFamilyCombo->setCurrentFont(QFont(m_config.fontFamily.isEmpty() ? desktopFixedFamily() : m_config.fontFamily));
+    showFontFamilyInUse();
 
     m_fontSizeSpin = new QSpinBox(m_globalPage);
     m_fontSizeSpin->setObjectName(QStringLiteral("fontSizeSpin"));
@@ -281,8 +287,40 @@ void ConfigDialog::setGlobalConfig(const GlobalConfig &config)
     m_confirmCloseCheck->setChecked(config.confirmClose);
     m_keepaliveSpin->setValue(config.keepaliveInterval);
     m_copyOnSelectCheck->setChecked(config.copyOnSelect);
+    showFontFamilyInUse();
+}
+
+QString ConfigDialog::terminalFontFamily(const GlobalConfig &config)
+{
+    // Built the way TerminalView builds the terminals' font, and resolved as it paints.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (!config.fontFamily.isEmpty())
-        m_fontFamilyCombo->setCurrentFont(QFont(config.fontFamily));
+        font.setFamily(config.fontFamily);
+    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    return QFontInfo(font).family();
+}
+
+void ConfigDialog::showFontFamilyInUse()
+{
+    // Only fixed-pitch families keep the terminal's columns; the family in use is offered
+    // whatever the font database says of it (Noto Sans Mono is not marked fixed-pitch).
+    m_shownFontFamily = terminalFontFamily(m_config);
+    QStringList families;
+    const QStringList all = QFontDatabase::families();
+    for (const QString &family : all) {
+        if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family))
+            families << family;
+    }
+    if (!families.contains(m_shownFontFamily))
+        families << m_shownFontFamily;
+    families.sort(Qt::CaseInsensitive);
+    const QSignalBlocker blocker(m_fontFamilyCombo);
+    m_fontFamilyCombo->clear();
+    for (const QString &family : std::as_const(families)) {
+        m_fontFamilyCombo->addItem(family, family);
+        m_fontFamilyCombo->setItemData(m_fontFamilyCombo->count() - 1, QFont(family), Qt::FontRole);
+    }
+    m_fontFamilyCombo->setCurrentIndex(families.indexOf(m_shownFontFamily));
 }
 
 GlobalConfig ConfigDialog::globalConfig() const
@@ -298,10 +336,9 @@ GlobalConfig ConfigDialog::globalConfig() const
 
 QString ConfigDialog::chosenFontFamily() const
 {
-    // The desktop's own fixed font stays "no choice", so it follows the desktop.
-    const QString family = m_fontFamilyCombo->currentFont().family();
-    const bool unchanged = m_config.fontFamily.isEmpty() && family == desktopFixedFamily();
-    return unchanged ? QString() : family;
+    // Untouched, the setting stays as it was: "no choice" keeps following the desktop.
+    const QString family = currentValue(m_fontFamilyCombo);
+    return family == m_shownFontFamily ? m_config.fontFamily : family;
 }
 
 void ConfigDialog::saveGlobalConfig(const GlobalConfig &config)

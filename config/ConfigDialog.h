@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QFormLayout;
 class QLineEdit;
 class SessionAuthFields;
@@ -41,6 +40,9 @@ public:
     void saveUiToSession(SessionInfo &session) const;
     SessionInfo session() const;
 
+    // The family the terminals paint with under these settings, as the font chooser shows it.
+    static QString terminalFontFamily(const GlobalConfig &config);
+
 signals:
     void languageChanged(QString langCode);
     void themeChanged(QString theme);
@@ -52,12 +54,16 @@ public slots:
     // OK: refuses a blank connection name, hands changed settings on, writes the global ones.
     void onConfirmClicked();
 
+protected:
+    void done(int result) override;
+
 private:
     QWidget *createCurrentSessionPage();
     QWidget *createDefaultSessionPage();
     QWidget *createGlobalPage();
     void updateNameBorder();
     QString chosenFontFamily() const;
+    void showFontFamilyInUse();
 
     GlobalConfig m_config;
     ConfigType m_type;
@@ -90,7 +96,9 @@ private:
     QComboBox *m_sendKeyCombo = nullptr;
     QCheckBox *m_confirmCloseCheck = nullptr;
     QSpinBox *m_keepaliveSpin = nullptr;
-    QFontComboBox *m_fontFamilyCombo = nullptr;
+    QComboBox *m_fontFamilyCombo = nullptr;
+    QSize m_openingSize;
+    QString m_shownFontFamily; // what the chooser showed before the user touched it
     QCheckBox *m_copyOnSelectCheck = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,32 +245,99 @@ private slots:
         ConfigManager::instance()->loadGlobalConfig();
     }
 
-    void fontFamilyChooserOffersFixedPitchOnly()
+    // The chooser shows the family the terminals paint with, derived as the program derives it,
+    // so the test holds whatever fonts the machine has. A family the font database does not mark
+    // fixed-pitch (Noto Sans Mono is such a desktop default) must still be shown, not swapped
+    // for the first listed family, and OK without a touch changes nothing.
+    void fontChooserShowsFamilyInUse_data()
     {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("desktop fixed font") << QString();
+        QString proportional;
+        const QStringList families = QFontDatabase::families();
+        for (const QString &family : families) {
+            if (!QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family)
+                && QFontInfo(QFont(family)).family() == family) {
+                proportional = family;
+                break;
+            }
+        }
+        if (!proportional.isEmpty())
+            QTest::newRow("family not marked fixed-pitch") << proportional;
+    }
+
+    void fontChooserShowsFamilyInUse()
+    {
+        QFETCH(QString, stored);
+        storeGlobal({{QStringLiteral("fontFamily"), stored}});
         ConfigDialog dialog(ConfigDialog::GlobalConfigType);
-        auto *combo = child<QFontComboBox>(&dialog, "fontFamilyEdit");
-        QVERIFY(combo->count() > 0);
-        for (int i = 0; i < combo->count(); ++i)
-            QVERIFY2(QFontDatabase::isFixedPitch(combo->itemText(i)), qPrintable(combo->itemText(i)));
-        // Unchanged, the desktop's own fixed font stays "no choice".
-        QCOMPARE(combo->currentFont().family(), QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
+        auto *combo = child<QComboBox>(&dialog, "fontFamilyEdit");
+        GlobalConfig config;
+        config.fontFamily = stored;
+        const QString inUse = ConfigDialog::terminalFontFamily(config);
+        QCOMPARE(combo->currentText(), inUse);
+        // Every other entry keeps the terminal's columns.
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i) != inUse)
+                QVERIFY2(QFontDatabase::isFixedPitch(combo->itemText(i)), qPrintable(combo->itemText(i)));
+        }
         QSignalSpy changed(&dialog, &ConfigDialog::fontFamilyChanged);
         pressOk(dialog);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(storedGlobal("fontFamily").toString(), QString());
+        QCOMPARE(storedGlobal("fontFamily").toString(), stored);
+        QCOMPARE(dialog.globalConfig().fontFamily, stored);
+    }
 
-        ConfigDialog second(ConfigDialog::GlobalConfigType);
-        auto *secondCombo = child<QFontComboBox>(&second, "fontFamilyEdit");
-        const int other = secondCombo->currentIndex() == 0 ? secondCombo->count() - 1 : 0;
-        if (other == secondCombo->currentIndex())
+    void fontChooserStoresPickedFamily()
+    {
+        storeGlobal({});
+        ConfigDialog dialog(ConfigDialog::GlobalConfigType);
+        auto *combo = child<QComboBox>(&dialog, "fontFamilyEdit");
+        const int other = combo->currentIndex() == 0 ? combo->count() - 1 : 0;
+        if (other == combo->currentIndex())
             QSKIP("only one fixed-pitch family on this machine");
-        const QString family = secondCombo->itemText(other);
-        secondCombo->setCurrentIndex(other);
-        QSignalSpy secondChanged(&second, &ConfigDialog::fontFamilyChanged);
-        pressOk(second);
-        QCOMPARE(secondChanged.count(), 1);
-        QCOMPARE(secondChanged.at(0).at(0).toString(), family);
+        const QString family = combo->itemText(other);
+        combo->setCurrentIndex(other);
+        QSignalSpy changed(&dialog, &ConfigDialog::fontFamilyChanged);
+        pressOk(dialog);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), family);
         QCOMPARE(storedGlobal("fontFamily").toString(), family);
+
+        // The next opening shows the stored pick.
+        ConfigDialog second(ConfigDialog::GlobalConfigType);
+        QCOMPARE(child<QComboBox>(&second, "fontFamilyEdit")->currentText(), family);
+    }
+
+    // Each opening starts at the size the last one was left at, whatever page it opens on
+    // and whichever login rows the session shows.
+    void keepsItsSizeBetweenOpenings()
+    {
+        SessionInfo keyLogin;
+        keyLogin.name = QStringLiteral("with-key");
+        keyLogin.host = QStringLiteral("example.invalid");
+        keyLogin.auth = QStringLiteral("keyfile");
+        QSize left;
+        {
+            ConfigDialog dialog(ConfigDialog::CurrentSession);
+            dialog.setSession(keyLogin);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.resize(dialog.size() + QSize(57, 31));
+            QTRY_VERIFY(dialog.width() >= 657);
+            left = dialog.size();
+            dialog.reject();
+        }
+        for (const ConfigDialog::ConfigType type : {ConfigDialog::GlobalConfigType, ConfigDialog::DefaultSession,
+                                                    ConfigDialog::CurrentSession}) {
+            ConfigDialog dialog(type);
+            if (type == ConfigDialog::CurrentSession)
+                dialog.setSession(keyLogin);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QCOMPARE(dialog.size(), left);
+            dialog.reject();
+        }
     }
 
     void fontSizeAndLanguageAreHandedOnAtConfirmation()
