@@ -4,6 +4,7 @@
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "SessionTreeView.h"
+#include "StartPage.h"
 #include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "ThemeManager.h"
@@ -27,13 +28,13 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -64,7 +65,7 @@ MainWindow::MainWindow(QWidget *parent)
     // and brought back from the top bar's own context menu.
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("MainMenuBar"));
-    m_menuBar->setFixedHeight(30);
+    // No fixed height: a taller font (CJK scripts) would push every entry into the overflow button.
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
@@ -102,7 +103,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_viewStack->addWidget(m_tabWidget);
     m_viewStack->addWidget(m_horizontalSplitter);
     m_viewStack->addWidget(m_verticalSplitter);
-    m_viewStack->setCurrentWidget(m_tabWidget);
+    m_startPage = new StartPage(this);
+    m_viewStack->addWidget(m_startPage);
+    showViewPage();
 
     m_sessionSplitter = new QSplitter(Qt::Horizontal, this);
     m_sessionSplitter->setObjectName(QStringLiteral("SessionSplitter"));
@@ -127,7 +130,8 @@ MainWindow::MainWindow(QWidget *parent)
     auto *sendButton = new QPushButton(m_commandBox);
     sendButton->setObjectName(QStringLiteral("SendCommandButton"));
     TranslationManager::registerButton(sendButton, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "发送")), kContext);
-    sendButton->setFixedSize(80, 28);
+    // Wide enough for the longest translation ("Senden" in German was cut at a fixed 80 px).
+    sendButton->setMinimumWidth(80);
     auto *commandLayout = new QVBoxLayout(m_commandBox);
     commandLayout->setContentsMargins(6, 6, 6, 6);
     commandLayout->addWidget(m_commandInput);
@@ -187,8 +191,13 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_topBar, &QWidget::customContextMenuRequested, this, &MainWindow::showTopBarContextMenu);
     connect(m_sessionManager, &SessionTreeView::requestEditSession, this, &MainWindow::onRequestEditSession);
     connect(m_viewModeGroup, &QActionGroup::triggered, this, &MainWindow::switchSessionViewMode);
+    connect(m_startPage, &StartPage::newConnectionRequested, this, &MainWindow::openNewConnectionDialog);
+    connect(m_startPage, &StartPage::importSshConfigRequested, m_sessionManager, &SessionTreeView::importSshConfig);
+    m_focusConnection =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { markFocusedTile(now); });
     connect(m_updateManager, &UpdateManager::logMessage, m_updateDialog, &UpdateDialog::appendLog);
     connect(m_updateManager, &UpdateManager::noUpdate, m_updateDialog, &UpdateDialog::setNoUpdate);
+    connect(m_updateManager, &UpdateManager::checkFailed, m_updateDialog, &UpdateDialog::setCheckFailed);
     connect(m_updateManager, &UpdateManager::updateAvailable, m_updateDialog, &UpdateDialog::setUpdateInfo);
     connect(m_updateManager, &UpdateManager::downloadProgress, m_updateDialog, &UpdateDialog::setProgress);
     connect(m_updateManager, &UpdateManager::downloadFinished, m_updateDialog, &UpdateDialog::onDownloadFinished);
@@ -219,15 +228,12 @@ MainWindow::MainWindow(QWidget *parent)
             [this] { m_globalConfig = ConfigManager::instance()->globalConfig(); });
     // One switch for all tabs: it shows whether the tab in front records.
     connect(m_tabWidget, &QTabWidget::currentChanged, this, &MainWindow::cancelLogSession);
-    connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this, [] {
-        QFont font = QApplication::font();
-        font.setPointSize(ConfigManager::instance()->globalConfig().fontSize);
-        QApplication::setFont(font);
-    });
 }
 
 MainWindow::~MainWindow()
 {
+    // Children going away move the focus; the window must not hear of it half destroyed.
+    disconnect(m_focusConnection);
     m_trayIcon->hide();
     delete m_trayIcon;
 }
@@ -324,10 +330,12 @@ void MainWindow::moveTerminalToMode(TerminalWidget *widget, SessionViewMode mode
     switch (mode) {
     case Tabs:
         m_tabWidget->setCurrentIndex(m_tabWidget->addTab(widget, terminalTitle(widget)));
+        showViewPage();
         break;
     case TileVertical:
     case TileHorizontal: {
         auto *box = new QGroupBox(terminalTitle(widget));
+        box->setObjectName(QStringLiteral("TerminalTile"));
         auto *layout = new QVBoxLayout(box);
         layout->setContentsMargins(2, 2, 2, 2);
         layout->addWidget(widget);
@@ -356,9 +364,16 @@ void MainWindow::switchSessionViewMode(QAction *action)
     for (TerminalWidget *terminal : std::as_const(m_terminals))
         moveTerminalToMode(terminal, m_viewMode);
 
+    showViewPage();
+    markFocusedTile(QApplication::focusWidget());
+}
+
+void MainWindow::showViewPage()
+{
     switch (m_viewMode) {
     case Tabs:
-        m_viewStack->setCurrentWidget(m_tabWidget);
+        // An empty window tells how to get a first connection.
+        m_viewStack->setCurrentWidget(m_tabWidget->count() > 0 ? static_cast<QWidget *>(m_tabWidget) : m_startPage);
         break;
     case TileVertical:
         m_viewStack->setCurrentWidget(m_verticalSplitter);
@@ -366,6 +381,34 @@ void MainWindow::switchSessionViewMode(QAction *action)
     case TileHorizontal:
         m_viewStack->setCurrentWidget(m_horizontalSplitter);
         break;
+    }
+}
+
+void MainWindow::markFocusedTile(QWidget *focus)
+{
+    // Several tiles look alike; the one that takes the keys carries the mark.
+    QWidget *focusedTile = nullptr;
+    for (QWidget *w = focus; w; w = w->parentWidget()) {
+        if (w->objectName() == QLatin1String("TerminalTile")) {
+            focusedTile = w;
+            break;
+        }
+    }
+    // Focus on the command window, the tree, a dialog or another program leaves the mark where
+    // the keys went last.
+    if (!focusedTile && (!focus || !m_viewStack->isAncestorOf(focus)))
+        return;
+    for (QSplitter *splitter : {m_verticalSplitter, m_horizontalSplitter}) {
+        const auto tiles = splitter->findChildren<QGroupBox *>(QStringLiteral("TerminalTile"), Qt::FindDirectChildrenOnly);
+        for (QGroupBox *tile : tiles) {
+            const bool focused = tile == focusedTile;
+            if (tile->property("focusedTile").toBool() == focused)
+                continue;
+            tile->setProperty("focusedTile", focused);
+            tile->style()->unpolish(tile);
+            tile->style()->polish(tile);
+            tile->update();
+        }
     }
 }
 
@@ -382,24 +425,26 @@ void MainWindow::closeTab(int index)
     qCInfo(uiLog) << "Tab close requested:" << index;
     const QPointer<QWidget> page = m_tabWidget->widget(index);
     auto *terminal = qobject_cast<TerminalWidget *>(page);
-    if (terminal && terminal->isConnected() && !confirmClosing(1, false))
+    if (terminal && terminal->isConnected() && !confirmClosing({terminalTitle(terminal)}, false))
         return;
     if (page)
         removeTabPage(m_tabWidget->indexOf(page));
 }
 
-bool MainWindow::confirmClosing(int connected, bool quitting)
+bool MainWindow::confirmClosing(const QStringList &sessions, bool quitting)
 {
     ConfigManager *config = ConfigManager::instance();
     config->loadGlobalConfig();
-    if (connected == 0 || !config->globalConfig().confirmClose)
+    if (sessions.isEmpty() || !config->globalConfig().confirmClose)
         return true;
     const auto text = [](const char *key) { return TranslationManager::translate(kContext, QString::fromUtf8(key)); };
     QMessageBox box(this);
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(text(QT_TRANSLATE_NOOP("MainWindow", "确认关闭")));
-    box.setText(quitting ? text(QT_TRANSLATE_NOOP("MainWindow", "仍有 %1 个会话处于连接状态，确定要退出吗？")).arg(connected)
+    box.setText(quitting ? text(QT_TRANSLATE_NOOP("MainWindow", "仍有 %1 个会话处于连接状态，确定要退出吗？")).arg(sessions.size())
                          : text(QT_TRANSLATE_NOOP("MainWindow", "此会话仍处于连接状态，确定要关闭吗？")));
+    // Which sessions would end, by the titles their tabs and tiles show.
+    box.setInformativeText(sessions.join(QLatin1Char('\n')));
     QPushButton *proceed = box.addButton(quitting ? text(QT_TRANSLATE_NOOP("MainWindow", "退出"))
                                                   : text(QT_TRANSLATE_NOOP("MainWindow", "关闭")),
                                          QMessageBox::AcceptRole);
@@ -422,6 +467,7 @@ void MainWindow::removeTabPage(int index)
     if (!page)
         return;
     m_tabWidget->removeTab(index);
+    showViewPage();
     if (auto *terminal = qobject_cast<TerminalWidget *>(page))
         closeTerminal(terminal);
     else
@@ -431,9 +477,12 @@ void MainWindow::removeTabPage(int index)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    const auto connected = std::count_if(m_terminals.cbegin(), m_terminals.cend(),
-                                         [](const TerminalWidget *terminal) { return terminal->isConnected(); });
-    if (!confirmClosing(int(connected), true)) {
+    QStringList connected;
+    for (const TerminalWidget *terminal : std::as_const(m_terminals)) {
+        if (terminal->isConnected())
+            connected << terminalTitle(terminal);
+    }
+    if (!confirmClosing(connected, true)) {
         event->ignore();
         return;
     }

@@ -19,6 +19,7 @@ class QTabWidget;
 class QToolBar;
 class QTreeWidgetItem;
 class SessionTreeView;
+class StartPage;
 class TerminalWidget;
 class UpdateDialog;
 class UpdateManager;
@@ -55,6 +56,8 @@ public:
     void cancelLogSession();
     void applyLightThemeInQt(const QString &);
     void applyDarkThemeInQt(const QString &);
+    // An entry's text with an Alt+letter mnemonic in the form its script uses.
+    static QString withMnemonic(const QString &text, char letter);
 
     // MainWindowPrompts.cpp
     void checkForUpdate();
@@ -102,9 +105,12 @@ private:
     void answerHostKey(TerminalWidget *asker, void (MainWindow::*answer)());
     QString terminalTitle(const TerminalWidget *widget) const;
     void closeTerminal(TerminalWidget *widget);
+    // The page of the current arrangement, or the start page while no tab is open.
+    void showViewPage();
+    void markFocusedTile(QWidget *focus);
     void removeTabPage(int index);
     // Asks before ending connected sessions, unless the user said not to; true to go on.
-    bool confirmClosing(int connected, bool quitting);
+    bool confirmClosing(const QStringList &sessions, bool quitting);
     void saveWindowLayout() const;
     void restoreWindowLayout();
 
@@ -118,6 +124,8 @@ private:
     QSplitter *m_sessionSplitter = nullptr; // session tree beside the terminals
     QSplitter *m_commandSplitter = nullptr; // terminals above the command window
     QStackedWidget *m_viewStack = nullptr;
+    StartPage *m_startPage = nullptr;
+    QMetaObject::Connection m_focusConnection;
     QSystemTrayIcon *m_trayIcon = nullptr;
     SessionTreeView *m_sessionManager = nullptr;
     CommandInputEdit *m_commandInput = nullptr;

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -31,18 +32,47 @@ struct ActionTexts
     const char *text;
     const char *toolTip;
     const char *statusTip;
-    const char *mnemonic = nullptr; // appended to the translated text
+    char mnemonic = 0; // Alt+letter for a text whose translation carries none
 };
 
+} // namespace
+
+// Scripts with letters on the keyboard mark the letter itself ("&File", "Select &all");
+// Chinese, Japanese, Korean and the like take the letter in brackets after the text ("文件(&F)").
+QString MainWindow::withMnemonic(const QString &text, char letter)
+{
+    if (!letter || text.contains(QLatin1Char('&')))
+        return text;
+    const QChar wanted = QChar::fromLatin1(letter).toUpper();
+    const QString bracketed = text + QStringLiteral("(&") + wanted + QLatin1Char(')');
+    for (const QChar c : text) {
+        const QChar::Script script = c.script();
+        if (script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+            || script == QChar::Script_Hangul)
+            return bracketed;
+    }
+    const int same = text.indexOf(wanted, 0, Qt::CaseInsensitive);
+    if (same >= 0)
+        return QString(text).insert(same, QLatin1Char('&'));
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isUpper() || text.at(i).isLower())
+            return QString(text).insert(i, QLatin1Char('&'));
+    }
+    return bracketed;
+}
+
+namespace {
+
 void registerActionText(QAction *action, const char *key, void (QAction::*setter)(const QString &),
-                        const char *suffix = nullptr)
+                        char mnemonic = 0)
 {
     if (!key)
         return;
-    const QString tail = suffix ? QString::fromUtf8(suffix) : QString();
     TranslationManager::registerText(
         action, QString::fromUtf8(key),
-        [setter, tail](QObject *target, const QString &text) { (static_cast<QAction *>(target)->*setter)(text + tail); },
+        [setter, mnemonic](QObject *target, const QString &text) {
+            (static_cast<QAction *>(target)->*setter)(MainWindow::withMnemonic(text, mnemonic));
+        },
         kContext);
 }
 
@@ -64,12 +94,15 @@ QAction *makeCheckable(QObject *parent, const ActionTexts &texts, bool checked)
     return action;
 }
 
-QMenu *makeMenu(QMenuBar *menuBar, const char *titleKey, const QList<QAction *> &entries)
+QMenu *makeMenu(QMenuBar *menuBar, const char *titleKey, char mnemonic, const QList<QAction *> &entries)
 {
     auto *menu = menuBar->addMenu(QString());
     TranslationManager::registerText(
         menu, QString::fromUtf8(titleKey),
-        [](QObject *target, const QString &text) { static_cast<QMenu *>(target)->setTitle(text); }, kContext);
+        [mnemonic](QObject *target, const QString &text) {
+            static_cast<QMenu *>(target)->setTitle(MainWindow::withMnemonic(text, mnemonic));
+        },
+        kContext);
     for (QAction *entry : entries) {
         if (entry)
             menu->addAction(entry);
@@ -112,7 +145,7 @@ void MainWindow::createActions()
          QT_TRANSLATE_NOOP("MainWindow", "拷贝已选择的文本并粘贴到光标.")});
     m_selectAllAction = makeAction(this,
         {QT_TRANSLATE_NOOP("MainWindow", "全选/取消全选"), QT_TRANSLATE_NOOP("MainWindow", "全选/取消全选"),
-         QT_TRANSLATE_NOOP("MainWindow", "选择当前窗口所有文本或者取消选择当前窗口所有文本."), "(&A)"});
+         QT_TRANSLATE_NOOP("MainWindow", "选择当前窗口所有文本或者取消选择当前窗口所有文本."), 'A'});
     m_clearScrollbackAction = makeAction(this,
         {QT_TRANSLATE_NOOP("MainWindow", "清空缓冲区"), QT_TRANSLATE_NOOP("MainWindow", "清空缓冲区"),
          QT_TRANSLATE_NOOP("MainWindow", "清空缓冲区内容.")});
@@ -130,7 +163,7 @@ void MainWindow::createActions()
         true);
     m_showSessionTreeAction = makeCheckable(this,
         {QT_TRANSLATE_NOOP("MainWindow", "连接管理"), QT_TRANSLATE_NOOP("MainWindow", "连接管理"),
-         QT_TRANSLATE_NOOP("MainWindow", "进行连接管理."), "(&N)"},
+         QT_TRANSLATE_NOOP("MainWindow", "进行连接管理."), 'N'},
         true);
     m_showCommandBoxAction = makeCheckable(this,
         {QT_TRANSLATE_NOOP("MainWindow", "命令窗口"), QT_TRANSLATE_NOOP("MainWindow", "命令窗口"),
@@ -179,6 +212,19 @@ void MainWindow::createActions()
                                     QStringLiteral("link_off.png"));
     m_uploadAction = makeAction(this, {QT_TRANSLATE_NOOP("MainWindow", "上传文件"), nullptr, nullptr},
                                 QStringLiteral("upload.png"));
+
+    // Copy, paste and select all belong to the terminal's own key table, which also serves tiled
+    // terminals; here they are only shown, and work while the menu itself is open.
+    const auto shortcut = [](QAction *action, QKeySequence keys, Qt::ShortcutContext context) {
+        action->setShortcut(keys);
+        action->setShortcutContext(context);
+    };
+    shortcut(m_newConnectionAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), Qt::WindowShortcut);
+    shortcut(m_exitAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), Qt::WindowShortcut);
+    shortcut(m_copyAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), Qt::WidgetShortcut);
+    shortcut(m_pasteAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), Qt::WidgetShortcut);
+    shortcut(m_selectAllAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), Qt::WidgetShortcut);
+    shortcut(m_helpAction, QKeySequence(Qt::Key_F1), Qt::WindowShortcut);
 
     connect(m_newConnectionAction, &QAction::triggered, this, &MainWindow::openNewConnectionDialog);
     connect(m_exitAction, &QAction::triggered, this, &QCoreApplication::quit);
@@ -229,19 +275,19 @@ void MainWindow::createActions()
 
 void MainWindow::createMenus(QMenuBar *menuBar)
 {
-    m_fileMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "文件"),
+    m_fileMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "文件"), 'F',
                           {m_newConnectionAction, m_importAction, m_exportAction, nullptr, m_logAction, m_exitAction});
-    m_editMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "编辑"),
+    m_editMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "编辑"), 'E',
                           {m_copyAction, m_pasteAction, m_copyPasteAction, m_selectAllAction, nullptr,
                            m_clearScrollbackAction, m_clearScreenAction});
-    m_viewMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "视图"),
+    m_viewMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "视图"), 'V',
                           {m_showMenuBarAction, m_showToolBarAction, m_showSessionTreeAction, nullptr,
                            m_showCommandBoxAction});
-    m_optionsMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "选项"),
+    m_optionsMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "选项"), 'O',
                              {m_currentSessionConfigAction, m_defaultSessionConfigAction, nullptr, m_globalConfigAction});
-    m_windowMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "窗口"),
+    m_windowMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "窗口"), 'W',
                             {m_tabsViewAction, m_verticalViewAction, nullptr, m_horizontalViewAction});
-    m_helpMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "帮助"),
+    m_helpMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "帮助"), 'H',
                           {m_helpAction, nullptr, m_checkUpdateAction, m_aboutAction});
 
     m_toolBar->addAction(m_newConnectionAction);

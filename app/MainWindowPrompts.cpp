@@ -123,12 +123,8 @@ void MainWindow::loadGlobalConfig()
     // confirming the dialog unchanged would write the defaults over them.
     m_globalConfig = stored;
     onThemeChanged(stored.theme);
+    // The font size is the terminals' own (TerminalView reads it); the interface keeps the desktop's font.
     onLanguageChanged(stored.language);
-    if (stored.fontSize >= 1) {
-        QFont font = QApplication::font();
-        font.setPointSize(stored.fontSize);
-        QApplication::setFont(font);
-    }
 }
 
 void MainWindow::saveGlobalConfig(const GlobalConfig &config)

@@ -492,7 +492,6 @@ void TerminalWidget::contextMenuEvent(QContextMenuEvent *event)
     if (event->reason() == QContextMenuEvent::Mouse && !(event->modifiers() & Qt::ShiftModifier)
         && inputModes().mouse.tracking != TerminalKeys::MouseTracking::None)
         return;
-    const auto tr = [](const char *key) { return QCoreApplication::translate("MainWindow", key); };
     QMenu menu(this);
     const CellLink link = linkAt(event->pos());
     if (link.line >= 0) {

@@ -2,6 +2,7 @@
 
 #include "TranslationManager.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,30 +27,40 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     , m_statusLabel(new QLabel(this))
     , m_logView(new QTextEdit(this))
     , m_updateButton(new QPushButton(this))
+    , m_closeButton(new QPushButton(this))
 {
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_logView->setObjectName(QStringLiteral("logView"));
     m_updateButton->setObjectName(QStringLiteral("updateButton"));
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
 
     m_logView->setReadOnly(true);
     m_logView->setAcceptRichText(false);
     m_statusLabel->setTextFormat(Qt::PlainText);
     m_updateButton->setEnabled(false);
     m_updateButton->setMinimumHeight(36);
+    m_closeButton->setMinimumHeight(36);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_statusLabel);
     layout->addWidget(m_logView);
-    layout->addWidget(m_updateButton);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_updateButton, 1);
+    buttons->addWidget(m_closeButton);
+    layout->addLayout(buttons);
 
     TranslationManager::registerLabel(m_statusLabel,
                                       QStringLiteral(QT_TRANSLATE_NOOP("UpdateDialog", "正在检查更新...")), kContext);
     TranslationManager::registerButton(m_updateButton, QStringLiteral(QT_TRANSLATE_NOOP("UpdateDialog", "立即更新")),
                                        kContext);
+    TranslationManager::registerButton(m_closeButton, QStringLiteral(QT_TRANSLATE_NOOP("UpdateDialog", "关闭")),
+                                       kContext);
     TranslationManager::registerWindow(this, QStringLiteral(QT_TRANSLATE_NOOP("UpdateDialog", "软件更新")), kContext);
     resize(520, 420);
 
     connect(m_updateButton, &QPushButton::clicked, this, &UpdateDialog::onUpdateClicked);
+    // Closing only hides it: the main window keeps the one dialog for the whole run.
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void UpdateDialog::appendLog(const QString &text)
@@ -123,6 +134,12 @@ void UpdateDialog::setNoUpdate()
 {
     m_statusLabel->setText(text(QT_TRANSLATE_NOOP("UpdateDialog", "当前已是最新版本")));
     appendLog(text(QT_TRANSLATE_NOOP("UpdateDialog", "✔ 未检测到新版本")));
+    m_updateButton->setEnabled(false);
+}
+
+void UpdateDialog::setCheckFailed()
+{
+    m_statusLabel->setText(text(QT_TRANSLATE_NOOP("UpdateDialog", "检查更新失败")));
     m_updateButton->setEnabled(false);
 }
 

@@ -25,6 +25,8 @@ public slots:
     void updateProgressLine(const QString &line);
     void setUpdateInfo(const QString &version, const QString &changelog, const QString &releaseTime);
     void setNoUpdate();
+    // The check ended without an answer; the log holds why.
+    void setCheckFailed();
     void setProgress(int percent, qint64 received, qint64 total);
     void onDownloadFinished(const QString &filePath);
     void resetUI();
@@ -36,4 +38,5 @@ private:
     QLabel *m_statusLabel = nullptr;
     QTextEdit *m_logView = nullptr;
     QPushButton *m_updateButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };

@@ -91,12 +91,14 @@ void UpdateManager::checkNow()
 {
     const QUrl url(m_updateUrl);
     if (!url.isValid()) {
-        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无效的更新地址: %1，请稍后再试或联系技术支持。"))
-                            .arg(m_updateUrl));
+        failCheck(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无效的更新地址: %1，请稍后再试或联系技术支持。"))
+                      .arg(m_updateUrl));
         return;
     }
-    if (!acceptsAddress(url))
+    if (!acceptsAddress(url)) {
+        emit checkFailed();
         return;
+    }
     qCInfo(uiLog()).noquote() << "🔍 Checking for updates... (URL: " + url.toString() + ")";
 
     QNetworkReply *reply = m_network.get(checkRequest(url));
@@ -122,12 +124,14 @@ void UpdateManager::handleCheckFinished(QNetworkReply *reply)
 
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无效的JSON响应，请稍后再试或联系技术支持。")));
+        failCheck(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无效的JSON响应，请稍后再试或联系技术支持。")));
         return;
     }
     const QJsonObject latest = document.object();
-    if (!acceptsSignature(latest, latestUrl))
+    if (!acceptsSignature(latest, latestUrl)) {
+        emit checkFailed();
         return;
+    }
     if (!latest.contains(QLatin1String("latestVersion")) || !latest.contains(QLatin1String("url"))) {
         // The endpoint serves the manifest itself; it is its own address for relative paths.
         m_manifestUrl = latestUrl.toString();
@@ -140,8 +144,10 @@ void UpdateManager::handleCheckFinished(QNetworkReply *reply)
     const QUrl manifestUrl = latestUrl.resolved(QUrl(latest.value(QLatin1String("url")).toString()));
     m_manifestUrl = manifestUrl.toString();
     qCInfo(uiLog()) << "Manifest URL: " << m_manifestUrl;
-    if (!acceptsAddress(manifestUrl))
+    if (!acceptsAddress(manifestUrl)) {
+        emit checkFailed();
         return;
+    }
 
     QNetworkReply *manifestReply = m_network.get(checkRequest(manifestUrl));
     connect(manifestReply, &QNetworkReply::finished, this,
@@ -166,11 +172,13 @@ void UpdateManager::handleManifestFinished(QNetworkReply *reply)
 
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ manifest JSON异常，请稍后再试或联系技术支持。")));
+        failCheck(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ manifest JSON异常，请稍后再试或联系技术支持。")));
         return;
     }
-    if (!acceptsSignature(document.object(), manifestUrl))
+    if (!acceptsSignature(document.object(), manifestUrl)) {
+        emit checkFailed();
         return;
+    }
     applyManifest(document.object(), manifestUrl);
 }
 
@@ -198,7 +206,7 @@ void UpdateManager::applyManifest(const QJsonObject &manifest, const QUrl &manif
         files.value(platform).toObject().value(detectLinuxPackageType()).toObject();
     const QString path = package.value(QLatin1String("path")).toString();
     if (path.isEmpty()) {
-        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ Manifest路径为空，请稍后再试或联系技术支持。")));
+        failCheck(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ Manifest路径为空，请稍后再试或联系技术支持。")));
         return;
     }
     const QUrl downloadUrl = manifestUrl.adjusted(QUrl::RemoveFilename).resolved(QUrl(path));
@@ -206,11 +214,13 @@ void UpdateManager::applyManifest(const QJsonObject &manifest, const QUrl &manif
     qCInfo(uiLog()) << "Manifest URL:" << manifestUrl.toString();
     qCInfo(uiLog()) << "Download URL:" << downloadUrl.toString();
     qCInfo(uiLog()) << "SHA256:" << sha256;
-    if (!acceptsAddress(downloadUrl))
+    if (!acceptsAddress(downloadUrl)) {
+        emit checkFailed();
         return;
+    }
     // The signature vouches for the package only through its hash.
     if (sha256.isEmpty()) {
-        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。")));
+        failCheck(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 更新包没有经过签名的校验值，已拒绝，请稍后再试或联系技术支持。")));
         return;
     }
     m_downloadUrl = downloadUrl.toString();
@@ -249,8 +259,14 @@ void UpdateManager::retryCheck()
         QTimer::singleShot(retryCount * 1000, this, &UpdateManager::checkNow);
         return;
     }
-    emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。")));
     retryCount = 0;
+    failCheck(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 多次重试后检查更新失败，请稍后再试或联系技术支持。")));
+}
+
+void UpdateManager::failCheck(const QString &message)
+{
+    emit logMessage(message);
+    emit checkFailed();
 }
 
 bool UpdateManager::isNewerVersion(const QString &candidate, const QString &current)

@@ -51,6 +51,8 @@ signals:
     void progressLine(const QString &line);
     void updateAvailable(const QString &version, const QString &changelog, const QString &releaseTime);
     void noUpdate();
+    // The check ended without an answer (network, refused address or signature, broken document).
+    void checkFailed();
     void downloadFinished(const QString &filePath);
     void downloadProgress(int percent, qint64 received, qint64 total);
 
@@ -63,6 +65,7 @@ public slots:
 
 private:
     void retryCheck();
+    void failCheck(const QString &message);
     void applyManifest(const QJsonObject &manifest, const QUrl &manifestUrl);
     // Each logs why it refuses.
     bool acceptsAddress(const QUrl &url);

@@ -461,6 +461,10 @@
         <source>维尔莫终端</source>
         <translation>طرفية Velmo</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>انقر نقرًا مزدوجًا على جلسة في اليسار للاتصال، أو:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@
     <message>
         <source>开始检查更新...</source>
         <translation>بدء التحقق من التحديثات...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>فشل التحقق من التحديثات</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,10 @@ Nouvo lanprent: %1</translation>
         <source>维尔莫终端</source>
         <translation>Terminal Velmo</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>Double-klik lo en sesyon agos pour konekte, oubyen:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>开始检查更新...</source>
         <translation>Pe konmans verifye mizazour...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermen</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Verifikasyon mizajour in ganny en problem</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>维尔莫终端</source>
         <translation>Velmo-Terminal</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>Doppelklicken Sie links auf eine Sitzung, um sich zu verbinden, oder:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>开始检查更新...</source>
         <translation>Suche nach Aktualisierungen wird gestartet...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
     </message>
 </context>
 <context>

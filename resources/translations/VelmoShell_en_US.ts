@@ -461,6 +461,10 @@ New fingerprint: %1</translation>
         <source>维尔莫终端</source>
         <translation>Velmo Terminal</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>Double-click a session on the left to connect, or:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@ New fingerprint: %1</translation>
     <message>
         <source>开始检查更新...</source>
         <translation>Starting the update check...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Update check failed</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,10 @@ Nueva huella: %1</translation>
         <source>维尔莫终端</source>
         <translation>Terminal Velmo</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>Haga doble clic en una sesión de la izquierda para conectarse, o:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@ Nueva huella: %1</translation>
     <message>
         <source>开始检查更新...</source>
         <translation>Iniciando la búsqueda de actualizaciones...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Error al buscar actualizaciones</translation>
     </message>
 </context>
 <context>

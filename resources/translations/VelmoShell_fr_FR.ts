@@ -461,6 +461,10 @@ Nouvelle empreinte : %1</translation>
         <source>维尔莫终端</source>
         <translation>Terminal Velmo</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>Double-cliquez sur une session à gauche pour vous connecter, ou :</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>开始检查更新...</source>
         <translation>Recherche de mises à jour...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Échec de la recherche de mises à jour</translation>
     </message>
 </context>
 <context>

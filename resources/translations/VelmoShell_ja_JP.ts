@@ -461,6 +461,10 @@
         <source>维尔莫终端</source>
         <translation>Velmo ターミナル</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>左のセッションをダブルクリックして接続するか、次を選択します：</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@
     <message>
         <source>开始检查更新...</source>
         <translation>更新の確認を開始します...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>更新の確認に失敗しました</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,10 @@
         <source>维尔莫终端</source>
         <translation>Velmo 터미널</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>왼쪽의 세션을 두 번 클릭하여 연결하거나:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@
     <message>
         <source>开始检查更新...</source>
         <translation>업데이트 확인을 시작합니다...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>업데이트 확인 실패</translation>
     </message>
 </context>
 <context>

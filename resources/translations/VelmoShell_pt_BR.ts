@@ -461,6 +461,10 @@ Nova impressão digital: %1</translation>
         <source>维尔莫终端</source>
         <translation>Terminal Velmo</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>Clique duas vezes em uma sessão à esquerda para conectar, ou:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@ Nova impressão digital: %1</translation>
     <message>
         <source>开始检查更新...</source>
         <translation>Iniciando a verificação de atualizações...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Falha ao verificar atualizações</translation>
     </message>
 </context>
 <context>

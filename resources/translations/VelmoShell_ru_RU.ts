@@ -461,6 +461,10 @@
         <source>维尔莫终端</source>
         <translation>Терминал Velmo</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>Дважды щёлкните сеанс слева, чтобы подключиться, или:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@
     <message>
         <source>开始检查更新...</source>
         <translation>Начинается проверка обновлений...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Не удалось проверить обновления</translation>
     </message>
 </context>
 <context>

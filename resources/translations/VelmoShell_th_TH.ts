@@ -461,6 +461,10 @@
         <source>维尔莫终端</source>
         <translation>เทอร์มินัล Velmo</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>ดับเบิลคลิกเซสชันทางซ้ายเพื่อเชื่อมต่อ หรือ:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@
     <message>
         <source>开始检查更新...</source>
         <translation>เริ่มตรวจสอบการอัปเดต...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>ตรวจสอบการอัปเดตไม่สำเร็จ</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,10 @@
         <source>维尔莫终端</source>
         <translation>維爾莫終端</translation>
     </message>
+    <message>
+        <source>双击左侧的会话即可连接，或者：</source>
+        <translation>按兩下左側的工作階段即可連線，或者：</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -924,6 +928,14 @@
     <message>
         <source>开始检查更新...</source>
         <translation>開始檢查更新...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>检查更新失败</source>
+        <translation>檢查更新失敗</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,13 @@
 #include "CommandInputEdit.h"
 #include "ConfigManager.h"
 #include "ModalHelper.h"
+#include "NewConnectionDialog.h"
 #include "QuitProbe.h"
 #include "SshServer.h"
 #include "SshServerSession.h"
+#include "SessionTreeView.h"
 #include "TerminalController.h"
+#include "TerminalView.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
 #include "TranslationManager.h"
@@ -122,6 +125,8 @@ private slots:
     void cleanup();
 
     void buildsMenusToolBarAndTopBar();
+    void emptyWindowShowsStartPage();
+    void focusedTileIsMarked();
     void viewEntriesAreExclusive();
     void visibilityEntriesToggleTheirWidget_data();
     void visibilityEntriesToggleTheirWidget();
@@ -226,7 +231,7 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
     QStringList titles;
     for (QAction *menu : menuBar->actions())
         titles << menu->text();
-    QCOMPARE(titles, (QStringList{"文件", "编辑", "视图", "选项", "窗口", "帮助"}));
+    QCOMPARE(titles, (QStringList{"文件(&F)", "编辑(&E)", "视图(&V)", "选项(&O)", "窗口(&W)", "帮助(&H)"}));
 
     QStringList fileEntries;
     for (QAction *entry : menuBar->actions().first()->menu()->actions())
@@ -250,9 +255,69 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
     for (QAction *action : entries)
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
-    auto *stack = child<QStackedWidget>(window(), QStringLiteral("ViewStack"));
-    QCOMPARE(stack->currentWidget(), child<QTabWidget>(window(), QStringLiteral("TerminalTabs")));
     QCOMPARE(window()->windowTitle(), QStringLiteral("VelmoShell - 维尔莫终端"));
+}
+
+// An empty window shows how to connect; the first tab takes its place, and closing the last
+// brings it back.
+void TestMainWindow::emptyWindowShowsStartPage()
+{
+    auto *stack = child<QStackedWidget>(window(), QStringLiteral("ViewStack"));
+    auto *start = child<QWidget>(window(), QStringLiteral("StartPage"));
+    QCOMPARE(stack->currentWidget(), start);
+    const auto buttons = start->findChildren<QPushButton *>();
+    QStringList texts;
+    for (const QPushButton *button : buttons)
+        texts << button->text();
+    QCOMPARE(texts, (QStringList{"新建连接", "从 ~/.ssh/config 导入"}));
+
+    // The first button opens the new-connection dialog.
+    buttons.first()->click();
+    QDialog *dialog = window()->findChild<NewConnectionDialog *>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->reject();
+
+    // The second imports ~/.ssh/config into the tree.
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"));
+    QFile config(QDir::homePath() + QStringLiteral("/.ssh/config"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("Host started\n  HostName 127.0.0.1\n  User someone\n");
+    config.close();
+    ModalHelper::answerNextMessageBox(QMessageBox::Ok);
+    buttons.last()->click();
+    const auto items = child<SessionTreeView>(window(), QStringLiteral("SessionManager"))
+                           ->findItems(QStringLiteral("started"), Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(items.size(), 1);
+    QFile::remove(config.fileName());
+
+    TerminalWidget *terminal = openTerminal(serverSession());
+    QCOMPARE(stack->currentWidget(), child<QTabWidget>(window(), QStringLiteral("TerminalTabs")));
+    window()->closeTab(child<QTabWidget>(window(), QStringLiteral("TerminalTabs"))->indexOf(terminal));
+    QCOMPARE(stack->currentWidget(), start);
+}
+
+// With several tiles the one that has the keyboard is marked, and only that one.
+void TestMainWindow::focusedTileIsMarked()
+{
+    TerminalWidget *first = openTerminal(serverSession());
+    TerminalWidget *second = openTerminal(serverSession());
+    actionWithText(window(), QStringLiteral("垂直平铺"))->trigger();
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    const auto marked = [](TerminalWidget *terminal) {
+        return terminal->parentWidget()->property("focusedTile").toBool();
+    };
+    for (TerminalWidget *focused : {second, first}) {
+        focused->view()->setFocus();
+        TerminalWidget *other = focused == first ? second : first;
+        QTRY_VERIFY(marked(focused));
+        QVERIFY(!marked(other));
+    }
+    // Typing into the command window leaves the mark on the tile the keys went to last.
+    child<CommandInputEdit>(window(), QString())->setFocus();
+    QTRY_VERIFY(child<CommandInputEdit>(window(), QString())->hasFocus());
+    QVERIFY(marked(first));
 }
 
 void TestMainWindow::viewEntriesAreExclusive()
@@ -336,7 +401,7 @@ void TestMainWindow::languageSwitchRelabelsEveryEntry()
 
     QCoreApplication::removeTranslator(&translator);
     TranslationManager::instance()->retranslateAll();
-    QCOMPARE(menuBar->actions().first()->text(), QStringLiteral("文件"));
+    QCOMPARE(menuBar->actions().first()->text(), QStringLiteral("文件(&F)"));
 }
 
 void TestMainWindow::arrangementsKeepEveryTerminalOnce_data()
@@ -833,21 +898,31 @@ void TestMainWindow::closingConnectedSessionsAsks()
     QTRY_VERIFY_WITH_TIMEOUT(first->isConnected(), 20000);
     auto *tabs = child<QTabWidget>(window(), QStringLiteral("TerminalTabs"));
 
-    // Cancel keeps the tab and its connection.
-    ModalHelper::answerNextModal(QStringLiteral("取消"));
+    // Cancel keeps the tab and its connection; the question names the session.
+    QString closing;
+    ModalHelper::whenModalAppears([&closing](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            closing = box->informativeText();
+        ModalHelper::pressButton(modal, QStringLiteral("取消"));
+    });
     window()->closeTab(0);
+    QCOMPARE(closing, tabs->tabText(0));
     QCOMPARE(tabs->count(), 1);
     QVERIFY(first && first->isConnected());
 
-    // Quitting asks too and says how many sessions are connected; cancel keeps the window.
+    // Quitting asks too, says how many sessions are connected and names them; cancel keeps the window.
     QString question;
-    ModalHelper::whenModalAppears([&question](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
+    QString named;
+    ModalHelper::whenModalAppears([&question, &named](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             question = box->text();
+            named = box->informativeText();
+        }
         ModalHelper::pressButton(modal, QStringLiteral("取消"));
     });
     QVERIFY(!window()->close());
     QCOMPARE(question, QStringLiteral("仍有 1 个会话处于连接状态，确定要退出吗？"));
+    QCOMPARE(named, tabs->tabText(0));
     QVERIFY(window()->isVisible());
     QVERIFY(first && first->isConnected());
 

@@ -28,7 +28,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -39,7 +38,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QPointer>
@@ -51,6 +52,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -148,6 +150,44 @@ QStringList clippedTexts(QWidget *dialog)
     return clipped;
 }
 
+// Entries of a menu that are left in Chinese (where the language is not written with Han
+// characters) or wider than the menu.
+QStringList menuProblems(QMenu *menu, bool hanAllowed)
+{
+    static const QRegularExpression han(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    QStringList problems;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString text = QString(action->text()).remove(QLatin1Char('&'));
+        if (!hanAllowed && text.contains(han))
+            problems << QStringLiteral("untranslated \"%1\"").arg(text);
+        if (menu->isVisible() && menu->actionGeometry(action).width() < menu->fontMetrics().horizontalAdvance(text))
+            problems << QStringLiteral("cut \"%1\"").arg(text);
+    }
+    return problems;
+}
+
+// Opens the widget's context menu and returns what menuProblems finds in it.
+QStringList contextMenuProblems(QWidget *widget, bool hanAllowed)
+{
+    QStringList problems{QStringLiteral("no context menu")};
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, widget, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        picker.stop();
+        problems = menuProblems(menu, hanAllowed);
+        menu->close();
+    });
+    picker.start(10);
+    const QPoint centre = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
+    QCoreApplication::sendEvent(widget, &event);
+    return problems;
+}
+
 // The tree as shown: one line per item, indented by depth, folders ending in "/".
 QStringList treeLines(QTreeWidgetItem *parent, int depth = 0)
 {
@@ -202,8 +242,13 @@ private slots:
     void windowCopyOfSettingsFollowsTheStore();
     void dialogsFitTheirTextsInEveryLanguage_data();
     void dialogsFitTheirTextsInEveryLanguage();
+    void mainWindowFitsItsTextsInEveryLanguage_data();
+    void mainWindowFitsItsTextsInEveryLanguage();
     void englishRelabelsEveryOpenWindow();
+    void storedSettingsApplyAtStart_data();
     void storedSettingsApplyAtStart();
+    void menusShowTheirShortcuts();
+    void failedUpdateCheckSaysSo();
     void exportThenImportRestoresSessions();
     void reloadedTreeKeepsOrderAndEmptyFolders_data();
     void reloadedTreeKeepsOrderAndEmptyFolders();
@@ -429,9 +474,9 @@ void TestMainWindowPrompts::globalSettingsReachTheWindow()
                 modal->close();
             return;
         }
-        auto *families = dialog->findChild<QFontComboBox *>(QStringLiteral("fontFamilyEdit"));
+        auto *families = dialog->findChild<QComboBox *>(QStringLiteral("fontFamilyEdit"));
         families->setCurrentIndex(families->currentIndex() == 0 ? families->count() - 1 : 0);
-        family = families->currentFont().family();
+        family = families->currentText();
         dialog->findChild<QSpinBox *>(QStringLiteral("fontSizeSpin"))->setValue(17);
         selectData(dialog->findChild<QComboBox *>(QStringLiteral("sendKeyCombo")), QStringLiteral("ctrl_enter"));
         selectData(dialog->findChild<QComboBox *>(QStringLiteral("themeCombo")), QStringLiteral("dark"));
@@ -547,6 +592,41 @@ void TestMainWindowPrompts::dialogsFitTheirTextsInEveryLanguage()
     }
 }
 
+void TestMainWindowPrompts::mainWindowFitsItsTextsInEveryLanguage_data()
+{
+    dialogsFitTheirTextsInEveryLanguage_data();
+}
+
+// The command window's texts get their room, and the menus (the window's and the terminal's
+// context menu) show every entry translated and whole.
+void TestMainWindowPrompts::mainWindowFitsItsTextsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    GlobalConfig config;
+    config.language = language;
+    ConfigManager::saveGlobalConfig(config);
+    openWindow();
+    const bool hanAllowed = language.startsWith(QLatin1String("zh")) || language.startsWith(QLatin1String("ja"));
+
+    auto *commandBox = m_window->findChild<QGroupBox *>(QStringLiteral("CommandBox"));
+    QStringList clipped = clippedTexts(commandBox);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+
+    auto *menuBar = m_window->findChild<QMenuBar *>(QStringLiteral("MainMenuBar"));
+    for (QAction *menu : menuBar->actions()) {
+        const QStringList problems = menuProblems(menu->menu(), hanAllowed);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    SessionInfo info;
+    info.name = QStringLiteral("offline");
+    info.host = QStringLiteral("127.0.0.1");
+    info.port = 9;
+    m_window->createNewTerminalTab(info);
+    const QStringList problems = contextMenuProblems(m_window->currentTerminal(), hanAllowed);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
 void TestMainWindowPrompts::englishRelabelsEveryOpenWindow()
 {
     openWindow();
@@ -573,8 +653,11 @@ void TestMainWindowPrompts::englishRelabelsEveryOpenWindow()
         QCOMPARE(shown, english);
     };
     auto *menuBar = m_window->findChild<QMenuBar *>(QStringLiteral("MainMenuBar"));
-    expectEnglish(menuBar->actions().first()->text(), "MainWindow", "文件");
-    expectEnglish(menuBar->actions().last()->text(), "MainWindow", "帮助");
+    // English titles mark a letter of their own; the bracketed Chinese form is gone.
+    QCOMPARE(menuBar->actions().first()->text(), QStringLiteral("&File"));
+    QCOMPARE(menuBar->actions().last()->text(), QStringLiteral("&Help"));
+    QCOMPARE(entry(m_window.get(), QStringLiteral("Select &all/none"))->statusTip(),
+             translated("MainWindow", "选择当前窗口所有文本或者取消选择当前窗口所有文本."));
     const auto fileEntries = menuBar->actions().first()->menu()->actions();
     expectEnglish(fileEntries.first()->text(), "MainWindow", "新建连接(&N)");
     expectEnglish(m_window->findChild<SessionTreeView *>()->headerItem()->text(0), "SessionManager", "连接管理");
@@ -592,17 +675,90 @@ void TestMainWindowPrompts::englishRelabelsEveryOpenWindow()
              qPrintable(connectionDialog->windowTitle()));
 }
 
+void TestMainWindowPrompts::storedSettingsApplyAtStart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("en_US 16") << "en_US" << 16;
+    QTest::newRow("de_DE 16") << "de_DE" << 16;
+    QTest::newRow("zh_CN 12") << "zh_CN" << 12;
+    QTest::newRow("zh_CN 16") << "zh_CN" << 16;
+    QTest::newRow("zh_TW 12") << "zh_TW" << 12;
+    QTest::newRow("ja_JP 12") << "ja_JP" << 12;
+    QTest::newRow("ko_KR 12") << "ko_KR" << 12;
+}
+
+// The stored language and terminal font size apply at start; the font size is the terminals'
+// alone, and the menu bar sizes to its texts, so every menu shows on the bar (none hidden
+// behind the overflow button) and opens by click and by Alt+letter.
 void TestMainWindowPrompts::storedSettingsApplyAtStart()
 {
+    QFETCH(QString, language);
+    QFETCH(int, fontSize);
     GlobalConfig config;
-    config.language = QStringLiteral("en_US");
-    config.fontSize = 15;
+    config.language = language;
+    config.fontSize = fontSize;
     ConfigManager::saveGlobalConfig(config);
     openWindow();
-    QCOMPARE(TranslationManager::instance()->currentLanguage(), QStringLiteral("en_US"));
-    QCOMPARE(QApplication::font().pointSize(), 15);
+    QCOMPARE(TranslationManager::instance()->currentLanguage(), language);
+    QCOMPARE(QApplication::font(), m_appFont);
+    SessionInfo info;
+    info.name = QStringLiteral("offline");
+    info.host = QStringLiteral("127.0.0.1");
+    info.port = 9;
+    m_window->createNewTerminalTab(info);
+    QCOMPARE(m_window->currentTerminal()->view()->terminalFont().pointSize(), fontSize);
+
     auto *menuBar = m_window->findChild<QMenuBar *>(QStringLiteral("MainMenuBar"));
-    QCOMPARE(menuBar->actions().first()->text(), translated("MainWindow", "文件"));
+    QCOMPARE(menuBar->actions().first()->text(), MainWindow::withMnemonic(translated("MainWindow", "文件"), 'F'));
+    QCoreApplication::processEvents();
+    for (QAction *menu : menuBar->actions()) {
+        const QRect place = menuBar->actionGeometry(menu);
+        QVERIFY2(!place.isEmpty() && menuBar->rect().contains(place), qPrintable(menu->text()));
+        QVERIFY2(place.width() >= menuBar->fontMetrics().horizontalAdvance(QString(menu->text()).remove(QLatin1Char('&'))),
+                 qPrintable(menu->text()));
+    }
+    auto *overflow = menuBar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(!overflow || !overflow->isVisible());
+
+    // A click opens the first menu, Alt+H the help menu.
+    QAction *file = menuBar->actions().first();
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(file).center());
+    QTRY_VERIFY(file->menu()->isVisible());
+    file->menu()->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(menuBar->actions().last()->menu()->isVisible());
+    menuBar->actions().last()->menu()->close();
+}
+
+// A check that cannot reach the update address ends saying so, not "checking", and the
+// dialog closes with its own button.
+void TestMainWindowPrompts::failedUpdateCheckSaysSo()
+{
+    openWindow();
+    entry(m_window.get(), QStringLiteral("检查更新"))->trigger();
+    auto *dialog = m_window->findChild<UpdateDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    auto *status = dialog->findChild<QLabel *>(QStringLiteral("statusLabel"));
+    QCOMPARE(status->text(), QStringLiteral("正在检查更新..."));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("检查更新失败"), 30000);
+    QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("updateButton"))->isEnabled());
+    auto *close = dialog->findChild<QPushButton *>(QStringLiteral("closeButton"));
+    QCOMPARE(close->text(), QStringLiteral("关闭"));
+    close->click();
+    QVERIFY(!dialog->isVisible());
+}
+
+void TestMainWindowPrompts::menusShowTheirShortcuts()
+{
+    openWindow();
+    for (const char *key : {"新建连接(&N)", "退出", "拷贝", "粘贴", "全选/取消全选(&A)", "帮助文档"})
+        QVERIFY2(!entry(m_window.get(), QString::fromUtf8(key))->shortcut().isEmpty(), key);
+    // The terminal's own keys stay with the terminal: the entries only show them.
+    QCOMPARE(entry(m_window.get(), QStringLiteral("拷贝"))->shortcutContext(), Qt::WidgetShortcut);
 }
 
 void TestMainWindowPrompts::exportThenImportRestoresSessions()

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "ThemeManager.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -214,6 +217,49 @@ private slots:
         layout->addWidget(new QPushButton(QStringLiteral("button")));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    // An unticked check box shows its box: the indicator's outline stands out from the
+    // dialog behind it, and a ticked one differs from an unticked one.
+    void checkBoxDrawsItsBox_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+    void checkBoxDrawsItsBox()
+    {
+        QFETCH(QString, theme);
+        const QString css = ThemeManager::instance()->loadThemeStyle(theme);
+        QVERIFY(!css.isEmpty());
+        QDialog dialog;
+        dialog.setStyleSheet(css);
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *box = new QCheckBox(QStringLiteral("checkbox"));
+        layout->addWidget(box);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QVERIFY(!indicator.isEmpty());
+        const auto indicatorImage = [&] { return box->grab().toImage().copy(indicator); };
+        const QImage unticked = indicatorImage();
+        const QColor background = dialog.grab().toImage().pixelColor(0, 0);
+        const auto stands = [&background](const QColor &c) {
+            return qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                       + qAbs(c.blue() - background.blue())
+                   > 60;
+        };
+        int outline = 0;
+        for (int y = 0; y < unticked.height(); ++y) {
+            for (int x = 0; x < unticked.width(); ++x)
+                outline += stands(unticked.pixelColor(x, y)) ? 1 : 0;
+        }
+        QVERIFY2(outline >= 2 * indicator.width(), qPrintable(QString::number(outline)));
+        box->setChecked(true);
+        QVERIFY(indicatorImage() != unticked);
     }
 
     void settingsDialogReThemesAtOnce()
