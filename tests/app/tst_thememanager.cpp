@@ -244,9 +244,11 @@ private slots:
         option.initFrom(box);
         const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
         QVERIFY(!indicator.isEmpty());
-        const auto indicatorImage = [&] { return box->grab().toImage().copy(indicator); };
+        // Taken from the whole dialog: a box drawn in the dialog's own colours must not count.
+        const QRect inDialog = indicator.translated(box->mapTo(&dialog, QPoint(0, 0)));
+        const auto indicatorImage = [&] { return dialog.grab().toImage().copy(inDialog); };
         const QImage unticked = indicatorImage();
-        const QColor background = dialog.grab().toImage().pixelColor(0, 0);
+        const QColor background = dialog.grab().toImage().pixelColor(1, 1);
         const auto stands = [&background](const QColor &c) {
             return qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
                        + qAbs(c.blue() - background.blue())
