@@ -55,6 +55,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -168,12 +169,12 @@ QStringList menuProblems(QMenu *menu, bool hanAllowed)
     return problems;
 }
 
-// Opens the widget's context menu and returns what menuProblems finds in it.
-QStringList contextMenuProblems(QWidget *widget, bool hanAllowed)
+// Opens a context menu with open() and returns what menuProblems finds in it.
+QStringList contextMenuProblems(const std::function<void()> &open, bool hanAllowed)
 {
     QStringList problems{QStringLiteral("no context menu")};
     QTimer picker;
-    QObject::connect(&picker, &QTimer::timeout, widget, [&] {
+    QObject::connect(&picker, &QTimer::timeout, &picker, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -182,10 +183,18 @@ QStringList contextMenuProblems(QWidget *widget, bool hanAllowed)
         menu->close();
     });
     picker.start(10);
-    const QPoint centre = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
-    QCoreApplication::sendEvent(widget, &event);
+    open();
     return problems;
+}
+
+// The context menu a right click (here: the menu key) opens on the widget.
+std::function<void()> contextMenuOf(QWidget *widget)
+{
+    return [widget] {
+        const QPoint centre = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
+        QCoreApplication::sendEvent(widget, &event);
+    };
 }
 
 // The tree as shown: one line per item, indented by depth, folders ending in "/".
@@ -623,8 +632,17 @@ void TestMainWindowPrompts::mainWindowFitsItsTextsInEveryLanguage()
     info.host = QStringLiteral("127.0.0.1");
     info.port = 9;
     m_window->createNewTerminalTab(info);
-    const QStringList problems = contextMenuProblems(m_window->currentTerminal(), hanAllowed);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    MainWindow *window = m_window.get();
+    auto *tree = m_window->findChild<SessionTreeView *>();
+    const QList<std::function<void()>> contextMenus = {
+        contextMenuOf(m_window->currentTerminal()),
+        [tree] { emit tree->customContextMenuRequested(QPoint(5, 5)); },
+        [window] { window->showTopBarContextMenu(QPoint(5, 5)); },
+    };
+    for (const auto &open : contextMenus) {
+        const QStringList problems = contextMenuProblems(open, hanAllowed);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
 }
 
 void TestMainWindowPrompts::englishRelabelsEveryOpenWindow()
