@@ -186,12 +186,15 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(m_tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::closeTab);
     connect(m_sessionManager, &SessionTreeView::connectRequested, this, &MainWindow::createNewTerminalTab);
+    connect(m_sessionManager, &SessionTreeView::newSessionRequested, this, &MainWindow::openNewConnectionDialog);
+    connect(m_sessionManager, &SessionTreeView::sessionRenamed, this, &MainWindow::onSessionRenamed);
+    connect(ConfigManager::instance(), &ConfigManager::backupImported, this, &MainWindow::reportImport);
     connect(m_commandInput, &CommandInputEdit::commandEntered, this, &MainWindow::dispatchCommand);
     connect(sendButton, &QPushButton::clicked, this, &MainWindow::sendCommandInput);
     connect(m_topBar, &QWidget::customContextMenuRequested, this, &MainWindow::showTopBarContextMenu);
     connect(m_sessionManager, &SessionTreeView::requestEditSession, this, &MainWindow::onRequestEditSession);
     connect(m_viewModeGroup, &QActionGroup::triggered, this, &MainWindow::switchSessionViewMode);
-    connect(m_startPage, &StartPage::newConnectionRequested, this, &MainWindow::openNewConnectionDialog);
+    connect(m_startPage, &StartPage::newConnectionRequested, this, [this] { openNewConnectionDialog(); });
     connect(m_startPage, &StartPage::importSshConfigRequested, m_sessionManager, &SessionTreeView::importSshConfig);
     m_focusConnection =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { markFocusedTile(now); });
@@ -308,6 +311,21 @@ void MainWindow::createNewTerminalTab(const SessionInfo &info)
     widget->startSession(info);
 }
 
+void MainWindow::openConnection(const SessionInfo &info, bool save)
+{
+    createNewTerminalTab(info);
+    if (!save)
+        return;
+    const QPointer<TerminalWidget> terminal = m_terminals.last();
+    connect(terminal->controller(), &TerminalController::connected, this, [this, terminal] {
+        if (!terminal)
+            return;
+        // What the login confirmed (a password the user chose to keep) is saved with it.
+        terminal->setSessionInfo(m_sessionManager->saveConnection(terminal->sessionInfo()));
+        retitleTerminals();
+    }, Qt::SingleShotConnection);
+}
+
 void MainWindow::addSession(const SessionInfo &info)
 {
     m_sessionManager->addSessionItem(info);
@@ -316,8 +334,42 @@ void MainWindow::addSession(const SessionInfo &info)
 QString MainWindow::terminalTitle(const TerminalWidget *widget) const
 {
     // Two sessions on one host differ by name, or by port where the names are the host.
-    const SessionInfo info = widget->sessionInfo();
-    return info.port == 22 ? info.name : QStringLiteral("%1:%2").arg(info.name).arg(info.port);
+    const auto baseTitle = [](const TerminalWidget *terminal) {
+        const SessionInfo &info = terminal->sessionInfo();
+        return info.port == 22 ? info.name : QStringLiteral("%1:%2").arg(info.name).arg(info.port);
+    };
+    const QString title = baseTitle(widget);
+    // Several terminals of one session are counted in the order they were opened.
+    int number = 1;
+    for (const TerminalWidget *terminal : m_terminals) {
+        if (terminal == widget)
+            break;
+        number += baseTitle(terminal) == title;
+    }
+    return number == 1 ? title : QStringLiteral("%1 (%2)").arg(title).arg(number);
+}
+
+void MainWindow::retitleTerminals()
+{
+    for (TerminalWidget *terminal : std::as_const(m_terminals)) {
+        const int index = m_tabWidget->indexOf(terminal);
+        if (index >= 0)
+            m_tabWidget->setTabText(index, terminalTitle(terminal));
+        else if (auto *box = qobject_cast<QGroupBox *>(terminal->parentWidget()))
+            box->setTitle(terminalTitle(terminal));
+    }
+}
+
+void MainWindow::onSessionRenamed(const QString &group, const QString &oldName, const QString &newName)
+{
+    for (TerminalWidget *terminal : std::as_const(m_terminals)) {
+        SessionInfo info = terminal->sessionInfo();
+        if (info.group == group && info.name == oldName) {
+            info.name = newName;
+            terminal->setSessionInfo(info);
+        }
+    }
+    retitleTerminals();
 }
 
 void MainWindow::moveTerminalToMode(TerminalWidget *widget, SessionViewMode mode)
@@ -418,6 +470,7 @@ void MainWindow::closeTerminal(TerminalWidget *widget)
     widget->prepareForDeletion();
     m_terminals.removeAll(widget);
     widget->deleteLater();
+    retitleTerminals();
 }
 
 void MainWindow::closeTab(int index)

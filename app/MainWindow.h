@@ -81,6 +81,9 @@ signals:
 
 public slots:
     void createNewTerminalTab(const SessionInfo &info);
+    // A connection from the new-connection dialog; with save, it becomes a session once the
+    // login succeeds (the session of the same host, port and user when there is one).
+    void openConnection(const SessionInfo &info, bool save);
     void addSession(const SessionInfo &info);
     void dispatchCommand(const QString &text);
     void sendCommandInput();
@@ -94,16 +97,20 @@ private:
     // MainWindowActions.cpp
     void createActions();
     void createMenus(QMenuBar *menuBar);
-    void openNewConnectionDialog();
+    void openNewConnectionDialog(const QString &group = QString());
     void forCurrentTerminal(void (TerminalWidget::*operation)());
     void onLogToggled(bool checked);
     void openHelpDocument();
     void aboutVelmoShell();
     // MainWindowPrompts.cpp
     void onUpdateAvailable();
+    void reportImport(int sessions, int folders);
 
     void answerHostKey(TerminalWidget *asker, void (MainWindow::*answer)());
     QString terminalTitle(const TerminalWidget *widget) const;
+    // Gives every tab and tile its title again (after a rename, or a terminal came or went).
+    void retitleTerminals();
+    void onSessionRenamed(const QString &group, const QString &oldName, const QString &newName);
     void closeTerminal(TerminalWidget *widget);
     // The page of the current arrangement, or the start page while no tab is open.
     void showViewPage();

@@ -226,7 +226,7 @@ void MainWindow::createActions()
     shortcut(m_selectAllAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), Qt::WidgetShortcut);
     shortcut(m_helpAction, QKeySequence(Qt::Key_F1), Qt::WindowShortcut);
 
-    connect(m_newConnectionAction, &QAction::triggered, this, &MainWindow::openNewConnectionDialog);
+    connect(m_newConnectionAction, &QAction::triggered, this, [this] { openNewConnectionDialog(); });
     connect(m_exitAction, &QAction::triggered, this, &QCoreApplication::quit);
 
     connect(m_copyAction, &QAction::triggered, this, [this] { forCurrentTerminal(&TerminalWidget::copy); });
@@ -308,10 +308,11 @@ void MainWindow::showTopBarContextMenu(const QPoint &pos)
     menu.exec(m_topBar->mapToGlobal(pos));
 }
 
-void MainWindow::openNewConnectionDialog()
+void MainWindow::openNewConnectionDialog(const QString &group)
 {
-    auto *dialog = new NewConnectionDialog(this, m_sessionManager);
-    connect(dialog, &NewConnectionDialog::newConnectionRequested, this, &MainWindow::createNewTerminalTab);
+    auto *dialog = new NewConnectionDialog(this);
+    dialog->setGroup(group);
+    connect(dialog, &NewConnectionDialog::newConnectionRequested, this, &MainWindow::openConnection);
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->show();
 }

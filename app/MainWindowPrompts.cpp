@@ -50,6 +50,14 @@ void MainWindow::onUpdateAvailable()
         QMetaObject::invokeMethod(this, &MainWindow::checkForUpdate, Qt::QueuedConnection);
 }
 
+void MainWindow::reportImport(int sessions, int folders)
+{
+    QMessageBox::information(this, translated(QT_TRANSLATE_NOOP("MainWindow", "导入配置")),
+                             translated(QT_TRANSLATE_NOOP("MainWindow", "配置已导入：%1 个会话，%2 个文件夹。"))
+                                 .arg(sessions)
+                                 .arg(folders));
+}
+
 void MainWindow::checkForUpdate()
 {
     m_updatePromptShown = true;
@@ -97,8 +105,12 @@ void MainWindow::keepSessionSecret(const SessionInfo &info)
     const QString file = SessionStore::sessionFilePath(info);
     if (!QFileInfo::exists(file))
         return;
-    // Only the secret changes: the file may have been edited since the tab opened.
+    // Only the secret changes: the file may have been edited since the tab opened. A
+    // connection never saved may share its name with a session for another place.
     SessionInfo stored = SessionStore::loadSession(file);
+    if (stored.host.compare(info.host, Qt::CaseInsensitive) != 0 || stored.port != info.port
+        || stored.username != info.username)
+        return;
     stored.group = info.group;
     stored.password = info.password;
     stored.passphrase = info.passphrase;

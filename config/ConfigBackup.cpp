@@ -4,14 +4,17 @@
 #include "ConfigManager.h"
 #include "CryptoManager.h"
 #include "PrivateFiles.h"
+#include "SessionStore.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSettings>
@@ -37,9 +40,31 @@ QJsonObject exportSessionFile(const QString &path)
     return session;
 }
 
+// In the order the tree shows them: as the folder's order file lists them, the rest by name.
 QFileInfoList sessionFiles(const QDir &folder)
 {
-    return folder.entryInfoList({QStringLiteral("*.ini")}, QDir::Files);
+    QFileInfoList files = folder.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList order = SessionStore::order(folder.absolutePath());
+    std::stable_sort(files.begin(), files.end(), [&order](const QFileInfo &a, const QFileInfo &b) {
+        return quint64(order.indexOf(a.fileName())) < quint64(order.indexOf(b.fileName()));
+    });
+    return files;
+}
+
+// The imported sessions follow, in the backup's order, the sessions the folder held before
+// (in the order shown before); the order file then covers the whole folder and applies.
+void writeImportedOrder(const QString &folder, const QStringList &imported)
+{
+    QStringList files;
+    for (const QFileInfo &file : sessionFiles(QDir(folder))) {
+        if (!imported.contains(file.fileName()))
+            files << file.absoluteFilePath();
+    }
+    for (const QString &name : imported) {
+        if (!files.contains(folder + QLatin1Char('/') + name))
+            files << folder + QLatin1Char('/') + name;
+    }
+    SessionStore::writeOrder(folder, files);
 }
 
 // Every session of the tree, depth first: a folder's files, then its sub-folders. Sessions below
@@ -304,6 +329,8 @@ bool ConfigManager::importFromJson()
         backupKey.clear();
 
     const QJsonArray sessions = root.value(QStringLiteral("sessions")).toArray();
+    QMap<QString, QStringList> importedFiles; // folder -> file names, in the backup's order
+    int imported = 0;
     for (const QJsonValue &element : sessions) {
         const QJsonObject object = element.toObject();
         SessionInfo info;
@@ -318,9 +345,20 @@ bool ConfigManager::importFromJson()
         info.group = object.value(QStringLiteral("group")).toString();
         info.autoReconnect = object.value(QStringLiteral("autoReconnect")).toBool(false);
         saveSession(info);
+        const QFileInfo file(sessionFilePath(info));
+        if (!file.exists())
+            continue; // refused (a blank name)
+        QStringList &names = importedFiles[file.absolutePath()];
+        if (!names.contains(file.fileName()))
+            names << file.fileName();
+        ++imported;
     }
+    for (auto it = importedFiles.cbegin(); it != importedFiles.cend(); ++it)
+        writeImportedOrder(it.key(), it.value());
 
     reloadAll();
+    const QString topLevel = QFileInfo(sessionsFolder()).absoluteFilePath();
+    emit backupImported(imported, int(importedFiles.size() - importedFiles.contains(topLevel)));
     return true;
 }
 

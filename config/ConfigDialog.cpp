@@ -39,6 +39,8 @@ QSpinBox *portSpin(QWidget *parent)
 {
     auto *spin = new QSpinBox(parent);
     spin->setRange(1, 65535);
+    // A page the dialog was not opened for is never loaded: it shows SSH's port, not the minimum.
+    spin->setValue(22);
     return spin;
 }
 

@@ -68,6 +68,8 @@ signals:
     void configReloaded();
     void globalConfigChanged();
     void sessionsReloaded();
+    // A backup import finished: how many sessions it brought, in how many folders.
+    void backupImported(int sessions, int folders);
     void commandSendKeyChanged(const QString &key);
 
 private:

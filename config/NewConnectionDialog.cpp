@@ -1,9 +1,9 @@
 #include "NewConnectionDialog.h"
 
 #include "SessionAuthFields.h"
-#include "SessionTreeView.h"
 #include "TranslationManager.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,9 +63,8 @@ QLabel *caption(const QString &key)
 
 } // namespace
 
-NewConnectionDialog::NewConnectionDialog(QWidget *parent, SessionTreeView *sessionTree)
+NewConnectionDialog::NewConnectionDialog(QWidget *parent)
     : QDialog(parent)
-    , m_sessionTree(sessionTree)
 {
     setObjectName(QStringLiteral("sshinitDialog"));
     setWindowTitle(QStringLiteral("VelmoShell"));
@@ -90,6 +89,15 @@ NewConnectionDialog::NewConnectionDialog(QWidget *parent, SessionTreeView *sessi
                                        kContext);
     m_connectButton->setIconSize(QSize(24, 24));
     m_connectButton->setMinimumHeight(48);
+    // Enter anywhere in the dialog connects (not the key file's browse button).
+    m_connectButton->setDefault(true);
+
+    m_saveCheck = new QCheckBox;
+    m_saveCheck->setObjectName(QStringLiteral("saveSessionCheck"));
+    m_saveCheck->setChecked(true);
+    TranslationManager::registerText(
+        m_saveCheck, QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "登录成功后保存为会话")),
+        [](QObject *target, const QString &text) { static_cast<QCheckBox *>(target)->setText(text); }, kContext);
 
     QWidget *hostRow = inputRow(iconLabel(QStringLiteral(":/VelmoShellicons/icons/host.png"), Qt::KeepAspectRatio,
                                           Qt::SmoothTransformation),
@@ -120,6 +128,7 @@ NewConnectionDialog::NewConnectionDialog(QWidget *parent, SessionTreeView *sessi
     automatic.auth = QStringLiteral("automatic");
     m_authFields->load(automatic);
     layout->addWidget(m_authFields);
+    layout->addWidget(m_saveCheck);
     layout->addSpacing(15);
     layout->addWidget(m_connectButton);
     layout->addSpacing(10);
@@ -133,9 +142,9 @@ NewConnectionDialog::NewConnectionDialog(QWidget *parent, SessionTreeView *sessi
     loadSettings();
 }
 
-void NewConnectionDialog::getGroupFromSessionManager(QString group)
+void NewConnectionDialog::setGroup(const QString &group)
 {
-    m_group = std::move(group);
+    m_group = group;
 }
 
 void NewConnectionDialog::onEyeClicked()
@@ -166,11 +175,7 @@ void NewConnectionDialog::onConnect(bool)
     info.password = m_password;
     m_authFields->save(info);
     info.group = m_group;
-    // The tab opens for the session as saved: a connection made before to the same place
-    // reuses its session instead of saving another one.
-    if (m_sessionTree)
-        info = m_sessionTree->saveConnection(info);
-    emit newConnectionRequested(info);
+    emit newConnectionRequested(info, m_saveCheck->isChecked());
     accept();
 }
 

@@ -4,25 +4,25 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 class SessionAuthFields;
 class QPushButton;
 class QToolButton;
-class SessionTreeView;
 
-// The small non-modal dialog for a new connection: confirming it saves the connection in the
-// given session tree (reusing the session of an earlier connection to the same host, port
-// and user) and asks for a terminal tab for that session.
+// The small non-modal dialog for a new connection. Confirming it hands on what the user
+// entered, and whether to keep it as a session; it saves nothing itself.
 class NewConnectionDialog : public QDialog
 {
     Q_OBJECT
 public:
-    NewConnectionDialog(QWidget *parent, SessionTreeView *sessionTree);
+    explicit NewConnectionDialog(QWidget *parent = nullptr);
 
-    void getGroupFromSessionManager(QString group);
+    // The group a session saved from this connection goes into; empty is the top level.
+    void setGroup(const QString &group);
 
 signals:
-    void newConnectionRequested(const SessionInfo &info);
+    void newConnectionRequested(const SessionInfo &info, bool save);
 
 public slots:
     void onConnect(bool checked);
@@ -43,6 +43,6 @@ private:
     QLineEdit *m_passwordEdit = nullptr;
     SessionAuthFields *m_authFields = nullptr;
     QToolButton *m_eyeButton = nullptr;
+    QCheckBox *m_saveCheck = nullptr;
     QPushButton *m_connectButton = nullptr;
-    SessionTreeView *m_sessionTree = nullptr;
 };

@@ -38,6 +38,8 @@ SessionAuthFields::SessionAuthFields(QWidget *parent)
     m_keyFile->setObjectName(QStringLiteral("keyFileEdit"));
     auto *browse = new QPushButton(m_keyRow);
     browse->setObjectName(QStringLiteral("keyFileBrowse"));
+    // Enter in a dialog around these fields confirms the dialog instead of opening the chooser.
+    browse->setAutoDefault(false);
     TranslationManager::registerButton(browse, QStringLiteral(QT_TRANSLATE_NOOP("SessionAuthFields", "浏览...")),
                                        QStringLiteral("SessionAuthFields"));
     auto *row = new QHBoxLayout(m_keyRow);

@@ -248,6 +248,13 @@ QString SessionStore::uniqueSessionName(const QStringList &names, const QStringL
     return candidate;
 }
 
+QStringList SessionStore::order(const QString &folder)
+{
+    QStringList lines;
+    readOrderFile(orderFilePath(folder), lines);
+    return lines;
+}
+
 void SessionStore::writeOrder(const QString &folder, const QStringList &sessionFiles)
 {
     PrivateFiles::prepareFile(orderFilePath(folder));

@@ -74,6 +74,8 @@ public:
 
     // Writes the order file of folder: the file names of the given session files, in order.
     static void writeOrder(const QString &folder, const QStringList &sessionFiles);
+    // The file names the order file of folder lists, in order; empty without one.
+    static QStringList order(const QString &folder);
 
     // A new folder in parent; an existing name gets a counter, "logs(1)".
     static Result createFolder(const QString &parent, const QString &name);

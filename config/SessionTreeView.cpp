@@ -2,7 +2,6 @@
 
 #include "ConfigManager.h"
 #include "Logging.h"
-#include "NewConnectionDialog.h"
 #include "SessionStore.h"
 #include "SshConfigImport.h"
 #include "TranslationManager.h"
@@ -17,6 +16,7 @@
 #include <QMimeData>
 #include <QPersistentModelIndex>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStyle>
 
 #include <functional>
@@ -65,7 +65,10 @@ SessionTreeView::SessionTreeView(QWidget *parent)
     setDragDropOverwriteMode(false);
     setSortingEnabled(false);
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // A click gives the tree the keyboard (F2); opening a session hands it to the terminal.
+    setFocusPolicy(Qt::ClickFocus);
+    auto *rename = new QShortcut(QKeySequence(Qt::Key_F2), this, this, &SessionTreeView::renameCurrentSession);
+    rename->setContext(Qt::WidgetShortcut);
 
     connect(this, &QTreeWidget::itemDoubleClicked, this, &SessionTreeView::handleItemDoubleClicked);
     connect(this, &QWidget::customContextMenuRequested, this, &SessionTreeView::showContextMenu);
@@ -170,7 +173,7 @@ QTreeWidgetItem *SessionTreeView::newSessionItem(const SessionInfo &info, const 
                                                  QTreeWidgetItem *parent)
 {
     auto *item = new QTreeWidgetItem;
-    item->setText(0, text);
+    setSessionName(item, text, info);
     item->setData(0, KindRole, SessionItem);
     item->setData(0, FilePathRole, file);
     item->setData(0, Qt::UserRole, QVariant::fromValue(info));
@@ -180,6 +183,13 @@ QTreeWidgetItem *SessionTreeView::newSessionItem(const SessionInfo &info, const 
     else
         addTopLevelItem(item);
     return item;
+}
+
+void SessionTreeView::setSessionName(QTreeWidgetItem *item, const QString &name, const SessionInfo &info)
+{
+    item->setData(0, NameRole, name);
+    // Two sessions of one host on different ports tell apart at a glance.
+    item->setText(0, info.port == 22 ? name : QStringLiteral("%1:%2").arg(name).arg(info.port));
 }
 
 void SessionTreeView::saveOrder()
@@ -209,7 +219,7 @@ QString SessionTreeView::uniqueSessionName(QTreeWidgetItem *parent, const QStrin
     for (QTreeWidgetItem *item : childrenOf(parent)) {
         if (kindOf(item) != SessionItem)
             continue;
-        names << item->text(0);
+        names << item->data(0, NameRole).toString();
         files << item->data(0, FilePathRole).toString();
     }
     return SessionStore::uniqueSessionName(names, files, name);
@@ -264,16 +274,23 @@ SessionInfo SessionTreeView::saveConnection(const SessionInfo &info)
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
         if (kindOf(*it) != SessionItem)
             continue;
-        SessionInfo saved = (*it)->data(0, Qt::UserRole).value<SessionInfo>();
-        if (saved.group != info.group || saved.host != info.host || saved.port != info.port
-            || saved.username != info.username)
+        const SessionInfo saved = (*it)->data(0, Qt::UserRole).value<SessionInfo>();
+        if (saved.group != info.group || saved.host.compare(info.host, Qt::CaseInsensitive) != 0
+            || saved.port != info.port || saved.username != info.username)
             continue;
-        if (saved.password != info.password) {
-            saved.password = info.password;
-            setCurrentItem(*it);
-            updateCurrentSession(saved);
-        }
-        return saved;
+        SessionInfo updated = saved;
+        updated.auth = info.auth;
+        updated.keyfile = info.keyfile;
+        if (!info.password.isEmpty())
+            updated.password = info.password;
+        if (!info.passphrase.isEmpty())
+            updated.passphrase = info.passphrase;
+        else if (updated.keyfile != saved.keyfile)
+            updated.passphrase.clear(); // it belonged to the old key
+        if (updated.auth != saved.auth || updated.keyfile != saved.keyfile || updated.password != saved.password
+            || updated.passphrase != saved.passphrase)
+            updateSession(*it, updated);
+        return updated;
     }
     createSession(info);
     return m_current;
@@ -295,11 +312,15 @@ void SessionTreeView::updateCurrentSession(const SessionInfo &info)
 {
     qCInfo(uiLog) << "SessionManager::updateCurrentSession is called";
     QTreeWidgetItem *item = currentItem();
-    if (kindOf(item) != SessionItem)
-        return;
+    if (kindOf(item) == SessionItem)
+        updateSession(item, info);
+}
+
+void SessionTreeView::updateSession(QTreeWidgetItem *item, const SessionInfo &info)
+{
     const QString file = item->data(0, FilePathRole).toString();
-    const SessionStore::Result result
-        = SessionStore::updateSession(file, item->data(0, Qt::UserRole).value<SessionInfo>(), info);
+    const SessionInfo old = item->data(0, Qt::UserRole).value<SessionInfo>();
+    const SessionStore::Result result = SessionStore::updateSession(file, old, info);
     if (result.path != file) {
         // The session whose file was replaced is gone; do not leave its item pointing at the
         // renamed session's file.
@@ -309,9 +330,44 @@ void SessionTreeView::updateCurrentSession(const SessionInfo &info)
         }
         item->setData(0, FilePathRole, result.path);
     }
-    item->setText(0, result.name);
+    setSessionName(item, result.name, info);
     item->setData(0, Qt::UserRole, QVariant::fromValue(info));
+    if (old.name != info.name)
+        emit sessionRenamed(old.group, old.name, info.name);
     emit sessionUpdated(info);
+}
+
+void SessionTreeView::renameCurrentSession()
+{
+    QTreeWidgetItem *item = currentItem();
+    if (kindOf(item) != SessionItem)
+        return;
+    const QPersistentModelIndex index(indexFromItem(item));
+    SessionInfo info = item->data(0, Qt::UserRole).value<SessionInfo>();
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, translated(QT_TRANSLATE_NOOP("SessionManager", "重命名")),
+                                               translated(QT_TRANSLATE_NOOP("SessionManager", "名称:")),
+                                               QLineEdit::Normal, info.name, &ok);
+    // The question ran an event loop: look the item up again.
+    item = index.isValid() ? itemFromIndex(index) : nullptr;
+    if (!ok || kindOf(item) != SessionItem || text.trimmed().isEmpty() || text == info.name)
+        return;
+    // Another session of the folder by that name (or file name) would be replaced.
+    QStringList names;
+    QStringList files;
+    for (QTreeWidgetItem *other : childrenOf(item->parent())) {
+        if (other != item && kindOf(other) == SessionItem) {
+            names << other->data(0, NameRole).toString();
+            files << other->data(0, FilePathRole).toString();
+        }
+    }
+    if (SessionStore::uniqueSessionName(names, files, text) != text) {
+        QMessageBox::warning(this, translated(QT_TRANSLATE_NOOP("SessionManager", "重命名")),
+                             translated(QT_TRANSLATE_NOOP("SessionManager", "此文件夹中已有名为 %1 的会话。")).arg(text));
+        return;
+    }
+    info.name = text;
+    updateSession(item, info);
 }
 
 SessionInfo SessionTreeView::defaultSession() const
@@ -412,6 +468,12 @@ void SessionTreeView::showContextMenu(const QPoint &pos)
             if (QTreeWidgetItem *session = itemNow(); kindOf(session) == SessionItem)
                 emit requestEditSession(session);
         });
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "重命名")), [this, itemNow] {
+            if (QTreeWidgetItem *session = itemNow(); kindOf(session) == SessionItem) {
+                setCurrentItem(session);
+                renameCurrentSession();
+            }
+        });
         addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "删除")), [this, itemNow] {
             if (QTreeWidgetItem *session = itemNow(); kindOf(session) == SessionItem)
                 deleteSession(session);
@@ -429,7 +491,7 @@ void SessionTreeView::showContextMenu(const QPoint &pos)
         menu.addSeparator();
     }
     addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "新建会话")),
-             [this, currentGroupNow] { newSession(groupAt(currentGroupNow())); });
+             [this, currentGroupNow] { emit newSessionRequested(groupNameOf(groupAt(currentGroupNow()))); });
     addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "新建文件夹")),
              [this, currentGroupNow] { newFolder(groupAt(currentGroupNow())); });
     menu.addSeparator();
@@ -506,19 +568,6 @@ void SessionTreeView::deleteFolder(QTreeWidgetItem *group)
     else
         takeTopLevelItem(indexOfTopLevelItem(group));
     delete group;
-}
-
-void SessionTreeView::newSession(QTreeWidgetItem *group)
-{
-    auto *dialog = new NewConnectionDialog(this, this);
-    dialog->getGroupFromSessionManager(groupNameOf(group));
-    // The owner opens the tab through the same request as Connect.
-    connect(dialog, &NewConnectionDialog::newConnectionRequested, this, [this](const SessionInfo &info) {
-        m_current = info;
-        emit connectRequested(m_current);
-    });
-    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
-    dialog->show();
 }
 
 void SessionTreeView::newFolder(QTreeWidgetItem *group)

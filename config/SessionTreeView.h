@@ -20,6 +20,8 @@ public:
     static constexpr int KindRole = Qt::UserRole + 1;
     static constexpr int FilePathRole = Qt::UserRole + 2;
     static constexpr int FolderPathRole = Qt::UserRole + 3;
+    // A session item's name; its text adds the port when that is not 22.
+    static constexpr int NameRole = Qt::UserRole + 4;
 
     explicit SessionTreeView(QWidget *parent = nullptr);
     ~SessionTreeView() override;
@@ -36,13 +38,17 @@ public:
     void addSessionItem(const SessionInfo &info);
     void createSession(const SessionInfo &info);
     // Stores a connection typed into the new-connection dialog and returns the session it is:
-    // the session in the same group with the same host, port and user name, its password taken
-    // from the connection (so a wrong one is corrected in place), or else a new session.
+    // the session in the same group with the same host, port and user name, given the
+    // connection's login choice and any secret it carries (an empty one keeps the saved one),
+    // or else a new session.
     SessionInfo saveConnection(const SessionInfo &info);
     // Makes the item of the session with that group and name the current one; false when the
     // tree holds none.
     bool selectSession(const SessionInfo &info);
     void updateCurrentSession(const SessionInfo &info);
+    // Asks for a new name of the current session (menu entry and F2); a name another session
+    // of its folder has is refused.
+    void renameCurrentSession();
     QTreeWidgetItem *getOrCreateGroup(const QString &name);
 
     SessionInfo defaultSession() const;
@@ -63,7 +69,11 @@ public:
 
 signals:
     void sessionUpdated(const SessionInfo &info);
+    // A session got another name; terminals opened from it follow.
+    void sessionRenamed(const QString &group, const QString &oldName, const QString &newName);
     void connectRequested(const SessionInfo &info);
+    // The user chose New session; the owner asks for the connection and opens it.
+    void newSessionRequested(const QString &group);
     void requestEditSession(QTreeWidgetItem *item);
 
 protected:
@@ -84,14 +94,15 @@ private:
     QTreeWidgetItem *newGroupItem(const QString &name, const QString &folder, QTreeWidgetItem *parent);
     QTreeWidgetItem *newSessionItem(const SessionInfo &info, const QString &text, const QString &file,
                                     QTreeWidgetItem *parent);
+    static void setSessionName(QTreeWidgetItem *item, const QString &name, const SessionInfo &info);
     QString uniqueSessionName(QTreeWidgetItem *parent, const QString &name) const;
+    void updateSession(QTreeWidgetItem *item, const SessionInfo &info);
     void saveOrderBelow(QTreeWidgetItem *parent);
     void refreshPaths(QTreeWidgetItem *item);
     // Both add the names of the items whose move the store refused to refused.
     void syncGroup(QTreeWidgetItem *item, const QHash<QTreeWidgetItem *, QString> &oldPaths, QStringList &refused);
     void syncItems(QTreeWidgetItem *item, QStringList &refused);
 
-    void newSession(QTreeWidgetItem *group);
     void newFolder(QTreeWidgetItem *group);
     void renameFolder(QTreeWidgetItem *group);
     void deleteFolder(QTreeWidgetItem *group);

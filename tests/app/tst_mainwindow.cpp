@@ -7,6 +7,8 @@
 #include "ModalHelper.h"
 #include "NewConnectionDialog.h"
 #include "QuitProbe.h"
+#include "SessionStore.h"
+#include "SessionTreeView.h"
 #include "SshServer.h"
 #include "SshServerSession.h"
 #include "SessionTreeView.h"
@@ -143,6 +145,10 @@ private slots:
     void editEntriesWithoutTerminalDoNothing();
     void tabTitleIsNameWithPortUnless22_data();
     void tabTitleIsNameWithPortUnless22();
+    void terminalsOfOneSessionHaveDistinctTitles();
+    void renamedSessionRenamesItsTerminals();
+    void newConnectionIsSavedOnlyAfterLogin_data();
+    void newConnectionIsSavedOnlyAfterLogin();
 
     void hostKeyPromptAnswers_data();
     void hostKeyPromptAnswers();
@@ -566,6 +572,87 @@ void TestMainWindow::tabTitleIsNameWithPortUnless22()
     delete terminal->parentWidget();
 }
 
+void TestMainWindow::terminalsOfOneSessionHaveDistinctTitles()
+{
+    // Nothing listens on the port: the terminals stay, unconnected.
+    const SessionInfo info = serverSession();
+    const QString title = QStringLiteral("test-server:%1").arg(info.port);
+    QPointer<TerminalWidget> first = openTerminal(info);
+    QPointer<TerminalWidget> second = openTerminal(info);
+    actionWithText(window(), QStringLiteral("垂直平铺"))->trigger();
+    const auto titleOf = [](TerminalWidget *terminal) {
+        return qobject_cast<QGroupBox *>(terminal->parentWidget())->title();
+    };
+    QCOMPARE(titleOf(first), title);
+    QCOMPARE(titleOf(second), title + QStringLiteral(" (2)"));
+    actionWithText(window(), QStringLiteral("标签"))->trigger();
+    auto *tabs = child<QTabWidget>(window(), QStringLiteral("TerminalTabs"));
+    QCOMPARE(tabs->tabText(tabs->indexOf(second)), title + QStringLiteral(" (2)"));
+    window()->closeTab(tabs->indexOf(first));
+    QCOMPARE(tabs->tabText(tabs->indexOf(second)), title);
+}
+
+void TestMainWindow::renamedSessionRenamesItsTerminals()
+{
+    const SessionInfo info = serverSession();
+    SessionStore::saveSession(info);
+    window()->refreshSessionList();
+    QPointer<TerminalWidget> terminal = openTerminal(info);
+    auto *tree = window()->findChild<SessionTreeView *>();
+    QVERIFY(tree->selectSession(info));
+    SessionInfo renamed = tree->currentSession();
+    renamed.name = QStringLiteral("renamed");
+    tree->updateCurrentSession(renamed);
+    auto *tabs = child<QTabWidget>(window(), QStringLiteral("TerminalTabs"));
+    QCOMPARE(tabs->tabText(tabs->indexOf(terminal)), QStringLiteral("renamed:%1").arg(info.port));
+    QCOMPARE(terminal->sessionInfo().name, QStringLiteral("renamed"));
+    QDir(SessionStore::sessionsRoot()).removeRecursively();
+}
+
+void TestMainWindow::newConnectionIsSavedOnlyAfterLogin_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("refused, save asked") << false << true;
+    QTest::newRow("logged in, save asked") << true << true;
+    QTest::newRow("logged in, not saved") << true << false;
+}
+
+void TestMainWindow::newConnectionIsSavedOnlyAfterLogin()
+{
+    QFETCH(bool, reachable);
+    QFETCH(bool, save);
+    QDir(SessionStore::sessionsRoot()).removeRecursively();
+    if (reachable) {
+        m_server = std::make_unique<SshServer>();
+        VELMO_START_SSH_SERVER(*m_server);
+        ModalHelper::answerNextModal(QStringLiteral("信任并保存"));
+    }
+    SessionInfo info = serverSession();
+    info.name = info.host;
+    window()->openConnection(info, save);
+    TerminalWidget *terminal = window()->currentTerminal();
+    QVERIFY(terminal);
+    const QString file = SessionStore::sessionsRoot() + QStringLiteral("/127.0.0.1.ini");
+    if (!reachable) {
+        QSignalSpy closed(terminal->controller(), &TerminalController::closed);
+        QVERIFY(closed.wait(20000));
+        QVERIFY(!QFileInfo::exists(file));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(terminal->isConnected(), 20000);
+    QCoreApplication::processEvents();
+    QCOMPARE(QFileInfo::exists(file), save);
+    if (save) {
+        const SessionInfo saved = SessionStore::loadSession(file);
+        QCOMPARE(saved.port, info.port);
+        QCOMPARE(saved.username, info.username);
+        auto *tree = window()->findChild<SessionTreeView *>();
+        QVERIFY(tree->selectSession(saved));
+    }
+    QDir(SessionStore::sessionsRoot()).removeRecursively();
+}
+
 void TestMainWindow::hostKeyPromptAnswers_data()
 {
     QTest::addColumn<QString>("answer");
@@ -885,7 +972,7 @@ void TestMainWindow::newConnectionDialogConnectsAfterPrompt()
     QVERIFY(terminal);
     QSignalSpy connected(terminal->controller(), &TerminalController::connected);
     QVERIFY(connected.count() > 0 || connected.wait(20000));
-    QCOMPARE(prompt, QStringLiteral("未知的地址: ") + SshServer::host());
+    QCOMPARE(prompt, QStringLiteral("未知的地址: %1:%2").arg(SshServer::host()).arg(m_server->port()));
     QTRY_VERIFY2_WITH_TIMEOUT(showsPrompt(terminal), qPrintable(screenText(terminal)), 20000);
 }
 

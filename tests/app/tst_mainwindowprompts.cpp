@@ -35,7 +35,9 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +114,23 @@ void answerFileDialog(const QString &path, std::function<void()> then = {})
         ModalHelper::acceptFileDialog(dialog, path);
         if (then)
             then();
+    });
+}
+
+// Answers an import's question whether to replace, then its report, noting the report's text.
+void answerImportQuestion(QMessageBox::StandardButton replace, QString *report = nullptr)
+{
+    ModalHelper::whenModalAppears([replace, report](QWidget *modal) {
+        auto *question = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(question);
+        ModalHelper::whenModalAppears([report](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            if (report)
+                *report = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        question->button(replace)->click();
     });
 }
 
@@ -407,7 +426,7 @@ void TestMainWindowPrompts::currentSessionEntryEditsTheFrontTerminal()
     }
     openWindow();
     auto *tree = m_window->findChild<SessionTreeView *>();
-    tree->setCurrentItem(tree->findItems(QStringLiteral("selected"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    tree->setCurrentItem(tree->findItems(QStringLiteral("selected:9"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
     QVERIFY(tree->hasCurrentSession());
     SessionInfo info;
     info.name = terminal;
@@ -542,7 +561,7 @@ void TestMainWindowPrompts::windowCopyOfSettingsFollowsTheStore()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"global": {"theme": "light", "fontSize": 19, "language": "zh_CN"}, "sessions": []})");
         file.close();
-        answerFileDialog(backup, [] { ModalHelper::answerNextMessageBox(QMessageBox::No); });
+        answerFileDialog(backup, [] { answerImportQuestion(QMessageBox::No); });
         entry(m_window.get(), QStringLiteral("导入配置"))->trigger();
     }
     QCOMPARE(ConfigManager::instance()->globalConfig().fontSize, 19);
@@ -589,8 +608,7 @@ void TestMainWindowPrompts::dialogsFitTheirTextsInEveryLanguage()
     if (QTest::currentTestFailed())
         return;
     {
-        SessionTreeView tree;
-        NewConnectionDialog connect(nullptr, &tree);
+        NewConnectionDialog connect;
         check(&connect);
     }
     if (QTest::currentTestFailed())
@@ -796,19 +814,28 @@ void TestMainWindowPrompts::exportThenImportRestoresSessions()
     entry(m_window.get(), QStringLiteral("导出配置"))->trigger();
     QFile file(backup);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(QJsonDocument::fromJson(file.readAll()).isObject());
+    const QJsonDocument exported = QJsonDocument::fromJson(file.readAll());
+    QVERIFY(exported.isObject());
+    QSet<QString> groups;
+    const QJsonArray sessions = exported.object().value(QStringLiteral("sessions")).toArray();
+    for (const QJsonValue &session : sessions) {
+        if (!session.toObject().value(QStringLiteral("group")).toString().isEmpty())
+            groups.insert(session.toObject().value(QStringLiteral("group")).toString());
+    }
 
     QVERIFY(QDir(SessionStore::sessionsRoot()).removeRecursively());
     QDir().mkpath(SessionStore::sessionsRoot());
     auto *tree = m_window->findChild<SessionTreeView *>();
     tree->loadSessions();
     m_window->refreshSessionList();
-    QVERIFY(tree->findItems(info.name, Qt::MatchRecursive | Qt::MatchExactly).isEmpty());
+    QVERIFY(tree->findItems(info.name + QStringLiteral(":2222"), Qt::MatchRecursive | Qt::MatchExactly).isEmpty());
 
-    answerFileDialog(backup, [] { ModalHelper::answerNextMessageBox(QMessageBox::Yes); });
+    QString report;
+    answerFileDialog(backup, [&report] { answerImportQuestion(QMessageBox::Yes, &report); });
     entry(m_window.get(), QStringLiteral("导入配置"))->trigger();
+    QCOMPARE(report, QStringLiteral("配置已导入：%1 个会话，%2 个文件夹。").arg(sessions.size()).arg(groups.size()));
     // The import reloads the tree.
-    QCOMPARE(tree->findItems(info.name, Qt::MatchRecursive | Qt::MatchExactly).size(), 1);
+    QCOMPARE(tree->findItems(info.name + QStringLiteral(":2222"), Qt::MatchRecursive | Qt::MatchExactly).size(), 1);
     bool restored = false;
     for (const SessionInfo &loaded : std::as_const(tree->loadedSessions)) {
         if (loaded.name == info.name) {

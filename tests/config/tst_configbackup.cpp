@@ -1,6 +1,7 @@
 #include "ConfigManager.h"
 #include "KeyManager.h"
 #include "ModalHelper.h"
+#include "SessionStore.h"
 #include "SessionTreeView.h"
 #include "TestMain.h"
 
@@ -288,6 +289,51 @@ private slots:
             names << info.name;
         names.sort();
         QCOMPARE(names, (QStringList{"alpha", "beta", "gamma"}));
+    }
+
+    void importKeepsTheOrderAndSaysWhatCame_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replace") << true;
+        QTest::newRow("merge") << false;
+    }
+
+    // The sessions come back in the order the tree showed them, after those a merge keeps, and
+    // the import says what it brought.
+    void importKeepsTheOrderAndSaysWhatCame()
+    {
+        QFETCH(bool, replace);
+        const QString root = ConfigManager::sessionsFolder();
+        for (const char *name : {"alpha", "mike", "zulu"})
+            ConfigManager::saveSession(session(QLatin1String(name)));
+        for (const char *name : {"db", "web"})
+            ConfigManager::saveSession(session(QLatin1String(name), QStringLiteral("servers")));
+        SessionStore::writeOrder(root, {root + "/zulu.ini", root + "/alpha.ini", root + "/mike.ini"});
+        SessionStore::writeOrder(root + "/servers", {root + "/servers/web.ini", root + "/servers/db.ini"});
+        const QString path = m_target + QStringLiteral("/ordered.json");
+        answerFileDialog(path);
+        QVERIFY(ConfigManager::instance()->exportToJson());
+
+        QDir(root).removeRecursively();
+        QDir().mkpath(root);
+        ConfigManager::saveSession(session(QStringLiteral("keep")));
+        QSignalSpy imported(ConfigManager::instance(), &ConfigManager::backupImported);
+        answerFileDialog(path, nullptr, replace ? QMessageBox::Yes : QMessageBox::No);
+        QVERIFY(ConfigManager::instance()->importFromJson());
+
+        QCOMPARE(imported.count(), 1);
+        QCOMPARE(imported.at(0), (QVariantList{5, 1}));
+        const SessionTree tree = SessionStore::load();
+        QStringList shown;
+        for (const SessionNode &node : tree.items) {
+            shown << node.name;
+            for (const SessionNode &child : node.children)
+                shown << node.name + QLatin1Char('/') + child.name;
+        }
+        QStringList expected{"zulu", "alpha", "mike", "servers", "servers/web", "servers/db"};
+        if (!replace)
+            expected.prepend(QStringLiteral("keep"));
+        QCOMPARE(shown, expected);
     }
 
     void mergeKeepsOthersAndOverwritesEqualNames()

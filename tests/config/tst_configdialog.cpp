@@ -470,6 +470,27 @@ private slots:
         QCOMPARE(child<QComboBox>(&again, "languageCombo")->itemText(0), QStringLiteral("跟随系统"));
     }
 
+    void pagesNotOpenedForShowPort22_data()
+    {
+        QTest::addColumn<ConfigDialog::ConfigType>("type");
+        QTest::addColumn<QString>("otherSpin");
+        QTest::newRow("opened for the current session") << ConfigDialog::CurrentSession << "defaultPortSpin";
+        QTest::newRow("opened for the default session") << ConfigDialog::DefaultSession << "portSpin";
+    }
+
+    // The other session page is not loaded; it must not show the spin box's minimum, 1.
+    void pagesNotOpenedForShowPort22()
+    {
+        QFETCH(ConfigDialog::ConfigType, type);
+        QFETCH(QString, otherSpin);
+        ConfigDialog dialog(type);
+        SessionInfo info;
+        info.name = QStringLiteral("web");
+        info.port = 2222;
+        dialog.setSession(info);
+        QCOMPARE(child<QSpinBox>(&dialog, otherSpin.toUtf8().constData())->value(), 22);
+    }
+
     void globalTypeLeavesTheSessionPagesEmpty()
     {
         ConfigDialog dialog(ConfigDialog::GlobalConfigType);

@@ -1,10 +1,13 @@
 #include "ConfigManager.h"
 #include "ModalHelper.h"
-#include "SessionTreeView.h"
+#include "SessionStore.h"
 #include "TestMain.h"
 #include "NewConnectionDialog.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,10 +60,12 @@ private slots:
 
     void layoutAndDefaults()
     {
-        SessionTreeView tree;
-        NewConnectionDialog dialog(nullptr, &tree);
+        NewConnectionDialog dialog;
         const DialogFields fields = fieldsOf(dialog);
         QVERIFY(fields.host && fields.connect && fields.eye);
+        auto *save = dialog.findChild<QCheckBox *>(QStringLiteral("saveSessionCheck"));
+        QVERIFY(save);
+        QVERIFY(save->isChecked());
         QCOMPARE(dialog.objectName(), QStringLiteral("sshinitDialog"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("VelmoShell"));
         QCOMPARE(dialog.minimumSize(), QSize(440, 420));
@@ -80,57 +85,81 @@ private slots:
         QCOMPARE(fieldIcons, 4);
     }
 
-    void confirmSavesEachConnectionOnce_data()
+    void confirmHandsOnWhatWasEntered_data()
     {
         QTest::addColumn<QString>("group");
-        QTest::newRow("top level") << QString();
-        QTest::newRow("group") << QStringLiteral("G");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("top level, saved") << QString() << true;
+        QTest::newRow("group, saved") << QStringLiteral("G") << true;
+        QTest::newRow("not saved") << QString() << false;
     }
 
-    // A first attempt with a wrong password, the same connection again with the right one,
-    // then another port: one session per host, port and user, corrected in place.
-    void confirmSavesEachConnectionOnce()
+    // The dialog says what to connect to and whether to keep it; it writes no session itself.
+    void confirmHandsOnWhatWasEntered()
     {
         QFETCH(QString, group);
-        SessionTreeView tree;
-        const QString folder = SessionStore::groupPath(group);
-        struct Attempt
-        {
-            QString port;
-            QString password;
-            QString session;
-        };
-        const QList<Attempt> attempts{{"22", "wrong", "10.0.0.5"}, {"22", "pw", "10.0.0.5"}, {"2222", "pw2", "10.0.0.5(1)"}};
-        for (const Attempt &attempt : attempts) {
-            NewConnectionDialog dialog(nullptr, &tree);
-            dialog.getGroupFromSessionManager(group);
-            dialog.show();
-            QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
-            const DialogFields fields = fieldsOf(dialog);
-            fields.host->setText(QStringLiteral("10.0.0.5"));
-            fields.port->setText(attempt.port);
-            fields.user->setText(QStringLiteral("root"));
-            fields.password->setText(attempt.password);
-            fields.connect->click();
+        QFETCH(bool, save);
+        NewConnectionDialog dialog;
+        dialog.setGroup(group);
+        dialog.show();
+        QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
+        const DialogFields fields = fieldsOf(dialog);
+        fields.host->setText(QStringLiteral("10.0.0.5"));
+        fields.port->setText(QStringLiteral("2222"));
+        fields.user->setText(QStringLiteral("root"));
+        fields.password->setText(QStringLiteral("pw"));
+        dialog.findChild<QCheckBox *>(QStringLiteral("saveSessionCheck"))->setChecked(save);
+        fields.connect->click();
 
-            QCOMPARE(requested.count(), 1);
-            const auto info = requested.at(0).at(0).value<SessionInfo>();
-            QCOMPARE(info.name, attempt.session); // the tab opens for the session as saved
-            QCOMPARE(info.port, attempt.port.toInt());
-            QCOMPARE(info.password, attempt.password);
-            QCOMPARE(info.group, group);
-            QCOMPARE(dialog.result(), int(QDialog::Accepted));
-            QVERIFY(!dialog.isVisible());
+        QCOMPARE(requested.count(), 1);
+        const auto info = requested.at(0).at(0).value<SessionInfo>();
+        QCOMPARE(info.name, QStringLiteral("10.0.0.5"));
+        QCOMPARE(info.host, QStringLiteral("10.0.0.5"));
+        QCOMPARE(info.port, 2222);
+        QCOMPARE(info.username, QStringLiteral("root"));
+        QCOMPARE(info.password, QStringLiteral("pw"));
+        QCOMPARE(info.group, group);
+        QCOMPARE(requested.at(0).at(1).toBool(), save);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(QDir(SessionStore::sessionsRoot()).entryList({QStringLiteral("*.ini")}, QDir::Files).isEmpty());
+        QVERIFY(!QDir(SessionStore::groupPath(QStringLiteral("G"))).exists());
+    }
 
-            const SessionInfo saved = ConfigManager::loadSession(folder + QLatin1Char('/') + attempt.session + ".ini");
-            QCOMPARE(saved.name, attempt.session);
-            QCOMPARE(saved.host, QStringLiteral("10.0.0.5"));
-            QCOMPARE(saved.port, attempt.port.toInt());
-            QCOMPARE(saved.username, QStringLiteral("root"));
-            QCOMPARE(saved.password, attempt.password);
-        }
-        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files),
-                 (QStringList{"10.0.0.5(1).ini", "10.0.0.5.ini"}));
+    void enterConnects_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("in the host") << QStringLiteral("host");
+        QTest::newRow("in the key file") << QStringLiteral("keyFileEdit");
+    }
+
+    // Enter confirms the dialog wherever it is typed; the key file chooser stays shut.
+    void enterConnects()
+    {
+        QFETCH(QString, field);
+        NewConnectionDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
+        const DialogFields fields = fieldsOf(dialog);
+        fields.host->setText(QStringLiteral("10.0.0.5"));
+        fields.user->setText(QStringLiteral("root"));
+        QLineEdit *edit = field == QLatin1String("host") ? fields.host : dialog.findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        QString opened;
+        // Whatever Enter opens is closed again at once, so the test goes on to say so.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &closer, [&opened] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = modal->metaObject()->className();
+                modal->close();
+            }
+        });
+        closer.start(50);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
+        QCOMPARE(requested.count(), 1);
     }
 
     void loginChoice_data()
@@ -146,8 +175,7 @@ private slots:
     {
         QFETCH(QString, method);
         QFETCH(QString, keyFile);
-        SessionTreeView tree;
-        NewConnectionDialog dialog(nullptr, &tree);
+        NewConnectionDialog dialog;
         auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("authMethodCombo"));
         auto *keyEdit = dialog.findChild<QLineEdit *>(QStringLiteral("keyFileEdit"));
         QVERIFY(combo && keyEdit);
@@ -166,15 +194,11 @@ private slots:
         const QString expected = method.isEmpty() ? QStringLiteral("automatic") : method;
         QCOMPARE(info.auth, expected);
         QCOMPARE(info.keyfile, keyFile);
-        const SessionInfo saved = ConfigManager::loadSession(SessionStore::sessionsRoot() + QStringLiteral("/10.0.0.7.ini"));
-        QCOMPARE(saved.auth, expected);
-        QCOMPARE(saved.keyfile, keyFile);
     }
 
     void emptyUserNameIsRefused()
     {
-        SessionTreeView tree;
-        NewConnectionDialog dialog(nullptr, &tree);
+        NewConnectionDialog dialog;
         dialog.show();
         QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
         const DialogFields fields = fieldsOf(dialog);
@@ -195,25 +219,24 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(fields.host->text(), QStringLiteral("10.0.0.5"));
         QCOMPARE(fields.port->text(), QStringLiteral("2200"));
-        QCOMPARE(tree.topLevelItemCount(), 0);
     }
 
     void unusablePortIsZero()
     {
-        SessionTreeView tree;
-        NewConnectionDialog dialog(nullptr, &tree);
+        NewConnectionDialog dialog;
+        QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
         const DialogFields fields = fieldsOf(dialog);
         fields.host->setText(QStringLiteral("h"));
         fields.user->setText(QStringLiteral("u"));
         fields.port->setText(QStringLiteral("ssh"));
         fields.connect->click();
-        QCOMPARE(ConfigManager::loadSession(SessionStore::sessionsRoot() + "/h.ini").port, 0);
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.at(0).at(0).value<SessionInfo>().port, 0);
     }
 
     void eyeButtonToggles()
     {
-        SessionTreeView tree;
-        NewConnectionDialog dialog(nullptr, &tree);
+        NewConnectionDialog dialog;
         const DialogFields fields = fieldsOf(dialog);
         const QImage hidden = fields.eye->icon().pixmap(20, 20).toImage();
         QVERIFY(!hidden.isNull());

@@ -3,7 +3,6 @@
 #include "SessionTreeView.h"
 #include "SessionFiles.h"
 #include "TestMain.h"
-#include "NewConnectionDialog.h"
 
 #include <QDirIterator>
 #include <QInputDialog>
@@ -350,7 +349,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
         QCOMPARE(runContextMenu(tree, emptySpace(tree)), (QStringList{"新建会话", "新建文件夹", "从 ~/.ssh/config 导入"}));
         QCOMPARE(runContextMenu(tree, centerOf(tree, findItem(tree, "s"))),
-                 (QStringList{"连接", "编辑", "删除", "新建会话", "新建文件夹", "从 ~/.ssh/config 导入"}));
+                 (QStringList{"连接", "编辑", "重命名", "删除", "新建会话", "新建文件夹", "从 ~/.ssh/config 导入"}));
         QCOMPARE(runContextMenu(tree, centerOf(tree, findItem(tree, "G"))),
                  (QStringList{"重命名文件夹", "删除文件夹", "新建会话", "新建文件夹", "从 ~/.ssh/config 导入"}));
 
@@ -431,29 +430,148 @@ private slots:
         tree.resize(300, 400);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
-        QSignalSpy connectSpy(&tree, &SessionTreeView::connectRequested);
-
-        const auto confirmNewSession = [&tree] {
-            runContextMenu(tree, emptySpace(tree), "新建会话");
-            auto *dialog = tree.findChild<NewConnectionDialog *>();
-            QVERIFY(dialog);
-            QVERIFY(dialog->isVisible());
-            const auto edits = dialog->findChildren<QLineEdit *>(QStringLiteral("inputBox"));
-            QCOMPARE(edits.size(), 4);
-            edits[0]->setText(QStringLiteral("10.0.0.9"));
-            edits[2]->setText(QStringLiteral("root"));
-            dialog->findChild<QPushButton *>(QStringLiteral("connectButton"))->click();
-            QTRY_VERIFY(!tree.findChild<NewConnectionDialog *>()); // closed and deleted
-        };
+        QSignalSpy requested(&tree, &SessionTreeView::newSessionRequested);
 
         tree.setCurrentItem(findItem(tree, "s"));
-        confirmNewSession();
-        QVERIFY(QFileInfo::exists(root() + "/10.0.0.9.ini"));
+        runContextMenu(tree, emptySpace(tree), "新建会话");
         tree.setCurrentItem(findItem(tree, "G"));
-        confirmNewSession();
-        QVERIFY(QFileInfo::exists(root() + "/G/10.0.0.9.ini"));
-        QCOMPARE(connectSpy.count(), 2);
-        QCOMPARE(connectSpy.at(1).at(0).value<SessionInfo>().group, QStringLiteral("G"));
+        runContextMenu(tree, emptySpace(tree), "新建会话");
+        QCOMPARE(requested.count(), 2);
+        QCOMPARE(requested.at(0).at(0).toString(), QString());
+        QCOMPARE(requested.at(1).at(0).toString(), QStringLiteral("G"));
+    }
+
+    void saveConnection_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("auth");
+        QTest::addColumn<QString>("keyfile");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("session");         // the name it is saved under
+        QTest::addColumn<QString>("savedKeyfile");
+        QTest::addColumn<QString>("savedPassword");
+        QTest::addColumn<QString>("savedPassphrase");
+        // The folder holds 10.0.0.5 (port 22, password "old", key /k/rsa with a passphrase).
+        QTest::newRow("another key file, no password")
+            << "22" << "keyfile" << "/k/ed25519" << "" << "10.0.0.5" << "/k/ed25519" << "old" << "";
+        QTest::newRow("same key, new password")
+            << "22" << "keyfile" << "/k/rsa" << "new" << "10.0.0.5" << "/k/rsa" << "new" << "kept";
+        QTest::newRow("password method, nothing typed")
+            << "22" << "password" << "" << "" << "10.0.0.5" << "" << "old" << "";
+        QTest::newRow("another port is another session")
+            << "2222" << "automatic" << "" << "pw" << "10.0.0.5(1)" << "" << "pw" << "";
+    }
+
+    // A connection to a saved place takes its login choice into that session; a secret it
+    // does not carry stays as saved.
+    void saveConnection()
+    {
+        SessionInfo existing;
+        existing.name = existing.host = QStringLiteral("10.0.0.5");
+        existing.username = QStringLiteral("root");
+        existing.password = QStringLiteral("old");
+        existing.auth = QStringLiteral("keyfile");
+        existing.keyfile = QStringLiteral("/k/rsa");
+        existing.passphrase = QStringLiteral("kept");
+        SessionStore::saveSession(existing);
+        SessionTreeView tree;
+
+        SessionInfo connection;
+        connection.name = connection.host = QStringLiteral("10.0.0.5");
+        connection.username = QStringLiteral("root");
+        QFETCH(QString, port);
+        connection.port = port.toInt();
+        QFETCH(QString, auth);
+        QFETCH(QString, keyfile);
+        QFETCH(QString, password);
+        connection.auth = auth;
+        connection.keyfile = keyfile;
+        connection.password = password;
+        const SessionInfo saved = tree.saveConnection(connection);
+
+        QFETCH(QString, session);
+        QCOMPARE(saved.name, session);
+        const SessionInfo stored = ConfigManager::loadSession(root() + QLatin1Char('/') + session + ".ini");
+        QCOMPARE(stored.auth, auth);
+        QTEST(stored.keyfile, "savedKeyfile");
+        QTEST(stored.password, "savedPassword");
+        QTEST(stored.passphrase, "savedPassphrase");
+        QCOMPARE(saved.password, stored.password);
+        QCOMPARE(saved.keyfile, stored.keyfile);
+        QCOMPARE(filesBelow(root()).filter(".ini").size(), session == QLatin1String("10.0.0.5") ? 1 : 2);
+    }
+
+    void portShownUnless22()
+    {
+        SessionInfo info;
+        info.name = info.host = QStringLiteral("vm");
+        SessionStore::saveSession(info);
+        info.name = QStringLiteral("vm2");
+        info.port = 22023;
+        SessionStore::saveSession(info);
+        SessionTreeView tree;
+        QCOMPARE(topLevelTexts(tree), (QStringList{"vm", "vm2:22023"}));
+
+        // An edit keeps the name apart from the port.
+        tree.setCurrentItem(findItem(tree, "vm"));
+        info = tree.currentSession();
+        info.port = 2200;
+        tree.updateCurrentSession(info);
+        QCOMPARE(topLevelTexts(tree), (QStringList{"vm:2200", "vm2:22023"}));
+        QCOMPARE(tree.saveConnection(info).name, QStringLiteral("vm"));
+    }
+
+    void renameFromMenuAndF2_data()
+    {
+        QTest::addColumn<bool>("key");
+        QTest::newRow("menu") << false;
+        QTest::newRow("F2") << true;
+    }
+
+    void renameFromMenuAndF2()
+    {
+        QFETCH(bool, key);
+        writeSession("a.ini", "a", "host-a");
+        writeSession("b.ini", "b", "host-b");
+        SessionTreeView tree;
+        tree.resize(300, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        tree.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tree));
+        QSignalSpy renamed(&tree, &SessionTreeView::sessionRenamed);
+        const auto rename = [&](const QString &item) {
+            if (key) {
+                // A click gives the tree the keyboard (the desktop's part); F2 then renames.
+                QCOMPARE(tree.focusPolicy(), Qt::ClickFocus);
+                tree.setCurrentItem(findItem(tree, item));
+                tree.setFocus();
+                QTest::keyClick(&tree, Qt::Key_F2);
+            } else {
+                runContextMenu(tree, centerOf(tree, findItem(tree, item)), "重命名");
+            }
+        };
+
+        answerNextInput(QStringLiteral("web"));
+        rename("a");
+        QCOMPARE(topLevelTexts(tree), (QStringList{"web", "b"}));
+        QCOMPARE(filesBelow(root()), (QStringList{".order", "b.ini", "web.ini"}));
+        QCOMPARE(ConfigManager::loadSession(root() + "/web.ini").host, QStringLiteral("host-a"));
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(renamed.at(0), (QVariantList{QString(), QStringLiteral("a"), QStringLiteral("web")}));
+
+        // The name of another session is refused: nothing is replaced.
+        ModalHelper::whenModalAppears([](QWidget *modal) {
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(dialog);
+            dialog->setTextValue(QStringLiteral("b"));
+            ModalHelper::answerNextMessageBox(QMessageBox::Ok);
+            dialog->accept();
+        });
+        rename("web");
+        QCOMPARE(topLevelTexts(tree), (QStringList{"web", "b"}));
+        QCOMPARE(ConfigManager::loadSession(root() + "/b.ini").host, QStringLiteral("host-b"));
+        QCOMPARE(renamed.count(), 1);
     }
 
     void doubleClick()
