@@ -9,6 +9,8 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,6 +71,89 @@ bool isLegacyLine(const QStringList &parts)
     return parts.size() == 2 && hex.match(parts.at(1)).hasMatch();
 }
 
+// The key type a public key blob names first ("ssh-ed25519", "ecdsa-sha2-nistp256", ...).
+QByteArray keyTypeName(const QByteArray &key)
+{
+    if (key.size() < 4)
+        return {};
+    const quint32 length = qFromBigEndian<quint32>(key.constData());
+    return length <= quint32(key.size() - 4) ? key.mid(4, qsizetype(length)) : QByteArray();
+}
+
+// Whether a host field of known_hosts names exactly this entry name: one of a plain list, or
+// a hashed name ("|1|salt|hash"). Patterns are left alone, as ssh-keygen -R does.
+bool namesHost(const QByteArray &hosts, const QByteArray &name)
+{
+    if (hosts.startsWith("|1|")) {
+        const QList<QByteArray> parts = hosts.split('|');
+        if (parts.size() != 4)
+            return false;
+        const QByteArray salt = QByteArray::fromBase64(parts.at(2));
+        return QMessageAuthenticationCode::hash(name, salt, QCryptographicHash::Sha1) == QByteArray::fromBase64(parts.at(3));
+    }
+    for (const QByteArray &one : hosts.split(',')) {
+        if (one.toLower() == name)
+            return true;
+    }
+    return false;
+}
+
+// Whether a line of the file holds a key of this type for this name, or is an earlier
+// version's line for the host. Markers (@cert-authority, @revoked) and comments are kept.
+bool listsKey(const QByteArray &line, const QByteArray &name, const QString &host, const QByteArray &type)
+{
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() < 2 || fields.at(0).startsWith('#') || fields.at(0).startsWith('@'))
+        return false;
+    if (isLegacyLine(QString::fromUtf8(line.trimmed()).split(QLatin1Char(' '))))
+        return fields.at(0) == host.toUtf8() || fields.at(0) == name;
+    return fields.at(1) == type && namesHost(fields.at(0), name);
+}
+
+bool preparePrivateFolder()
+{
+    const QString folder = QFileInfo(KnownHosts::path()).absolutePath();
+    if (QFileInfo::exists(folder))
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+// One hashed entry in OpenSSH's format, with its line feed; empty on failure.
+QByteArray entryLine(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType)
+{
+    HostList hosts(libssh2_knownhost_init(session));
+    if (!hosts)
+        return {};
+    // Hashed like OpenSSH's HashKnownHosts: |1|base64(salt)|base64(HMAC-SHA1(salt, name)).
+    QByteArray salt(20, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(salt.data()),
+                                         reinterpret_cast<quint32 *>(salt.data() + salt.size()));
+    const QByteArray hash = QMessageAuthenticationCode::hash(KnownHosts::entryName(host, port).toUtf8(), salt,
+                                                             QCryptographicHash::Sha1);
+    const QByteArray hashText = hash.toBase64();
+    const QByteArray saltText = salt.toBase64();
+    libssh2_knownhost *entry = nullptr;
+    if (libssh2_knownhost_addc(hosts.get(), hashText.constData(), saltText.constData(), key.constData(),
+                               size_t(key.size()), nullptr, 0,
+                               LIBSSH2_KNOWNHOST_TYPE_SHA1 | LIBSSH2_KNOWNHOST_KEYENC_RAW | keyBit(keyType),
+                               &entry)
+        != 0) {
+        return {};
+    }
+    QByteArray line(16384, Qt::Uninitialized);
+    size_t length = 0;
+    if (libssh2_knownhost_writeline(hosts.get(), entry, line.data(), size_t(line.size()), &length,
+                                    LIBSSH2_KNOWNHOST_FILE_OPENSSH)
+        != 0) {
+        return {};
+    }
+    line.truncate(qsizetype(length));
+    return line;
+}
+
 } // namespace
 
 namespace KnownHosts {
@@ -80,7 +165,14 @@ QString path()
 
 QString entryName(const QString &host, int port)
 {
-    return port == 22 ? host : QStringLiteral("[%1]:%2").arg(host).arg(port);
+    const QString name = host.toLower();
+    return port == 22 ? name : QStringLiteral("[%1]:%2").arg(name).arg(port);
+}
+
+QString displayName(const QString &host, int port)
+{
+    return host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]:%2").arg(host).arg(port)
+                                           : QStringLiteral("%1:%2").arg(host).arg(port);
 }
 
 QString fingerprint(const QByteArray &key, int keyType)
@@ -134,41 +226,10 @@ Status check(LIBSSH2_SESSION *session, const QString &host, int port, const QByt
 
 bool add(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType)
 {
-    HostList hosts(libssh2_knownhost_init(session));
-    if (!hosts)
+    QByteArray line = entryLine(session, host, port, key, keyType);
+    if (line.isEmpty() || !preparePrivateFolder())
         return false;
-    // Hashed like OpenSSH's HashKnownHosts: |1|base64(salt)|base64(HMAC-SHA1(salt, name)).
-    QByteArray salt(20, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(salt.data()),
-                                         reinterpret_cast<quint32 *>(salt.data() + salt.size()));
-    const QByteArray hash = QMessageAuthenticationCode::hash(entryName(host, port).toUtf8(), salt,
-                                                             QCryptographicHash::Sha1);
-    const QByteArray hashText = hash.toBase64();
-    const QByteArray saltText = salt.toBase64();
-    libssh2_knownhost *entry = nullptr;
-    if (libssh2_knownhost_addc(hosts.get(), hashText.constData(), saltText.constData(), key.constData(),
-                               size_t(key.size()), nullptr, 0,
-                               LIBSSH2_KNOWNHOST_TYPE_SHA1 | LIBSSH2_KNOWNHOST_KEYENC_RAW | keyBit(keyType),
-                               &entry)
-        != 0) {
-        return false;
-    }
-    QByteArray line(16384, Qt::Uninitialized);
-    size_t length = 0;
-    if (libssh2_knownhost_writeline(hosts.get(), entry, line.data(), size_t(line.size()), &length,
-                                    LIBSSH2_KNOWNHOST_FILE_OPENSSH)
-        != 0) {
-        return false;
-    }
-    line.truncate(qsizetype(length));
-
     const QString filePath = path();
-    const QString folder = QFileInfo(filePath).absolutePath();
-    if (!QFileInfo::exists(folder)) {
-        if (!QDir().mkpath(folder))
-            return false;
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
     const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -183,6 +244,44 @@ bool add(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArr
     if (!written)
         qCWarning(sshLog()) << "[HOSTKEY] cannot append to" << filePath;
     return written;
+}
+
+bool replace(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType)
+{
+    const QByteArray entry = entryLine(session, host, port, key, keyType);
+    QFile file(path());
+    if (entry.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const QByteArray name = entryName(host, port).toUtf8();
+    const QByteArray type = keyTypeName(key);
+    QByteArray after;
+    for (const QByteArray &line : before.split('\n')) {
+        if (!listsKey(line, name, host, type))
+            after += line + '\n';
+    }
+    after.chop(1); // split() gave one piece more than there were line feeds
+    if (!after.isEmpty() && !after.endsWith('\n'))
+        after += '\n';
+    after += entry;
+
+    // The file as it was, as ssh-keygen keeps it.
+    const QString backup = path() + QStringLiteral(".old");
+    QSaveFile old(backup);
+    if (!old.open(QIODevice::WriteOnly) || old.write(before) != before.size() || !old.commit()) {
+        qCWarning(sshLog()) << "[HOSTKEY] cannot write" << backup;
+        return false;
+    }
+    QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
+    QSaveFile replaced(path());
+    if (!replaced.open(QIODevice::WriteOnly) || replaced.write(after) != after.size() || !replaced.commit()) {
+        qCWarning(sshLog()) << "[HOSTKEY] cannot rewrite" << path();
+        return false;
+    }
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    return true;
 }
 
 } // namespace KnownHosts

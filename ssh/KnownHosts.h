@@ -19,8 +19,12 @@ enum class Status {
 
 QString path();
 
-// The name OpenSSH files a server under: the host itself on port 22, else "[host]:port".
+// The name OpenSSH files a server under: the host itself on port 22, else "[host]:port", in
+// lower case as OpenSSH writes and looks names up.
 QString entryName(const QString &host, int port);
+
+// How the host-key question names a server: "host:port", "[v6 address]:port".
+QString displayName(const QString &host, int port);
 
 // As OpenSSH shows it, e.g. "ED25519 key SHA256:<base64 without padding>".
 // keyType is libssh2's host key type (LIBSSH2_HOSTKEY_TYPE_*).
@@ -32,5 +36,10 @@ Status check(LIBSSH2_SESSION *session, const QString &host, int port, const QByt
 // Appends one hashed entry in OpenSSH's format without touching the lines already there and
 // keeps the file private (0600). False when the file cannot be written.
 bool add(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType);
+
+// For a key that changed: drops the lines for this name and key type (plain, hashed or of
+// earlier versions), keeping every other line as it was, and adds the new entry, as
+// `ssh-keygen -R` and a new entry would. The file as it was is kept as known_hosts.old.
+bool replace(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType);
 
 } // namespace KnownHosts

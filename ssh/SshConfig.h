@@ -22,6 +22,8 @@ struct SshConfig
     // Seconds of silence from the server after which a keepalive asks for an answer; a server
     // that stays silent after that counts as gone. 0: no keepalives.
     int keepaliveInterval = 30;
+    // Seconds the SSH handshake (banner and key exchange; not the host-key question) may take.
+    int handshakeTimeout = 20;
     SshAuthMethod auth = SshAuthMethod::Password;
     QString keyFile;    // private key in OpenSSH or PEM format; its public half is derived
     QString passphrase; // of keyFile, clear text, only in memory

@@ -4,6 +4,7 @@
 #include "Logging.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -176,7 +177,21 @@ void SshSession::fail(const QString &text)
 bool SshSession::handshake()
 {
     const int fd = socketFd();
-    const int rc = retryWhileBlocked([&] { return libssh2_session_handshake(m_session, fd); }, 5);
+    // A peer that accepts but never speaks SSH, or stalls in the key exchange, must not hold
+    // the tab for minutes; the host-key question afterwards takes as long as the user does.
+    const QDeadlineTimer deadline(std::chrono::seconds(m_config.handshakeTimeout));
+    int rc = libssh2_session_handshake(m_session, fd);
+    while (rc == kWouldBlock && !m_stopRequested.load() && !deadline.hasExpired()) {
+        QThread::msleep(5);
+        rc = libssh2_session_handshake(m_session, fd);
+    }
+    if (rc == kWouldBlock && !m_stopRequested.load()) {
+        fail(tx(QT_TRANSLATE_NOOP("SshSession", "%1:%2 在 %3 秒内未完成 SSH 握手"))
+                 .arg(m_config.host)
+                 .arg(m_config.port)
+                 .arg(m_config.handshakeTimeout));
+        return false;
+    }
     if (rc != 0)
         return false;
     return verifyHostKey();
@@ -740,12 +755,17 @@ bool SshSession::verifyHostKey()
                     loop.quit();
                 }),
     };
-    waitInLoop(loop, answered, [&] { emit hostKeyUnknown(host, fingerprint, changed); });
+    // The question names the port too: one host may run servers with different keys.
+    const QString shownName = KnownHosts::displayName(host, m_config.port);
+    waitInLoop(loop, answered, [&] { emit hostKeyUnknown(shownName, fingerprint, changed); });
     for (const QMetaObject::Connection &handler : handlers)
         disconnect(handler);
 
     if (accepted) {
-        if (save)
+        // A changed key takes the place of the old one, which must not stay trusted beside it.
+        if (save && changed)
+            KnownHosts::replace(m_session, host, m_config.port, key, type);
+        else if (save)
             KnownHosts::add(m_session, host, m_config.port, key, type);
         return true;
     }

@@ -4,6 +4,7 @@
 #include "PrivateFiles.h"
 #include "SshSession.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPointer>
@@ -20,10 +21,14 @@ constexpr qsizetype kWritePiece = 4096;
 constexpr int kPiecesPerPass = 8;
 // Requests wake the loop at once; the interval only paces keepalives and the close handshake.
 constexpr int kSelectTimeoutMs = 100;
-// How long a keepalive may wait for its answer, bounded so that a lost connection is noticed
-// within a minute of the last word from the server at the default interval.
-constexpr int kMinAnswerSeconds = 5;
-constexpr int kMaxAnswerSeconds = 15;
+// Keepalives left unanswered, one per interval of silence, before the connection counts as
+// lost (OpenSSH's ServerAliveCountMax): a server that stalls for a while is waited for.
+constexpr int kUnansweredKeepalives = 3;
+// A keepalive unanswered this long makes the silence worth telling the user about.
+constexpr qint64 kSilenceNoticeMs = 2000;
+
+// What the tab says while the server is silent, and why the connection ended when it stays so.
+const char *const kSilenceText = QT_TRANSLATE_NOOP("SshSession", "服务器已 %1 秒无应答");
 
 // Numbers read passes across all workers, for log lines only.
 std::atomic<quint64> g_readCounter{0};
@@ -461,10 +466,10 @@ void SshWorker::runLoop()
 {
     const int fd = m_session->socketFd();
     const qint64 intervalMs = qint64(m_config.keepaliveInterval) * 1000;
-    const qint64 answerMs = qint64(qBound(kMinAnswerSeconds, m_config.keepaliveInterval, kMaxAnswerSeconds)) * 1000;
     QElapsedTimer heard; // since the server last sent anything (output, keepalive answers, its own keepalives)
     heard.start();
-    QElapsedTimer asked; // since a keepalive went out unanswered; invalid when none waits
+    int unanswered = 0; // keepalives sent since the server last said anything
+    int silentSeconds = 0; // what the user was last told
     // Opening the shell may have read the first output (the prompt) into libssh2 already: without
     // this first read it would wait for the next packet on the socket, a keepalive answer away.
     m_drainPending = true;
@@ -481,7 +486,9 @@ void SshWorker::runLoop()
         // While output is paused the socket is not watched, but the server has just been busy.
         if (m_canRead || outputPaused()) {
             heard.restart();
-            asked.invalidate();
+            unanswered = 0;
+            if (std::exchange(silentSeconds, 0) != 0)
+                emit serverSilent(0);
         }
         if (m_canRead || (m_drainPending && !outputPaused()))
             handleRead();
@@ -505,16 +512,24 @@ void SshWorker::runLoop()
 
         if (intervalMs > 0 && m_loopState == Running && m_session && m_session->rawSession()
             && !m_session->isClosing()) {
-            if (!asked.isValid() && heard.hasExpired(intervalMs)) {
+            const qint64 silence = heard.elapsed();
+            if (silence >= intervalMs * (unanswered + 1)) {
+                if (unanswered == kUnansweredKeepalives) {
+                    qCWarning(sshLog()) << "[KEEPALIVE]" << unanswered << "keepalives unanswered for" << silence
+                                        << "ms, connection lost";
+                    emit error(QCoreApplication::translate("SshSession", kSilenceText).arg(silence / 1000));
+                    m_socketError = true;
+                    handleBroken();
+                    continue;
+                }
                 int nextSeconds = 0;
                 libssh2_keepalive_send(m_session->rawSession(), &nextSeconds);
                 m_drainPending = true;
-                asked.start();
-            } else if (asked.isValid() && asked.hasExpired(answerMs)) {
-                qCWarning(sshLog()) << "[KEEPALIVE] no answer from the server for" << heard.elapsed()
-                                    << "ms, connection lost";
-                m_socketError = true;
-                handleBroken();
+                ++unanswered;
+            }
+            if (unanswered > 0 && silence >= intervalMs + kSilenceNoticeMs && silence / 1000 != silentSeconds) {
+                silentSeconds = int(silence / 1000);
+                emit serverSilent(silentSeconds);
             }
         }
     }

@@ -49,6 +49,8 @@ signals:
     void disconnected();
     void output(const QByteArray &data);
     void error(const QString &message);
+    // Seconds the server has left a keepalive unanswered; 0 when it is heard again.
+    void serverSilent(int seconds);
     void hostKeyAcceptedOnce();
     void hostKeyAcceptedSave();
     void hostKeyRejected();

@@ -46,7 +46,11 @@ bool TerminalController::connectTo(const SshConfig &config)
     connect(worker, &SshWorker::disconnected, thread, &QThread::quit);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(worker, &SshWorker::disconnected, this, &TerminalController::onWorkerDisconnected);
+    // The worker may say it disconnected twice (the loop's end and its cleanup): the tab says
+    // so once.
+    connect(worker, &SshWorker::disconnected, this, &TerminalController::onWorkerDisconnected,
+            Qt::SingleShotConnection);
+    connect(worker, &SshWorker::serverSilent, this, &TerminalController::serverSilent);
     connect(worker, &SshWorker::connected, this, &TerminalController::connected);
     m_failure.clear();
     connect(worker, &SshWorker::error, this, [this](const QString &message) { m_failure = message; });

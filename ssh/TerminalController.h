@@ -60,6 +60,8 @@ signals:
     void outputReady(const QString &text);
     void error(const QString &message);
     void closed();
+    // Seconds the server has left a keepalive unanswered; 0 when it answers again.
+    void serverSilent(int seconds);
     void resizePtyRequested(int columns, int rows);
     void logEnabled(bool enabled, const QString &path);
     void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);

@@ -5,6 +5,7 @@
 #include "Logging.h"
 #include "LoginPromptDialog.h"
 #include "QuickJSWrapper.h"
+#include "SilenceNotice.h"
 #include "SshConfig.h"
 #include "SshWorker.h"
 #include "TerminalController.h"
@@ -95,6 +96,9 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     connect(m_controller, &TerminalController::outputReady, this, &TerminalWidget::onControllerOutput,
             Qt::QueuedConnection);
     connect(m_controller, &TerminalController::connected, m_view, &TerminalView::notifySshReady);
+    auto *silence = new SilenceNotice(this);
+    connect(m_controller, &TerminalController::serverSilent, silence, &SilenceNotice::setSeconds);
+    connect(m_controller, &TerminalController::closed, silence, [silence] { silence->setSeconds(0); });
     connect(m_controller, &TerminalController::connected, this, [this] {
         m_connected = true;
         m_reconnectAttempts = 0;

@@ -658,7 +658,7 @@ void TestSftpDialog::changedHostKeyWarnsAndEnterRejects()
     openDialog(config());
     QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：主机密钥未被接受")), 20000);
     QVERIFY(ModalHelper::allAnswered());
-    QCOMPARE(text, QStringLiteral("警告：%1 的主机密钥已改变！").arg(SshServer::host()));
+    QCOMPARE(text, QStringLiteral("警告：%1:%2 的主机密钥已改变！").arg(SshServer::host()).arg(m_server.port()));
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(defaultButton, QStringLiteral("拒绝"));
     QCOMPARE(remoteTree()->model()->rowCount(), 0);

@@ -199,12 +199,17 @@ public:
             {
                 QMutexLocker locker(&m_mutex);
                 m_session = nullptr;
+                m_failure = session.failureText();
             }
             m_result = ok ? 1 : 0;
         }));
         m_thread->start();
     }
-    ~ThreadedOpen() override { m_thread->wait(); }
+    ~ThreadedOpen() override
+    {
+        requestStop(); // a test that failed early must not hang here
+        m_thread->wait();
+    }
 
     void requestStop()
     {
@@ -214,6 +219,11 @@ public:
     }
     bool isFinished() const { return m_thread->isFinished(); }
     int result() const { return m_result.load(); }
+    QString failure()
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_failure;
+    }
 
 signals:
     void hostKeyAsked();
@@ -221,6 +231,7 @@ signals:
 private:
     std::unique_ptr<QThread> m_thread;
     QMutex m_mutex;
+    QString m_failure;
     SshSession *m_session = nullptr;
     std::atomic_int m_result{-1};
 };
@@ -549,7 +560,8 @@ private slots:
         answerWith(session, Answer::Once);
         QVERIFY(session.open(false));
         QCOMPARE(asked.count(), 1);
-        QCOMPARE(asked.at(0).at(0).toString(), SshServer::host());
+        // Named with its port: one host may run servers with different keys.
+        QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("%1:%2").arg(SshServer::host()).arg(m_server.port()));
         QCOMPARE(asked.at(0).at(1).toString(), oracle);
         QCOMPARE(asked.at(0).at(2).toBool(), false);
         QCOMPARE(session.hostKeyFingerprint(), oracle);
@@ -620,7 +632,7 @@ private slots:
         answerWith(byName, Answer::Once);
         QVERIFY(byName.open(false));
         QCOMPARE(asked.count(), 1);
-        QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("localhost"));
+        QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("localhost:%1").arg(m_server.port()));
     }
 
     void openSshEntriesAreTrusted_data()
@@ -671,10 +683,16 @@ private slots:
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.at(0).at(1).toString(), m_server.hostKeyFingerprint());
         QCOMPARE(asked.at(0).at(2).toBool(), true);
-        // Appended after the untouched lines; the next connection is trusted.
+        // The old key's line is gone, every other line stays as it was, the new entry follows
+        // them, and the file as it was is kept beside it, as ssh-keygen -R does.
         const QByteArray after = fileContents(knownHostsFile());
-        QVERIFY(after.startsWith(before));
-        QCOMPARE(after.count('\n'), before.count('\n') + 1);
+        const QByteArray kept = "# kept as it is\nother.example ssh-ed25519 " + otherPublicKey() + "\n";
+        QVERIFY2(after.startsWith(kept), after.constData());
+        QCOMPARE(after.count('\n'), kept.count('\n') + 1);
+        QVERIFY(after.endsWith(" " + m_server.publicHostKey() + "\n"));
+        QCOMPARE(fileContents(knownHostsFile() + QStringLiteral(".old")), before);
+        QCOMPARE(QFile::permissions(knownHostsFile()), kPrivateFile);
+        QVERIFY(m_server.knownHostsTrustKey());
         SshSession next(sshServerConfig(m_server));
         QSignalSpy askedAgain(&next, &SshSession::hostKeyUnknown);
         answerWith(next, Answer::Reject);
@@ -691,6 +709,7 @@ private slots:
         const QString name = QStringLiteral("localhost");
         QTest::newRow("saved, reached by the same address") << address << address << true;
         QTest::newRow("saved under a name, reached by it") << name << name << true;
+        QTest::newRow("saved in capitals, reached in lower case") << name.toUpper() << name << true;
         QTest::newRow("saved under a name, reached by address") << name << address << false;
         QTest::newRow("nothing saved") << QString() << address << false;
     }
@@ -1002,6 +1021,24 @@ private slots:
         open.requestStop();
         QTRY_VERIFY_WITH_TIMEOUT(open.isFinished(), 5000);
         QCOMPARE(open.result(), 0);
+    }
+
+    // A peer that accepts and never sends its banner ends the attempt when the handshake's
+    // time is up, and the user is told why.
+    void silentServerEndsHandshakeInTime()
+    {
+        SilentTcpServer silent;
+        QSignalSpy accepted(&silent, &QTcpServer::newConnection);
+        SshConfig config;
+        config.host = QStringLiteral("127.0.0.1");
+        config.port = silent.port();
+        config.handshakeTimeout = 1;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 3 FAILED: handshake")));
+        ThreadedOpen open(config);
+        QVERIFY(accepted.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(open.isFinished(), 15000);
+        QCOMPARE(open.result(), 0);
+        QCOMPARE(open.failure(), QStringLiteral("127.0.0.1:%1 在 1 秒内未完成 SSH 握手").arg(silent.port()));
     }
 
     void stopEndsHostKeyWait()

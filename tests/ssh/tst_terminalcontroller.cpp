@@ -351,14 +351,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("$ ")), 15000);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[CHANNEL EOF\\]")));
         controller.sendCommand(QStringLiteral("printf 'na\\303\\257ve \\342\\202\\254%s\\n' \"-$((6*7))\"; exit"));
-        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 15000);
+        // The worker reports its end twice (the loop's end, its cleanup); the tab hears it once.
+        QTRY_VERIFY(threadGone(controller));
+        QCoreApplication::processEvents();
+        QCOMPARE(closed.count(), 1);
         QVERIFY(screen.text.contains(QStringLiteral("naïve €-42")));
-        // After a broken connection the notice comes with each disconnect report.
-        QVERIFY(screen.text.endsWith(kNotice + kNotice));
+        QVERIFY(screen.text.endsWith(kNotice));
+        QVERIFY(!screen.text.endsWith(kNotice + kNotice));
         QFile log(logPath);
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(log.readAll()), screen.text.chopped(2 * kNotice.size()));
-        QTRY_VERIFY(threadGone(controller));
+        QCOMPARE(QString::fromUtf8(log.readAll()), screen.text.chopped(kNotice.size()));
     }
 
     void logGoesOnAcrossReconnect()
@@ -487,7 +490,7 @@ private slots:
         QSignalSpy closed(&controller, &TerminalController::closed);
         QVERIFY(controller.connectTo(sshServerConfig(m_server)));
         QVERIFY(asked.wait(15000));
-        QCOMPARE(asked.at(0).at(0).toString(), SshServer::host());
+        QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("%1:%2").arg(SshServer::host()).arg(m_server.port()));
         QCOMPARE(asked.at(0).at(1).toString(), m_server.hostKeyFingerprint());
         if (answer == QLatin1String("once")) {
             emit controller.hostKeyAcceptedOnce();
@@ -519,6 +522,61 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(threadGone(controller), 5000);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(m_server.passwordAttempts(), attemptsBefore);
+    }
+
+    void silentServer_data()
+    {
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("stalls, then answers") << true;
+        QTest::newRow("stays silent") << false;
+    }
+
+    // A stalled server is waited for through three unanswered keepalives, and the silence is
+    // reported meanwhile; a server silent for longer ends the connection, which says why once.
+    void silentServer()
+    {
+        QFETCH(bool, comesBack);
+        // A server of its own, to be frozen.
+        SshServer server;
+        VELMO_START_SSH_SERVER(server);
+        QVERIFY(server.trustHostKey());
+        SshConfig config = sshServerConfig(server);
+        const int interval = 2;
+        config.keepaliveInterval = interval;
+        TerminalController controller;
+        Screen screen(controller);
+        QSignalSpy connected(&controller, &TerminalController::connected);
+        QSignalSpy closed(&controller, &TerminalController::closed);
+        QList<int> silences;
+        connect(&controller, &TerminalController::serverSilent, this, [&](int seconds) { silences << seconds; });
+        controller.connectTo(config);
+        QVERIFY(connected.wait(20000));
+
+        QVERIFY(server.suspend());
+        if (comesBack) {
+            // Past the first unanswered keepalive, well before the third.
+            QTRY_VERIFY_WITH_TIMEOUT(!silences.isEmpty() && silences.last() >= interval + 2, 20000);
+            server.resume();
+            QTRY_COMPARE_WITH_TIMEOUT(silences.last(), 0, 20000);
+            QCOMPARE(closed.count(), 0);
+            controller.sendInput(QStringLiteral("echo back_$((40+2))\n"));
+            QTRY_VERIFY_WITH_TIMEOUT(screen.text.contains(QStringLiteral("back_42")), 20000);
+            return;
+        }
+        QVERIFY(closed.wait(60000));
+        server.resume();
+        QTest::qWait(200); // a second notice would be queued right behind the first
+        QCOMPARE(closed.count(), 1);
+        // The silence grew second by second up to three keepalives' worth before it counted
+        // as lost.
+        QVERIFY(!silences.isEmpty());
+        QVERIFY2(silences.last() >= 3 * interval, qPrintable(QString::number(silences.last())));
+        static const QRegularExpression reason(QStringLiteral("\\r\\n服务器已 (\\d+) 秒无应答\\r\\n连接已断开"));
+        const QRegularExpressionMatch match = reason.match(screen.text);
+        QVERIFY2(match.hasMatch(), qPrintable(screen.text.right(200)));
+        QVERIFY(match.captured(1).toInt() >= 4 * interval);
+        QCOMPARE(screen.text.count(QStringLiteral("无应答")), 1);
+        QCOMPARE(screen.text.count(kNotice), 1);
     }
 
     void destroyedWhileBusy_data()
