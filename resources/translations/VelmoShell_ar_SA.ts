@@ -465,6 +465,10 @@
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>انقر نقرًا مزدوجًا على جلسة في اليسار للاتصال، أو:</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>تم استيراد الإعدادات: %1 جلسة، %2 مجلد.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@
 %1</source>
         <translation>يحتوي الهدف بالفعل على عنصر بالاسم نفسه، أو تعذر نقل الملف. تبقى هذه العناصر في مكانها:
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>يحتوي هذا المجلد بالفعل على جلسة باسم %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>لم يتم قبول مفتاح المضيف</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>لم يُكمل %1:%2 مصافحة SSH خلال %3 ث</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>لا رد من الخادم منذ %1 ث</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@
     <message>
         <source>登录方式：</source>
         <translation>تسجيل الدخول:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>حفظ كجلسة بعد تسجيل الدخول بنجاح</translation>
     </message>
 </context>
 </TS>

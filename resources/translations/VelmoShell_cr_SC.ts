@@ -465,6 +465,10 @@ Nouvo lanprent: %1</translation>
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>Double-klik lo en sesyon agos pour konekte, oubyen:</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>Konfigirasyon in ganny enporte: %1 sesyon, %2 dosye.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@ Nouvo lanprent: %1</translation>
 %1</source>
         <translation>Destinasyon i deza annan en lelman avek sa menm non, oubyen nou pa ti kapab deplas fisye. Sa bann lelman i reste kot zot ti ete:
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Sanz non</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>I annan deza en sesyon ki apel %1 dan sa dosye.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>Lakle lotel pa&apos;n aksepte</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 pa'n fini lanmen SSH dan %3 s</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>pa okenn repons sorti kot server depi %1 s</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>登录方式：</source>
         <translation>Login:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>Sov konman en sesyon apre ou'n konekte byen</translation>
     </message>
 </context>
 </TS>

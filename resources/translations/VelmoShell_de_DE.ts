@@ -465,6 +465,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>Doppelklicken Sie links auf eine Sitzung, um sich zu verbinden, oder:</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>Konfiguration importiert: %1 Sitzungen, %2 Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@ Neuer Fingerabdruck: %1</translation>
 %1</source>
         <translation>Am Ziel gibt es bereits ein Element mit diesem Namen, oder die Datei ließ sich nicht verschieben. Diese Elemente bleiben an ihrem Platz:
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>In diesem Ordner gibt es bereits eine Sitzung namens %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>Hostschlüssel nicht akzeptiert</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 hat den SSH-Handshake nicht innerhalb von %3 s abgeschlossen</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>keine Antwort vom Server seit %1 s</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>登录方式：</source>
         <translation>Anmeldung:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>Nach erfolgreicher Anmeldung als Sitzung speichern</translation>
     </message>
 </context>
 </TS>

@@ -465,6 +465,10 @@ New fingerprint: %1</translation>
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>Double-click a session on the left to connect, or:</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>Configuration imported: %1 sessions, %2 folders.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@ New fingerprint: %1</translation>
 %1</source>
         <translation>The target already holds an item of the same name, or the file could not be moved. These items stay where they were:
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>This folder already has a session named %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@ New fingerprint: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>Host key not accepted</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 did not complete the SSH handshake within %3 s</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>no answer from the server for %1 s</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@ New fingerprint: %1</translation>
     <message>
         <source>登录方式：</source>
         <translation>Login:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>Save as a session after a successful login</translation>
     </message>
 </context>
 </TS>

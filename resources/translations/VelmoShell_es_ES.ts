@@ -465,6 +465,10 @@ Nueva huella: %1</translation>
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>Haga doble clic en una sesión de la izquierda para conectarse, o:</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>Configuración importada: %1 sesiones, %2 carpetas.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@ Nueva huella: %1</translation>
 %1</source>
         <translation>El destino ya contiene un elemento con el mismo nombre o el archivo no se pudo mover. Estos elementos se quedan donde estaban:
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>Esta carpeta ya tiene una sesión llamada %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@ Nueva huella: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>No se aceptó la clave del host</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 no completó el protocolo de enlace SSH en %3 s</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>sin respuesta del servidor desde hace %1 s</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@ Nueva huella: %1</translation>
     <message>
         <source>登录方式：</source>
         <translation>Inicio de sesión:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>Guardar como sesión tras iniciar sesión correctamente</translation>
     </message>
 </context>
 </TS>

@@ -465,6 +465,10 @@ Nouvelle empreinte : %1</translation>
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>Double-cliquez sur une session à gauche pour vous connecter, ou :</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>Configuration importée : %1 sessions, %2 dossiers.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@ Nouvelle empreinte : %1</translation>
 %1</source>
         <translation>La destination contient déjà un élément du même nom, ou le fichier n&apos;a pas pu être déplacé. Ces éléments restent à leur place :
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>Ce dossier contient déjà une session nommée %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>Clé de l’hôte non acceptée</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 n'a pas terminé la négociation SSH en %3 s</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>aucune réponse du serveur depuis %1 s</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>登录方式：</source>
         <translation>Connexion :</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>Enregistrer comme session après une connexion réussie</translation>
     </message>
 </context>
 </TS>

@@ -465,6 +465,10 @@
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>左のセッションをダブルクリックして接続するか、次を選択します：</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>設定をインポートしました: セッション %1 件、フォルダー %2 件。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@
 %1</source>
         <translation>移動先に同じ名前の項目があるか、ファイルを移動できませんでした。次の項目は元の場所に残ります：
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>このフォルダーには %1 という名前のセッションが既にあります。</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>ホスト鍵が受け入れられませんでした</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 が %3 秒以内に SSH ハンドシェイクを完了しませんでした</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>サーバーから %1 秒間応答がありません</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@
     <message>
         <source>登录方式：</source>
         <translation>ログイン方法:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>ログイン成功後にセッションとして保存</translation>
     </message>
 </context>
 </TS>

@@ -465,6 +465,10 @@
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>왼쪽의 세션을 두 번 클릭하여 연결하거나:</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>설정을 가져왔습니다: 세션 %1개, 폴더 %2개.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@
 %1</source>
         <translation>대상 위치에 같은 이름의 항목이 있거나 파일을 이동할 수 없습니다. 다음 항목은 원래 위치에 남습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>이 폴더에 이미 %1(이)라는 세션이 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>호스트 키가 승인되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2이(가) %3초 안에 SSH 핸드셰이크를 마치지 않았습니다</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>서버가 %1초 동안 응답하지 않음</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@
     <message>
         <source>登录方式：</source>
         <translation>로그인 방식:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>로그인 성공 후 세션으로 저장</translation>
     </message>
 </context>
 </TS>

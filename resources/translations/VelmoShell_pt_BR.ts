@@ -465,6 +465,10 @@ Nova impressão digital: %1</translation>
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>Clique duas vezes em uma sessão à esquerda para conectar, ou:</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>Configuração importada: %1 sessões, %2 pastas.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@ Nova impressão digital: %1</translation>
 %1</source>
         <translation>O destino já contém um item com o mesmo nome ou o arquivo não pôde ser movido. Estes itens ficam onde estavam:
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>Esta pasta já tem uma sessão chamada %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@ Nova impressão digital: %1</translation>
     <message>
         <source>主机密钥未被接受</source>
         <translation>Chave do host não aceita</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 não concluiu o handshake SSH em %3 s</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>sem resposta do servidor há %1 s</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@ Nova impressão digital: %1</translation>
     <message>
         <source>登录方式：</source>
         <translation>Login:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>Salvar como sessão após login bem-sucedido</translation>
     </message>
 </context>
 </TS>

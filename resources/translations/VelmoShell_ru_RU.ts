@@ -465,6 +465,10 @@
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>Дважды щёлкните сеанс слева, чтобы подключиться, или:</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>Настройки импортированы: сеансов — %1, папок — %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@
 %1</source>
         <translation>В месте назначения уже есть элемент с таким именем, или файл не удалось переместить. Эти элементы остаются на месте:
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>В этой папке уже есть сеанс с именем %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>Ключ узла не принят</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 не завершил согласование SSH за %3 с</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>нет ответа от сервера %1 с</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@
     <message>
         <source>登录方式：</source>
         <translation>Вход:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>Сохранить как сеанс после успешного входа</translation>
     </message>
 </context>
 </TS>

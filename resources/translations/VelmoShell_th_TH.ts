@@ -465,6 +465,10 @@
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>ดับเบิลคลิกเซสชันทางซ้ายเพื่อเชื่อมต่อ หรือ:</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>นำเข้าการตั้งค่าแล้ว: %1 เซสชัน, %2 โฟลเดอร์</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@
 %1</source>
         <translation>ปลายทางมีรายการชื่อเดียวกันอยู่แล้ว หรือไม่สามารถย้ายไฟล์ได้ รายการต่อไปนี้ยังอยู่ที่เดิม:
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>เปลี่ยนชื่อ</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>โฟลเดอร์นี้มีเซสชันชื่อ %1 อยู่แล้ว</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>ไม่ยอมรับคีย์ของโฮสต์</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 ไม่ได้ทำการจับมือ SSH ให้เสร็จภายใน %3 วินาที</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>ไม่มีการตอบกลับจากเซิร์ฟเวอร์เป็นเวลา %1 วินาที</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@
     <message>
         <source>登录方式：</source>
         <translation>วิธีเข้าสู่ระบบ:</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>บันทึกเป็นเซสชันหลังเข้าสู่ระบบสำเร็จ</translation>
     </message>
 </context>
 </TS>

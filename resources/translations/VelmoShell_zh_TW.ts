@@ -465,6 +465,10 @@
         <source>双击左侧的会话即可连接，或者：</source>
         <translation>按兩下左側的工作階段即可連線，或者：</translation>
     </message>
+    <message>
+        <source>配置已导入：%1 个会话，%2 个文件夹。</source>
+        <translation>設定已匯入：%1 個工作階段，%2 個資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -583,6 +587,14 @@
 %1</source>
         <translation>目標位置已有同名項目，或檔案無法移動，以下項目留在原處：
 %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>此文件夹中已有名为 %1 的会话。</source>
+        <translation>此資料夾中已有名為 %1 的工作階段。</translation>
     </message>
 </context>
 <context>
@@ -760,6 +772,14 @@
     <message>
         <source>主机密钥未被接受</source>
         <translation>主機金鑰未被接受</translation>
+    </message>
+    <message>
+        <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
+        <translation>%1:%2 未在 %3 秒內完成 SSH 交握</translation>
+    </message>
+    <message>
+        <source>服务器已 %1 秒无应答</source>
+        <translation>伺服器已 %1 秒無回應</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1414,10 @@
     <message>
         <source>登录方式：</source>
         <translation>登入方式：</translation>
+    </message>
+    <message>
+        <source>登录成功后保存为会话</source>
+        <translation>登入成功後儲存為工作階段</translation>
     </message>
 </context>
 </TS>
