@@ -280,6 +280,8 @@ private slots:
     void exportThenImportRestoresSessions();
     void reloadedTreeKeepsOrderAndEmptyFolders_data();
     void reloadedTreeKeepsOrderAndEmptyFolders();
+    void keptSecretGoesOnlyToThatServer_data();
+    void keptSecretGoesOnlyToThatServer();
     void updatePromptShowsOnceAndOpensCheck();
     void logAndUploadWithoutTerminalReport_data();
     void logAndUploadWithoutTerminalReport();
@@ -903,6 +905,35 @@ void TestMainWindowPrompts::reloadedTreeKeepsOrderAndEmptyFolders()
     tree->saveOrder();
     tree->loadSessions();
     QCOMPARE(treeLines(tree->invisibleRootItem()), arranged);
+}
+
+void TestMainWindowPrompts::keptSecretGoesOnlyToThatServer_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the saved session's server") << 22 << true;
+    QTest::newRow("an unsaved connection of the same name") << 2222 << false;
+}
+
+// A password kept at login lands in the session of that server, never in another session that
+// happens to have the connection's name.
+void TestMainWindowPrompts::keptSecretGoesOnlyToThatServer()
+{
+    QFETCH(int, port);
+    QFETCH(bool, kept);
+    SessionInfo saved;
+    saved.name = saved.host = QStringLiteral("192.0.2.9");
+    saved.username = QStringLiteral("erin");
+    saved.password = QStringLiteral("saved");
+    QCOMPARE(SessionStore::saveSession(saved), SessionStore::Error::None);
+    openWindow();
+    SessionInfo typed = saved;
+    typed.port = port;
+    typed.password = QStringLiteral("typed at login");
+    m_window->keepSessionSecret(typed);
+    QCOMPARE(SessionStore::loadSession(SessionStore::sessionFilePath(saved)).password,
+             kept ? typed.password : saved.password);
+    QFile::remove(SessionStore::sessionFilePath(saved));
 }
 
 void TestMainWindowPrompts::updatePromptShowsOnceAndOpensCheck()
