@@ -149,6 +149,7 @@ private slots:
     void renamedSessionRenamesItsTerminals();
     void newConnectionIsSavedOnlyAfterLogin_data();
     void newConnectionIsSavedOnlyAfterLogin();
+    void newConnectionToSavedPlaceUsesWhatWasTyped();
 
     void hostKeyPromptAnswers_data();
     void hostKeyPromptAnswers();
@@ -650,6 +651,43 @@ void TestMainWindow::newConnectionIsSavedOnlyAfterLogin()
         auto *tree = window()->findChild<SessionTreeView *>();
         QVERIFY(tree->selectSession(saved));
     }
+    QDir(SessionStore::sessionsRoot()).removeRecursively();
+}
+
+// A saved session for the place holds a key file that does not log in and a password; the
+// dialog names another key. The connection uses the dialog's key, and the session takes it
+// while keeping its password.
+void TestMainWindow::newConnectionToSavedPlaceUsesWhatWasTyped()
+{
+    QDir(SessionStore::sessionsRoot()).removeRecursively();
+    m_server = std::make_unique<SshServer>(SshServer::Auth::PublicKeyOnly);
+    VELMO_START_SSH_SERVER(*m_server);
+    QVERIFY(m_server->trustHostKey());
+    SessionInfo saved = sshServerSession(*m_server);
+    saved.name = QStringLiteral("mine");
+    saved.auth = QStringLiteral("keyfile");
+    saved.keyfile = QStringLiteral("/nonexistent/id_rsa");
+    saved.password = QStringLiteral("kept");
+    QCOMPARE(SessionStore::saveSession(saved), SessionStore::Error::None);
+    window()->refreshSessionList();
+
+    SessionInfo typed = sshServerSession(*m_server);
+    typed.name = typed.host;
+    typed.auth = QStringLiteral("keyfile");
+    typed.keyfile = m_server->clientKeyPath();
+    typed.password.clear();
+    window()->openConnection(typed, true);
+    TerminalWidget *terminal = window()->currentTerminal();
+    QVERIFY(terminal);
+    QTRY_VERIFY_WITH_TIMEOUT(terminal->isConnected(), 20000);
+    QCoreApplication::processEvents();
+
+    const SessionInfo stored = SessionStore::loadSession(SessionStore::sessionFilePath(saved));
+    QCOMPARE(stored.keyfile, typed.keyfile);
+    QCOMPARE(stored.password, QStringLiteral("kept"));
+    QCOMPARE(terminal->sessionInfo().name, QStringLiteral("mine"));
+    QCOMPARE(QDir(SessionStore::sessionsRoot()).entryList({QStringLiteral("*.ini")}, QDir::Files),
+             QStringList{QStringLiteral("mine.ini")});
     QDir(SessionStore::sessionsRoot()).removeRecursively();
 }
 
