@@ -22,11 +22,6 @@
 
 namespace {
 
-QString defaultIniPath()
-{
-    return ConfigManager::dataFolder() + QStringLiteral("/default.ini");
-}
-
 // Secrets leave exactly as stored, still protected.
 QJsonObject exportSessionFile(const QString &path)
 {
@@ -124,6 +119,22 @@ QString reprotectable(const QString &value, const QByteArray &backupKey)
     return plain.isEmpty() ? value : QString::fromUtf8(plain);
 }
 
+SessionInfo sessionFromBackup(const QJsonObject &object, const QByteArray &backupKey)
+{
+    SessionInfo info;
+    info.name = object.value(QStringLiteral("name")).toString();
+    info.host = object.value(QStringLiteral("host")).toString();
+    info.port = object.value(QStringLiteral("port")).toInt(22);
+    info.username = object.value(QStringLiteral("username")).toString();
+    info.password = reprotectable(object.value(QStringLiteral("password")).toString(), backupKey);
+    info.keyfile = reprotectable(object.value(QStringLiteral("keyfile")).toString(), backupKey);
+    info.passphrase = reprotectable(object.value(QStringLiteral("passphrase")).toString(), backupKey);
+    info.auth = object.value(QStringLiteral("auth")).toString();
+    info.group = object.value(QStringLiteral("group")).toString();
+    info.autoReconnect = object.value(QStringLiteral("autoReconnect")).toBool(false);
+    return info;
+}
+
 QString nonEmptyString(const QJsonObject &object, const char *key, const QString &fallback)
 {
     const QString value = object.value(QLatin1String(key)).toString();
@@ -153,22 +164,8 @@ QJsonObject ConfigManager::exportGlobalConfig() const
 
 QJsonObject ConfigManager::exportDefaultSession() const
 {
-    QSettings settings(defaultIniPath(), QSettings::IniFormat);
-    QJsonObject session;
-    settings.beginGroup(QStringLiteral("Session"));
-    for (const char *key : {"AuthType", "Host", "Name", "User"})
-        session.insert(QLatin1String(key), settings.value(QLatin1String(key)).toString());
-    session.insert(QStringLiteral("Port"), settings.value(QStringLiteral("Port"), 22).toInt());
-    settings.endGroup();
-
-    QJsonObject terminal;
-    settings.beginGroup(QStringLiteral("Terminal"));
-    for (const char *key : {"Encoding", "FontFamily"})
-        terminal.insert(QLatin1String(key), settings.value(QLatin1String(key)).toString());
-    terminal.insert(QStringLiteral("FontSize"), settings.value(QStringLiteral("FontSize"), 10).toInt());
-    settings.endGroup();
-
-    return {{QStringLiteral("Session"), session}, {QStringLiteral("Terminal"), terminal}};
+    // The same members as a saved session's.
+    return exportSessionFile(defaultSessionPath());
 }
 
 void ConfigManager::importGlobalConfig(const QJsonObject &global)
@@ -224,24 +221,25 @@ void ConfigManager::importGlobalConfig(const QJsonObject &global)
     m_config.copyOnSelect = copyOnSelect;
 }
 
-void ConfigManager::importDefaultSession(const QJsonObject &defaultSession)
+void ConfigManager::importDefaultSession(const QJsonObject &defaultSession, const QByteArray &backupKey)
 {
     if (defaultSession.isEmpty())
         return;
 
-    QFile::remove(defaultIniPath());
-    PrivateFiles::prepareFile(defaultIniPath());
-    QSettings settings(defaultIniPath(), QSettings::IniFormat);
-    for (auto group = defaultSession.constBegin(); group != defaultSession.constEnd(); ++group) {
-        if (!group.value().isObject())
-            continue;
-        settings.beginGroup(group.key());
-        const QJsonObject values = group.value().toObject();
-        for (auto value = values.constBegin(); value != values.constEnd(); ++value)
-            settings.setValue(value.key(), value.value().toVariant());
-        settings.endGroup();
+    SessionInfo info;
+    const QJsonValue older = defaultSession.value(QStringLiteral("Session"));
+    if (older.isObject()) {
+        // Backups of earlier versions: groups "Session" and "Terminal" (which has no counterpart).
+        const QJsonObject values = older.toObject();
+        info.name = values.value(QStringLiteral("Name")).toString();
+        info.host = values.value(QStringLiteral("Host")).toString();
+        info.port = values.value(QStringLiteral("Port")).toInt(22);
+        info.username = values.value(QStringLiteral("User")).toString();
+        info.auth = values.value(QStringLiteral("AuthType")).toString();
+    } else {
+        info = sessionFromBackup(defaultSession, backupKey);
     }
-    settings.sync();
+    saveDefaultSession(info);
 }
 
 bool ConfigManager::exportToJson()
@@ -308,7 +306,7 @@ bool ConfigManager::importFromJson()
     if (replace) {
         installationKey = storedMasterKey();
         QFile::remove(globalConfigPath());
-        QFile::remove(defaultIniPath());
+        QFile::remove(defaultSessionPath());
         QDir(sessionsFolder()).removeRecursively();
         PrivateFiles::makeFolder(sessionsFolder());
     }
@@ -320,30 +318,19 @@ bool ConfigManager::importFromJson()
         storeMasterKey(installationKey);
     // Secrets saved from here on, and those the backup brings, must use the key now on disk.
     m_keys.reload();
-    importDefaultSession(root.value(QStringLiteral("defaultSession")).toObject());
 
     // A backup of another installation protects its secrets under that installation's key.
     QByteArray backupKey = KeyManager::unmaskKey(root.value(QStringLiteral("global")).toObject()
                                                      .value(QStringLiteral("key")).toString());
     if (backupKey == m_keys.key())
         backupKey.clear();
+    importDefaultSession(root.value(QStringLiteral("defaultSession")).toObject(), backupKey);
 
     const QJsonArray sessions = root.value(QStringLiteral("sessions")).toArray();
     QMap<QString, QStringList> importedFiles; // folder -> file names, in the backup's order
     int imported = 0;
     for (const QJsonValue &element : sessions) {
-        const QJsonObject object = element.toObject();
-        SessionInfo info;
-        info.name = object.value(QStringLiteral("name")).toString();
-        info.host = object.value(QStringLiteral("host")).toString();
-        info.port = object.value(QStringLiteral("port")).toInt(22);
-        info.username = object.value(QStringLiteral("username")).toString();
-        info.password = reprotectable(object.value(QStringLiteral("password")).toString(), backupKey);
-        info.keyfile = reprotectable(object.value(QStringLiteral("keyfile")).toString(), backupKey);
-        info.passphrase = reprotectable(object.value(QStringLiteral("passphrase")).toString(), backupKey);
-        info.auth = object.value(QStringLiteral("auth")).toString();
-        info.group = object.value(QStringLiteral("group")).toString();
-        info.autoReconnect = object.value(QStringLiteral("autoReconnect")).toBool(false);
+        const SessionInfo info = sessionFromBackup(element.toObject(), backupKey);
         saveSession(info);
         const QFileInfo file(sessionFilePath(info));
         if (!file.exists())

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -228,6 +229,11 @@ void ConfigManager::saveSession(const QString &filePath, const SessionInfo &info
         qCWarning(uiLog) << "name is empty, skip save";
         return;
     }
+    writeSession(filePath, info);
+}
+
+void ConfigManager::writeSession(const QString &filePath, const SessionInfo &info)
+{
     PrivateFiles::prepareFile(filePath);
     QSettings settings(filePath, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("session"));
@@ -250,4 +256,36 @@ void ConfigManager::saveSession(const SessionInfo &info)
 {
     PrivateFiles::makeFolder(groupFolder(info.group));
     saveSession(sessionFilePath(info), info);
+}
+
+QString ConfigManager::defaultSessionPath()
+{
+    return dataFolder() + QStringLiteral("/default.ini");
+}
+
+SessionInfo ConfigManager::loadDefaultSession()
+{
+    SessionInfo info;
+    QSettings settings(defaultSessionPath(), QSettings::IniFormat);
+    if (settings.childGroups().contains(QStringLiteral("session"))) {
+        settings.beginGroup(QStringLiteral("session"));
+        readSession(settings, info);
+        return info;
+    }
+    // Imports of earlier versions wrote the backup's own groups and keys.
+    settings.beginGroup(QStringLiteral("Session"));
+    info.name = settings.value(QStringLiteral("Name")).toString();
+    info.host = settings.value(QStringLiteral("Host")).toString();
+    info.port = settings.value(QStringLiteral("Port"), 22).toInt();
+    info.username = settings.value(QStringLiteral("User")).toString();
+    info.auth = settings.value(QStringLiteral("AuthType")).toString();
+    return info;
+}
+
+void ConfigManager::saveDefaultSession(const SessionInfo &info)
+{
+    PrivateFiles::makeFolder(dataFolder());
+    // Groups an earlier import left would otherwise stay beside the record.
+    QFile::remove(defaultSessionPath());
+    writeSession(defaultSessionPath(), info);
 }

@@ -36,6 +36,11 @@ public:
     static void saveSession(const QString &filePath, const SessionInfo &info);
     // Saves into the session tree: the folder of its group, the file named after it.
     static void saveSession(const SessionInfo &info);
+    // The default connection settings new connections start from, in "default.ini" of the data
+    // folder; they carry no name, so they are written without the name check of sessions.
+    static QString defaultSessionPath();
+    static SessionInfo loadDefaultSession();
+    static void saveDefaultSession(const SessionInfo &info);
 
     // The main window's size, position and splitter layouts, by name, as Qt saves them.
     static QByteArray windowState(const QString &name);
@@ -59,7 +64,8 @@ public:
     QJsonObject exportGlobalConfig() const;
     QJsonObject exportDefaultSession() const;
     void importGlobalConfig(const QJsonObject &global);
-    void importDefaultSession(const QJsonObject &defaultSession);
+    // Protected values that open under backupKey (another installation's) are protected anew.
+    void importDefaultSession(const QJsonObject &defaultSession, const QByteArray &backupKey = QByteArray());
     bool exportToJson();
     bool importFromJson();
     void reloadAll();
@@ -74,6 +80,7 @@ signals:
 
 private:
     ConfigManager();
+    static void writeSession(const QString &filePath, const SessionInfo &info);
 
     GlobalConfig m_config;
     KeyManager m_keys;

@@ -1,6 +1,7 @@
 #include "NewConnectionDialog.h"
 
 #include "SessionAuthFields.h"
+#include "SessionStore.h"
 #include "TranslationManager.h"
 
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -124,9 +124,6 @@ NewConnectionDialog::NewConnectionDialog(QWidget *parent)
     layout->addWidget(passwordRow);
     layout->addWidget(caption(QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "登录方式："))));
     m_authFields = new SessionAuthFields(this);
-    SessionInfo automatic;
-    automatic.auth = QStringLiteral("automatic");
-    m_authFields->load(automatic);
     layout->addWidget(m_authFields);
     layout->addWidget(m_saveCheck);
     layout->addSpacing(15);
@@ -181,18 +178,14 @@ void NewConnectionDialog::onConnect(bool)
 
 void NewConnectionDialog::loadSettings()
 {
-    QSettings settings(QStringLiteral("MyCompany"), QStringLiteral("MyApp"));
-    m_hostEdit->setText(settings.value(QStringLiteral("host")).toString());
-    m_portEdit->setText(settings.value(QStringLiteral("port"), QStringLiteral("22")).toString());
-    m_userEdit->setText(settings.value(QStringLiteral("username")).toString());
-    m_passwordEdit->setText(settings.value(QStringLiteral("password")).toString());
-}
-
-void NewConnectionDialog::saveSettings()
-{
-    // The password is left out: this store is plain text, unlike the protected session files.
-    QSettings settings(QStringLiteral("MyCompany"), QStringLiteral("MyApp"));
-    settings.setValue(QStringLiteral("host"), m_hostEdit->text());
-    settings.setValue(QStringLiteral("port"), m_portEdit->text());
-    settings.setValue(QStringLiteral("username"), m_userEdit->text());
+    // A new connection starts from the default connection settings.
+    SessionInfo defaults = SessionStore::loadDefaultSession();
+    m_hostEdit->setText(defaults.host);
+    m_portEdit->setText(QString::number(defaults.port));
+    m_userEdit->setText(defaults.username);
+    m_passwordEdit->setText(defaults.password);
+    // The settings dialog has no login choice for them: without one, OpenSSH's way is tried.
+    if (defaults.auth.isEmpty())
+        defaults.auth = QStringLiteral("automatic");
+    m_authFields->load(defaults);
 }

@@ -26,7 +26,6 @@ signals:
 
 public slots:
     void onConnect(bool checked);
-    void saveSettings();
     void loadSettings();
 
 private:

@@ -196,11 +196,14 @@ SessionStore::Error SessionStore::saveSession(const SessionInfo &info)
     return isBlank(info.name) ? Error::BlankName : Error::None;
 }
 
-SessionStore::Error SessionStore::saveDefaultSession(const SessionInfo &info)
+SessionInfo SessionStore::loadDefaultSession()
 {
-    PrivateFiles::makeFolder(dataFolder());
-    ConfigManager::saveSession(dataFolder() + QStringLiteral("/default.ini"), info);
-    return isBlank(info.name) ? Error::BlankName : Error::None;
+    return ConfigManager::loadDefaultSession();
+}
+
+void SessionStore::saveDefaultSession(const SessionInfo &info)
+{
+    ConfigManager::saveDefaultSession(info);
 }
 
 SessionStore::Result SessionStore::updateSession(const QString &file, const SessionInfo &old, const SessionInfo &info)

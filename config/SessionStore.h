@@ -62,7 +62,9 @@ public:
     static SessionInfo loadSession(const QString &iniPath);
     // Saves the record into the folder of its group, the file named after it.
     static Error saveSession(const SessionInfo &info);
-    static Error saveDefaultSession(const SessionInfo &info);
+    // The default connection settings; stored whatever their name.
+    static SessionInfo loadDefaultSession();
+    static void saveDefaultSession(const SessionInfo &info);
     // Stores an edited session kept in file (empty: where old would be). A new name moves the
     // file, replacing a session of that name in the same folder.
     static Result updateSession(const QString &file, const SessionInfo &old, const SessionInfo &info);

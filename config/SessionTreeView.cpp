@@ -372,12 +372,12 @@ void SessionTreeView::renameCurrentSession()
 
 SessionInfo SessionTreeView::defaultSession() const
 {
-    return m_defaultSession;
+    // Read each time: a backup import replaces the file behind the tree.
+    return SessionStore::loadDefaultSession();
 }
 
 void SessionTreeView::setDefaultSession(const SessionInfo &info)
 {
-    m_defaultSession = info;
     SessionStore::saveDefaultSession(info);
 }
 

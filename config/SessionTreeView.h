@@ -108,7 +108,6 @@ private:
     void deleteFolder(QTreeWidgetItem *group);
     void deleteSession(QTreeWidgetItem *item);
 
-    SessionInfo m_defaultSession;
     QList<QTreeWidgetItem *> m_draggedItems;
     QIcon m_folderIcon;
     SessionInfo m_current;

@@ -17,6 +17,16 @@
 
 namespace {
 
+SessionInfo defaultSettings()
+{
+    SessionInfo defaults;
+    defaults.host = QStringLiteral("jump.example");
+    defaults.port = 2022;
+    defaults.username = QStringLiteral("ops");
+    defaults.password = QStringLiteral("pw");
+    return defaults;
+}
+
 SessionInfo session(const QString &name, const QString &group = QString(), const QString &password = QString())
 {
     SessionInfo info;
@@ -180,6 +190,7 @@ private slots:
         config.theme = QStringLiteral("dark");
         config.fontSize = 15;
         ConfigManager::saveGlobalConfig(config);
+        ConfigManager::saveDefaultSession(defaultSettings());
 
         const QString path = m_target + QStringLiteral("/out.json");
         QString proposed;
@@ -211,10 +222,15 @@ private slots:
         QCOMPARE(global.value("fontSize").toInt(), 15);
         QCOMPARE(global.value("key").toString(), QString::fromUtf8(storedKey().toByteArray()));
         QVERIFY(global.value("key").toString().startsWith(QStringLiteral("ENC:")));
+        // The default connection settings, in the members of a session.
         const QJsonObject defaults = root.value("defaultSession").toObject();
-        QCOMPARE(defaults.value("Session").toObject().value("Port").toInt(), 22);
-        QCOMPARE(defaults.value("Terminal").toObject().value("FontSize").toInt(), 10);
-        QCOMPARE(defaults.value("Session").toObject().value("Host").toString(), QString());
+        QCOMPARE(defaults.value("host").toString(), QStringLiteral("jump.example"));
+        QCOMPARE(defaults.value("port").toInt(), 2022);
+        QCOMPARE(defaults.value("username").toString(), QStringLiteral("ops"));
+        const QString storedDefaultPassword = QSettings(ConfigManager::dataFolder() + QStringLiteral("/default.ini"),
+                                                        QSettings::IniFormat).value("session/password").toString();
+        QVERIFY(storedDefaultPassword.startsWith(QStringLiteral("ENC:")));
+        QCOMPARE(defaults.value("password").toString(), storedDefaultPassword);
     }
 
     void exportWithoutSessionsFolderWritesNothing()
@@ -249,12 +265,16 @@ private slots:
         config.fontSize = 16;
         config.language = QStringLiteral("de_DE");
         ConfigManager::saveGlobalConfig(config);
+        ConfigManager::saveDefaultSession(defaultSettings());
         const QString path = m_target + QStringLiteral("/full.json");
         answerFileDialog(path);
         QVERIFY(ConfigManager::instance()->exportToJson());
         const QVariant key = storedKey();
 
         // Changes after the backup that the replace must undo.
+        SessionInfo otherDefaults;
+        otherDefaults.host = QStringLiteral("elsewhere");
+        ConfigManager::saveDefaultSession(otherDefaults);
         QFile::remove(ConfigManager::sessionsFolder() + QStringLiteral("/alpha.ini"));
         ConfigManager::saveSession(session(QStringLiteral("extra")));
         config.theme = QStringLiteral("light");
@@ -277,6 +297,11 @@ private slots:
         QVERIFY(beta.autoReconnect);
         QVERIFY(!alpha.autoReconnect);
         QCOMPARE(storedKey(), key);
+        const SessionInfo defaults = ConfigManager::loadDefaultSession();
+        QCOMPARE(defaults.host, QStringLiteral("jump.example"));
+        QCOMPARE(defaults.port, 2022);
+        QCOMPARE(defaults.username, QStringLiteral("ops"));
+        QCOMPARE(defaults.password, QStringLiteral("pw"));
 
         const GlobalConfig &live = ConfigManager::instance()->globalConfig();
         QCOMPARE(live.theme, QStringLiteral("dark"));
@@ -625,23 +650,36 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
-    void defaultSessionHalfRoundTrips()
+    void defaultSessionHalfReadsEveryForm_data()
     {
-        ConfigManager::instance()->importDefaultSession(QJsonObject{
-            {"Session", QJsonObject{{"Host", "h.example"}, {"Port", 2222}, {"User", "me"}}},
-            {"Terminal", QJsonObject{{"FontSize", 14}, {"FontFamily", "Mono"}}},
-            {"junk", 5}});
-        const QSettings settings(ConfigManager::dataFolder() + QStringLiteral("/default.ini"), QSettings::IniFormat);
-        QCOMPARE(settings.childGroups(), (QStringList{"Session", "Terminal"}));
+        QTest::addColumn<QJsonObject>("half");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("this version") << QJsonObject{{"name", ""}, {"host", "h.example"}, {"port", 2222},
+                                                    {"username", "me"}, {"password", "pw"}}
+                                      << "pw";
+        QTest::newRow("earlier version")
+            << QJsonObject{{"Session", QJsonObject{{"Host", "h.example"}, {"Port", 2222}, {"User", "me"}}},
+                           {"Terminal", QJsonObject{{"FontSize", 14}, {"FontFamily", "Mono"}}},
+                           {"junk", 5}}
+            << "";
+    }
 
-        const QJsonObject exported = ConfigManager::instance()->exportDefaultSession();
-        const QJsonObject sessionPart = exported.value("Session").toObject();
-        QCOMPARE(sessionPart.value("Host").toString(), QStringLiteral("h.example"));
-        QCOMPARE(sessionPart.value("Port").toInt(), 2222);
-        QCOMPARE(sessionPart.value("User").toString(), QStringLiteral("me"));
-        QCOMPARE(sessionPart.value("AuthType").toString(), QString());
-        QCOMPARE(exported.value("Terminal").toObject().value("FontSize").toInt(), 14);
-        QCOMPARE(exported.value("Terminal").toObject().value("Encoding").toString(), QString());
+    void defaultSessionHalfReadsEveryForm()
+    {
+        QFETCH(QJsonObject, half);
+        QFETCH(QString, password);
+        ConfigManager::instance()->importDefaultSession(half);
+        for (int pass = 0; pass < 2; ++pass) {
+            const SessionInfo defaults = ConfigManager::loadDefaultSession();
+            QCOMPARE(defaults.host, QStringLiteral("h.example"));
+            QCOMPARE(defaults.port, 2222);
+            QCOMPARE(defaults.username, QStringLiteral("me"));
+            QCOMPARE(defaults.password, password);
+            // Exported and imported again, they stay what they are.
+            const QJsonObject exported = ConfigManager::instance()->exportDefaultSession();
+            QFile::remove(ConfigManager::dataFolder() + QStringLiteral("/default.ini"));
+            ConfigManager::instance()->importDefaultSession(exported);
+        }
     }
 
 private:

@@ -58,6 +58,23 @@ private slots:
         QVERIFY(ModalHelper::allAnswered());
     }
 
+    void startsFromTheDefaultSettings()
+    {
+        SessionInfo defaults;
+        defaults.host = QStringLiteral("jump.example");
+        defaults.port = 2022;
+        defaults.username = QStringLiteral("ops");
+        defaults.password = QStringLiteral("pw");
+        SessionStore::saveDefaultSession(defaults);
+        NewConnectionDialog dialog;
+        const DialogFields fields = fieldsOf(dialog);
+        QVERIFY(fields.host);
+        QCOMPARE(fields.host->text(), QStringLiteral("jump.example"));
+        QCOMPARE(fields.port->text(), QStringLiteral("2022"));
+        QCOMPARE(fields.user->text(), QStringLiteral("ops"));
+        QCOMPARE(fields.password->text(), QStringLiteral("pw"));
+    }
+
     void layoutAndDefaults()
     {
         NewConnectionDialog dialog;

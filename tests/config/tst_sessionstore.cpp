@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QSettings>
 
 // The disk rules of the session tree, without any widget.
@@ -220,13 +221,49 @@ private slots:
     {
         QTest::ignoreMessage(QtWarningMsg, "name is empty, skip save");
         QCOMPARE(SessionStore::saveSession(session("  ")), Error::BlankName);
-        QTest::ignoreMessage(QtWarningMsg, "name is empty, skip save");
-        QCOMPARE(SessionStore::saveDefaultSession(session(QString())), Error::BlankName);
         QCOMPARE(SessionStore::createFolder(root(), " ").error, Error::BlankName);
         QVERIFY(filesBelow(ConfigManager::dataFolder()).isEmpty());
+    }
 
-        QCOMPARE(SessionStore::saveDefaultSession(session("default", QString(), "d")), Error::None);
-        QCOMPARE(ConfigManager::loadSession(ConfigManager::dataFolder() + "/default.ini").host, QStringLiteral("d"));
+    void defaultSessionReadsEveryStoredForm_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("none stored") << QByteArray() << QString() << 22 << QString();
+        QTest::newRow("stored by the settings dialog")
+            << QByteArray("[session]\nname=\nhost=a.example\nport=2022\nusername=u\n") << "a.example" << 2022 << "u";
+        QTest::newRow("written by an earlier import")
+            << QByteArray("[Session]\nHost=b.example\nPort=2200\nUser=v\n[Terminal]\nFontSize=14\n") << "b.example"
+            << 2200 << "v";
+    }
+
+    void defaultSessionReadsEveryStoredForm()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, user);
+        if (!file.isEmpty()) {
+            QDir().mkpath(ConfigManager::dataFolder());
+            QFile out(ConfigManager::dataFolder() + "/default.ini");
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file);
+        }
+        const SessionInfo loaded = SessionStore::loadDefaultSession();
+        QCOMPARE(loaded.host, host);
+        QCOMPARE(loaded.port, port);
+        QCOMPARE(loaded.username, user);
+
+        // Saving keeps one form only, the unnamed record included.
+        SessionInfo edited = loaded;
+        edited.host = QStringLiteral("c.example");
+        SessionStore::saveDefaultSession(edited);
+        QCOMPARE(QSettings(ConfigManager::dataFolder() + "/default.ini", QSettings::IniFormat).childGroups(),
+                 QStringList{"session"});
+        QCOMPARE(SessionStore::loadDefaultSession().host, QStringLiteral("c.example"));
+        QCOMPARE(SessionStore::loadDefaultSession().port, port);
     }
 
     void updateSession()

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 
 namespace {
@@ -594,19 +595,29 @@ private slots:
         QCOMPARE(connectSpy.count(), 1);
     }
 
-    void defaultSession()
+    // The default connection settings carry no name and outlive the tree (a restart).
+    void defaultSessionIsKeptAcrossRestarts()
     {
-        SessionTreeView tree;
-        QCOMPARE(tree.defaultSession().port, 22);
-        SessionInfo unnamed;
-        unnamed.host = QStringLiteral("d");
-        QTest::ignoreMessage(QtWarningMsg, "name is empty, skip save");
-        tree.setDefaultSession(unnamed);
-        QCOMPARE(tree.defaultSession().host, QStringLiteral("d"));
-        QVERIFY(!QFileInfo::exists(ConfigManager::dataFolder() + "/default.ini"));
-        unnamed.name = QStringLiteral("default");
-        tree.setDefaultSession(unnamed);
-        QCOMPARE(ConfigManager::loadSession(ConfigManager::dataFolder() + "/default.ini").host, QStringLiteral("d"));
+        SessionInfo defaults;
+        defaults.host = QStringLiteral("jump.example");
+        defaults.port = 2022;
+        defaults.username = QStringLiteral("ops");
+        defaults.password = QStringLiteral("pw");
+        {
+            SessionTreeView tree;
+            QCOMPARE(tree.defaultSession().port, 22);
+            QCOMPARE(tree.defaultSession().host, QString());
+            tree.setDefaultSession(defaults);
+        }
+        SessionTreeView restarted;
+        const SessionInfo loaded = restarted.defaultSession();
+        QCOMPARE(loaded.host, defaults.host);
+        QCOMPARE(loaded.port, defaults.port);
+        QCOMPARE(loaded.username, defaults.username);
+        QCOMPARE(loaded.password, defaults.password);
+        const QString stored = QSettings(ConfigManager::dataFolder() + "/default.ini", QSettings::IniFormat)
+                                   .value("session/password").toString();
+        QVERIFY(stored.startsWith(QStringLiteral("ENC:")));
     }
 };
 
