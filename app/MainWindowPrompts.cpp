@@ -78,11 +78,12 @@ void MainWindow::editConfig(EditConfigRequest request)
                                           : currentSession             ? ConfigDialog::CurrentSession
                                                                        : ConfigDialog::DefaultSession;
     ConfigDialog dialog(type, this);
-    if (type == ConfigDialog::CurrentSession)
-        dialog.setSession(m_sessionManager->currentSession());
-    else if (type == ConfigDialog::DefaultSession)
-        dialog.setSession(m_sessionManager->defaultSession());
-    else
+    // Both session pages are filled, whichever the dialog opens on, and saved when edited.
+    const bool hasCurrent = m_sessionManager->hasCurrentSession();
+    if (hasCurrent)
+        dialog.setCurrentSession(m_sessionManager->currentSession());
+    dialog.setDefaultSession(m_sessionManager->defaultSession());
+    if (type == ConfigDialog::GlobalConfigType)
         dialog.setGlobalConfig(m_globalConfig);
 
     connect(&dialog, &ConfigDialog::languageChanged, this, &MainWindow::onLanguageChanged);
@@ -94,10 +95,10 @@ void MainWindow::editConfig(EditConfigRequest request)
         return;
     // Every page of the dialog carries the global tab, and every OK writes it.
     saveGlobalConfig(dialog.globalConfig());
-    if (type == ConfigDialog::CurrentSession)
-        m_sessionManager->updateCurrentSession(dialog.session());
-    else if (type == ConfigDialog::DefaultSession)
-        m_sessionManager->setDefaultSession(dialog.session());
+    if (hasCurrent && (type == ConfigDialog::CurrentSession || dialog.currentSessionEdited()))
+        m_sessionManager->updateCurrentSession(dialog.currentSession());
+    if (dialog.defaultSessionEdited())
+        m_sessionManager->setDefaultSession(dialog.defaultSession());
 }
 
 void MainWindow::keepSessionSecret(const SessionInfo &info)

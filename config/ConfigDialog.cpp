@@ -64,6 +64,14 @@ QString currentValue(const QComboBox *combo)
     return combo->currentData(Qt::UserRole).toString();
 }
 
+// The values the session pages show.
+bool sameShownValues(const SessionInfo &a, const SessionInfo &b)
+{
+    return a.name == b.name && a.host == b.host && a.port == b.port && a.username == b.username
+        && a.password == b.password && a.auth == b.auth && a.keyfile == b.keyfile && a.passphrase == b.passphrase
+        && a.autoReconnect == b.autoReconnect;
+}
+
 } // namespace
 
 ConfigDialog::ConfigDialog(ConfigType type, QWidget *parent)
@@ -106,6 +114,10 @@ ConfigDialog::ConfigDialog(ConfigType type, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_tabWidget->setCurrentIndex(static_cast<int>(type));
+    // Without a session handed in there is nothing its page could be saved to.
+    m_tabWidget->setTabEnabled(CurrentSession, type == CurrentSession);
+    m_currentShown = currentSession();
+    m_defaultShown = defaultSession();
 
     // The size the user left it at last time (the layout only ever grows it to fit).
     const QList<QByteArray> stored = ConfigManager::windowState(kSizeState).split('x');
@@ -352,62 +364,81 @@ void ConfigDialog::saveGlobalConfig(const GlobalConfig &config)
 
 void ConfigDialog::setSession(const SessionInfo &session)
 {
-    m_session = session;
-    if (m_type != GlobalConfigType)
-        loadSessionToUi(m_session);
-}
-
-void ConfigDialog::loadSessionToUi(const SessionInfo &session)
-{
-    if (m_type == CurrentSession) {
-        qCInfo(uiLog) << "loadSessionToUi,current session name:" << session.name;
-        m_nameEdit->setText(session.name);
-        m_hostEdit->setText(session.host);
-        m_portSpin->setValue(session.port);
-        m_userEdit->setText(session.username);
-        m_passwordEdit->setText(session.password);
-        m_authFields->load(session);
-        m_autoReconnectCheck->setChecked(session.autoReconnect);
-    } else if (m_type == DefaultSession) {
-        m_defaultHostEdit->setText(session.host);
-        m_defaultPortSpin->setValue(session.port);
-        m_defaultUserEdit->setText(session.username);
-        m_defaultPasswordEdit->setText(session.password);
-    }
-}
-
-void ConfigDialog::saveUiToSession(SessionInfo &session) const
-{
-    if (m_type == CurrentSession) {
-        session.name = m_nameEdit->text();
-        session.host = m_hostEdit->text();
-        session.port = m_portSpin->value();
-        session.username = m_userEdit->text();
-        session.password = m_passwordEdit->text();
-        m_authFields->save(session);
-        session.autoReconnect = m_autoReconnectCheck->isChecked();
-    } else if (m_type == DefaultSession) {
-        session.host = m_defaultHostEdit->text();
-        session.port = m_defaultPortSpin->value();
-        session.username = m_defaultUserEdit->text();
-        session.password = m_defaultPasswordEdit->text();
-    }
-    // Stored by the session tree, which knows the session's file (one renamed by hand keeps
-    // its name) and where the default session lives.
+    if (m_type == CurrentSession)
+        setCurrentSession(session);
+    else if (m_type == DefaultSession)
+        setDefaultSession(session);
 }
 
 SessionInfo ConfigDialog::session() const
 {
-    SessionInfo copy = m_session;
-    saveUiToSession(copy);
-    return copy;
+    return m_type == DefaultSession ? defaultSession() : currentSession();
+}
+
+void ConfigDialog::setCurrentSession(const SessionInfo &session)
+{
+    qCInfo(uiLog) << "loadSessionToUi,current session name:" << session.name;
+    m_session = session;
+    m_nameEdit->setText(session.name);
+    m_hostEdit->setText(session.host);
+    m_portSpin->setValue(session.port);
+    m_userEdit->setText(session.username);
+    m_passwordEdit->setText(session.password);
+    m_authFields->load(session);
+    m_autoReconnectCheck->setChecked(session.autoReconnect);
+    m_tabWidget->setTabEnabled(CurrentSession, true);
+    m_currentShown = currentSession();
+}
+
+void ConfigDialog::setDefaultSession(const SessionInfo &defaults)
+{
+    m_defaultSession = defaults;
+    m_defaultHostEdit->setText(defaults.host);
+    m_defaultPortSpin->setValue(defaults.port);
+    m_defaultUserEdit->setText(defaults.username);
+    m_defaultPasswordEdit->setText(defaults.password);
+    m_defaultShown = defaultSession();
+}
+
+SessionInfo ConfigDialog::currentSession() const
+{
+    SessionInfo session = m_session;
+    session.name = m_nameEdit->text();
+    session.host = m_hostEdit->text();
+    session.port = m_portSpin->value();
+    session.username = m_userEdit->text();
+    session.password = m_passwordEdit->text();
+    m_authFields->save(session);
+    session.autoReconnect = m_autoReconnectCheck->isChecked();
+    return session;
+}
+
+SessionInfo ConfigDialog::defaultSession() const
+{
+    SessionInfo defaults = m_defaultSession;
+    defaults.host = m_defaultHostEdit->text();
+    defaults.port = m_defaultPortSpin->value();
+    defaults.username = m_defaultUserEdit->text();
+    defaults.password = m_defaultPasswordEdit->text();
+    return defaults;
+}
+
+bool ConfigDialog::currentSessionEdited() const
+{
+    return !sameShownValues(currentSession(), m_currentShown);
+}
+
+bool ConfigDialog::defaultSessionEdited() const
+{
+    return !sameShownValues(defaultSession(), m_defaultShown);
 }
 
 void ConfigDialog::onConfirmClicked()
 {
     qCInfo(uiLog) << "ConfigDialog::onConfirmClicked is called";
 
-    if (m_type == CurrentSession) {
+    // Only an edited page is handed on, but every edited one is.
+    if (m_type == CurrentSession || currentSessionEdited()) {
         if (m_nameEdit->text().trimmed().isEmpty()) {
             m_tabWidget->setCurrentIndex(0);
             m_nameEdit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid red; }"));
@@ -418,9 +449,6 @@ void ConfigDialog::onConfirmClicked()
                                  TranslationManager::translate(kContext, text), QMessageBox::Ok);
             return;
         }
-        saveUiToSession(m_session);
-    } else if (m_type == DefaultSession) {
-        saveUiToSession(m_session);
     }
 
     if (!m_pendingTheme.isEmpty() && m_pendingTheme != m_config.theme) {

@@ -35,10 +35,18 @@ public:
     GlobalConfig globalConfig() const;
     void saveGlobalConfig(const GlobalConfig &config);
 
+    // The page the dialog was opened for.
     void setSession(const SessionInfo &session);
-    void loadSessionToUi(const SessionInfo &session);
-    void saveUiToSession(SessionInfo &session) const;
     SessionInfo session() const;
+
+    // Each session page by itself; the current-session page is usable once it has a session.
+    void setCurrentSession(const SessionInfo &session);
+    void setDefaultSession(const SessionInfo &defaults);
+    SessionInfo currentSession() const;
+    SessionInfo defaultSession() const;
+    // Whether the user changed the page's values since they were loaded.
+    bool currentSessionEdited() const;
+    bool defaultSessionEdited() const;
 
     // The family the terminals paint with under these settings, as the font chooser shows it.
     static QString terminalFontFamily(const GlobalConfig &config);
@@ -78,11 +86,14 @@ private:
     QCheckBox *m_autoReconnectCheck = nullptr;
 
     SessionInfo m_session;
+    SessionInfo m_currentShown; // the page's values as loaded
 
     QLineEdit *m_defaultHostEdit = nullptr;
     QSpinBox *m_defaultPortSpin = nullptr;
     QLineEdit *m_defaultUserEdit = nullptr;
     QLineEdit *m_defaultPasswordEdit = nullptr;
+    SessionInfo m_defaultSession;
+    SessionInfo m_defaultShown;
 
     QComboBox *m_themeCombo = nullptr;
     QString m_pendingTheme;

@@ -38,6 +38,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QSettings>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
@@ -262,6 +263,8 @@ private slots:
     void helpEntryOpensDocumentationPage();
     void settingsEntriesOpenTheirPage_data();
     void settingsEntriesOpenTheirPage();
+    void everyEditedSessionPageIsSaved_data();
+    void everyEditedSessionPageIsSaved();
     void currentSessionEntryEditsTheFrontTerminal_data();
     void currentSessionEntryEditsTheFrontTerminal();
     void editRequestFromTreeUpdatesThatSession();
@@ -403,6 +406,73 @@ void TestMainWindowPrompts::settingsEntriesOpenTheirPage()
     QCOMPARE(shownPage, page);
     if (page == ConfigDialog::DefaultSession)
         QCOMPARE(m_window->findChild<SessionTreeView *>()->defaultSession().host, QStringLiteral("10.9.8.7"));
+}
+
+void TestMainWindowPrompts::everyEditedSessionPageIsSaved_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("editCurrent");
+    QTest::addColumn<bool>("editDefault");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("opened on the current session, both edited") << "当前连接配置" << true << true << true;
+    QTest::newRow("opened on the default settings, both edited") << "默认连接配置" << true << true << true;
+    QTest::newRow("opened on the current session, defaults edited") << "当前连接配置" << false << true << true;
+    QTest::newRow("opened on the default settings, session edited") << "默认连接配置" << true << false << true;
+    QTest::newRow("both edited, cancelled") << "当前连接配置" << true << true << false;
+}
+
+// Edits on the page the dialog was not opened for are kept too, and nothing on Cancel.
+void TestMainWindowPrompts::everyEditedSessionPageIsSaved()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, editCurrent);
+    QFETCH(bool, editDefault);
+    QFETCH(bool, ok);
+    const QString defaultsFile = ConfigManager::dataFolder() + QStringLiteral("/default.ini");
+    QFile::remove(defaultsFile);
+    SessionInfo saved;
+    saved.name = QStringLiteral("pages");
+    saved.host = QStringLiteral("127.0.0.1");
+    saved.port = 9;
+    ConfigManager::saveSession(saved);
+    openWindow();
+    auto *tree = m_window->findChild<SessionTreeView *>();
+    tree->setCurrentItem(tree->findItems(QStringLiteral("pages:9"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    QVERIFY(tree->hasCurrentSession());
+
+    bool shown = false;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *dialog = qobject_cast<ConfigDialog *>(modal);
+        if (!dialog) {
+            if (modal)
+                modal->close();
+            return;
+        }
+        shown = true;
+        auto *tabs = dialog->findChild<QTabWidget *>();
+        const auto type = [&](int page, const char *name, const QString &value) {
+            tabs->setCurrentIndex(page);
+            auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
+            edit->selectAll();
+            QTest::keyClicks(edit, value);
+        };
+        if (editCurrent)
+            type(ConfigDialog::CurrentSession, "hostEdit", QStringLiteral("10.0.0.1"));
+        if (editDefault)
+            type(ConfigDialog::DefaultSession, "defaultHostEdit", QStringLiteral("10.0.0.2"));
+        if (ok)
+            pressOk(dialog);
+        else
+            dialog->reject();
+    });
+    entry(m_window.get(), text)->trigger();
+    QVERIFY(shown);
+
+    const SessionInfo stored = SessionStore::loadSession(ConfigManager::sessionFilePath(saved));
+    QCOMPARE(stored.host, editCurrent && ok ? QStringLiteral("10.0.0.1") : QStringLiteral("127.0.0.1"));
+    QCOMPARE(stored.port, 9);
+    const QString defaultHost = QSettings(defaultsFile, QSettings::IniFormat).value("session/host").toString();
+    QCOMPARE(defaultHost, editDefault && ok ? QStringLiteral("10.0.0.2") : QString());
 }
 
 void TestMainWindowPrompts::currentSessionEntryEditsTheFrontTerminal_data()
