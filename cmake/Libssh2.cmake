@@ -7,8 +7,24 @@ set(LIBSSH2_SOURCE_DIR "${CMAKE_SOURCE_DIR}/.deps/libssh2-1.11.1-1+deb13u2"
 if(NOT EXISTS "${LIBSSH2_SOURCE_DIR}/.patched")
   message(FATAL_ERROR "libssh2 source not found in ${LIBSSH2_SOURCE_DIR}; run scripts/setup.sh (make run or make test do)")
 endif()
+file(GLOB _libssh2_own_patches "${CMAKE_SOURCE_DIR}/scripts/patches/libssh2/*.patch")
+set(_libssh2_applied "")
+if(EXISTS "${LIBSSH2_SOURCE_DIR}/.own-patches")
+  file(STRINGS "${LIBSSH2_SOURCE_DIR}/.own-patches" _libssh2_applied)
+endif()
+foreach(_patch IN LISTS _libssh2_own_patches)
+  get_filename_component(_patch_name "${_patch}" NAME)
+  if(NOT _patch_name IN_LIST _libssh2_applied)
+    message(FATAL_ERROR "libssh2 in ${LIBSSH2_SOURCE_DIR} lacks ${_patch_name}; run scripts/setup.sh (make run or make test do)")
+  endif()
+endforeach()
 
 set(_libssh2_build_dir "${CMAKE_BINARY_DIR}/libssh2")
+# The fuzz build looks into libssh2 too: a fault in its parsers must show there.
+set(_libssh2_c_flags "")
+if(VELMO_FUZZ)
+  set(_libssh2_c_flags "-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer")
+endif()
 set(_libssh2_archive "${_libssh2_build_dir}/src/libssh2.a")
 # Only the static library is built and nothing installed (no tools, manual pages or examples).
 ExternalProject_Add(libssh2_build
@@ -18,6 +34,7 @@ ExternalProject_Add(libssh2_build
     -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
     -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER}
+    "-DCMAKE_C_FLAGS=${_libssh2_c_flags}"
     -DCMAKE_POSITION_INDEPENDENT_CODE=ON
     -DBUILD_STATIC_LIBS=ON
     -DBUILD_SHARED_LIBS=OFF
@@ -30,6 +47,8 @@ ExternalProject_Add(libssh2_build
   BUILD_BYPRODUCTS "${_libssh2_archive}"
   UPDATE_COMMAND ""
   INSTALL_COMMAND ""
+  # a patch applied in place later must reach the library
+  BUILD_ALWAYS ON
   USES_TERMINAL_BUILD OFF)
 
 # Headers straight from the source tree (they need nothing generated), so they exist at configure

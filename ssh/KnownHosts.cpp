@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -154,9 +155,82 @@ QByteArray entryLine(LIBSSH2_SESSION *session, const QString &host, int port, co
     return line;
 }
 
+// Strict base64 as OpenSSH writes it: whole groups of four, "=" only as the last one or two
+// characters. Empty when the text is not that.
+std::optional<QByteArray> decodeBase64(const QByteArray &text)
+{
+    if (text.isEmpty() || text.size() % 4 != 0)
+        return std::nullopt;
+    const auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z')
+            return c - 'A';
+        if (c >= 'a' && c <= 'z')
+            return c - 'a' + 26;
+        if (c >= '0' && c <= '9')
+            return c - '0' + 52;
+        if (c == '+')
+            return 62;
+        if (c == '/')
+            return 63;
+        return -1;
+    };
+    qsizetype padding = 0;
+    if (text.endsWith("=="))
+        padding = 2;
+    else if (text.endsWith('='))
+        padding = 1;
+    QByteArray out;
+    out.reserve(text.size() / 4 * 3);
+    quint32 bits = 0;
+    for (qsizetype i = 0; i < text.size() - padding; ++i) {
+        const int v = value(text.at(i));
+        if (v < 0)
+            return std::nullopt;
+        bits = (bits << 6) | quint32(v);
+        if (i % 4 == 3) {
+            out.append(char(bits >> 16)).append(char(bits >> 8)).append(char(bits));
+            bits = 0;
+        }
+    }
+    if (padding == 2) {
+        out.append(char(bits >> 4));
+    } else if (padding == 1) {
+        out.append(char(bits >> 10)).append(char(bits >> 2));
+    }
+    return out;
+}
+
+bool isWellFormedHostField(const QByteArray &field)
+{
+    if (!field.startsWith('|'))
+        return !field.isEmpty();
+    // Hashed: "|1|" base64(salt) "|" base64(HMAC-SHA1(salt, name)), the only kind OpenSSH writes.
+    const QList<QByteArray> parts = field.split('|');
+    if (parts.size() != 4 || !parts.at(0).isEmpty() || parts.at(1) != "1")
+        return false;
+    const std::optional<QByteArray> salt = decodeBase64(parts.at(2));
+    const std::optional<QByteArray> hash = decodeBase64(parts.at(3));
+    return salt && hash && salt->size() == 20 && hash->size() == 20;
+}
+
 } // namespace
 
 namespace KnownHosts {
+
+bool isWellFormedLine(const QByteArray &line)
+{
+    static const QRegularExpression space(QStringLiteral("[ \\t]+"));
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith('#') || trimmed.startsWith('@'))
+        return false;
+    if (trimmed.contains('\0'))
+        return false;
+    const QStringList fields = QString::fromLatin1(trimmed).split(space, Qt::SkipEmptyParts);
+    if (fields.size() < 3)
+        return false;
+    const std::optional<QByteArray> key = decodeBase64(fields.at(2).toLatin1());
+    return isWellFormedHostField(fields.at(0).toLatin1()) && !fields.at(1).isEmpty() && key.has_value();
+}
 
 QString path()
 {
@@ -206,6 +280,8 @@ Status check(LIBSSH2_SESSION *session, const QString &host, int port, const QByt
             }
             continue;
         }
+        if (!isWellFormedLine(line))
+            continue;
         libssh2_knownhost_readline(hosts.get(), line.constData(), size_t(line.size()),
                                    LIBSSH2_KNOWNHOST_FILE_OPENSSH);
     }

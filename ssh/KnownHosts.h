@@ -30,6 +30,11 @@ QString displayName(const QString &host, int port);
 // keyType is libssh2's host key type (LIBSSH2_HOSTKEY_TYPE_*).
 QString fingerprint(const QByteArray &key, int keyType);
 
+// Whether a known_hosts line is safe to hand to libssh2: a host field (plain names, or hashed
+// "|1|salt|hash" with a 20-byte salt and a 20-byte HMAC-SHA1), a key type and a key in padded
+// base64. Blank lines, comments and "@" markers are not entries and give false.
+bool isWellFormedLine(const QByteArray &line);
+
 // session: any libssh2 session (the known-host list is tied to one).
 Status check(LIBSSH2_SESSION *session, const QString &host, int port, const QByteArray &key, int keyType);
 
