@@ -8,12 +8,21 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
+// One Host pattern, lower-cased once: OpenSSH knows only "*" and "?" (a "[" is itself).
+struct Pattern
+{
+    QString glob;
+    bool negated = false;
+};
+
 struct Block
 {
-    QStringList patterns;          // empty: the options before the first Host line
+    QList<Pattern> patterns;                // empty: the options before the first Host line
+    QStringList names;                      // the patterns as written
     QList<QPair<QString, QString>> options; // lower-case keyword, value
 };
 
@@ -23,18 +32,38 @@ bool isConcrete(const QString &pattern)
         && !pattern.startsWith(QLatin1Char('!'));
 }
 
-bool matches(const QStringList &patterns, const QString &name)
+// Glob match with one point to come back to after a "*": linear in practice, never exponential.
+bool globMatches(QStringView glob, QStringView name)
+{
+    qsizetype g = 0, n = 0, starG = -1, starN = 0;
+    while (n < name.size()) {
+        if (g < glob.size() && (glob[g] == QLatin1Char('?') || glob[g] == name[n])) {
+            ++g;
+            ++n;
+        } else if (g < glob.size() && glob[g] == QLatin1Char('*')) {
+            starG = g++;
+            starN = n;
+        } else if (starG >= 0) {
+            g = starG + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (g < glob.size() && glob[g] == QLatin1Char('*'))
+        ++g;
+    return g == glob.size();
+}
+
+// As OpenSSH: a matching negated pattern excludes the name whatever else matches.
+bool matches(const QList<Pattern> &patterns, const QString &lowerName)
 {
     if (patterns.isEmpty())
         return true;
     bool matched = false;
-    for (const QString &pattern : patterns) {
-        const bool negated = pattern.startsWith(QLatin1Char('!'));
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(negated ? pattern.mid(1) : pattern),
-                                    QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch m = re.match(name);
-        if (m.hasMatch()) {
-            if (negated)
+    for (const Pattern &pattern : patterns) {
+        if (globMatches(pattern.glob, lowerName)) {
+            if (pattern.negated)
                 return false;
             matched = true;
         }
@@ -56,6 +85,7 @@ QList<Block> readBlocks(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     static const QRegularExpression split(QStringLiteral("^(\\S+?)(?:\\s*=\\s*|\\s+)(.*)$"));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
     bool inMatch = false;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
@@ -70,7 +100,13 @@ QList<Block> readBlocks(const QString &path)
             value = value.mid(1, value.size() - 2);
         if (keyword == QLatin1String("host")) {
             inMatch = false;
-            blocks.append(Block{value.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts), {}});
+            Block block;
+            for (const QString &word : value.split(space, Qt::SkipEmptyParts)) {
+                const bool negated = word.startsWith(QLatin1Char('!'));
+                block.patterns.append({(negated ? word.mid(1) : word).toLower(), negated});
+                block.names.append(word);
+            }
+            blocks.append(block);
         } else if (keyword == QLatin1String("match")) {
             inMatch = true;
         } else if (!inMatch) {
@@ -98,31 +134,40 @@ QList<SessionInfo> readHosts(const QString &path)
 {
     const QList<Block> blocks = readBlocks(path);
     QStringList names;
+    QSet<QString> seen;
     for (const Block &block : blocks) {
-        for (const QString &pattern : block.patterns) {
-            if (isConcrete(pattern) && !names.contains(pattern))
+        for (const QString &pattern : block.names) {
+            if (isConcrete(pattern) && !seen.contains(pattern)) {
+                seen.insert(pattern);
                 names.append(pattern);
+            }
         }
     }
     QList<SessionInfo> hosts;
+    hosts.reserve(names.size());
     for (const QString &name : std::as_const(names)) {
-        QHash<QString, QString> values;
+        const QString lowerName = name.toLower();
+        // Every value of every block that applies, in file order: the first counts for a
+        // single-valued option, all of them for one that may be given again.
+        QHash<QString, QStringList> values;
         for (const Block &block : blocks) {
-            if (!matches(block.patterns, name))
+            if (!matches(block.patterns, lowerName))
                 continue;
-            for (const auto &[keyword, value] : block.options) {
-                if (!values.contains(keyword))
-                    values.insert(keyword, value);
-            }
+            for (const auto &[keyword, value] : block.options)
+                values[keyword].append(value);
         }
+        const auto first = [&values](const char *keyword, const QString &fallback) {
+            const QStringList found = values.value(QLatin1String(keyword));
+            return found.isEmpty() ? fallback : found.first();
+        };
         SessionInfo info;
         info.name = name;
-        info.host = values.value(QStringLiteral("hostname"), name);
-        info.port = values.value(QStringLiteral("port"), QStringLiteral("22")).toInt();
+        info.host = first("hostname", name);
+        info.port = first("port", QStringLiteral("22")).toInt();
         if (info.port <= 0 || info.port > 65535)
             info.port = 22;
-        info.username = values.value(QStringLiteral("user"), qEnvironmentVariable("USER"));
-        info.keyfile = expandHome(values.value(QStringLiteral("identityfile")));
+        info.username = first("user", qEnvironmentVariable("USER"));
+        info.keyfile = expandHome(first("identityfile", QString()));
         info.auth = QStringLiteral("automatic");
         info.group = folderName();
         hosts.append(info);

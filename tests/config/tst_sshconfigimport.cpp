@@ -87,6 +87,39 @@ private slots:
         QCOMPARE(hosts.at(4).port, 2201);
     }
 
+    // Each config names the host "target"; the port says which block applied.
+    void patterns_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("port");
+        QTest::newRow("brackets are plain characters") << QByteArray("Host web[1]\n  Port 2001\n") << "web[1]" << 2001;
+        QTest::newRow("bracket class is no wildcard")
+            << QByteArray("Host web[0-9]\n  Port 2002\nHost web1\n  Port 2003\n") << "web1" << 2003;
+        QTest::newRow("question mark is one character")
+            << QByteArray("Host db?\n  Port 2004\nHost db12\n  Port 2005\n") << "db12" << 2005;
+        QTest::newRow("star spans dots") << QByteArray("Host a.b.c\nHost a*c\n  Port 2006\n") << "a.b.c" << 2006;
+        QTest::newRow("case does not count") << QByteArray("Host Web\nHost w*B\n  Port 2007\n") << "Web" << 2007;
+        QTest::newRow("negation wins over a later pattern")
+            << QByteArray("Host x\nHost !x *\n  Port 2008\nHost *\n  Port 2009\n") << "x" << 2009;
+        QTest::newRow("backslash is plain") << QByteArray("Host a\\b\n  Port 2010\n") << "a\\b" << 2010;
+        QTest::newRow("many stars") << QByteArray("Host aaaaaaaaaaaaaaaaaaaaaaaaaaaaab\nHost *a*a*a*a*a*a*a*a*a*c\n  Port 2011\n"
+                                                  "Host *\n  Port 2012\n")
+                                    << "aaaaaaaaaaaaaaaaaaaaaaaaaaaaab" << 2012;
+    }
+
+    void patterns()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, name);
+        QFETCH(int, port);
+        writeConfig(config);
+        const QList<SessionInfo> hosts = SshConfigImport::readHosts(SshConfigImport::defaultPath());
+        const auto it = std::find_if(hosts.cbegin(), hosts.cend(), [&name](const SessionInfo &info) { return info.name == name; });
+        QVERIFY2(it != hosts.cend(), qPrintable(name));
+        QCOMPARE(it->port, port);
+    }
+
     void importAddsEachHostOnce()
     {
         writeConfig(kConfig);
