@@ -1,9 +1,11 @@
 #include "Logging.h"
 #include "MainWindow.h"
+#include "RunningLock.h"
 #include "SessionInfo.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLockFile>
 #include <QNetworkProxy>
 
 int main(int argc, char *argv[])
@@ -20,6 +22,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("VelmoShell"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     qRegisterMetaType<SessionInfo>("SessionInfo");
+
+    // VelmoUpdater installs once this is free. A second window of the program finds it taken
+    // and runs on without it.
+    QLockFile running(RunningLock::path());
+    running.setStaleLockTime(0);
+    running.tryLock(0);
 
     MainWindow window;
     window.show();

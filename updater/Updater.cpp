@@ -1,6 +1,7 @@
 #include "Updater.h"
 
 #include "ReleaseTrust.h"
+#include "RunningLock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,12 +9,17 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <QThread>
 
+#include <cerrno>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +33,67 @@ QString toolPath(const QString &name)
         return folder + QLatin1Char('/') + name;
 #endif
     return QStringLiteral("/usr/bin/") + name;
+}
+
+// How long VelmoShell gets to close after starting the updater.
+int lockWaitSeconds()
+{
+#ifdef VELMO_TEST_BUILD
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("VELMO_TEST_LOCK_WAIT_SECONDS", &ok);
+    if (ok)
+        return seconds;
+#endif
+    return 120;
+}
+
+// Copies a regular file through descriptors into a new private file: a symbolic link (or a FIFO
+// or device) at source is refused, and what lands in target is exactly what was read.
+bool copyRegularFile(const QString &source, const QString &target)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat info{};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           0600);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                ok = false;
+                break;
+            }
+            done += put;
+        }
+        if (!ok)
+            break;
+    }
+    ::close(in);
+    if (::close(out) != 0)
+        ok = false;
+    return ok;
 }
 
 QString packageType(const QString &path)
@@ -72,15 +139,28 @@ bool Updater::run(const QString &appDir, const QString &package)
 
 bool Updater::waitForAppExit()
 {
-    const QString lock = QDir::tempPath() + QStringLiteral("/velmoshell.lock");
-    updaterLog(QStringLiteral("TempPath = ") + QDir::tempPath());
-    updaterLog(QStringLiteral("LockFile = ") + lock);
-    while (QFile::exists(lock)) {
+    const QString path = RunningLock::path();
+    updaterLog(QStringLiteral("LockFile = ") + path);
+    QLockFile lock(path);
+    // Held as long as VelmoShell runs, however long that is; only a lock of an ended process is stale.
+    lock.setStaleLockTime(0);
+    const int seconds = lockWaitSeconds();
+    for (int waited = 0;; ++waited) {
+        if (lock.tryLock(waited == 0 ? 0 : 1000)) {
+            lock.unlock();
+            updaterLog(QStringLiteral("lock released"));
+            return true;
+        }
+        if (lock.error() != QLockFile::LockFailedError) {
+            updaterLog(QStringLiteral("ERROR: cannot use the lock file"));
+            return false;
+        }
+        if (waited >= seconds) {
+            updaterLog(QStringLiteral("ERROR: VelmoShell still runs after %1 s").arg(seconds));
+            return false;
+        }
         updaterLog(QStringLiteral("lock exists"));
-        QThread::sleep(1);
     }
-    updaterLog(QStringLiteral("lock released"));
-    return true;
 }
 
 bool Updater::launchInstaller(const QString &path)
@@ -109,11 +189,15 @@ QString Updater::takeVerifiedPackage(const QString &path)
     const QString folder = QFile::decodeName(pattern);
     const QString package = folder + QLatin1Char('/') + QFileInfo(path).fileName();
     const QString manifestPath = ReleaseTrust::manifestPathFor(package);
-    if (!QFile::rename(path, package) || !QFile::rename(ReleaseTrust::manifestPathFor(path), manifestPath)) {
-        updaterLog(QStringLiteral("ERROR: package or its manifest cannot be moved to ") + folder);
+    // Copied, not moved: a link at the download path could lead elsewhere and change after the
+    // check. The copy is what gets checked and installed.
+    if (!copyRegularFile(path, package) || !copyRegularFile(ReleaseTrust::manifestPathFor(path), manifestPath)) {
+        updaterLog(QStringLiteral("ERROR: package or its manifest cannot be copied to ") + folder);
         return QString();
     }
-    updaterLog(QStringLiteral("Package moved to ") + package);
+    QFile::remove(path);
+    QFile::remove(ReleaseTrust::manifestPathFor(path));
+    updaterLog(QStringLiteral("Package copied to ") + package);
 
     QFile manifestFile(manifestPath);
     const QJsonObject manifest = manifestFile.open(QIODevice::ReadOnly)

@@ -161,7 +161,7 @@ void tst_UpdateChain::releaseFolderIsInstalled()
         QVERIFY(!pkexec.wasStarted());
         return;
     }
-    const QRegularExpression movedLine(QStringLiteral(" Package moved to (.*)\n"));
+    const QRegularExpression movedLine(QStringLiteral(" Package copied to (.*)\n"));
     const QString moved = movedLine.match(text).captured(1);
     QVERIFY2(moved.endsWith(QStringLiteral("/velmoshell_1.2.3_amd64.deb")), qPrintable(text));
     QTRY_COMPARE_WITH_TIMEOUT(pkexec.recordedArguments(), (QStringList{pkexec.toolPath("dpkg"), "-i", moved}), 20000);
@@ -169,7 +169,9 @@ void tst_UpdateChain::releaseFolderIsInstalled()
                                 QStringLiteral("Arg[1] = ") + appDir, QStringLiteral("Arg[2] = ") + package,
                                 QStringLiteral("AppDir = ") + appDir, QStringLiteral("Package = ") + package,
                                 QStringLiteral("Package Exists = 1"),
-                                QStringLiteral("LockFile = ") + m_tmp.path() + QStringLiteral("/velmoshell.lock"),
+                                QStringLiteral("LockFile = ")
+                                    + QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                                    + QStringLiteral("/velmoshell.lock"),
                                 QStringLiteral("lock released"), QStringLiteral("launchInstaller result=1"),
                                 QStringLiteral("Updater Result = 1")}) {
         QVERIFY2(text.contains(QLatin1Char(' ') + line + QLatin1Char('\n')), qPrintable(line));

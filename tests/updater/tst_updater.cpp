@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,6 +24,10 @@ private slots:
     void install_data();
     void install();
     void lockFileKeepsItWaiting();
+    void staleLockIsFree();
+    void lockElsewhereIsIgnored();
+    void givesUpOnALockNeverFreed();
+    void linkAtThePackagePathIsRefused();
     void runsWithoutLogFolder();
 
 private:
@@ -34,12 +39,15 @@ private:
     QString tempFolder() const { return m_dir->path() + QStringLiteral("/tmp"); }
     QString logFolder() const { return m_dir->path() + QStringLiteral("/cache/VelmoUpdater/updates"); }
     QString logPath() const { return logFolder() + QStringLiteral("/VelmoUpdater.log"); }
+    QString runtimeFolder() const { return m_dir->path() + QStringLiteral("/runtime"); }
+    QString lockPath() const { return runtimeFolder() + QStringLiteral("/velmoshell.lock"); }
     // The log's messages without their time stamps; fails the test on a malformed line.
     QStringList logMessages() const;
 
     QTemporaryDir *m_dir = nullptr;
     FakePkexec *m_pkexec = nullptr;
     QProcess *m_process = nullptr;
+    QString m_lockWait; // seconds the updater waits for the lock; empty: its own limit
 };
 
 void tst_Updater::init()
@@ -48,6 +56,8 @@ void tst_Updater::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(tempFolder()));
     QVERIFY(QDir().mkpath(logFolder()));
+    QVERIFY(QDir().mkpath(runtimeFolder()));
+    QVERIFY(QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     m_pkexec = new FakePkexec;
     QVERIFY(m_pkexec->isValid());
     m_process = new QProcess;
@@ -62,6 +72,7 @@ void tst_Updater::cleanup()
     delete m_process;
     delete m_pkexec;
     delete m_dir;
+    m_lockWait.clear();
 }
 
 void tst_Updater::start(const QStringList &arguments)
@@ -69,6 +80,9 @@ void tst_Updater::start(const QStringList &arguments)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), tempFolder());
     env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir->path() + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+    if (!m_lockWait.isEmpty())
+        env.insert(QStringLiteral("VELMO_TEST_LOCK_WAIT_SECONDS"), m_lockWait);
     m_process->setProcessEnvironment(env);
     m_process->start(QStringLiteral(VELMO_UPDATER_PATH), arguments);
     QVERIFY(m_process->waitForStarted());
@@ -147,7 +161,7 @@ void tst_Updater::install_data()
     QTest::newRow("other suffix") << "velmoshell-1.2.3.tar.gz" << "signed" << QStringList() << "";
     QTest::newRow("missing package") << deb << "" << QStringList() << "";
     QTest::newRow("no manifest") << deb << "none" << QStringList()
-                                 << "ERROR: package or its manifest cannot be moved to ";
+                                 << "ERROR: package or its manifest cannot be copied to ";
     QTest::newRow("unsigned manifest") << deb << "unsigned" << QStringList()
                                        << "ERROR: the release manifest is not signed by the release key";
     QTest::newRow("manifest signed by another key")
@@ -183,7 +197,6 @@ void tst_Updater::install()
     const QStringList checks = messages.mid(begin + 1, result - begin - 1);
     messages.remove(begin + 1, result - begin - 1);
 
-    const QString lock = tempFolder() + QStringLiteral("/velmoshell.lock");
     const QStringList expected = {
         QStringLiteral("================================"),
         QStringLiteral("VelmoUpdater Start"),
@@ -196,8 +209,7 @@ void tst_Updater::install()
         QStringLiteral("Package Exists = %1").arg(present ? 1 : 0),
         QStringLiteral("Updater::run enter"),
         QStringLiteral("waitForAppExit begin"),
-        QStringLiteral("TempPath = ") + tempFolder(),
-        QStringLiteral("LockFile = ") + lock,
+        QStringLiteral("LockFile = ") + lockPath(),
         QStringLiteral("lock released"),
         QStringLiteral("waitForAppExit success"),
         QStringLiteral("launch installer begin"),
@@ -214,7 +226,7 @@ void tst_Updater::install()
         return;
     }
     // The package left the download folder for a private one before it was checked.
-    const QString movedPrefix = QStringLiteral("Package moved to ");
+    const QString movedPrefix = QStringLiteral("Package copied to ");
     const QString moved = checks.value(0).startsWith(movedPrefix) ? checks.value(0).mid(movedPrefix.size()) : QString();
     if (refusal.startsWith(QLatin1String("ERROR: package or its manifest"))) {
         QCOMPARE(checks.size(), 1);
@@ -248,16 +260,16 @@ void tst_Updater::lockFileKeepsItWaiting()
 {
     const QString package = writePackage(QStringLiteral("velmoshell_1.2.3_amd64.deb"), "deb", QStringLiteral("signed"));
     QVERIFY(!package.isEmpty());
-    QFile lock(tempFolder() + QStringLiteral("/velmoshell.lock"));
-    QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.close();
+    // Held by a running program (this test), as VelmoShell holds it.
+    QLockFile lock(lockPath());
+    QVERIFY(lock.tryLock(0));
 
     start({m_dir->path(), package});
     QTRY_COMPARE_WITH_TIMEOUT(logMessages().count(QStringLiteral("lock exists")) >= 2, true, 20000);
     QCOMPARE(m_process->state(), QProcess::Running);
     QVERIFY(!m_pkexec->wasStarted());
 
-    QVERIFY(lock.remove());
+    lock.unlock();
     QVERIFY(m_process->waitForFinished(20000));
     QCOMPARE(m_process->exitCode(), 0);
     const QStringList messages = logMessages();
@@ -265,6 +277,95 @@ void tst_Updater::lockFileKeepsItWaiting()
     QVERIFY(released > 0);
     QCOMPARE(messages.at(released - 1), QStringLiteral("lock exists"));
     QTRY_COMPARE(m_pkexec->recordedArguments().mid(0, 2), (QStringList{m_pkexec->toolPath("dpkg"), "-i"}));
+}
+
+void tst_Updater::staleLockIsFree()
+{
+    const QString package = writePackage(QStringLiteral("velmoshell_1.2.3_amd64.deb"), "deb", QStringLiteral("signed"));
+    QVERIFY(!package.isEmpty());
+    // The lock of a VelmoShell that crashed: its process is gone.
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"));
+    QVERIFY(ended.waitForStarted());
+    const qint64 deadPid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    {
+        QLockFile lock(lockPath());
+        QVERIFY(lock.tryLock(0));
+        QFile file(lockPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        lines[0] = QByteArray::number(deadPid);
+        lock.unlock();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join('\n'));
+    }
+    QVERIFY(QFileInfo::exists(lockPath()));
+
+    start({m_dir->path(), package});
+    QVERIFY(m_process->waitForFinished(20000));
+    QCOMPARE(m_process->exitCode(), 0);
+    QVERIFY(!logMessages().contains(QStringLiteral("lock exists")));
+    QTRY_COMPARE(m_pkexec->recordedArguments().mid(0, 2), (QStringList{m_pkexec->toolPath("dpkg"), "-i"}));
+}
+
+void tst_Updater::lockElsewhereIsIgnored()
+{
+    const QString package = writePackage(QStringLiteral("velmoshell_1.2.3_amd64.deb"), "deb", QStringLiteral("signed"));
+    QVERIFY(!package.isEmpty());
+    // Any user can put a file of that name into the shared temporary folder.
+    QFile planted(tempFolder() + QStringLiteral("/velmoshell.lock"));
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.close();
+
+    start({m_dir->path(), package});
+    QVERIFY(m_process->waitForFinished(20000));
+    QCOMPARE(m_process->exitCode(), 0);
+    QVERIFY(!logMessages().contains(QStringLiteral("lock exists")));
+}
+
+void tst_Updater::givesUpOnALockNeverFreed()
+{
+    const QString package = writePackage(QStringLiteral("velmoshell_1.2.3_amd64.deb"), "deb", QStringLiteral("signed"));
+    QVERIFY(!package.isEmpty());
+    QLockFile lock(lockPath());
+    QVERIFY(lock.tryLock(0));
+    m_lockWait = QStringLiteral("2");
+
+    start({m_dir->path(), package});
+    QVERIFY(m_process->waitForFinished(20000));
+    QCOMPARE(m_process->exitCode(), 255);
+    const QStringList messages = logMessages();
+    QVERIFY2(messages.contains(QStringLiteral("ERROR: VelmoShell still runs after 2 s")),
+             qPrintable(messages.join(QLatin1Char('\n'))));
+    QVERIFY(messages.contains(QStringLiteral("waitForAppExit failed")));
+    QVERIFY(!m_pkexec->wasStarted());
+    QVERIFY(QFileInfo::exists(package));
+}
+
+void tst_Updater::linkAtThePackagePathIsRefused()
+{
+    // The signed bytes wait elsewhere, in a folder another user could write; the download path
+    // is only a link to them, so they could change after the check.
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/shared")));
+    const QString fileName = QStringLiteral("velmoshell_1.2.3_amd64.deb");
+    const QString real = writePackage(QStringLiteral("shared/") + fileName, "package bytes", QStringLiteral("signed"));
+    QVERIFY(!real.isEmpty());
+    const QString package = m_dir->path() + QLatin1Char('/') + fileName;
+    QVERIFY(QFile::link(real, package));
+    QVERIFY(QFile::copy(real + QStringLiteral(".manifest.json"), package + QStringLiteral(".manifest.json")));
+
+    start({m_dir->path(), package});
+    QVERIFY(m_process->waitForFinished(20000));
+    QCOMPARE(m_process->exitCode(), 255);
+    const QStringList messages = logMessages();
+    const auto refusal = std::find_if(messages.cbegin(), messages.cend(), [](const QString &line) {
+        return line.startsWith(QLatin1String("ERROR: package or its manifest cannot be copied to "));
+    });
+    QVERIFY2(refusal != messages.cend(), qPrintable(messages.join(QLatin1Char('\n'))));
+    QVERIFY(!m_pkexec->wasStarted());
+    QVERIFY(QFileInfo::exists(real));
 }
 
 void tst_Updater::runsWithoutLogFolder()

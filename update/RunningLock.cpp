@@ -1,0 +1,12 @@
+#include "RunningLock.h"
+
+#include <QStandardPaths>
+
+namespace RunningLock {
+
+QString path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/velmoshell.lock");
+}
+
+} // namespace RunningLock
