@@ -91,7 +91,8 @@ def main():
             changelog = handle.read().strip()
 
     files = {
-        kind: {"path": name, "sha256": sha256_of(os.path.join(folder, name))}
+        kind: {"path": name, "sha256": sha256_of(os.path.join(folder, name)),
+               "size": os.path.getsize(os.path.join(folder, name))}
         for kind, name in find_packages(folder).items()
     }
     manifest = {

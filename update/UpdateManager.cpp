@@ -102,6 +102,7 @@ void UpdateManager::checkNow()
     qCInfo(uiLog()).noquote() << "🔍 Checking for updates... (URL: " + url.toString() + ")";
 
     QNetworkReply *reply = m_network.get(checkRequest(url));
+    limitDocument(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { handleCheckFinished(reply); });
     connect(reply, &QNetworkReply::errorOccurred, this,
             [this] { emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "网络请求失败，重试中..."))); });
@@ -110,6 +111,8 @@ void UpdateManager::checkNow()
 void UpdateManager::handleCheckFinished(QNetworkReply *reply)
 {
     if (!reply)
+        return;
+    if (refusedAsTooLarge(reply))
         return;
     if (reply->error() != QNetworkReply::NoError) {
         emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 网络错误: %1，请稍后再试或联系技术支持。"))
@@ -150,6 +153,7 @@ void UpdateManager::handleCheckFinished(QNetworkReply *reply)
     }
 
     QNetworkReply *manifestReply = m_network.get(checkRequest(manifestUrl));
+    limitDocument(manifestReply);
     connect(manifestReply, &QNetworkReply::finished, this,
             [this, manifestReply] { handleManifestFinished(manifestReply); });
     connect(manifestReply, &QNetworkReply::errorOccurred, this, &UpdateManager::retryCheck);
@@ -158,6 +162,8 @@ void UpdateManager::handleCheckFinished(QNetworkReply *reply)
 void UpdateManager::handleManifestFinished(QNetworkReply *reply)
 {
     if (!reply)
+        return;
+    if (refusedAsTooLarge(reply))
         return;
     if (reply->error() != QNetworkReply::NoError) {
         // The retry was already scheduled by the reply's error notification.
@@ -225,12 +231,40 @@ void UpdateManager::applyManifest(const QJsonObject &manifest, const QUrl &manif
     }
     m_downloadUrl = downloadUrl.toString();
     m_expectedSha256 = sha256;
+    m_expectedSize = package.contains(QLatin1String("size"))
+        ? qint64(package.value(QLatin1String("size")).toDouble(-1))
+        : -1;
     m_manifest = manifest;
 
     if (isNewerVersion(version, m_currentVersion))
         emit updateAvailable(version, changelog, releaseTime);
     else
         emit noUpdate();
+}
+
+void UpdateManager::limitDocument(QNetworkReply *reply)
+{
+    // An endless answer is cut off while it arrives instead of being buffered whole.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
+        if ((received > kMaxDocumentBytes || total > kMaxDocumentBytes) && !reply->property("tooLarge").toBool()) {
+            reply->setProperty("tooLarge", true);
+            // Asking again would fetch the same; no retry.
+            disconnect(reply, &QNetworkReply::errorOccurred, this, nullptr);
+            reply->abort();
+        }
+    });
+}
+
+bool UpdateManager::refusedAsTooLarge(QNetworkReply *reply)
+{
+    if (!reply->property("tooLarge").toBool())
+        return false;
+    qCWarning(uiLog()) << "Release document larger than" << kMaxDocumentBytes << "bytes:" << reply->url().toString();
+    emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。"))
+                        .arg(kMaxDocumentBytes / 1024)
+                        .arg(reply->url().toString()));
+    reply->deleteLater();
+    return true;
 }
 
 bool UpdateManager::acceptsAddress(const QUrl &url)
@@ -351,7 +385,9 @@ void UpdateManager::startDownload()
     // already describe another release.
     m_downloadSha256 = m_expectedSha256;
     m_downloadManifest = m_manifest;
+    m_downloadLimit = m_expectedSize >= 0 ? qMin(m_expectedSize, kMaxPackageBytes) : kMaxPackageBytes;
     m_writeFailed = false;
+    m_downloadTooLarge = false;
 
     m_downloadFile.setFileName(m_downloadPath);
     if (!m_downloadFile.open(QIODevice::WriteOnly)) {
@@ -383,6 +419,12 @@ void UpdateManager::onDownloadReadyRead()
     if (!m_downloadReply || m_writeFailed)
         return;
     const QByteArray data = m_downloadReply->readAll();
+    if (m_downloadFile.size() + data.size() > m_downloadLimit) {
+        // Never more on disk than the package may hold; the verdict comes with finished().
+        m_downloadTooLarge = true;
+        m_downloadReply->abort();
+        return;
+    }
     if (m_downloadFile.write(data) != data.size()) {
         // A full disk: stop fetching what cannot be kept; the verdict comes with finished().
         m_writeFailed = true;
@@ -392,6 +434,11 @@ void UpdateManager::onDownloadReadyRead()
 
 void UpdateManager::onDownloadProgress(qint64 received, qint64 total)
 {
+    if (m_downloadReply && !m_downloadTooLarge && total > m_downloadLimit) {
+        m_downloadTooLarge = true;
+        m_downloadReply->abort();
+        return;
+    }
     const qint64 elapsed = m_downloadClock.isValid() ? m_downloadClock.elapsed() : 0;
     const double seconds = qMax(elapsed / 1000.0, 0.001);
     const qint64 kilobytesPerSecond = qint64(received / seconds) / 1024;
@@ -417,6 +464,13 @@ void UpdateManager::onDownloadFinished()
 
     QNetworkReply *reply = std::exchange(m_downloadReply, nullptr);
     reply->deleteLater();
+    // Whatever failed, nothing half-fetched stays in the updates folder.
+    if (m_downloadTooLarge) {
+        emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。"))
+                            .arg(m_downloadLimit));
+        QFile::remove(m_downloadPath);
+        return;
+    }
     if (!written) {
         emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 无法写入文件，请检查文件权限或联系技术支持。")));
         QFile::remove(m_downloadPath);
@@ -425,12 +479,14 @@ void UpdateManager::onDownloadFinished()
     if (reply->error() != QNetworkReply::NoError) {
         emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ 下载错误%1，请稍后再试或联系技术支持。"))
                             .arg(reply->errorString()));
+        QFile::remove(m_downloadPath);
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 200) {
         emit logMessage(text(QT_TRANSLATE_NOOP("UpdateManager", "❌ HTTP错误：%1，请稍后再试或联系技术支持。"))
                             .arg(reply->errorString()));
+        QFile::remove(m_downloadPath);
         return;
     }
 

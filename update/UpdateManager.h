@@ -46,6 +46,11 @@ public:
     // Where the signed manifest of a downloaded package is kept for VelmoUpdater.
     static QString manifestPathFor(const QString &packagePath);
 
+    // The most "latest.json" or a manifest may hold, and a package when its manifest names no
+    // size: bodies are cut off there while they arrive.
+    static constexpr qint64 kMaxDocumentBytes = 1024 * 1024;
+    static constexpr qint64 kMaxPackageBytes = 1024LL * 1024 * 1024;
+
 signals:
     void logMessage(const QString &msg);
     void progressLine(const QString &line);
@@ -64,6 +69,10 @@ public slots:
     void onDownloadProgress(qint64 received, qint64 total);
 
 private:
+    // Aborts the reply once its body (announced or received) passes the document limit and
+    // marks it so; true for a reply so marked.
+    void limitDocument(QNetworkReply *reply);
+    bool refusedAsTooLarge(QNetworkReply *reply);
     void retryCheck();
     void failCheck(const QString &message);
     void applyManifest(const QJsonObject &manifest, const QUrl &manifestUrl);
@@ -79,6 +88,7 @@ private:
     QString m_latestVersion;
     QString m_downloadUrl;
     QString m_expectedSha256;
+    qint64 m_expectedSize = -1; // the manifest's "size" of the package; -1: none given
     QJsonObject m_manifest;
     int m_checkIntervalHours = 24;
     bool m_autoCheck = true;
@@ -86,6 +96,8 @@ private:
     QFile m_downloadFile;
     QString m_downloadPath;
     QString m_downloadSha256;
+    qint64 m_downloadLimit = 0;
+    bool m_downloadTooLarge = false;
     QJsonObject m_downloadManifest;
     bool m_writeFailed = false;
     QString m_manifestUrl;

@@ -31,6 +31,11 @@ void HttpServer::setStatusFor(const QString &path, int status)
     m_statusFor.insert(path, status);
 }
 
+void HttpServer::setEndlessFor(const QString &path, const QByteArray &piece)
+{
+    m_endlessFor.insert(path, piece);
+}
+
 void HttpServer::setThrottle(int chunkBytes, int intervalMs)
 {
     m_chunkBytes = chunkBytes;
@@ -77,6 +82,11 @@ void HttpServer::onReadyRead(QTcpSocket *socket)
         emit requestServed(path, m_statusFor.value(path));
         return;
     }
+    if (m_endlessFor.contains(path)) {
+        sendEndless(socket, m_endlessFor.value(path));
+        emit requestServed(path, 200);
+        return;
+    }
     QFile file(m_root + path);
     if (requestLine.value(0) != "GET" || path.contains(QLatin1String("..")) || !file.open(QIODevice::ReadOnly)) {
         respond(socket, 404, QByteArray());
@@ -112,4 +122,21 @@ void HttpServer::respond(QTcpSocket *socket, int status, const QByteArray &body)
         }
     });
     timer->start(m_chunkIntervalMs);
+}
+
+void HttpServer::sendEndless(QTcpSocket *socket, const QByteArray &piece)
+{
+    socket->write("HTTP/1.1 200 Status\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+    // A few pieces in flight at a time, so the server's own memory stays small.
+    QByteArray block;
+    while (block.size() < 64 * 1024)
+        block += piece;
+    const auto refill = [this, socket, block] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * block.size()) {
+            socket->write(block);
+            m_endlessSent += block.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+    refill();
 }

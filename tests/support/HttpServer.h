@@ -31,6 +31,12 @@ public:
     // Bodies go out in pieces of chunkBytes every intervalMs, so clients see them arrive.
     void setThrottle(int chunkBytes, int intervalMs);
 
+    // Every request for path is answered with a body that never ends (no Content-Length): the
+    // piece again and again, as fast as the client takes it, until the client closes.
+    void setEndlessFor(const QString &path, const QByteArray &piece);
+    // Bytes of endless bodies written so far.
+    qint64 endlessBytesSent() const { return m_endlessSent; }
+
     int requestCount() const { return m_requests.size(); }
     QStringList requestedPaths() const { return m_requests; }
     // The User-Agent header of every request, in order.
@@ -43,6 +49,7 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void respond(QTcpSocket *socket, int status, const QByteArray &body);
+    void sendEndless(QTcpSocket *socket, const QByteArray &piece);
 
     QTcpServer m_server;
     QString m_root;
@@ -52,6 +59,8 @@ private:
     int m_chunkBytes = 0;
     int m_chunkIntervalMs = 0;
     QHash<QString, int> m_statusFor;
+    QHash<QString, QByteArray> m_endlessFor;
+    qint64 m_endlessSent = 0;
     QStringList m_requests;
     QStringList m_userAgents;
 };

@@ -98,6 +98,10 @@ private slots:
     void downloadFailure();
     void progressLines_data();
     void progressLines();
+    void endlessDocumentIsCutOff_data();
+    void endlessDocumentIsCutOff();
+    void packageStopsAtItsSize_data();
+    void packageStopsAtItsSize();
 
     void installWithoutUpdater();
     void installWithUnstartableUpdater();
@@ -638,6 +642,64 @@ void tst_UpdateManager::downloadFailure()
     QTRY_VERIFY_WITH_TIMEOUT(!logLines().isEmpty() && logLines().last().startsWith(linePrefix), 10000);
     QVERIFY(logLines().last().endsWith(QStringLiteral("，请稍后再试或联系技术支持。")));
     QCOMPARE(finished.count(), 0);
+    // Nothing of a failed download stays in the updates folder.
+    if (status != 0)
+        QVERIFY(QDir(m_manager->updateDir()).isEmpty());
+}
+
+void tst_UpdateManager::endlessDocumentIsCutOff_data()
+{
+    QTest::addColumn<QString>("endless"); // the path that never ends
+    QTest::newRow("latest.json") << kLatestPath;
+    QTest::newRow("manifest") << kManifestPath;
+}
+
+void tst_UpdateManager::endlessDocumentIsCutOff()
+{
+    QFETCH(QString, endless);
+    publish(manifestWith("1.3", entry("velmoshell.deb")));
+    m_server->setEndlessFor(endless, "{\"version\": \"1.3\", \"changelog\": \"" + QByteArray(1000, 'x'));
+    QSignalSpy available(m_manager, &UpdateManager::updateAvailable);
+    QSignalSpy none(m_manager, &UpdateManager::noUpdate);
+    m_manager->checkNow();
+    const QString line = QStringLiteral("❌ 更新信息超过 1024 KB，已拒绝: %1，请稍后再试或联系技术支持。")
+                             .arg(m_server->url(endless).toString());
+    QTRY_VERIFY_WITH_TIMEOUT(logLines().contains(line), 20000);
+    // Refused once, never asked again.
+    QTest::qWait(1500);
+    QCOMPARE(logLines(), QStringList{line});
+    QCOMPARE(available.count() + none.count(), 0);
+    QCOMPARE(m_server->requestedPaths().count(endless), 1);
+}
+
+void tst_UpdateManager::packageStopsAtItsSize_data()
+{
+    QTest::addColumn<bool>("endless"); // else a body of twice its size with Content-Length
+    QTest::newRow("endless body") << true;
+    QTest::newRow("announced larger") << false;
+}
+
+void tst_UpdateManager::packageStopsAtItsSize()
+{
+    QFETCH(bool, endless);
+    const QByteArray data(55, 'p');
+    QJsonObject package = entry("velmoshell.deb", data);
+    package.insert("size", data.size());
+    publish(manifestWith("1.3", package));
+    const QString path = QStringLiteral("/update/VelmoShell/releases/velmoshell.deb");
+    if (endless)
+        m_server->setEndlessFor(path, data);
+    else
+        writeFile(path, data + data);
+    QVERIFY(checkUntilSettled());
+
+    QSignalSpy finished(m_manager, &UpdateManager::downloadFinished);
+    m_log->clear();
+    m_manager->startDownload();
+    const QString line = QStringLiteral("❌ 更新包超过 55 字节，已停止下载，请稍后再试或联系技术支持。");
+    QTRY_VERIFY_WITH_TIMEOUT(logLines().contains(line), 20000);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(QDir(m_manager->updateDir()).isEmpty());
 }
 
 void tst_UpdateManager::progressLines_data()
