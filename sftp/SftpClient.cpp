@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <memory>
@@ -153,9 +154,15 @@ QString SftpClient::visibleName(const QByteArray &rawName)
     return QString::fromUtf8(shown);
 }
 
-QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skipped)
+QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skipped, ListingEnd *end,
+                                          qsizetype maxEntries)
 {
     QList<RemoteFileInfo> entries;
+    ListingEnd ending = ListingEnd::Failed;
+    const auto report = qScopeGuard([&ending, end] {
+        if (end)
+            *end = ending;
+    });
     if (!isValid())
         return entries;
 
@@ -170,14 +177,27 @@ QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skip
     }
 
     const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-    char buffer[512];
+    // Names longer than the buffer make it grow; no name can be longer than the packet that
+    // carries it, so a name still too long for that is a malformed answer.
+    constexpr qsizetype kLargestName = 256 * 1024;
+    QByteArray buffer(512, Qt::Uninitialized);
     for (;;) {
         LIBSSH2_SFTP_ATTRIBUTES attrs{};
-        const int rc = libssh2_sftp_readdir_ex(dir.get(), buffer, sizeof(buffer), nullptr, 0, &attrs);
-        if (rc <= 0)
+        const int rc = libssh2_sftp_readdir_ex(dir.get(), buffer.data(), size_t(buffer.size()), nullptr, 0, &attrs);
+        if (rc == LIBSSH2_ERROR_BUFFER_TOO_SMALL && buffer.size() <= kLargestName) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (rc < 0) {
+            qCWarning(sshLog) << "[SFTP] listing of" << path << "broke off after" << entries.size()
+                              << "entries, error" << rc;
+            return entries;
+        }
+        // 0 is the end, unless attributes came with it: then it was an entry with an empty name.
+        if (rc == 0 && attrs.flags == 0)
             break;
         // rc is the name's length on the wire; a NUL inside it shows up as a shorter C string.
-        const QByteArray raw(buffer, rc);
+        const QByteArray raw(buffer.constData(), rc);
         if (raw == "." || raw == "..")
             continue;
         if (!isSafeEntryName(raw)) {
@@ -185,6 +205,10 @@ QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skip
             if (skipped)
                 skipped->append(visibleName(raw));
             continue;
+        }
+        if (maxEntries >= 0 && entries.size() >= maxEntries) {
+            ending = ListingEnd::Limit;
+            return entries;
         }
 
         RemoteFileInfo info;
@@ -200,6 +224,7 @@ QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skip
             info.mtime = formatMTime(long(attrs.mtime));
         entries.append(info);
     }
+    ending = ListingEnd::Complete;
     return entries;
 }
 

@@ -39,9 +39,15 @@ public:
 
     QByteArray normalizeRemotePath(const QString &path) const;
 
+    // How a listing ended: all of it read, cut off at the caller's limit, or broken off (the
+    // folder could not be opened or read, or an entry was malformed).
+    enum class ListingEnd { Complete, Limit, Failed };
+
     // Entries whose names could escape a local folder are left out; their names, with control
-    // characters made visible, are added to skipped.
-    QList<RemoteFileInfo> listDir(const QString &path, QStringList *skipped = nullptr);
+    // characters made visible, are added to skipped. With maxEntries >= 0 reading stops before
+    // entry maxEntries + 1; end says whether the listing is whole.
+    QList<RemoteFileInfo> listDir(const QString &path, QStringList *skipped = nullptr, ListingEnd *end = nullptr,
+                                  qsizetype maxEntries = -1);
     // Writes to a hidden temporary name beside the target and renames it over the target when
     // complete; on failure the target is as before and the temporary file is gone. Only where
     // the folder takes no new file is an existing target written in place.

@@ -39,6 +39,7 @@ SftpController::SftpController(TerminalController *terminal, SshConfig config, Q
     connect(m_worker, &SftpWorker::collision, this, &SftpController::collision, Qt::QueuedConnection);
     connect(m_worker, &SftpWorker::listDirReady, this, &SftpController::onListDirReady);
     connect(m_worker, &SftpWorker::entriesSkipped, this, &SftpController::entriesSkipped);
+    connect(m_worker, &SftpWorker::listingIncomplete, this, &SftpController::listingIncomplete);
 
     connect(m_worker, &SftpWorker::hostKeyUnknown, this, &SftpController::hostKeyUnknown, Qt::QueuedConnection);
     // Emitted here on the user-interface thread; the session's waiting loop picks them up.

@@ -54,6 +54,7 @@ signals:
     void sftpWorkerReady();
     void initFailed(const QString &message);
     void entriesSkipped(const QString &path, const QStringList &names);
+    void listingIncomplete(const QString &path);
 
     // The SFTP connection's host-key question; answer with one of the three signals below.
     void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);

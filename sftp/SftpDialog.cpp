@@ -286,6 +286,9 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
         appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "已跳过不安全的远程文件名（%1）：%2"))
                          .arg(path, names.join(QStringLiteral(", "))));
     });
+    connect(m_controller, &SftpController::listingIncomplete, this, [this](const QString &path) {
+        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "远程文件夹 %1 未能完整列出，显示的条目不全")).arg(path));
+    });
 }
 
 SftpDialog::~SftpDialog()

@@ -467,15 +467,23 @@ bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir,
         const Folder folder = pending.takeFirst();
         plan.folders.append(folder.local);
         QStringList skipped;
-        const QList<RemoteFileInfo> listing = m_sftpClient->listDir(folder.remote, &skipped);
+        SftpClient::ListingEnd end = SftpClient::ListingEnd::Complete;
+        // Read no further than the limit allows: a folder of endless names is never held whole.
+        const QList<RemoteFileInfo> listing =
+            m_sftpClient->listDir(folder.remote, &skipped, &end, qMax<qint64>(0, m_maxEntries - entries));
         if (!skipped.isEmpty())
             emit entriesSkipped(folder.remote, skipped);
+        if (end == SftpClient::ListingEnd::Limit) {
+            plan.error = tr("文件夹中的条目超过 %1 个，下载已停止").arg(m_maxEntries);
+            qCWarning(sshLog) << "[SFTP] folder download stopped at the entry limit:" << remoteDir;
+            return false;
+        }
+        if (end == SftpClient::ListingEnd::Failed) {
+            plan.error = tr("无法完整读取远程文件夹 %1，下载已停止").arg(folder.remote);
+            return false;
+        }
         for (const RemoteFileInfo &entry : listing) {
-            if (++entries > m_maxEntries) {
-                plan.error = tr("文件夹中的条目超过 %1 个，下载已停止").arg(m_maxEntries);
-                qCWarning(sshLog) << "[SFTP] folder download stopped at the entry limit:" << remoteDir;
-                return false;
-            }
+            ++entries;
             // listDir has left out every name that is not a single plain component; a local
             // link of the same name would lead the download out of the chosen folder.
             const QString localChild = QDir(folder.local).filePath(entry.name);
@@ -558,9 +566,12 @@ QList<RemoteFileInfo> SftpWorker::listDir(const QString &path)
     if (!clientUsable())
         return {};
     QStringList skipped;
-    const QList<RemoteFileInfo> entries = m_sftpClient->listDir(path, &skipped);
+    SftpClient::ListingEnd end = SftpClient::ListingEnd::Complete;
+    const QList<RemoteFileInfo> entries = m_sftpClient->listDir(path, &skipped, &end);
     if (!skipped.isEmpty())
         emit entriesSkipped(path, skipped);
+    if (end != SftpClient::ListingEnd::Complete)
+        emit listingIncomplete(path);
     emit listDirReady(path, entries);
     return entries;
 }

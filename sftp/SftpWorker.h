@@ -95,6 +95,8 @@ signals:
     void initFailed(const QString &message);
     // Names of a listing of path left out because they could escape a local folder.
     void entriesSkipped(const QString &path, const QStringList &names);
+    // The listing of path broke off; the entries sent with listDirReady are only a part.
+    void listingIncomplete(const QString &path);
 
     // Host-key question of the SFTP connection and its answers, relayed like a terminal's.
     void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);

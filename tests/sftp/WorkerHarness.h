@@ -39,6 +39,7 @@ public:
         connect(worker, &SftpWorker::entriesSkipped, this, [this](const QString &path, const QStringList &names) {
             skipped.append(path + QLatin1Char(':') + names.join(QLatin1Char('|')));
         });
+        connect(worker, &SftpWorker::listingIncomplete, this, [this](const QString &path) { incomplete.append(path); });
         connect(worker, &SftpWorker::listDirReady, this, [this](const QString &path, const QList<RemoteFileInfo> &list) {
             listings.append({path, list});
         });
@@ -107,6 +108,7 @@ public:
     QString questionHost;
     QString questionFingerprint;
     QStringList skipped;
+    QStringList incomplete; // paths whose listing broke off
     QList<QPair<QString, QList<RemoteFileInfo>>> listings;
     QList<WorkerEvent> events;
     std::function<void(int, qint64)> onProgress;

@@ -24,13 +24,15 @@ FILES = {
 }
 WIDE_FOLDERS = 1000
 DIRS = {
-    "/": ["hostile", "deep", "wide"],
+    "/": ["hostile", "deep", "wide", "gaps"],
     # An empty name reads as the end of the listing on the client side, so it comes last.
     "/hostile": ["good.txt", "x\\.bashrc", "photos\\.ssh", "../escape.txt", "..", ".", "a/b.txt",
                  "/tmp/velmo-absolute.txt", "sub", "ctl\x01name.txt", "nul\x00name.txt", "del\x7fname.txt", "line\nbreak.txt", ""],
     "/hostile/sub": ["inner.txt", "emptydir", "../../escape2.txt", ".."],
     "/hostile/sub/emptydir": [],
     "/hostile/photos\\.ssh": ["authorized_keys"],
+    # A name longer than any local file system takes, and an empty one, with entries after them.
+    "/gaps": ["a.txt", "L" * 600, "", "z.txt"],
 }
 
 

@@ -28,6 +28,7 @@ private slots:
     void safeEntryNames_data();
     void safeEntryNames();
     void listingLeavesOutUnsafeNames();
+    void listingGoesOnAfterLongAndEmptyNames();
     void folderDownloadStaysInside();
     void dialogShowsSkippedNames();
     void dialogDownloadsLandInTheChosenFolder_data();
@@ -137,6 +138,29 @@ void TestSftpHostile::listingLeavesOutUnsafeNames()
                               "nul\\x00name.txt", "del\\x7fname.txt", "line\\x0abreak.txt"})
         QVERIFY2(report.contains(QString::fromUtf8(shown)), shown);
     QVERIFY(!report.contains(QLatin1Char('\n')));
+}
+
+void TestSftpHostile::listingGoesOnAfterLongAndEmptyNames()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    harness->call("listDir", Q_ARG(QString, QStringLiteral("/gaps")));
+    QTRY_COMPARE_WITH_TIMEOUT(harness->listings.size(), 1, 20000);
+    QStringList names;
+    for (const RemoteFileInfo &entry : harness->listings.first().second)
+        names << entry.name;
+    QCOMPARE(names, (QStringList{QStringLiteral("a.txt"), QString(600, QLatin1Char('L')), QStringLiteral("z.txt")}));
+    QCOMPARE(harness->skipped, QStringList{QStringLiteral("/gaps:")});
+    QVERIFY(harness->incomplete.isEmpty());
+
+    // The long name cannot be made here: the download says so instead of reporting success.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    harness->call("downloadDir", Q_ARG(int, 3), Q_ARG(QString, QStringLiteral("/gaps")),
+                  Q_ARG(QString, root.filePath(QStringLiteral("gaps"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(3), 20000);
+    QVERIFY(!harness->finishedEvent(3)->ok);
+    QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("gaps/a.txt"))));
 }
 
 void TestSftpHostile::folderDownloadStaysInside()
