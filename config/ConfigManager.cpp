@@ -223,17 +223,18 @@ SessionInfo ConfigManager::loadSession(const QString &filePath, const QString &s
     return info;
 }
 
-void ConfigManager::saveSession(const QString &filePath, const SessionInfo &info)
+bool ConfigManager::saveSession(const QString &filePath, const SessionInfo &info)
 {
     if (info.name.trimmed().isEmpty()) {
         qCWarning(uiLog) << "name is empty, skip save";
-        return;
+        return false;
     }
-    writeSession(filePath, info);
+    return writeSession(filePath, info);
 }
 
-void ConfigManager::writeSession(const QString &filePath, const SessionInfo &info)
+bool ConfigManager::writeSession(const QString &filePath, const SessionInfo &info)
 {
+    const bool existed = QFileInfo::exists(filePath);
     PrivateFiles::prepareFile(filePath);
     QSettings settings(filePath, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("session"));
@@ -248,14 +249,19 @@ void ConfigManager::writeSession(const QString &filePath, const SessionInfo &inf
     settings.setValue(QStringLiteral("autoReconnect"), info.autoReconnect);
     settings.endGroup();
     settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (settings.status() != QSettings::NoError) {
         qCWarning(appLog) << "Could not write session file" << filePath;
+        if (!existed)
+            QFile::remove(filePath);
+        return false;
+    }
+    return true;
 }
 
-void ConfigManager::saveSession(const SessionInfo &info)
+bool ConfigManager::saveSession(const SessionInfo &info)
 {
     PrivateFiles::makeFolder(groupFolder(info.group));
-    saveSession(sessionFilePath(info), info);
+    return saveSession(sessionFilePath(info), info);
 }
 
 QString ConfigManager::defaultSessionPath()

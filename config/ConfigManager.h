@@ -33,9 +33,11 @@ public:
 
     static SessionInfo loadSession(const QString &filePath);
     static SessionInfo loadSession(const QString &filePath, const QString &section);
-    static void saveSession(const QString &filePath, const SessionInfo &info);
+    // False when nothing was written (a blank name, or the file system refused); a file that
+    // was not there before is not left behind empty then.
+    static bool saveSession(const QString &filePath, const SessionInfo &info);
     // Saves into the session tree: the folder of its group, the file named after it.
-    static void saveSession(const SessionInfo &info);
+    static bool saveSession(const SessionInfo &info);
     // The default connection settings new connections start from, in "default.ini" of the data
     // folder; they carry no name, so they are written without the name check of sessions.
     static QString defaultSessionPath();
@@ -67,7 +69,10 @@ public:
     // Protected values that open under backupKey (another installation's) are protected anew.
     void importDefaultSession(const QJsonObject &defaultSession, const QByteArray &backupKey = QByteArray());
     bool exportToJson();
+    // Asks for the file and whether it replaces the configuration, then imports it.
     bool importFromJson();
+    // Imports a backup document; members of the wrong kind count as missing.
+    void importBackup(const QJsonObject &root, bool replace);
     void reloadAll();
 
 signals:
@@ -80,7 +85,7 @@ signals:
 
 private:
     ConfigManager();
-    static void writeSession(const QString &filePath, const SessionInfo &info);
+    static bool writeSession(const QString &filePath, const SessionInfo &info);
 
     GlobalConfig m_config;
     KeyManager m_keys;

@@ -190,10 +190,20 @@ SessionInfo SessionStore::loadSession(const QString &iniPath)
     return ConfigManager::loadSession(iniPath);
 }
 
+bool SessionStore::sessionNameFits(const QString &name)
+{
+    return QFile::encodeName(ConfigManager::safeFileName(name)).size() <= kMaxSessionNameBytes;
+}
+
 SessionStore::Error SessionStore::saveSession(const SessionInfo &info)
 {
-    ConfigManager::saveSession(info);
-    return isBlank(info.name) ? Error::BlankName : Error::None;
+    if (!isBlank(info.name) && !sessionNameFits(info.name))
+        return Error::NameTooLong;
+    // A blank name is refused (and logged) by the save itself.
+    const bool saved = ConfigManager::saveSession(info);
+    if (isBlank(info.name))
+        return Error::BlankName;
+    return saved ? Error::None : Error::Failed;
 }
 
 SessionInfo SessionStore::loadDefaultSession()
@@ -211,6 +221,11 @@ SessionStore::Result SessionStore::updateSession(const QString &file, const Sess
     Result result;
     result.path = file;
     result.name = info.name;
+    if (!isBlank(info.name) && !sessionNameFits(info.name)) {
+        result.error = Error::NameTooLong;
+        result.name = file.isEmpty() ? old.name : shownName(file, old.name);
+        return result;
+    }
     // A blank name is refused by the save below; the file keeps its place then.
     if (info.name != old.name && !isBlank(info.name)) {
         const QString oldFile = file.isEmpty() ? sessionFilePath(old) : file;
@@ -227,8 +242,11 @@ SessionStore::Result SessionStore::updateSession(const QString &file, const Sess
     if (result.path.isEmpty())
         result.path = sessionFilePath(info);
     result.name = shownName(result.path, info.name);
-    ConfigManager::saveSession(result.path, info);
-    result.error = isBlank(info.name) ? Error::BlankName : Error::None;
+    const bool saved = ConfigManager::saveSession(result.path, info);
+    if (isBlank(info.name))
+        result.error = Error::BlankName;
+    else if (!saved)
+        result.error = Error::Failed;
     return result;
 }
 

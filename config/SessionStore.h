@@ -37,7 +37,13 @@ public:
         NameTaken,   // the target file or folder already exists
         NotFound,    // the entry has no file on disk
         Failed,      // the file system refused the operation
+        NameTooLong, // the session's file name would pass the file system's limit
     };
+
+    // Session names up to this many bytes (UTF-8, as a file name) are saved: the file name and
+    // the temporary file written beside it must fit the usual 255-byte limit.
+    static constexpr int kMaxSessionNameBytes = 255 - int(sizeof(".ini") - 1) - int(sizeof(".XXXXXX") - 1);
+    static bool sessionNameFits(const QString &name);
 
     struct Result
     {
@@ -60,13 +66,15 @@ public:
     static SessionTree load();
     // The record of one session file; the default record for a missing one.
     static SessionInfo loadSession(const QString &iniPath);
-    // Saves the record into the folder of its group, the file named after it.
+    // Saves the record into the folder of its group, the file named after it; says why not
+    // (BlankName, NameTooLong, Failed) when nothing was saved.
     static Error saveSession(const SessionInfo &info);
     // The default connection settings; stored whatever their name.
     static SessionInfo loadDefaultSession();
     static void saveDefaultSession(const SessionInfo &info);
     // Stores an edited session kept in file (empty: where old would be). A new name moves the
-    // file, replacing a session of that name in the same folder.
+    // file, replacing a session of that name in the same folder. A name too long for a file
+    // changes nothing.
     static Result updateSession(const QString &file, const SessionInfo &old, const SessionInfo &info);
     static bool removeSession(const QString &file);
 

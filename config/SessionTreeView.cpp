@@ -33,6 +33,22 @@ QString translated(const char *key)
     return TranslationManager::translate(kContext, QString::fromUtf8(key));
 }
 
+// Says why a session was not saved; false when it was.
+bool warnNotSaved(QWidget *parent, SessionStore::Error error, const QString &name)
+{
+    QString text;
+    if (error == SessionStore::Error::NameTooLong)
+        text = translated(QT_TRANSLATE_NOOP("SessionManager", "会话名称“%1”太长（最多 %2 字节），会话未保存。"))
+                   .arg(name)
+                   .arg(SessionStore::kMaxSessionNameBytes);
+    else if (error == SessionStore::Error::Failed)
+        text = translated(QT_TRANSLATE_NOOP("SessionManager", "无法保存会话“%1”。")).arg(name);
+    else
+        return false;
+    QMessageBox::warning(parent, translated(QT_TRANSLATE_NOOP("SessionManager", "错误")), text, QMessageBox::Ok);
+    return true;
+}
+
 } // namespace
 
 SessionTreeView::SessionTreeView(QWidget *parent)
@@ -250,7 +266,7 @@ QTreeWidgetItem *SessionTreeView::getOrCreateGroup(const QString &name)
     return parent;
 }
 
-void SessionTreeView::addSessionItem(const SessionInfo &info)
+QTreeWidgetItem *SessionTreeView::addSessionItem(const SessionInfo &info)
 {
     qCInfo(uiLog) << "sessionmanager: addSessionItem is called";
     m_current = info;
@@ -258,13 +274,17 @@ void SessionTreeView::addSessionItem(const SessionInfo &info)
     qCInfo(uiLog) << "sessionmanager: addSessionItem->m_info.name =" << info.name << ", group =" << info.group
                   << ", parentNode =" << parent;
     m_current.name = uniqueSessionName(parent, m_current.name);
-    newSessionItem(m_current, m_current.name, SessionStore::sessionFilePath(m_current), parent);
+    return newSessionItem(m_current, m_current.name, SessionStore::sessionFilePath(m_current), parent);
 }
 
 void SessionTreeView::createSession(const SessionInfo &info)
 {
-    addSessionItem(info);
-    SessionStore::saveSession(m_current);
+    QTreeWidgetItem *item = addSessionItem(info);
+    if (warnNotSaved(this, SessionStore::saveSession(m_current), m_current.name)) {
+        // No file behind it: the item would vanish at the next start.
+        delete item;
+        return;
+    }
     // Keep the arrangement: an order file missing the new session would be ignored.
     saveOrder();
 }
@@ -321,6 +341,8 @@ void SessionTreeView::updateSession(QTreeWidgetItem *item, const SessionInfo &in
     const QString file = item->data(0, FilePathRole).toString();
     const SessionInfo old = item->data(0, Qt::UserRole).value<SessionInfo>();
     const SessionStore::Result result = SessionStore::updateSession(file, old, info);
+    if (warnNotSaved(this, result.error, info.name))
+        return;
     if (result.path != file) {
         // The session whose file was replaced is gone; do not leave its item pointing at the
         // renamed session's file.

@@ -35,7 +35,7 @@ public:
     void loadSessions();
     // Adds the hosts of ~/.ssh/config as sessions in a folder of their own and says how many.
     void importSshConfig();
-    void addSessionItem(const SessionInfo &info);
+    QTreeWidgetItem *addSessionItem(const SessionInfo &info);
     void createSession(const SessionInfo &info);
     // Stores a connection typed into the new-connection dialog and returns the session it is:
     // the session in the same group with the same host, port and user name, given the

@@ -421,6 +421,51 @@ private slots:
                          | QFileDevice::WriteUser | QFileDevice::ExeUser);
         }
     }
+
+    // 244 bytes is the most a name may take: with ".ini" and the temporary ".XXXXXX" the
+    // temporary file's name is 255 bytes. Longer names were saved as empty files before.
+    void longNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::newRow("244 bytes") << QString(244, QLatin1Char('a')) << int(Error::None);
+        QTest::newRow("245 bytes") << QString(245, QLatin1Char('a')) << int(Error::NameTooLong);
+        QTest::newRow("251 bytes") << QString(251, QLatin1Char('a')) << int(Error::NameTooLong);
+        QTest::newRow("300 bytes") << QString(300, QLatin1Char('a')) << int(Error::NameTooLong);
+        QTest::newRow("81 CJK characters, 243 bytes") << QString(81, QChar(0x4F1A)) << int(Error::None);
+        QTest::newRow("82 CJK characters, 246 bytes") << QString(82, QChar(0x4F1A)) << int(Error::NameTooLong);
+    }
+
+    void longNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        QCOMPARE(int(SessionStore::saveSession(session(name))), error);
+        if (error == int(Error::None)) {
+            QCOMPARE(filesBelow(root()), QStringList{name + ".ini"});
+            QCOMPARE(SessionStore::loadSession(root() + "/" + name + ".ini").name, name);
+        } else {
+            QVERIFY(filesBelow(root()).isEmpty());
+        }
+
+        // Renaming a saved session to such a name keeps it as it was.
+        QCOMPARE(SessionStore::saveSession(session("short")), Error::None);
+        const SessionStore::Result renamed = SessionStore::updateSession(root() + "/short.ini", session("short"), session(name));
+        QCOMPARE(int(renamed.error), error);
+        if (error != int(Error::None)) {
+            QCOMPARE(renamed.name, QStringLiteral("short"));
+            QCOMPARE(renamed.path, root() + "/short.ini");
+            QVERIFY(QFileInfo::exists(root() + "/short.ini"));
+        }
+    }
+
+    void refusedWriteIsReported()
+    {
+        // A folder where the session's file would go: no file can be written there.
+        QVERIFY(QDir().mkpath(root() + "/G/s.ini"));
+        QCOMPARE(SessionStore::saveSession(session("s", "G")), Error::Failed);
+        QVERIFY(filesBelow(root() + "/G").isEmpty());
+    }
 };
 
 VELMO_TEST_MAIN(SessionStoreTest)

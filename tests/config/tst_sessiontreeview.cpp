@@ -340,6 +340,38 @@ private slots:
         QCOMPARE(filesBelow(root()), (QStringList{".order", "b.ini"}));
     }
 
+    // A name too long for a file is refused with a message, on creation and on rename alike.
+    void tooLongNameIsRefusedWithAMessage()
+    {
+        writeSession("a.ini", "a");
+        SessionTreeView tree;
+        const QString longName(250, QLatin1Char('n'));
+        QStringList warnings;
+        const auto answer = [&warnings](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            warnings << box->text();
+            box->button(QMessageBox::Ok)->click();
+        };
+        SessionInfo info;
+        info.name = longName;
+        info.host = QStringLiteral("h");
+        ModalHelper::whenModalAppears(answer);
+        tree.createSession(info);
+        QTRY_COMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("太长")), qPrintable(warnings.first()));
+        QVERIFY(!findItem(tree, longName));
+
+        QSignalSpy updated(&tree, &SessionTreeView::sessionUpdated);
+        tree.setCurrentItem(findItem(tree, "a"));
+        ModalHelper::whenModalAppears(answer);
+        tree.updateCurrentSession(info);
+        QTRY_COMPARE(warnings.size(), 2);
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(topLevelTexts(tree), QStringList{"a"});
+        QCOMPARE(filesBelow(root()), (QStringList{".order", "a.ini"}));
+    }
+
     void contextMenuEntries()
     {
         writeSession("s.ini", "s");
