@@ -596,6 +596,14 @@
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>يحتوي هذا المجلد بالفعل على جلسة باسم %1.</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>اسم الجلسة "%1" طويل جدًا (بحد أقصى %2 بايت)، لم يتم حفظ الجلسة.</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>تعذر حفظ الجلسة "%1".</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@
     <message>
         <source>已跳过</source>
         <translation>تم التخطي</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>تعذرت قراءة المجلد البعيد %1 بالكامل، تم إيقاف التنزيل</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ رُفضت معلومات التحديث لعدم وجود توقيع صالح: %1. يُرجى المحاولة لاحقًا أو التواصل مع الدعم الفني.</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ معلومات التحديث أكبر من %1 كيلوبايت، تم رفضها: %2، يرجى المحاولة لاحقًا أو الاتصال بالدعم الفني.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ حزمة التحديث أكبر من %1 بايت، تم إيقاف التنزيل، يرجى المحاولة لاحقًا أو الاتصال بالدعم الفني.</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@
     <message>
         <source>已取消</source>
         <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>تعذر سرد المجلد البعيد %1 بالكامل، العناصر المعروضة غير مكتملة</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,14 @@ Nouvo lanprent: %1</translation>
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>I annan deza en sesyon ki apel %1 dan sa dosye.</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>Non sesyon "%1" i tro long (maksimonm %2 octet), sesyon pa'n ganny sov.</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>Pa'n kapab sov sesyon "%1".</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -686,6 +694,10 @@ Nouvo lanprent: %1</translation>
         <source>已跳过</source>
         <translation>Sote</translation>
     </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>Pa'n kapab lir tou repertwar lwen %1, telesarzman in arete</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -775,7 +787,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
-        <translation>%1:%2 pa'n fini lanmen SSH dan %3 s</translation>
+        <translation>%1:%2 pa&apos;n fini lanmen SSH dan %3 s</translation>
     </message>
     <message>
         <source>服务器已 %1 秒无应答</source>
@@ -1055,6 +1067,14 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Lenformasyon mizazour in ganny refize, i napa en siyatir valid: %1. Esey ankor pli tar oubyen kontakte sipor teknik.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ Lenformasyon mizazour i depas %1 KB, i'n ganny refize: %2, silvouple esey pli tar oubyen kontakte sipor teknik.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ Pake mizazour i depas %1 octet, telesarzman in arete, silvouple esey pli tar oubyen kontakte sipor teknik.</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1384,10 @@ Nouvo lanprent: %1</translation>
         <source>已取消</source>
         <translation>Anile</translation>
     </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>Pa'n kapab fer lalis konple repertwar lwen %1, bann lantre ki afise pa konple</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>
@@ -1417,7 +1441,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>登录成功后保存为会话</source>
-        <translation>Sov konman en sesyon apre ou'n konekte byen</translation>
+        <translation>Sov konman en sesyon apre ou&apos;n konekte byen</translation>
     </message>
 </context>
 </TS>

@@ -596,6 +596,14 @@ Neuer Fingerabdruck: %1</translation>
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>In diesem Ordner gibt es bereits eine Sitzung namens %1.</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>Der Sitzungsname „%1“ ist zu lang (höchstens %2 Byte); die Sitzung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>Die Sitzung „%1“ konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>已跳过</source>
         <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>Der entfernte Ordner %1 konnte nicht vollständig gelesen werden, der Download wurde angehalten</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@ Neuer Fingerabdruck: %1</translation>
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Die Update-Informationen haben keine gültige Signatur und wurden abgelehnt: %1. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ Die Update-Informationen sind größer als %1 KB und wurden abgelehnt: %2. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ Das Update-Paket ist größer als %1 Byte, der Download wurde angehalten. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>已取消</source>
         <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>Der entfernte Ordner %1 konnte nicht vollständig aufgelistet werden, die angezeigten Einträge sind unvollständig</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,14 @@ New fingerprint: %1</translation>
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>This folder already has a session named %1.</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>The session name "%1" is too long (at most %2 bytes); the session was not saved.</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>The session "%1" could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@ New fingerprint: %1</translation>
     <message>
         <source>已跳过</source>
         <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>The remote folder %1 could not be read completely; the download was stopped</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@ New fingerprint: %1</translation>
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ The update information has no valid signature and was refused: %1. Please try again later or contact support.</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ The update information is larger than %1 KB and was refused: %2. Please try again later or contact support.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ The update package is larger than %1 bytes; the download was stopped. Please try again later or contact support.</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@ New fingerprint: %1</translation>
     <message>
         <source>已取消</source>
         <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>The remote folder %1 could not be listed completely; the entries shown are incomplete</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,14 @@ Nueva huella: %1</translation>
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>Esta carpeta ya tiene una sesión llamada %1.</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>El nombre de sesión «%1» es demasiado largo (como máximo %2 bytes); la sesión no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>No se pudo guardar la sesión «%1».</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@ Nueva huella: %1</translation>
     <message>
         <source>已跳过</source>
         <translation>Omitido</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>No se pudo leer por completo la carpeta remota %1; se ha detenido la descarga</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@ Nueva huella: %1</translation>
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ La información de actualización no tiene una firma válida y se rechazó: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ La información de actualización supera los %1 KB y se ha rechazado: %2. Inténtelo más tarde o contacte con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ El paquete de actualización supera los %1 bytes; se ha detenido la descarga. Inténtelo más tarde o contacte con el soporte técnico.</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@ Nueva huella: %1</translation>
     <message>
         <source>已取消</source>
         <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>No se pudo listar por completo la carpeta remota %1; las entradas mostradas están incompletas</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,14 @@ Nouvelle empreinte : %1</translation>
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>Ce dossier contient déjà une session nommée %1.</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>Le nom de session « %1 » est trop long (au plus %2 octets) ; la session n'a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>Impossible d'enregistrer la session « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -686,6 +694,10 @@ Nouvelle empreinte : %1</translation>
         <source>已跳过</source>
         <translation>Ignoré</translation>
     </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>Le dossier distant %1 n'a pas pu être lu entièrement ; le téléchargement a été arrêté</translation>
+    </message>
 </context>
 <context>
     <name>SshSession</name>
@@ -775,7 +787,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>%1:%2 在 %3 秒内未完成 SSH 握手</source>
-        <translation>%1:%2 n'a pas terminé la négociation SSH en %3 s</translation>
+        <translation>%1:%2 n&apos;a pas terminé la négociation SSH en %3 s</translation>
     </message>
     <message>
         <source>服务器已 %1 秒无应答</source>
@@ -1055,6 +1067,14 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Les informations de mise à jour n&apos;ont pas de signature valide et ont été refusées : %1. Réessayez plus tard ou contactez l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ Les informations de mise à jour dépassent %1 Ko et ont été refusées : %2. Veuillez réessayer plus tard ou contacter le support.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ Le paquet de mise à jour dépasse %1 octets ; le téléchargement a été arrêté. Veuillez réessayer plus tard ou contacter le support.</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1383,10 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>已取消</source>
         <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>Le dossier distant %1 n'a pas pu être listé entièrement ; les entrées affichées sont incomplètes</translation>
     </message>
 </context>
 <context>

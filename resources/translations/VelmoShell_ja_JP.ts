@@ -596,6 +596,14 @@
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>このフォルダーには %1 という名前のセッションが既にあります。</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>セッション名「%1」が長すぎます（最大 %2 バイト）。セッションは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>セッション「%1」を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@
     <message>
         <source>已跳过</source>
         <translation>スキップ済み</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>リモートフォルダー %1 をすべて読み取れなかったため、ダウンロードを停止しました</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ 更新情報に有効な署名がないため拒否しました: %1。しばらくしてから再試行するか、サポートにお問い合わせください。</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ 更新情報が %1 KB を超えているため拒否しました: %2。後でもう一度お試しいただくか、サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ 更新パッケージが %1 バイトを超えたため、ダウンロードを停止しました。後でもう一度お試しいただくか、サポートにお問い合わせください。</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@
     <message>
         <source>已取消</source>
         <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>リモートフォルダー %1 の一覧を最後まで取得できませんでした。表示されている項目は一部です</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,14 @@
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>이 폴더에 이미 %1(이)라는 세션이 있습니다.</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>세션 이름 "%1"이(가) 너무 깁니다(최대 %2바이트). 세션을 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>세션 "%1"을(를) 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@
     <message>
         <source>已跳过</source>
         <translation>건너뜀</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>원격 폴더 %1을(를) 모두 읽을 수 없어 다운로드를 중지했습니다</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ 업데이트 정보에 유효한 서명이 없어 거부했습니다: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ 업데이트 정보가 %1 KB를 넘어 거부되었습니다: %2. 나중에 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ 업데이트 패키지가 %1바이트를 넘어 다운로드를 중지했습니다. 나중에 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@
     <message>
         <source>已取消</source>
         <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>원격 폴더 %1의 목록을 모두 가져오지 못해 표시된 항목이 완전하지 않습니다</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,14 @@ Nova impressão digital: %1</translation>
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>Esta pasta já tem uma sessão chamada %1.</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>O nome da sessão "%1" é longo demais (no máximo %2 bytes); a sessão não foi salva.</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>Não foi possível salvar a sessão "%1".</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@ Nova impressão digital: %1</translation>
     <message>
         <source>已跳过</source>
         <translation>Ignorado</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>Não foi possível ler por completo a pasta remota %1; o download foi interrompido</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@ Nova impressão digital: %1</translation>
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ As informações de atualização não têm assinatura válida e foram recusadas: %1. Tente novamente mais tarde ou entre em contato com o suporte.</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ As informações de atualização passam de %1 KB e foram recusadas: %2. Tente novamente mais tarde ou contate o suporte.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ O pacote de atualização passa de %1 bytes; o download foi interrompido. Tente novamente mais tarde ou contate o suporte.</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@ Nova impressão digital: %1</translation>
     <message>
         <source>已取消</source>
         <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>Não foi possível listar por completo a pasta remota %1; as entradas mostradas estão incompletas</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,14 @@
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>В этой папке уже есть сеанс с именем %1.</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>Имя сеанса «%1» слишком длинное (не более %2 байт), сеанс не сохранён.</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>Не удалось сохранить сеанс «%1».</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@
     <message>
         <source>已跳过</source>
         <translation>Пропущено</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>Не удалось полностью прочитать удалённую папку %1, загрузка остановлена</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ Сведения об обновлении не имеют действительной подписи и отклонены: %1. Повторите попытку позже или обратитесь в службу поддержки.</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ Сведения об обновлении больше %1 КБ и отклонены: %2. Повторите попытку позже или обратитесь в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ Пакет обновления больше %1 байт, загрузка остановлена. Повторите попытку позже или обратитесь в службу поддержки.</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@
     <message>
         <source>已取消</source>
         <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>Не удалось полностью получить список удалённой папки %1, показаны не все элементы</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,14 @@
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>โฟลเดอร์นี้มีเซสชันชื่อ %1 อยู่แล้ว</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>ชื่อเซสชัน "%1" ยาวเกินไป (ไม่เกิน %2 ไบต์) จึงไม่ได้บันทึกเซสชัน</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>ไม่สามารถบันทึกเซสชัน "%1" ได้</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@
     <message>
         <source>已跳过</source>
         <translation>ข้ามแล้ว</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>อ่านโฟลเดอร์ระยะไกล %1 ได้ไม่ครบ จึงหยุดดาวน์โหลด</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ ข้อมูลอัปเดตไม่มีลายมือชื่อที่ถูกต้องจึงถูกปฏิเสธ: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ ข้อมูลอัปเดตใหญ่เกิน %1 KB จึงถูกปฏิเสธ: %2 โปรดลองอีกครั้งภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ แพ็กเกจอัปเดตใหญ่เกิน %1 ไบต์ จึงหยุดดาวน์โหลด โปรดลองอีกครั้งภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@
     <message>
         <source>已取消</source>
         <translation>ยกเลิกแล้ว</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>แสดงรายการโฟลเดอร์ระยะไกล %1 ได้ไม่ครบ รายการที่แสดงไม่สมบูรณ์</translation>
     </message>
 </context>
 <context>

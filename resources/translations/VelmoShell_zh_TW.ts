@@ -596,6 +596,14 @@
         <source>此文件夹中已有名为 %1 的会话。</source>
         <translation>此資料夾中已有名為 %1 的工作階段。</translation>
     </message>
+    <message>
+        <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
+        <translation>工作階段名稱「%1」太長（最多 %2 位元組），工作階段未儲存。</translation>
+    </message>
+    <message>
+        <source>无法保存会话“%1”。</source>
+        <translation>無法儲存工作階段「%1」。</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>
@@ -685,6 +693,10 @@
     <message>
         <source>已跳过</source>
         <translation>已略過</translation>
+    </message>
+    <message>
+        <source>无法完整读取远程文件夹 %1，下载已停止</source>
+        <translation>無法完整讀取遠端資料夾 %1，下載已停止</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1068,14 @@
         <source>❌ 更新信息没有有效的签名，已拒绝: %1，请稍后再试或联系技术支持。</source>
         <translation>❌ 更新資訊沒有有效的簽章，已拒絕: %1，請稍後再試或聯絡技術支援。</translation>
     </message>
+    <message>
+        <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
+        <translation>❌ 更新資訊超過 %1 KB，已拒絕: %2，請稍後再試或聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
+        <translation>❌ 更新套件超過 %1 位元組，已停止下載，請稍後再試或聯絡技術支援。</translation>
+    </message>
 </context>
 <context>
     <name>configDialog</name>
@@ -1363,6 +1383,10 @@
     <message>
         <source>已取消</source>
         <translation>已取消</translation>
+    </message>
+    <message>
+        <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
+        <translation>遠端資料夾 %1 未能完整列出，顯示的項目不全</translation>
     </message>
 </context>
 <context>
