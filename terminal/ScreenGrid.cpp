@@ -38,8 +38,9 @@ void ScreenGrid::setRuns(int row, const QJsonArray &runs, const QJsonArray &link
     int col = 0;
     bool zeroWidth = false;
     for (qsizetype r = 0; r + 2 < runs.size() && col < m_cols; r += 3) {
-        const quint32 fg = quint32(runs.at(r).toDouble());
-        const quint32 bg = quint32(runs.at(r + 1).toDouble());
+        // Whole numbers only: converting any other double (NaN, 1e300) to an integer is undefined.
+        const quint32 fg = quint32(runs.at(r).toInteger());
+        const quint32 bg = quint32(runs.at(r + 1).toInteger());
         const QString text = runs.at(r + 2).toString();
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n && col < m_cols; ++i) {

@@ -91,6 +91,23 @@ private slots:
         QCOMPARE(row.at(3).bg, 0u);
     }
 
+    // Colour words are whole numbers; anything else (found by fuzzing: 1e300 made the conversion
+    // undefined) gives the default colour and never disturbs the text.
+    void colourWordsThatAreNoWholeNumbers()
+    {
+        ScreenGrid grid;
+        grid.reset(4, 1);
+        grid.setRuns(0, QJsonArray{1e300, 0.5, "a", -1.0, 4294967296.0, "b", "text", QJsonValue(), "c"});
+        const TermRow &row = grid.line(0);
+        QCOMPARE(render(grid, 0), QStringLiteral("abc."));
+        QCOMPARE(row.at(0).fg, 0u);
+        QCOMPARE(row.at(0).bg, 0u);
+        QCOMPARE(row.at(1).fg, 0xFFFFFFFFu);
+        QCOMPARE(row.at(1).bg, 0u);
+        QCOMPARE(row.at(2).fg, 0u);
+        QCOMPARE(row.at(2).bg, 0u);
+    }
+
     void linesFollowTheEngine()
     {
         ScreenGrid grid;
