@@ -296,12 +296,15 @@ bool ConfigManager::importFromJson()
         qWarning() << "Invalid JSON format";
         return false;
     }
-    const QJsonObject root = document.object();
-
     const bool replace = QMessageBox::question(nullptr, tr("确认"), tr("是否覆盖当前配置？"),
                                                QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
+    importBackup(document.object(), replace);
+    return true;
+}
 
+void ConfigManager::importBackup(const QJsonObject &root, bool replace)
+{
     QVariant installationKey;
     if (replace) {
         installationKey = storedMasterKey();
@@ -346,7 +349,6 @@ bool ConfigManager::importFromJson()
     reloadAll();
     const QString topLevel = QFileInfo(sessionsFolder()).absoluteFilePath();
     emit backupImported(imported, int(importedFiles.size() - importedFiles.contains(topLevel)));
-    return true;
 }
 
 void ConfigManager::reloadAll()
