@@ -15,6 +15,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QMimeData>
 #include <QPersistentModelIndex>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QStyle>
@@ -524,7 +525,18 @@ void SessionTreeView::showContextMenu(const QPoint &pos)
 
 void SessionTreeView::importSshConfig()
 {
-    const int added = SshConfigImport::importFile(SshConfigImport::defaultPath());
+    // Reading is quick; saving a file per host is what a large file makes slow. The dialog keeps
+    // the window painting meanwhile and shows itself only when it takes a while.
+    QProgressDialog progress(translated(QT_TRANSLATE_NOOP("SessionManager", "正在从 ~/.ssh/config 导入会话…")),
+                             translated(QT_TRANSLATE_NOOP("SessionManager", "取消")), 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const int added = SshConfigImport::importFile(SshConfigImport::defaultPath(), [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
     loadSessions();
     QMessageBox::information(this, translated(QT_TRANSLATE_NOOP("SessionManager", "导入")),
                              translated(QT_TRANSLATE_NOOP("SessionManager", "已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。"))

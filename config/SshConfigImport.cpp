@@ -175,13 +175,17 @@ QList<SessionInfo> readHosts(const QString &path)
     return hosts;
 }
 
-int importFile(const QString &path)
+int importFile(const QString &path, const std::function<bool(int done, int total)> &progress)
 {
+    const QList<SessionInfo> hosts = readHosts(path);
     int added = 0;
-    for (const SessionInfo &info : readHosts(path)) {
+    for (qsizetype i = 0; i < hosts.size(); ++i) {
+        if (progress && !progress(int(i), int(hosts.size())))
+            break;
+        const SessionInfo &info = hosts.at(i);
         if (QFileInfo::exists(SessionStore::sessionFilePath(info)))
             continue;
-        PrivateFiles::makeFolder(SessionStore::groupPath(info.group));
+        QDir().mkpath(SessionStore::groupPath(info.group));
         if (SessionStore::saveSession(info) == SessionStore::Error::None)
             ++added;
     }

@@ -598,11 +598,19 @@
     </message>
     <message>
         <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
-        <translation>اسم الجلسة "%1" طويل جدًا (بحد أقصى %2 بايت)، لم يتم حفظ الجلسة.</translation>
+        <translation>اسم الجلسة &quot;%1&quot; طويل جدًا (بحد أقصى %2 بايت)، لم يتم حفظ الجلسة.</translation>
     </message>
     <message>
         <source>无法保存会话“%1”。</source>
-        <translation>تعذر حفظ الجلسة "%1".</translation>
+        <translation>تعذر حفظ الجلسة &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>جارٍ استيراد الجلسات من ~/.ssh/config…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

@@ -598,11 +598,19 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
-        <translation>Non sesyon "%1" i tro long (maksimonm %2 octet), sesyon pa'n ganny sov.</translation>
+        <translation>Non sesyon &quot;%1&quot; i tro long (maksimonm %2 octet), sesyon pa&apos;n ganny sov.</translation>
     </message>
     <message>
         <source>无法保存会话“%1”。</source>
-        <translation>Pa'n kapab sov sesyon "%1".</translation>
+        <translation>Pa&apos;n kapab sov sesyon &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>Pe enporte bann sesyon depi ~/.ssh/config…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anile</translation>
     </message>
 </context>
 <context>
@@ -696,7 +704,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>无法完整读取远程文件夹 %1，下载已停止</source>
-        <translation>Pa'n kapab lir tou repertwar lwen %1, telesarzman in arete</translation>
+        <translation>Pa&apos;n kapab lir tou repertwar lwen %1, telesarzman in arete</translation>
     </message>
 </context>
 <context>
@@ -1070,7 +1078,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>❌ 更新信息超过 %1 KB，已拒绝: %2，请稍后再试或联系技术支持。</source>
-        <translation>❌ Lenformasyon mizazour i depas %1 KB, i'n ganny refize: %2, silvouple esey pli tar oubyen kontakte sipor teknik.</translation>
+        <translation>❌ Lenformasyon mizazour i depas %1 KB, i&apos;n ganny refize: %2, silvouple esey pli tar oubyen kontakte sipor teknik.</translation>
     </message>
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
@@ -1386,7 +1394,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
-        <translation>Pa'n kapab fer lalis konple repertwar lwen %1, bann lantre ki afise pa konple</translation>
+        <translation>Pa&apos;n kapab fer lalis konple repertwar lwen %1, bann lantre ki afise pa konple</translation>
     </message>
 </context>
 <context>

@@ -604,6 +604,14 @@ Neuer Fingerabdruck: %1</translation>
         <source>无法保存会话“%1”。</source>
         <translation>Die Sitzung „%1“ konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>Sitzungen werden aus ~/.ssh/config importiert…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

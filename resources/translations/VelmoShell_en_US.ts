@@ -598,11 +598,19 @@ New fingerprint: %1</translation>
     </message>
     <message>
         <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
-        <translation>The session name "%1" is too long (at most %2 bytes); the session was not saved.</translation>
+        <translation>The session name &quot;%1&quot; is too long (at most %2 bytes); the session was not saved.</translation>
     </message>
     <message>
         <source>无法保存会话“%1”。</source>
-        <translation>The session "%1" could not be saved.</translation>
+        <translation>The session &quot;%1&quot; could not be saved.</translation>
+    </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>Importing sessions from ~/.ssh/config…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

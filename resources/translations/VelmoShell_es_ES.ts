@@ -604,6 +604,14 @@ Nueva huella: %1</translation>
         <source>无法保存会话“%1”。</source>
         <translation>No se pudo guardar la sesión «%1».</translation>
     </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>Importando sesiones desde ~/.ssh/config…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

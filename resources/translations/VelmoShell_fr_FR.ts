@@ -598,11 +598,19 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
-        <translation>Le nom de session « %1 » est trop long (au plus %2 octets) ; la session n'a pas été enregistrée.</translation>
+        <translation>Le nom de session « %1 » est trop long (au plus %2 octets) ; la session n&apos;a pas été enregistrée.</translation>
     </message>
     <message>
         <source>无法保存会话“%1”。</source>
-        <translation>Impossible d'enregistrer la session « %1 ».</translation>
+        <translation>Impossible d&apos;enregistrer la session « %1 ».</translation>
+    </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>Importation des sessions depuis ~/.ssh/config…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -696,7 +704,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>无法完整读取远程文件夹 %1，下载已停止</source>
-        <translation>Le dossier distant %1 n'a pas pu être lu entièrement ; le téléchargement a été arrêté</translation>
+        <translation>Le dossier distant %1 n&apos;a pas pu être lu entièrement ; le téléchargement a été arrêté</translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1394,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
-        <translation>Le dossier distant %1 n'a pas pu être listé entièrement ; les entrées affichées sont incomplètes</translation>
+        <translation>Le dossier distant %1 n&apos;a pas pu être listé entièrement ; les entrées affichées sont incomplètes</translation>
     </message>
 </context>
 <context>

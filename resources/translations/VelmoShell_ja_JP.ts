@@ -604,6 +604,14 @@
         <source>无法保存会话“%1”。</source>
         <translation>セッション「%1」を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>~/.ssh/config からセッションをインポートしています…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

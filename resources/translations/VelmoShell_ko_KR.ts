@@ -598,11 +598,19 @@
     </message>
     <message>
         <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
-        <translation>세션 이름 "%1"이(가) 너무 깁니다(최대 %2바이트). 세션을 저장하지 않았습니다.</translation>
+        <translation>세션 이름 &quot;%1&quot;이(가) 너무 깁니다(최대 %2바이트). 세션을 저장하지 않았습니다.</translation>
     </message>
     <message>
         <source>无法保存会话“%1”。</source>
-        <translation>세션 "%1"을(를) 저장할 수 없습니다.</translation>
+        <translation>세션 &quot;%1&quot;을(를) 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>~/.ssh/config에서 세션을 가져오는 중…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -598,11 +598,19 @@ Nova impressão digital: %1</translation>
     </message>
     <message>
         <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
-        <translation>O nome da sessão "%1" é longo demais (no máximo %2 bytes); a sessão não foi salva.</translation>
+        <translation>O nome da sessão &quot;%1&quot; é longo demais (no máximo %2 bytes); a sessão não foi salva.</translation>
     </message>
     <message>
         <source>无法保存会话“%1”。</source>
-        <translation>Não foi possível salvar a sessão "%1".</translation>
+        <translation>Não foi possível salvar a sessão &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>Importando sessões de ~/.ssh/config…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -604,6 +604,14 @@
         <source>无法保存会话“%1”。</source>
         <translation>Не удалось сохранить сеанс «%1».</translation>
     </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>Импорт сеансов из ~/.ssh/config…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

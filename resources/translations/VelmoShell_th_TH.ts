@@ -598,11 +598,19 @@
     </message>
     <message>
         <source>会话名称“%1”太长（最多 %2 字节），会话未保存。</source>
-        <translation>ชื่อเซสชัน "%1" ยาวเกินไป (ไม่เกิน %2 ไบต์) จึงไม่ได้บันทึกเซสชัน</translation>
+        <translation>ชื่อเซสชัน &quot;%1&quot; ยาวเกินไป (ไม่เกิน %2 ไบต์) จึงไม่ได้บันทึกเซสชัน</translation>
     </message>
     <message>
         <source>无法保存会话“%1”。</source>
-        <translation>ไม่สามารถบันทึกเซสชัน "%1" ได้</translation>
+        <translation>ไม่สามารถบันทึกเซสชัน &quot;%1&quot; ได้</translation>
+    </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>กำลังนำเข้าเซสชันจาก ~/.ssh/config…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>

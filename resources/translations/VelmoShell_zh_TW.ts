@@ -604,6 +604,14 @@
         <source>无法保存会话“%1”。</source>
         <translation>無法儲存工作階段「%1」。</translation>
     </message>
+    <message>
+        <source>正在从 ~/.ssh/config 导入会话…</source>
+        <translation>正在從 ~/.ssh/config 匯入工作階段…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>SftpDialog</name>

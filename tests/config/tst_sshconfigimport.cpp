@@ -143,6 +143,20 @@ private slots:
         QCOMPARE(web.keyfile, QDir::homePath() + QStringLiteral("/.ssh/web_ed25519"));
     }
 
+    void progressHearsOfEachHostAndCanStop()
+    {
+        writeConfig(kConfig);
+        QList<int> seen;
+        const int added = SshConfigImport::importFile(SshConfigImport::defaultPath(), [&seen](int done, int total) {
+            if (total != 5)
+                return false;
+            seen << done;
+            return done < 2;
+        });
+        QCOMPARE(added, 2);
+        QCOMPARE(seen, (QList<int>{0, 1, 2}));
+    }
+
     void missingFileImportsNothing()
     {
         QCOMPARE(SshConfigImport::importFile(SshConfigImport::defaultPath()), 0);
