@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // One Host pattern, lower-cased once: OpenSSH knows only "*" and "?" (a "[" is itself).
@@ -143,14 +146,39 @@ QList<SessionInfo> readHosts(const QString &path)
             }
         }
     }
+    // A block of plain names applies only to those names; the others (wildcards, negations, the
+    // options before the first Host) are tried for every name. So a file of many single-host
+    // blocks costs time in proportion to its hosts, not their square.
+    QList<qsizetype> patternBlocks;
+    QHash<QString, QList<qsizetype>> blocksOfName;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const QList<Pattern> &patterns = blocks.at(b).patterns;
+        const bool plain = !patterns.isEmpty() && std::all_of(patterns.cbegin(), patterns.cend(), [](const Pattern &p) {
+            return !p.negated && !p.glob.contains(QLatin1Char('*')) && !p.glob.contains(QLatin1Char('?'));
+        });
+        if (!plain) {
+            patternBlocks.append(b);
+            continue;
+        }
+        for (const Pattern &pattern : patterns) {
+            QList<qsizetype> &list = blocksOfName[pattern.glob];
+            if (list.isEmpty() || list.last() != b)
+                list.append(b);
+        }
+    }
     QList<SessionInfo> hosts;
     hosts.reserve(names.size());
     for (const QString &name : std::as_const(names)) {
         const QString lowerName = name.toLower();
+        const QList<qsizetype> own = blocksOfName.value(lowerName);
+        QList<qsizetype> candidates;
+        candidates.reserve(own.size() + patternBlocks.size());
+        std::merge(own.cbegin(), own.cend(), patternBlocks.cbegin(), patternBlocks.cend(), std::back_inserter(candidates));
         // Every value of every block that applies, in file order: the first counts for a
         // single-valued option, all of them for one that may be given again.
         QHash<QString, QStringList> values;
-        for (const Block &block : blocks) {
+        for (const qsizetype b : std::as_const(candidates)) {
+            const Block &block = blocks.at(b);
             if (!matches(block.patterns, lowerName))
                 continue;
             for (const auto &[keyword, value] : block.options)

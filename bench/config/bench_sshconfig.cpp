@@ -59,6 +59,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VelmoShell"));
 
+    measure(10); // first use: the expressions of the reader are compiled
     const Timing small = measure(100);
     const Timing large = measure(1000);
     QTextStream out(stdout);
