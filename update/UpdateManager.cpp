@@ -231,9 +231,7 @@ void UpdateManager::applyManifest(const QJsonObject &manifest, const QUrl &manif
     }
     m_downloadUrl = downloadUrl.toString();
     m_expectedSha256 = sha256;
-    m_expectedSize = package.contains(QLatin1String("size"))
-        ? qint64(package.value(QLatin1String("size")).toDouble(-1))
-        : -1;
+    m_expectedSize = package.value(QLatin1String("size")).toInteger(-1);
     m_manifest = manifest;
 
     if (isNewerVersion(version, m_currentVersion))

@@ -88,7 +88,7 @@ private:
     QString m_latestVersion;
     QString m_downloadUrl;
     QString m_expectedSha256;
-    qint64 m_expectedSize = -1; // the manifest's "size" of the package; -1: none given
+    qint64 m_expectedSize = -1; // the manifest's "size" of the package; negative: none usable
     QJsonObject m_manifest;
     int m_checkIntervalHours = 24;
     bool m_autoCheck = true;
