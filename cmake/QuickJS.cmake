@@ -19,7 +19,7 @@ target_compile_definitions(quickjs PRIVATE _GNU_SOURCE CONFIG_VERSION="${_qjs_ve
 # Optimised in every build type: the engine parses all terminal output, and at -O0 it is
 # too slow for a usable terminal in Debug builds and tests.
 target_compile_options(quickjs PRIVATE -w -fwrapv -O2)
-if(VELMO_SANITIZE)
+if(VELMO_SANITIZE OR VELMO_FUZZ)
   # the engine is not ours to fix; AddressSanitizer still covers it
   target_compile_options(quickjs PRIVATE -fno-sanitize=undefined)
 endif()
