@@ -55,8 +55,9 @@ void ThemeManager::applyTheme(const QString &name)
             return;
     }
 
-    qApp->setStyleSheet(css);
+    // Widgets that follow the theme ask for it while the new sheet reaches them.
     m_currentTheme = name;
+    qApp->setStyleSheet(css);
     emit themeChanged(name);
 }
 

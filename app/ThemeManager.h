@@ -14,7 +14,7 @@ class ThemeManager : public QObject, public ThemeApplier
 public:
     static ThemeManager *instance();
 
-    QString currentTheme() const;
+    QString currentTheme() const override;
     void applyTheme(const QString &name) override;
     // The assembled sheet for a theme, empty when nothing could be loaded; cached per name.
     QString loadThemeStyle(const QString &name);

@@ -1,8 +1,11 @@
 #include "TerminalView.h"
 
+#include "BoxDrawing.h"
+
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "TerminalWidget.h"
+#include "ThemeApplier.h"
 
 #include <QFontDatabase>
 #include <QCoreApplication>
@@ -98,12 +101,27 @@ TerminalView::TerminalView(TerminalWidget *terminal, QWidget *parent)
     viewport()->setContentsMargins(8, 8, 8, 8);
 
     viewport()->setAutoFillBackground(true);
-    setTheme(ConfigManager::instance()->globalConfig().theme);
-    connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this,
-            [this] { setTheme(ConfigManager::instance()->globalConfig().theme); });
+    followTheme();
+    connect(ConfigManager::instance(), &ConfigManager::globalConfigChanged, this, &TerminalView::followTheme);
 
     if (m_terminal)
         connect(m_terminal, &TerminalWidget::rowsDirty, this, &TerminalView::updateRows);
+}
+
+void TerminalView::followTheme()
+{
+    // The theme in force (the settings dialog applies its choice at once), else the stored one.
+    const ThemeApplier *applier = ThemeApplier::instance();
+    const QString applied = applier ? applier->currentTheme() : QString();
+    setTheme(applied.isEmpty() ? ConfigManager::instance()->globalConfig().theme : applied);
+}
+
+void TerminalView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    // A new theme installs a new application style sheet, which every widget hears of.
+    if (event->type() == QEvent::StyleChange)
+        followTheme();
 }
 
 void TerminalView::setTheme(const QString &theme)
@@ -367,10 +385,12 @@ void TerminalView::paintEvent(QPaintEvent *event)
     const QRegion &region = event->region();
     // One engine query per paint: which buffer line the first row shows, for the selection.
     const int viewportTop = m_terminal->getViewportY();
+    // Only whole rows: the grid may still have more rows than fit (the view just shrank).
+    const int shown = std::min(int(m_paintedRows.size()), m_rows);
     int painted = -1;
     for (const QRect &rect : region) {
         const int first = qMax(painted + 1, rect.top() / m_cellHeight);
-        const int last = qMin(rect.bottom() / m_cellHeight, int(m_paintedRows.size()) - 1);
+        const int last = qMin(rect.bottom() / m_cellHeight, shown - 1);
         for (int row = first; row <= last; ++row)
             paintRow(p, row, m_paintedRows.at(row), viewportTop);
         painted = qMax(painted, last);
@@ -380,7 +400,7 @@ void TerminalView::paintEvent(QPaintEvent *event)
     if (region.intersects(QRect(0, cursorRow * m_cellHeight, viewport()->width(), m_cellHeight)))
         drawCursor(p, cursorRow);
 
-    const int bottom = int(m_paintedRows.size()) * m_cellHeight;
+    const int bottom = shown * m_cellHeight;
     if (bottom < viewport()->height())
         p.fillRect(0, bottom, viewport()->width(), viewport()->height() - bottom, m_palette->background);
 }
@@ -494,6 +514,10 @@ void TerminalView::drawCharacters(QPainter &p, const TermRow &cells, int from, i
         if (cell.isContinuation() || !cell.hasCharacter() || (cp == 0x20 && !cell.isCluster()))
             continue;
         const int width = (cell.isWide() ? 2 : 1) * m_cellWidth;
+        if (!cell.isCluster() && BoxDrawing::covers(cp)) {
+            BoxDrawing::draw(p, cp, QRect(col * m_cellWidth, y, width, m_cellHeight), p.pen().color());
+            continue;
+        }
         const Glyph *glyph = cell.isCluster() ? nullptr : &glyphFor(style, cp);
         if (!glyph || glyph->font < 0) {
             // Letters with combining marks and the like: shaped as text, placed the same way.
@@ -522,7 +546,7 @@ void TerminalView::drawCursor(QPainter &p, int row)
 {
     if (!m_terminal->isBlinkOn() || !m_terminal->isCursorShown() || !m_terminal->isCursorVisible())
         return;
-    if (row < 0 || row >= m_paintedRows.size())
+    if (row < 0 || row >= std::min(int(m_paintedRows.size()), m_rows))
         return;
     const TermRow &cells = m_paintedRows.at(row);
     const int col = m_terminal->cursorCol();

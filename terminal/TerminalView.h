@@ -52,6 +52,8 @@ public:
     };
     static const Palette &palette(const QString &theme);
     void setTheme(const QString &theme);
+    // Takes the palette of the program's theme; open terminals follow a change at once.
+    void followTheme();
     const Palette &colours() const { return *m_palette; }
     // A cell colour word (TermCell layout) in this palette; `foreground` picks the default.
     QColor resolve(quint32 colour, bool foreground) const;
@@ -68,6 +70,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

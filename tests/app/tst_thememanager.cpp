@@ -2,6 +2,8 @@
 #include "ConfigManager.h"
 #include "SessionTreeView.h"
 #include "TestMain.h"
+#include "TerminalView.h"
+#include "TerminalWidget.h"
 #include "ThemeManager.h"
 
 #include <QCheckBox>
@@ -144,6 +146,26 @@ private slots:
         ThemeManager::instance()->applyTheme(QStringLiteral("light"));
         QVERIFY(m_tree->styleSheet().contains(QStringLiteral("#D0E7FF")));
         QCOMPARE(qApp->styleSheet(), joinedSheet(QStringLiteral("light")));
+    }
+
+    // Terminals already open take the new palette at once, not only new tabs.
+    void openTerminalsFollowEverySwitch()
+    {
+        ThemeManager::instance()->applyTheme(QStringLiteral("light"));
+        TerminalWidget w;
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto painted = [&w] {
+            QWidget *viewport = w.view()->viewport();
+            return viewport->grab().toImage().pixelColor(2, viewport->height() - 2);
+        };
+        for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light"), QStringLiteral("dark")}) {
+            ThemeManager::instance()->applyTheme(theme);
+            QCOMPARE(w.view()->colours().background, TerminalView::palette(theme).background);
+            QCOMPARE(painted(), TerminalView::palette(theme).background);
+        }
+        ThemeManager::instance()->applyTheme(QStringLiteral("light"));
     }
 
     void variablesFollowTheTheme_data()

@@ -483,6 +483,111 @@ private slots:
                      qPrintable(QStringLiteral("row %1 repainted").arg(untouched)));
     }
 
+    // Below the last whole row nothing of the text shows, even while the grid still holds
+    // more rows than fit (the view has just shrunk, or the font grown).
+    void nothingBelowTheLastWholeRow()
+    {
+        TerminalView *view = m_w->view();
+        const int ch = view->cellHeight();
+        m_w->resize(m_w->width(), 20 * ch + ch / 2);
+        QTRY_COMPARE(view->rows(), 20);
+        QTRY_COMPARE(m_w->screenRows(), 20);
+        const QString block = QString::fromUtf8("\u2588\u2588\u2588\u2588");
+        QList<QPair<int, QJsonArray>> lines;
+        for (int row = 0; row < 22; ++row)
+            lines.append({row, {0, 0, block}});
+        QJsonObject message = flush(*m_w, lines, 0, 21);
+        message.insert(QStringLiteral("rows"), 22);
+        message.insert(QStringLiteral("totalLines"), 22);
+        m_w->onJsFlush(message);
+        QTRY_COMPARE(m_w->viewportCache().size(), 22);
+        view->viewport()->repaint();
+        const QImage image = view->viewport()->grab().toImage();
+        const QColor background = view->colours().background;
+        QCOMPARE(image.pixelColor(view->cellWidth() / 2, 19 * ch + ch / 2), view->colours().foreground); // last whole row
+        for (int y = 20 * ch; y < image.height(); ++y)
+            QVERIFY2(image.pixelColor(1, y) == background, qPrintable(QStringLiteral("y %1").arg(y)));
+    }
+
+    // Box-drawing characters fill their cells edge to edge, so borders join across rows and
+    // columns; double lines show two strokes; underline styles and overline as such.
+    void boxDrawingAndLineStyles()
+    {
+        TerminalView *view = m_w->view();
+        view->setTheme(QStringLiteral("light"));
+        const int cw = view->cellWidth();
+        const int ch = view->cellHeight();
+        const double doubleUnderline = double(TermCell::DoubleUnderline) * (1u << TermCell::UnderlineStyleShift);
+        const double curlyUnderline = double(TermCell::CurlyUnderline) * (1u << TermCell::UnderlineStyleShift);
+        const double overline = double(TermCell::OverlineFlag);
+        // Row 2: vertical, horizontal, full block, double horizontal, double vertical, a cross,
+        // then two blanks doubly underlined, two curly underlined and two overlined.
+        m_w->onJsFlush(flush(*m_w, {{2, {0, 0, QString::fromUtf8("│─█═║┼"), 0, doubleUnderline, "  ",
+                                         0, curlyUnderline, "  ", 0, overline, "  ", 0, 0, "."}}}));
+        QTRY_VERIFY(m_w->viewportCache().value(2).size() > 12 && m_w->viewportCache().at(2).text(12) == ".");
+        view->viewport()->repaint();
+        const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor ink = view->colours().foreground;
+        const int top = 2 * ch;
+        const auto inked = [&](int x, int y) { return image.pixelColor(x, y) == ink; };
+        // Runs of ink down a column of pixels, or along a row of them, within one cell.
+        const auto runsDown = [&](int x, int from, int to) {
+            int runs = 0;
+            for (int y = from; y < to; ++y)
+                runs += inked(x, y) && (y == from || !inked(x, y - 1));
+            return runs;
+        };
+        const auto runsAcross = [&](int y, int from, int to) {
+            int runs = 0;
+            for (int x = from; x < to; ++x)
+                runs += inked(x, y) && (x == from || !inked(x - 1, y));
+            return runs;
+        };
+        const auto inkedRow = [&](int col, int y) { return runsAcross(y, col * cw, (col + 1) * cw) == 1; };
+        const auto inkedColumn = [&](int col, int x) { return runsDown(x, top, top + ch) == 1; };
+        // │ from the first to the last pixel row of its cell, ─ from the first to the last column
+        int vertical = -1;
+        for (int x = 0; x < cw && vertical < 0; ++x)
+            if (inked(x, top + ch / 2))
+                vertical = x;
+        QVERIFY(vertical >= 0);
+        QVERIFY(inked(vertical, top) && inked(vertical, top + ch - 1));
+        QVERIFY(inkedColumn(0, vertical));
+        int horizontal = -1;
+        for (int y = top; y < top + ch && horizontal < 0; ++y)
+            if (inked(cw + cw / 2, y))
+                horizontal = y;
+        QVERIFY(horizontal >= 0);
+        QVERIFY(inked(cw, horizontal) && inked(2 * cw - 1, horizontal));
+        QVERIFY(inkedRow(1, horizontal));
+        // █ every pixel of its cell
+        for (int y = top; y < top + ch; ++y)
+            for (int x = 2 * cw; x < 3 * cw; ++x)
+                QVERIFY2(inked(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        // ═ and ║: two strokes each, edge to edge
+        QCOMPARE(runsDown(3 * cw + cw / 2, top, top + ch), 2);
+        QVERIFY(inked(3 * cw, horizontal - 1) || inked(3 * cw, horizontal + 1) || inked(3 * cw, horizontal - 2));
+        QCOMPARE(runsAcross(top + ch / 2, 4 * cw, 5 * cw), 2);
+        // ┼ reaches all four edges
+        QVERIFY(inked(5 * cw, horizontal) && inked(6 * cw - 1, horizontal));
+        QVERIFY(inked(5 * cw + vertical, top) && inked(5 * cw + vertical, top + ch - 1));
+        // a double underline is two strokes under the text
+        QCOMPARE(runsDown(6 * cw + 1, top + ch - 6, top + ch), 2);
+        // a curly one is not flat (and drawn smoothly): its lowest mark differs along the cells
+        const QColor background = view->colours().background;
+        QSet<int> lowest;
+        for (int x = 8 * cw; x < 10 * cw - 1; ++x) {
+            for (int y = top + ch - 1; y > top + ch - 6; --y)
+                if (image.pixelColor(x, y) != background) {
+                    lowest.insert(y);
+                    break;
+                }
+        }
+        QVERIFY(lowest.size() > 1);
+        // an overline runs along the top of its cells
+        QVERIFY(inkedRow(10, top) || runsAcross(top, 10 * cw, 12 * cw) == 1);
+    }
+
     // Cells of known colours sampled from the painted view, in both themes.
     void paintsColoursOfTheTheme_data()
     {
