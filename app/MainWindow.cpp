@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QTabBar>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -303,6 +304,8 @@ void MainWindow::createNewTerminalTab(const SessionInfo &info)
     connect(widget, &TerminalWidget::requestCancelLogSession, this, &MainWindow::cancelLogSession);
     connect(widget, &TerminalWidget::hostKeyUnknown, this, &MainWindow::onHostKeyUnknown);
     connect(widget, &TerminalWidget::sessionSecretConfirmed, this, &MainWindow::keepSessionSecret);
+    connect(widget, &TerminalWidget::tabAction, this,
+            [this, widget](TerminalKeys::Action action) { onTerminalTabAction(widget, action); });
     // Every terminal hears every answer; only a session that is waiting for one acts on it.
     connect(this, &MainWindow::hostKeyRejected, widget, &TerminalWidget::hostKeyRejected);
     connect(this, &MainWindow::hostKeyAcceptedSave, widget, &TerminalWidget::hostKeyAcceptedSave);
@@ -471,6 +474,50 @@ void MainWindow::closeTerminal(TerminalWidget *widget)
     m_terminals.removeAll(widget);
     widget->deleteLater();
     retitleTerminals();
+}
+
+void MainWindow::onTerminalTabAction(TerminalWidget *widget, TerminalKeys::Action action)
+{
+    using TerminalKeys::Action;
+    if (action == Action::NewTab) {
+        openNewConnectionDialog();
+        return;
+    }
+    const int index = m_tabWidget->indexOf(widget);
+    if (index < 0) { // tiled
+        const int count = int(m_terminals.size());
+        const int at = int(m_terminals.indexOf(widget));
+        if (action == Action::CloseTab && (!widget->isConnected() || confirmClosing({terminalTitle(widget)}, false))) {
+            QWidget *box = widget->parentWidget();
+            closeTerminal(widget);
+            if (qobject_cast<QGroupBox *>(box))
+                box->deleteLater();
+        } else if ((action == Action::PreviousTab || action == Action::NextTab) && count > 1 && at >= 0) {
+            m_terminals.at((at + (action == Action::NextTab ? 1 : count - 1)) % count)->activateTerminal();
+        }
+        return;
+    }
+    const int count = m_tabWidget->count();
+    switch (action) {
+    case Action::PreviousTab:
+    case Action::NextTab:
+        m_tabWidget->setCurrentIndex((index + (action == Action::NextTab ? 1 : count - 1)) % count);
+        if (auto *terminal = qobject_cast<TerminalWidget *>(m_tabWidget->currentWidget()))
+            terminal->activateTerminal();
+        break;
+    case Action::MoveTabLeft:
+    case Action::MoveTabRight: {
+        const int to = index + (action == Action::MoveTabRight ? 1 : -1);
+        if (to >= 0 && to < count)
+            m_tabWidget->tabBar()->moveTab(index, to);
+        break;
+    }
+    case Action::CloseTab:
+        closeTab(index);
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::closeTab(int index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TerminalKeys.h"
+
 #include "GlobalConfig.h"
 #include "SessionInfo.h"
 
@@ -115,6 +117,8 @@ private:
     // The page of the current arrangement, or the start page while no tab is open.
     void showViewPage();
     void markFocusedTile(QWidget *focus);
+    // Tab keys pressed in a terminal: switch, move, open or close tabs (tiles: switch, close).
+    void onTerminalTabAction(TerminalWidget *widget, TerminalKeys::Action action);
     void removeTabPage(int index);
     // Asks before ending connected sessions, unless the user said not to; true to go on.
     bool confirmClosing(const QStringList &sessions, bool quitting);

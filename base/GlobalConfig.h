@@ -18,4 +18,7 @@ struct GlobalConfig
     // Selecting copies and the middle button pastes (the primary selection where the desktop
     // has one); on by default on X11, where users expect it.
     bool copyOnSelect = false;
+    // Besides letters and digits, what a double-click in a terminal takes as part of a word
+    // (paths, addresses and options select whole).
+    QString wordCharacters = QStringLiteral("-./_~:@");
 };

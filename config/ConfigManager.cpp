@@ -121,6 +121,7 @@ GlobalConfig ConfigManager::readGlobalConfig()
     config.confirmClose = settings.value(QStringLiteral("confirmClose"), defaults.confirmClose).toBool();
     config.fontFamily = settings.value(QStringLiteral("fontFamily"), defaults.fontFamily).toString();
     config.copyOnSelect = settings.value(QStringLiteral("copyOnSelect"), defaults.copyOnSelect).toBool();
+    config.wordCharacters = settings.value(QStringLiteral("wordCharacters"), defaults.wordCharacters).toString();
     config.keepaliveInterval =
         qBound(0, settings.value(QStringLiteral("keepaliveInterval"), defaults.keepaliveInterval).toInt(), 3600);
     settings.endGroup();
@@ -146,6 +147,7 @@ void ConfigManager::saveGlobalConfig(const GlobalConfig &config)
     settings.setValue(QStringLiteral("keepaliveInterval"), config.keepaliveInterval);
     settings.setValue(QStringLiteral("fontFamily"), config.fontFamily);
     settings.setValue(QStringLiteral("copyOnSelect"), config.copyOnSelect);
+    settings.setValue(QStringLiteral("wordCharacters"), config.wordCharacters);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)

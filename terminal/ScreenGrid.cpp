@@ -17,12 +17,13 @@ void ScreenGrid::growTo(int lines)
         m_lines.append(TermRow());
 }
 
-void ScreenGrid::setRuns(int row, const QJsonArray &runs, const QJsonArray &links)
+void ScreenGrid::setRuns(int row, const QJsonArray &runs, const QJsonArray &links, bool wrapped)
 {
     if (row < 0)
         return;
     growTo(row + 1);
     TermRow &target = m_lines[row];
+    target.wrapped = wrapped;
     target.clusters.clear();
     target.links.clear();
     for (qsizetype l = 0; l + 2 < links.size(); l += 3) {

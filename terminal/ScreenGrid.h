@@ -20,8 +20,9 @@ public:
 
     // Replaces a whole row by the runs of a change message: fg, bg and text for each run of
     // cells sharing colours and attributes; columns after the last run become default cells.
-    // `links`: first column, column after the last and address of each hyperlink.
-    void setRuns(int row, const QJsonArray &runs, const QJsonArray &links = QJsonArray());
+    // `links`: first column, column after the last and address of each hyperlink; `wrapped`:
+    // the row continues the one before.
+    void setRuns(int row, const QJsonArray &runs, const QJsonArray &links = QJsonArray(), bool wrapped = false);
     // Lines the engine dropped from the top of its buffer go here too, so line numbers agree.
     void dropFront(int count);
     // Forgets lines from `count` on (the engine's buffer got shorter).

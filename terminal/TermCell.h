@@ -96,6 +96,7 @@ struct TermRow
     QList<TermCell> cells;
     QHash<int, QString> clusters;
     QList<TermLink> links;
+    bool wrapped = false; // continues the line before it (the text ran past the last column)
 
     int size() const { return int(cells.size()); }
     bool isEmpty() const { return cells.isEmpty(); }

@@ -151,6 +151,34 @@ KeyResult translateKey(int key, Qt::KeyboardModifiers modifiers, const QString &
         return {Action::ScrollPageUp, {}};
     if (key == Qt::Key_PageDown && mods == Qt::ShiftModifier)
         return {Action::ScrollPageDown, {}};
+    if (key == Qt::Key_Home && mods == Qt::ShiftModifier)
+        return {Action::ScrollToTop, {}};
+    if (key == Qt::Key_End && mods == Qt::ShiftModifier)
+        return {Action::ScrollToBottom, {}};
+    // Tabs and zoom as in GNOME Terminal and Konsole.
+    if (key == Qt::Key_PageUp && mods == Qt::ControlModifier)
+        return {Action::PreviousTab, {}};
+    if (key == Qt::Key_PageDown && mods == Qt::ControlModifier)
+        return {Action::NextTab, {}};
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (key == Qt::Key_PageUp)
+            return {Action::MoveTabLeft, {}};
+        if (key == Qt::Key_PageDown)
+            return {Action::MoveTabRight, {}};
+        if (key == Qt::Key_T)
+            return {Action::NewTab, {}};
+        if (key == Qt::Key_W)
+            return {Action::CloseTab, {}};
+    }
+    if (mods & Qt::ControlModifier && !(mods & Qt::AltModifier)) {
+        // Plus is Shift+= on many layouts; = alone counts too, as in GNOME Terminal.
+        if (key == Qt::Key_Plus || key == Qt::Key_Equal)
+            return {Action::ZoomIn, {}};
+        if (key == Qt::Key_Minus && !(mods & Qt::ShiftModifier))
+            return {Action::ZoomOut, {}};
+        if (key == Qt::Key_0 && !(mods & Qt::ShiftModifier))
+            return {Action::ZoomReset, {}};
+    }
 
     if (const char final = cursorFinal(key)) {
         if (mods)

@@ -19,6 +19,17 @@ enum class Action {
     Find,
     ScrollPageUp,   // local scrolling of the history
     ScrollPageDown,
+    ScrollToTop,
+    ScrollToBottom,
+    ZoomIn,         // the terminal's font, for this terminal
+    ZoomOut,
+    ZoomReset,
+    PreviousTab,    // for the main window
+    NextTab,
+    MoveTabLeft,
+    MoveTabRight,
+    NewTab,
+    CloseTab,
 };
 
 struct KeyResult

@@ -559,7 +559,8 @@ void TerminalWidget::onJsFlush(const QJsonObject &msg)
     for (const QJsonValue &value : lines) {
         const QJsonObject line = value.toObject();
         const int row = intMember(line, "row");
-        m_screen.setRuns(row, line.value(QLatin1String("runs")).toArray(), line.value(QLatin1String("links")).toArray());
+        m_screen.setRuns(row, line.value(QLatin1String("runs")).toArray(), line.value(QLatin1String("links")).toArray(),
+                         line.value(QLatin1String("wrapped")).toBool());
         const int screenRow = row - viewportY;
         if (screenRow >= 0 && screenRow < rows)
             m_dirtyRows.insert(screenRow);

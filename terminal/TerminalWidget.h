@@ -2,6 +2,7 @@
 
 #include "ScreenGrid.h"
 #include "SequenceClamp.h"
+#include "TerminalSelection.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -154,6 +155,8 @@ signals:
     // A password or passphrase the user typed during login and asked to keep has logged in;
     // info is this tab's session with it filled in.
     void sessionSecretConfirmed(const SessionInfo &info);
+    // A key for the window's tabs (switch, move, new, close) was pressed in this terminal.
+    void tabAction(TerminalKeys::Action action);
 
 public slots:
     void onJsFlush(const QJsonObject &msg);
@@ -175,6 +178,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -204,6 +208,7 @@ private:
     void copyTo(QClipboard::Mode mode);
     void pasteFrom(QClipboard::Mode mode);
     void scrollPage(int direction);
+    void zoom(TerminalKeys::Action action);
     void showMatch();
     struct CellLink
     {
@@ -225,6 +230,7 @@ private:
     };
     InputModes inputModes();
     bool reportMouse(QMouseEvent *event, TerminalKeys::MouseEventKind kind);
+    QPointF viewportPosition(const QPointF &pos) const;
     QPoint screenCellAt(const QPointF &pos) const;
     QPoint cellAt(const QPointF &pos) const;
     int cellWidth() const;
@@ -268,6 +274,15 @@ private:
     bool m_dragging = false;
     int m_anchorRow = 0;
     int m_anchorCol = 0;
+    // A double-click selects words and a triple-click lines; dragging on extends by the same.
+    enum class SelectUnit { Character, Word, Line };
+    SelectUnit m_selectUnit = SelectUnit::Character;
+    TerminalSelection::Span m_anchorSpan;
+    QElapsedTimer m_lastClick;
+    QPointF m_lastClickPos;
+    int m_clicks = 0; // of the last press in a quick succession at one place
+    TerminalSelection::Span spanAt(const QPointF &pos, SelectUnit unit) const;
+    void selectFrom(const TerminalSelection::Span &anchor, const TerminalSelection::Span &pointer);
     bool m_tabPending = false;
     QElapsedTimer m_tabTimer;
     bool m_stickToBottom = true;

@@ -25,6 +25,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -111,6 +112,25 @@ void TerminalWidget::keyPressEvent(QKeyEvent *event)
         m_tabPending = false;
         scrollPage(result.action == Action::ScrollPageUp ? -1 : 1);
         return;
+    case Action::ScrollToTop:
+    case Action::ScrollToBottom:
+        updateScrollBar();
+        if (m_scrollBar)
+            m_scrollBar->setValue(result.action == Action::ScrollToTop ? m_scrollBar->minimum() : m_scrollBar->maximum());
+        return;
+    case Action::ZoomIn:
+    case Action::ZoomOut:
+    case Action::ZoomReset:
+        zoom(result.action);
+        return;
+    case Action::PreviousTab:
+    case Action::NextTab:
+    case Action::MoveTabLeft:
+    case Action::MoveTabRight:
+    case Action::NewTab:
+    case Action::CloseTab:
+        emit tabAction(result.action);
+        return;
     case Action::Send:
         break;
     }
@@ -138,6 +158,20 @@ void TerminalWidget::keyPressEvent(QKeyEvent *event)
     scrollToBottom(true);
     clearSelection();
     emitBytes(bytes);
+}
+
+void TerminalWidget::zoom(TerminalKeys::Action action)
+{
+    if (!m_view)
+        return;
+    // This terminal only; the setting stays what it is.
+    constexpr int kSmallest = 4;
+    constexpr int kLargest = 72;
+    const int current = m_view->terminalFont().pointSize();
+    const int size = action == TerminalKeys::Action::ZoomIn    ? current + 1
+                     : action == TerminalKeys::Action::ZoomOut ? current - 1
+                                                               : ConfigManager::instance()->globalConfig().fontSize;
+    m_view->setFontSize(qBound(kSmallest, size, kLargest));
 }
 
 void TerminalWidget::scrollPage(int direction)
@@ -186,10 +220,18 @@ int TerminalWidget::cellHeight() const
     return m_view && m_view->cellHeight() > 0 ? m_view->cellHeight() : 18;
 }
 
+QPointF TerminalWidget::viewportPosition(const QPointF &pos) const
+{
+    return m_view ? m_view->viewport()->mapFrom(this, pos) : pos;
+}
+
 QPoint TerminalWidget::cellAt(const QPointF &pos) const
 {
-    const int col = qRound(pos.x() / cellWidth());
-    const int row = qRound(pos.y() / cellHeight()) + m_viewportTop;
+    // The row painted under the point; the column boundary nearest to it, as selections start
+    // and end between characters.
+    const QPointF at = viewportPosition(pos);
+    const int col = qRound(at.x() / cellWidth());
+    const int row = int(std::floor(at.y() / cellHeight())) + m_viewportTop;
     return QPoint(col, row);
 }
 
@@ -217,15 +259,17 @@ bool TerminalWidget::reportMouse(QMouseEvent *event, TerminalKeys::MouseEventKin
 
 QPoint TerminalWidget::screenCellAt(const QPointF &pos) const
 {
-    const int col = qBound(0, int(pos.x() / cellWidth()), qMax(0, m_cols - 1));
-    const int row = qBound(0, int(pos.y() / cellHeight()), qMax(0, m_rows - 1));
+    const QPointF at = viewportPosition(pos);
+    const int col = qBound(0, int(std::floor(at.x() / cellWidth())), qMax(0, m_cols - 1));
+    const int row = qBound(0, int(std::floor(at.y() / cellHeight())), qMax(0, m_rows - 1));
     return QPoint(col, row);
 }
 
 TerminalWidget::CellLink TerminalWidget::linkAt(const QPointF &pos) const
 {
-    const int row = int(pos.y() / cellHeight());
-    const int col = int(pos.x() / cellWidth());
+    const QPointF at = viewportPosition(pos);
+    const int row = int(std::floor(at.y() / cellHeight()));
+    const int col = int(std::floor(at.x() / cellWidth()));
     if (row < 0 || row >= m_viewportCache.size() || col < 0)
         return {};
     const TermRow &cells = m_viewportCache.at(row);
@@ -300,6 +344,21 @@ void TerminalWidget::mousePressEvent(QMouseEvent *event)
     qCInfo(uiLog) << "Mouse LeftButton is pressed";
     m_selectAllMode = false;
     m_dragging = true;
+    // Clicks in quick succession at one place: the second selects a word, the third the
+    // whole line, the fourth starts afresh.
+    const bool again = m_lastClick.isValid() && m_lastClick.elapsed() < QApplication::doubleClickInterval()
+                       && (event->position() - m_lastClickPos).manhattanLength() < QApplication::startDragDistance();
+    m_clicks = again ? m_clicks % 3 + 1 : 1;
+    m_lastClick.start();
+    m_lastClickPos = event->position();
+    if (m_clicks > 1) {
+        m_selectUnit = m_clicks == 2 ? SelectUnit::Word : SelectUnit::Line;
+        m_anchorSpan = spanAt(event->position(), m_selectUnit);
+        selectFrom(m_anchorSpan, m_anchorSpan);
+        event->accept();
+        return;
+    }
+    m_selectUnit = SelectUnit::Character;
     const QPoint cell = cellAt(event->position());
     m_anchorCol = qMax(0, cell.x());
     m_anchorRow = qMax(0, cell.y());
@@ -316,6 +375,11 @@ void TerminalWidget::mouseMoveEvent(QMouseEvent *event)
     if (!m_dragging) {
         setHoverLink(event->modifiers() & Qt::ControlModifier ? linkAt(event->position()) : CellLink());
         reportMouse(event, TerminalKeys::MouseEventKind::Move);
+        return;
+    }
+    if (m_selectUnit != SelectUnit::Character) {
+        selectFrom(m_anchorSpan, spanAt(event->position(), m_selectUnit));
+        event->accept();
         return;
     }
     const QPoint cell = cellAt(event->position());
@@ -351,6 +415,43 @@ void TerminalWidget::mouseReleaseEvent(QMouseEvent *event)
     m_fullRepaint = true;
     doRepaint();
     event->accept();
+}
+
+void TerminalWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Counted with the presses: a double-click event right after a press of the same click
+    // (still held) adds nothing.
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    mousePressEvent(event);
+}
+
+TerminalSelection::Span TerminalWidget::spanAt(const QPointF &pos, SelectUnit unit) const
+{
+    const QPointF at = viewportPosition(pos);
+    const int line = qMax(0, int(std::floor(at.y() / cellHeight())) + m_viewportTop);
+    const int col = qBound(0, int(std::floor(at.x() / cellWidth())), qMax(0, m_cols - 1));
+    if (unit == SelectUnit::Line)
+        return TerminalSelection::logicalLineAt(m_screen, line);
+    return TerminalSelection::wordAt(m_screen, line, col, ConfigManager::instance()->globalConfig().wordCharacters);
+}
+
+void TerminalWidget::selectFrom(const TerminalSelection::Span &anchor, const TerminalSelection::Span &pointer)
+{
+    const auto before = [](int lineA, int colA, int lineB, int colB) {
+        return lineA < lineB || (lineA == lineB && colA < colB);
+    };
+    const bool pointerFirst = before(pointer.startLine, pointer.startCol, anchor.startLine, anchor.startCol);
+    const bool pointerLast = before(anchor.endLine, anchor.endCol, pointer.endLine, pointer.endCol);
+    m_selStartRow = pointerFirst ? pointer.startLine : anchor.startLine;
+    m_selStartCol = pointerFirst ? pointer.startCol : anchor.startCol;
+    m_selEndRow = pointerLast ? pointer.endLine : anchor.endLine;
+    m_selEndCol = pointerLast ? pointer.endCol : anchor.endCol;
+    m_selectionActive = true;
+    m_fullRepaint = true;
+    doRepaint();
 }
 
 bool TerminalWidget::isCellSelected(int line, int col) const
@@ -435,9 +536,14 @@ QString TerminalWidget::selectedText()
             const QString cellText = cells.text(c);
             lineText += cellText.isEmpty() ? QStringLiteral(" ") : cellText;
         }
-        lineText.remove(trailingSpace);
+        // A row that runs on into the next one (wrapped) is one line of text with it.
+        const int nextIndex = cacheIndex + 1;
+        const bool runsOn = line != last && nextIndex >= 0 && nextIndex < m_viewportCache.size()
+                            && m_viewportCache.at(nextIndex).wrapped;
+        if (!runsOn)
+            lineText.remove(trailingSpace);
         text += lineText;
-        if (line != last)
+        if (line != last && !runsOn)
             text += QLatin1Char('\n');
     }
     return text;

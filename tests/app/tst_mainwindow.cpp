@@ -138,6 +138,7 @@ private slots:
     void arrangementsKeepEveryTerminalOnce_data();
     void arrangementsKeepEveryTerminalOnce();
     void closedTabNeverComesBack();
+    void tabKeysInATerminal();
     void closingWindowEndsTiledTerminalsToo();
     void exitEntryAndClosedWindowQuit();
 
@@ -489,6 +490,40 @@ void TestMainWindow::closedTabNeverComesBack()
 
     window()->closeTab(5); // no such page
     QCOMPARE(tabs->count(), 1);
+}
+
+// Control+PgUp/PgDn switch tabs, with Shift they move the tab, Control+Shift+W closes it;
+// none of them reaches the server.
+void TestMainWindow::tabKeysInATerminal()
+{
+    QPointer<TerminalWidget> first = openTerminal(serverSession());
+    QPointer<TerminalWidget> second = openTerminal(serverSession());
+    QPointer<TerminalWidget> third = openTerminal(serverSession());
+    auto *tabs = child<QTabWidget>(window(), QStringLiteral("TerminalTabs"));
+    QCOMPARE(tabs->currentWidget(), third.data());
+    QSignalSpy typed(third.data(), &TerminalWidget::localInput);
+    const auto press = [](TerminalWidget *terminal, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(terminal->view(), key, modifiers);
+    };
+
+    press(third, Qt::Key_PageDown, Qt::ControlModifier); // wraps round
+    QCOMPARE(tabs->currentWidget(), first.data());
+    press(first, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(tabs->currentWidget(), third.data());
+    press(third, Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->indexOf(third), 1);
+    QCOMPARE(tabs->currentWidget(), third.data());
+    press(third, Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->indexOf(third), 2);
+    press(third, Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier); // already last
+    QCOMPARE(tabs->indexOf(third), 2);
+    QCOMPARE(typed.size(), 0);
+
+    press(third, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->count(), 2);
+    QTRY_VERIFY(third.isNull());
+    QCOMPARE(tabs->widget(0), first.data());
+    QCOMPARE(tabs->widget(1), second.data());
 }
 
 void TestMainWindow::closingWindowEndsTiledTerminalsToo()

@@ -64,7 +64,7 @@ private slots:
         row("ctrl+_", Qt::Key_Underscore, ctrlShift, "\x1f", "\x1f");
         row("ctrl+8", Qt::Key_8, ctrl, "8", "\x7f");
         row("ctrl+1 sends the digit", Qt::Key_1, ctrl, "1", "1");
-        row("ctrl+shift+letter", Qt::Key_T, ctrlShift, "\x14", "\x14");
+        row("ctrl+shift+letter", Qt::Key_E, ctrlShift, "\x05", "\x05");
 
         // Alt as an ESC prefix
         row("alt+b", Qt::Key_B, alt, "b", "\x1b" "b");
@@ -86,7 +86,7 @@ private slots:
         row("ctrl+delete", Qt::Key_Delete, ctrl, "", "\x1b[3;5~");
         row("page up", Qt::Key_PageUp, none, "", "\x1b[5~");
         row("page down", Qt::Key_PageDown, none, "", "\x1b[6~");
-        row("ctrl+page up", Qt::Key_PageUp, ctrl, "", "\x1b[5;5~");
+        row("alt+page up", Qt::Key_PageUp, alt, "", "\x1b[5;3~");
 
         // Cursor keys, Home and End in both cursor-key modes
         row("up", Qt::Key_Up, none, "", "\x1b[A");
@@ -132,6 +132,20 @@ private slots:
         local("ctrl+shift+f finds", Qt::Key_F, ctrlShift, "\x06", Action::Find);
         local("shift+page up scrolls", Qt::Key_PageUp, shift, "", Action::ScrollPageUp);
         local("shift+page down scrolls", Qt::Key_PageDown, shift, "", Action::ScrollPageDown);
+        local("shift+home scrolls to the top", Qt::Key_Home, shift, "", Action::ScrollToTop);
+        local("shift+end scrolls to the bottom", Qt::Key_End, shift, "", Action::ScrollToBottom);
+        local("ctrl+page up: previous tab", Qt::Key_PageUp, ctrl, "", Action::PreviousTab);
+        local("ctrl+page down: next tab", Qt::Key_PageDown, ctrl, "", Action::NextTab);
+        local("ctrl+shift+page up moves the tab left", Qt::Key_PageUp, ctrlShift, "", Action::MoveTabLeft);
+        local("ctrl+shift+page down moves the tab right", Qt::Key_PageDown, ctrlShift, "", Action::MoveTabRight);
+        local("ctrl+shift+t: new connection tab", Qt::Key_T, ctrlShift, "\x14", Action::NewTab);
+        local("ctrl+shift+w closes the tab", Qt::Key_W, ctrlShift, "\x17", Action::CloseTab);
+        local("ctrl+plus zooms in", Qt::Key_Plus, ctrlShift, "+", Action::ZoomIn);
+        local("ctrl+= zooms in", Qt::Key_Equal, ctrl, "=", Action::ZoomIn);
+        local("ctrl+keypad plus zooms in", Qt::Key_Plus, ctrl | keypad, "+", Action::ZoomIn);
+        local("ctrl+minus zooms out", Qt::Key_Minus, ctrl, "-", Action::ZoomOut);
+        local("ctrl+keypad minus zooms out", Qt::Key_Minus, ctrl | keypad, "-", Action::ZoomOut);
+        local("ctrl+0 resets the zoom", Qt::Key_0, ctrl, "0", Action::ZoomReset);
         local("shift alone", Qt::Key_Shift, shift, "", Action::Ignore);
         local("control alone", Qt::Key_Control, ctrl, "", Action::Ignore);
         local("caps lock", Qt::Key_CapsLock, none, "", Action::Ignore);

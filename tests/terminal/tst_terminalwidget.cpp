@@ -93,6 +93,45 @@ class TestTerminalWidget : public QObject
         QCoreApplication::sendEvent(w.view()->viewport(), &event);
     }
 
+    // The clicks of a double- or triple-click, as Qt delivers them; the last release left out
+    // on request, to drag on.
+    static void multiClick(QWidget *w, QPoint pos, int clicks, bool release = true, bool pressBeforeDoubleClick = true)
+    {
+        // Qt makes the second click a double-click event, on some platforms after a press;
+        // on others no double-click event comes at all (then the presses count).
+        for (int i = 0; i < clicks; ++i) {
+            if (i != 1 || pressBeforeDoubleClick)
+                sendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton);
+            if (i == 1)
+                sendMouse(w, QEvent::MouseButtonDblClick, pos, Qt::LeftButton);
+            if (release || i + 1 < clicks)
+                sendMouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton);
+        }
+    }
+
+    // Rows for word and line selection; rows 3 and 4 continue the row before them.
+    static void showSelectionRows(TerminalWidget &w)
+    {
+        const QString row2 = QStringLiteral("prefix") + QString(68, QLatin1Char(' ')) + QStringLiteral("abcdef");
+        const QString row3 = QStringLiteral("ghi") + QString(77, QLatin1Char('z'));
+        QJsonObject message = flush(24, 80, 0, 24,
+                                    {{0, "cd /usr/local/bin && ls -la"},
+                                     {1, QString::fromUtf8("user@host:~/src$ 中文字符 done")},
+                                     {2, row2},
+                                     {3, row3},
+                                     {4, "end"},
+                                     {5, "next"}});
+        QJsonArray lines = message.value(QStringLiteral("lines")).toArray();
+        for (const int wrapped : {3, 4}) {
+            QJsonObject line = lines.at(wrapped).toObject();
+            line.insert(QStringLiteral("wrapped"), true);
+            lines.replace(wrapped, line);
+        }
+        message.insert(QStringLiteral("lines"), lines);
+        w.onJsFlush(message);
+        QTRY_COMPARE(w.viewportCache().size(), 24);
+    }
+
     // Writes remote output into the engine and waits until the grid shows `marker`.
     static bool feed(TerminalWidget &w, const QString &text, const QString &marker)
     {
@@ -387,6 +426,138 @@ private slots:
         QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(input.size(), 2);
         QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("\x03"));
+    }
+
+    // A press anywhere in a painted row selects in that row, the lower part included.
+    void selectionStartsInTheRowUnderThePointer_data()
+    {
+        QTest::addColumn<double>("within"); // where in the row, as a part of its height
+        QTest::newRow("top") << 0.0;
+        QTest::newRow("middle") << 0.5;
+        QTest::newRow("lower third") << 0.8;
+        QTest::newRow("last pixel") << -1.0;
+    }
+
+    void selectionStartsInTheRowUnderThePointer()
+    {
+        QFETCH(double, within);
+        TerminalWidget w;
+        w.onJsFlush(flush(24, 80, 0, 24, {{0, "first row"}, {1, "second row"}, {2, "third row"}}));
+        QTRY_COMPARE(w.viewportCache().size(), 24);
+        const int cw = w.view()->cellWidth();
+        const int ch = w.view()->cellHeight();
+        const int y = ch + (within < 0 ? ch - 1 : int(within * ch));
+        sendMouse(&w, QEvent::MouseButtonPress, QPoint(0, y), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseMove, QPoint(6 * cw, y), Qt::LeftButton);
+        sendMouse(&w, QEvent::MouseButtonRelease, QPoint(6 * cw, y), Qt::LeftButton);
+        QCOMPARE(w.selectedText(), QStringLiteral("second"));
+    }
+
+    // Double-click: a word (letters, digits and the word characters of the setting), across
+    // wrapped rows; triple-click: the logical line, wrapped rows included.
+    void wordAndLineSelection_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("wordCharacters");
+        QTest::addColumn<QString>("selected");
+
+        const QString defaults = GlobalConfig().wordCharacters;
+        const QString row2 = QStringLiteral("prefix") + QString(68, QLatin1Char(' ')) + QStringLiteral("abcdef");
+        const QString row3 = QStringLiteral("ghi") + QString(77, QLatin1Char('z'));
+        QTest::newRow("a path") << 2 << 0 << 8 << defaults << "/usr/local/bin";
+        QTest::newRow("a path without extra word characters") << 2 << 0 << 8 << "" << "local";
+        QTest::newRow("an option") << 2 << 0 << 25 << defaults << "-la";
+        QTest::newRow("punctuation alone") << 2 << 0 << 18 << defaults << "&";
+        QTest::newRow("an address") << 2 << 1 << 3 << defaults << "user@host:~/src";
+        QTest::newRow("Chinese, on a wide character's right half")
+            << 2 << 1 << 20 << defaults << QString::fromUtf8("中文字符");
+        QTest::newRow("a word across wrapped rows") << 2 << 3 << 1 << defaults << "abcdef" + row3 + "end";
+        QTest::newRow("a line") << 3 << 0 << 5 << defaults << "cd /usr/local/bin && ls -la";
+        QTest::newRow("a wrapped line") << 3 << 3 << 40 << defaults << row2 + row3 + "end";
+    }
+
+    void wordAndLineSelection()
+    {
+        QFETCH(int, clicks);
+        QFETCH(int, line);
+        QFETCH(int, col);
+        QFETCH(QString, wordCharacters);
+        QFETCH(QString, selected);
+        GlobalConfig config;
+        config.wordCharacters = wordCharacters;
+        ConfigManager::saveGlobalConfig(config);
+        ConfigManager::instance()->loadGlobalConfig();
+        const auto restore = qScopeGuard([] {
+            ConfigManager::saveGlobalConfig(GlobalConfig());
+            ConfigManager::instance()->loadGlobalConfig();
+        });
+        TerminalWidget w;
+        showSelectionRows(w);
+        const int cw = w.view()->cellWidth();
+        const int ch = w.view()->cellHeight();
+        multiClick(&w, QPoint(col * cw + cw / 2, line * ch + ch / 2), clicks);
+        QCOMPARE(w.selectedText(), selected);
+    }
+
+    // Dragging after a double-click extends by whole words, both ways; the primary selection
+    // (with copy on select) gets the result.
+    void dragAfterDoubleClickExtendsByWords()
+    {
+        GlobalConfig config;
+        config.wordCharacters.clear();
+        config.copyOnSelect = true;
+        ConfigManager::saveGlobalConfig(config);
+        ConfigManager::instance()->loadGlobalConfig();
+        const auto restore = qScopeGuard([] {
+            ConfigManager::saveGlobalConfig(GlobalConfig());
+            ConfigManager::instance()->loadGlobalConfig();
+        });
+        TerminalWidget w;
+        showSelectionRows(w);
+        const int cw = w.view()->cellWidth();
+        const int ch = w.view()->cellHeight();
+        const QPoint local(9 * cw + cw / 2, ch / 2);
+        multiClick(&w, local, 2, false, false);
+        QCOMPARE(w.selectedText(), QStringLiteral("local"));
+        sendMouse(&w, QEvent::MouseMove, QPoint(21 * cw + 2, ch / 2), Qt::LeftButton);
+        QCOMPARE(w.selectedText(), QStringLiteral("local/bin && ls"));
+        sendMouse(&w, QEvent::MouseMove, QPoint(1 * cw, ch / 2), Qt::LeftButton);
+        QCOMPARE(w.selectedText(), QStringLiteral("cd /usr/local"));
+        sendMouse(&w, QEvent::MouseButtonRelease, QPoint(1 * cw, ch / 2), Qt::LeftButton);
+        const QClipboard::Mode mode =
+            QApplication::clipboard()->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+        QCOMPARE(QApplication::clipboard()->text(mode), QStringLiteral("cd /usr/local"));
+    }
+
+    // Control+plus/minus/0 change this terminal's font only; tab keys go to the window.
+    void zoomAndTabKeysStayLocal()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int size = ConfigManager::instance()->globalConfig().fontSize;
+        QCOMPARE(w.view()->terminalFont().pointSize(), size);
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        QList<TerminalKeys::Action> tab;
+        connect(&w, &TerminalWidget::tabAction, &w, [&tab](TerminalKeys::Action action) { tab << action; });
+        const int columns = w.view()->columns();
+        QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&w, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(w.view()->terminalFont().pointSize(), size + 2);
+        QTRY_VERIFY(w.view()->columns() < columns);
+        QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(w.view()->terminalFont().pointSize(), size + 1);
+        QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(w.view()->terminalFont().pointSize(), size);
+        QCOMPARE(ConfigManager::instance()->globalConfig().fontSize, size);
+
+        QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(tab == (QList<TerminalKeys::Action>{TerminalKeys::Action::NextTab, TerminalKeys::Action::NewTab}));
+        QCOMPARE(input.size(), 0);
     }
 
     void typingEndsTheSelection_data()
@@ -784,6 +955,14 @@ private slots:
         QCOMPARE(input.size(), 2);
         QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1b[5~"));
         QCOMPARE(input.at(1).at(0).toString(), QStringLiteral("\x1b[6~"));
+
+        // Shift+Home and Shift+End: the top and the bottom of the history at once.
+        QTest::keyClick(&w, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(w.viewportTop(), 0);
+        QTest::keyClick(&w, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(w.viewportTop(), bottom);
+        QVERIFY(w.isStickToBottom());
+        QCOMPARE(input.size(), 2);
         QCOMPARE(w.viewportTop(), bottom);
 
         // One wheel notch up: the desktop's lines per notch towards older lines, and new output

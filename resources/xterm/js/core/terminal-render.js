@@ -159,7 +159,7 @@ globalThis.TerminalRender = (function () {
   }
 
   function sameAsSnapshot(entry, line, cols) {
-    if (!entry) {
+    if (!entry || entry.wrapped !== line.isWrapped) {
       return false;
     }
     const data = line._data;
@@ -199,7 +199,7 @@ globalThis.TerminalRender = (function () {
         extended[c] = key;
       }
     }
-    return { data: line._data.slice(0, cols * 3), combined: combined, extended: extended };
+    return { data: line._data.slice(0, cols * 3), combined: combined, extended: extended, wrapped: line.isWrapped };
   }
 
   function send(message) {
@@ -238,6 +238,9 @@ globalThis.TerminalRender = (function () {
       const links = encodeLinks(line, Math.min(cols, line.length));
       if (links.length > 0) {
         entry.links = links;
+      }
+      if (line.isWrapped) {
+        entry.wrapped = true;
       }
       lines.push(entry);
     }
