@@ -840,6 +840,45 @@ private slots:
 
     // ---- links --------------------------------------------------------------------------------
 
+    // A hyperlink a program sets (OSC 8) opens with Control+click like a detected address;
+    // one whose scheme a browser should not be handed does not.
+    void hyperlinkOpensWithControlClick()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(feed(w,
+                     QStringLiteral("\x1b]8;;https://example.net/target\x1b\\click here\x1b]8;;\x1b\\ and "
+                                    "\x1b]8;;javascript:alert(1)\x1b\\not this\x1b]8;;\x1b\\\r\n"),
+                     QStringLiteral("not this")));
+        const int row = int(visibleText(w).split(QLatin1Char('\n')).indexOf(
+            QRegularExpression(QStringLiteral("^click here.*"))));
+        QVERIFY(row >= 0);
+        const int cw = w.view()->cellWidth();
+        const int ch = w.view()->cellHeight();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("javascript"), &catcher, "open");
+        const auto unset = qScopeGuard([] {
+            QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+            QDesktopServices::unsetUrlHandler(QStringLiteral("javascript"));
+        });
+        for (const int col : {3, 17}) {
+            const QPointF pos(col * cw + cw / 2, row * ch + ch / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, pos, w.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                              Qt::ControlModifier);
+            QCoreApplication::sendEvent(&w, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, pos, w.mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
+                                Qt::ControlModifier);
+            QCoreApplication::sendEvent(&w, &release);
+        }
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.net/target"))});
+        // The link is underlined in the grid as the emulator has it.
+        const TermRow &cells = w.viewportCache().at(row);
+        QVERIFY(cells.at(0).underline() && cells.at(9).underline() && !cells.at(11).underline());
+    }
+
     void linksUnderTheMouse()
     {
         TerminalWidget w;
