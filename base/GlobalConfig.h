@@ -21,4 +21,6 @@ struct GlobalConfig
     // Besides letters and digits, what a double-click in a terminal takes as part of a word
     // (paths, addresses and options select whole).
     QString wordCharacters = QStringLiteral("-./_~:@");
+    // Files a transfer window moves at once, each over an SFTP channel of its own.
+    int sftpParallelTransfers = 4;
 };

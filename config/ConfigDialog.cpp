@@ -250,6 +250,11 @@ QWidget *ConfigDialog::createGlobalPage()
         kContext);
     m_keepaliveSpin->setValue(m_config.keepaliveInterval);
 
+    m_parallelTransfersSpin = new QSpinBox(m_globalPage);
+    m_parallelTransfersSpin->setObjectName(QStringLiteral("parallelTransfersEdit"));
+    m_parallelTransfersSpin->setRange(1, 8);
+    m_parallelTransfersSpin->setValue(m_config.sftpParallelTransfers);
+
     auto *languageLabel = new QLabel(tr("语言:"), m_globalPage);
     TranslationManager::registerLabel(languageLabel, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "语言:")),
                                       kContext);
@@ -263,6 +268,8 @@ QWidget *ConfigDialog::createGlobalPage()
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "发送命令:")), m_globalPage), m_sendKeyCombo);
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "保活间隔（秒）:")), m_globalPage),
                          m_keepaliveSpin);
+    m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "同时传输的文件数:")), m_globalPage),
+                         m_parallelTransfersSpin);
     m_globalForm->addRow(QString(), m_copyOnSelectCheck);
     m_globalForm->addRow(QString(), m_confirmCloseCheck);
 
@@ -300,6 +307,7 @@ void ConfigDialog::setGlobalConfig(const GlobalConfig &config)
     m_fontSizeSpin->setValue(config.fontSize);
     m_confirmCloseCheck->setChecked(config.confirmClose);
     m_keepaliveSpin->setValue(config.keepaliveInterval);
+    m_parallelTransfersSpin->setValue(config.sftpParallelTransfers);
     m_copyOnSelectCheck->setChecked(config.copyOnSelect);
     showFontFamilyInUse();
 }
@@ -343,6 +351,7 @@ GlobalConfig ConfigDialog::globalConfig() const
     result.fontSize = m_fontSizeSpin->value();
     result.confirmClose = m_confirmCloseCheck->isChecked();
     result.keepaliveInterval = m_keepaliveSpin->value();
+    result.sftpParallelTransfers = m_parallelTransfersSpin->value();
     result.copyOnSelect = m_copyOnSelectCheck->isChecked();
     result.fontFamily = chosenFontFamily();
     return result;
@@ -472,6 +481,7 @@ void ConfigDialog::onConfirmClicked()
 
     m_config.confirmClose = m_confirmCloseCheck->isChecked();
     m_config.keepaliveInterval = m_keepaliveSpin->value();
+    m_config.sftpParallelTransfers = m_parallelTransfersSpin->value();
     m_config.copyOnSelect = m_copyOnSelectCheck->isChecked();
     const QString family = chosenFontFamily();
     if (family != m_config.fontFamily) {

@@ -124,6 +124,8 @@ GlobalConfig ConfigManager::readGlobalConfig()
     config.wordCharacters = settings.value(QStringLiteral("wordCharacters"), defaults.wordCharacters).toString();
     config.keepaliveInterval =
         qBound(0, settings.value(QStringLiteral("keepaliveInterval"), defaults.keepaliveInterval).toInt(), 3600);
+    config.sftpParallelTransfers =
+        qBound(1, settings.value(QStringLiteral("sftpParallelTransfers"), defaults.sftpParallelTransfers).toInt(), 8);
     settings.endGroup();
     return config;
 }
@@ -148,6 +150,7 @@ void ConfigManager::saveGlobalConfig(const GlobalConfig &config)
     settings.setValue(QStringLiteral("fontFamily"), config.fontFamily);
     settings.setValue(QStringLiteral("copyOnSelect"), config.copyOnSelect);
     settings.setValue(QStringLiteral("wordCharacters"), config.wordCharacters);
+    settings.setValue(QStringLiteral("sftpParallelTransfers"), config.sftpParallelTransfers);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)

@@ -1,6 +1,7 @@
 #include "SftpClient.h"
 
 #include "Logging.h"
+#include "SessionGate.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -14,12 +15,18 @@
 
 namespace {
 
-// Bytes handed to one libssh2 call. libssh2 pipelines the SFTP requests of a call (and keeps
-// about four read buffers' worth of requests in flight), so 1 MiB keeps a connection busy
-// where 32 KiB left it waiting for every acknowledgement; each call still reports progress,
-// usually after every 30 000 bytes acknowledged.
-constexpr qint64 kUploadBlockSize = 1024 * 1024;
+// Bytes handed to one libssh2 read call. libssh2 pipelines the SFTP requests of a call (and
+// keeps about four read buffers' worth of requests in flight), so 1 MiB keeps a connection
+// busy where 32 KiB left it waiting for every acknowledgement.
 constexpr qint64 kDownloadBlockSize = 1024 * 1024;
+// Upload bytes handed to libssh2 but not yet acknowledged by the server. libssh2 turns every
+// byte it is handed into write requests at once, returns after the first acknowledgement and
+// expects the unacknowledged rest again; topping that up after every call keeps this much in
+// flight, twice the 2 MiB channel window of OpenSSH's server, so the window never drains.
+constexpr qint64 kUploadInFlight = 4 * 1024 * 1024;
+// Progress is reported after this many bytes acknowledged (and at the end), not after every
+// 30 000-byte request.
+constexpr qint64 kUploadReportStep = 256 * 1024;
 // How long the destructor waits for the server to confirm the end of the SFTP channel.
 constexpr qint64 kShutdownLimitMs = 1000;
 
@@ -53,7 +60,11 @@ QString openFileErrorName(unsigned long code)
 
 struct HandleCloser
 {
-    void operator()(LIBSSH2_SFTP_HANDLE *handle) const { libssh2_sftp_close_handle(handle); }
+    SessionGate *gate;
+    void operator()(LIBSSH2_SFTP_HANDLE *handle) const
+    {
+        gate->run([handle] { return libssh2_sftp_close_handle(handle); });
+    }
 };
 using SftpHandle = std::unique_ptr<LIBSSH2_SFTP_HANDLE, HandleCloser>;
 
@@ -61,9 +72,20 @@ using SftpHandle = std::unique_ptr<LIBSSH2_SFTP_HANDLE, HandleCloser>;
 
 SftpClient::SftpClient(LIBSSH2_SESSION *session)
     : m_sftpSession(session)
+    , m_ownGate(std::make_unique<SessionGate>(session, -1))
+    , m_gate(m_ownGate.get())
 {
     if (m_sftpSession)
         m_sftpClient = libssh2_sftp_init(m_sftpSession);
+}
+
+SftpClient::SftpClient(SessionGate *gate)
+    : m_sftpSession(gate->session())
+    , m_gate(gate)
+{
+    // Opening a channel keeps its progress in the session: one at a time.
+    QMutexLocker setup(&m_gate->setupMutex());
+    m_sftpClient = m_gate->open([this] { return libssh2_sftp_init(m_sftpSession); });
 }
 
 SftpClient::~SftpClient()
@@ -72,13 +94,25 @@ SftpClient::~SftpClient()
         return;
     // Non-blocking, so that a dead connection cannot hold the owner's thread here or in the
     // session's own disconnect afterwards.
-    libssh2_session_set_blocking(m_sftpSession, 0);
-    if (!m_sftpClient)
+    QMutexLocker setup(&m_gate->setupMutex());
+    if (!m_sftpClient) {
+        QMutexLocker lock(&m_gate->mutex());
+        libssh2_session_set_blocking(m_sftpSession, 0);
         return;
+    }
     QElapsedTimer clock;
     clock.start();
-    while (libssh2_sftp_shutdown(m_sftpClient) == LIBSSH2_ERROR_EAGAIN && clock.elapsed() < kShutdownLimitMs)
+    for (;;) {
+        int rc = 0;
+        {
+            QMutexLocker lock(&m_gate->mutex());
+            libssh2_session_set_blocking(m_sftpSession, 0);
+            rc = libssh2_sftp_shutdown(m_sftpClient);
+        }
+        if (rc != LIBSSH2_ERROR_EAGAIN || clock.elapsed() >= kShutdownLimitMs)
+            break;
         QThread::msleep(2);
+    }
 }
 
 bool SftpClient::isValid() const
@@ -167,8 +201,10 @@ QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skip
         return entries;
 
     const QByteArray remote = normalizeRemotePath(path);
-    SftpHandle dir(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), 0, 0,
-                                        LIBSSH2_SFTP_OPENDIR));
+    SftpHandle dir(m_gate->open([&] {
+        return libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), 0, 0,
+                                    LIBSSH2_SFTP_OPENDIR);
+    }), HandleCloser{m_gate});
     if (!dir) {
         const unsigned long code = libssh2_sftp_last_error(m_sftpClient);
         qCWarning(sshLog) << "opendir failed, errno=" << code << ", remotePath=" << remote;
@@ -183,7 +219,9 @@ QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skip
     QByteArray buffer(512, Qt::Uninitialized);
     for (;;) {
         LIBSSH2_SFTP_ATTRIBUTES attrs{};
-        const int rc = libssh2_sftp_readdir_ex(dir.get(), buffer.data(), size_t(buffer.size()), nullptr, 0, &attrs);
+        const int rc = m_gate->run([&] {
+            return libssh2_sftp_readdir_ex(dir.get(), buffer.data(), size_t(buffer.size()), nullptr, 0, &attrs);
+        });
         if (rc == LIBSSH2_ERROR_BUFFER_TOO_SMALL && buffer.size() <= kLargestName) {
             buffer.resize(buffer.size() * 2);
             continue;
@@ -262,7 +300,7 @@ bool SftpClient::uploadFile(const QString &localPath, const QString &remotePath,
     }
     if (!written || stopRequested() || !replaceRemote(temp, target, replacing)) {
         if (opened)
-            libssh2_sftp_unlink_ex(m_sftpClient, temp.constData(), unsigned(temp.size()));
+            m_gate->run([&] { return libssh2_sftp_unlink_ex(m_sftpClient, temp.constData(), unsigned(temp.size())); });
         return false;
     }
     return true;
@@ -271,50 +309,71 @@ bool SftpClient::uploadFile(const QString &localPath, const QString &remotePath,
 bool SftpClient::writeRemote(QFile &local, const QByteArray &remote, unsigned long flags, long mode,
                               const Progress &progress, bool &opened)
 {
-    SftpHandle handle(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
-                                           LIBSSH2_FXF_WRITE | flags, mode, LIBSSH2_SFTP_OPENFILE));
+    SftpHandle handle(m_gate->open([&] {
+        return libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
+                                    LIBSSH2_FXF_WRITE | flags, mode, LIBSSH2_SFTP_OPENFILE);
+    }), HandleCloser{m_gate});
     opened = bool(handle);
     if (!handle)
         return false;
 
     const qint64 total = local.size();
-    QByteArray block(kUploadBlockSize, Qt::Uninitialized);
+    // pending[head, size) is what the server has not acknowledged yet, in file order.
+    QByteArray pending;
+    qsizetype head = 0;
+    bool atEnd = false;
     qint64 sent = 0;
-    while (!local.atEnd() && !stopRequested()) {
-        const qint64 got = local.read(block.data(), block.size());
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        qint64 written = 0;
-        while (written < got) {
-            if (stopRequested())
-                return false;
-            const ssize_t rc = libssh2_sftp_write(handle.get(), block.constData() + written, size_t(got - written));
-            if (rc >= 0) {
-                written += rc;
-                sent += rc;
-                if (progress)
-                    progress(sent, total);
-            } else if (rc == LIBSSH2_ERROR_EAGAIN) {
-                QThread::msleep(1);
-            } else {
-                qCWarning(sshLog) << "[SFTP] upload write failed:" << rc << " path:" << QString::fromUtf8(remote);
-                return false;
+    qint64 reported = 0;
+    for (;;) {
+        // A stop hands libssh2 nothing new but lets it finish what it has: a request half sent
+        // and then dropped would leave the channel unusable (its close would never be answered).
+        const bool stopping = stopRequested();
+        if (!stopping && !atEnd && pending.size() - head < kUploadInFlight) {
+            if (head >= kUploadInFlight / 2) {
+                pending.remove(0, head);
+                head = 0;
             }
+            const qsizetype had = pending.size();
+            pending.resize(head + kUploadInFlight);
+            const qint64 got = local.read(pending.data() + had, pending.size() - had);
+            if (got < 0)
+                return false;
+            pending.resize(had + got);
+            atEnd = got == 0 || local.atEnd();
+        }
+        if (head == pending.size())
+            break;
+        const ssize_t rc = m_gate->run([&] {
+            return libssh2_sftp_write(handle.get(), pending.constData() + head, size_t(pending.size() - head));
+        });
+        if (rc >= 0) {
+            head += rc;
+            sent += rc;
+            if (progress && (sent - reported >= kUploadReportStep || sent == total)) {
+                reported = sent;
+                progress(sent, total);
+            }
+        } else {
+            qCWarning(sshLog) << "[SFTP] upload write failed:" << rc << " path:" << QString::fromUtf8(remote);
+            return false;
         }
     }
+    if (stopRequested())
+        return false;
     // The server reports a failed final write (a full disk) only when the handle closes.
-    return libssh2_sftp_close_handle(handle.release()) == 0;
+    LIBSSH2_SFTP_HANDLE *raw = handle.release();
+    return m_gate->run([raw] { return libssh2_sftp_close_handle(raw); }) == 0;
 }
 
 bool SftpClient::replaceRemote(const QByteArray &temp, const QByteArray &target, bool targetExists)
 {
     const auto rename = [this](const QByteArray &from, const QByteArray &to) {
-        return libssh2_sftp_rename_ex(m_sftpClient, from.constData(), unsigned(from.size()), to.constData(),
-                                      unsigned(to.size()),
-                                      LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC
-                                          | LIBSSH2_SFTP_RENAME_NATIVE) == 0;
+        return m_gate->run([&] {
+            return libssh2_sftp_rename_ex(m_sftpClient, from.constData(), unsigned(from.size()), to.constData(),
+                                          unsigned(to.size()),
+                                          LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC
+                                              | LIBSSH2_SFTP_RENAME_NATIVE);
+        }) == 0;
     };
     // Servers speaking SFTP 5 or later replace the target in one step.
     if (rename(temp, target))
@@ -338,7 +397,7 @@ bool SftpClient::replaceRemote(const QByteArray &temp, const QByteArray &target,
         rename(aside, target);
         return false;
     }
-    libssh2_sftp_unlink_ex(m_sftpClient, aside.constData(), unsigned(aside.size()));
+    m_gate->run([&] { return libssh2_sftp_unlink_ex(m_sftpClient, aside.constData(), unsigned(aside.size())); });
     return true;
 }
 
@@ -358,8 +417,10 @@ bool SftpClient::downloadFile(const QString &remotePath, const QString &localPat
         return false;
 
     const QByteArray remote = normalizeRemotePath(remotePath);
-    SftpHandle handle(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
-                                           LIBSSH2_FXF_READ, 0, LIBSSH2_SFTP_OPENFILE));
+    SftpHandle handle(m_gate->open([&] {
+        return libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), LIBSSH2_FXF_READ, 0,
+                                    LIBSSH2_SFTP_OPENFILE);
+    }), HandleCloser{m_gate});
     if (!handle) {
         const unsigned long code = libssh2_sftp_last_error(m_sftpClient);
         qCWarning(sshLog) << "[SFTP] open failed" << " path =" << remotePath << " sftpError =" << code
@@ -375,7 +436,8 @@ bool SftpClient::downloadFile(const QString &remotePath, const QString &localPat
 
     LIBSSH2_SFTP_ATTRIBUTES attrs{};
     qint64 total = -1;
-    if (libssh2_sftp_fstat_ex(handle.get(), &attrs, 0) == 0 && (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE))
+    if (m_gate->run([&] { return libssh2_sftp_fstat_ex(handle.get(), &attrs, 0); }) == 0
+        && (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE))
         total = qint64(attrs.filesize);
 
     QByteArray block(kDownloadBlockSize, Qt::Uninitialized);
@@ -383,7 +445,7 @@ bool SftpClient::downloadFile(const QString &remotePath, const QString &localPat
     for (;;) {
         if (stopRequested())
             return false;
-        const ssize_t rc = libssh2_sftp_read(handle.get(), block.data(), size_t(block.size()));
+        const ssize_t rc = m_gate->run([&] { return libssh2_sftp_read(handle.get(), block.data(), size_t(block.size())); });
         if (rc > 0) {
             if (local.write(block.constData(), rc) != rc)
                 return false;
@@ -392,8 +454,6 @@ bool SftpClient::downloadFile(const QString &remotePath, const QString &localPat
                 progress(received, total);
         } else if (rc == 0) {
             break;
-        } else if (rc == LIBSSH2_ERROR_EAGAIN) {
-            QThread::msleep(1);
         } else {
             qCWarning(sshLog) << "[SFTP] download failed" << " rc =" << rc
                               << " sftpError =" << libssh2_sftp_last_error(m_sftpClient)
@@ -411,15 +471,17 @@ bool SftpClient::downloadChunk(const QString &remotePath, qint64 offset, qint64 
     if (!isValid())
         return false;
     const QByteArray remote = remotePath.toUtf8();
-    SftpHandle handle(libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
-                                           LIBSSH2_FXF_READ, 0, LIBSSH2_SFTP_OPENFILE));
+    SftpHandle handle(m_gate->open([&] {
+        return libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), LIBSSH2_FXF_READ, 0,
+                                    LIBSSH2_SFTP_OPENFILE);
+    }), HandleCloser{m_gate});
     if (!handle)
         return false;
     if (offset > 0)
         libssh2_sftp_seek64(handle.get(), libssh2_uint64_t(offset));
     out.clear();
     out.resize(length);
-    const ssize_t rc = libssh2_sftp_read(handle.get(), out.data(), size_t(length));
+    const ssize_t rc = m_gate->run([&] { return libssh2_sftp_read(handle.get(), out.data(), size_t(length)); });
     if (rc < 0) {
         out.clear();
         return false;
@@ -433,7 +495,8 @@ bool SftpClient::mkdir(const QString &path)
     if (!isValid())
         return false;
     const QByteArray remote = normalizeRemotePath(path);
-    if (libssh2_sftp_mkdir_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), 0755) == 0)
+    if (m_gate->run([&] { return libssh2_sftp_mkdir_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), 0755); })
+        == 0)
         return true;
     const unsigned long status = libssh2_sftp_last_error(m_sftpClient);
     // SFTP version 3 servers such as OpenSSH answer an existing folder with a plain failure.
@@ -450,7 +513,9 @@ bool SftpClient::stat(const QString &path, LIBSSH2_SFTP_ATTRIBUTES &attrs)
 
 bool SftpClient::statRaw(const QByteArray &remote, int type, LIBSSH2_SFTP_ATTRIBUTES &attrs)
 {
-    return libssh2_sftp_stat_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), type, &attrs) == 0;
+    return m_gate->run([&] {
+        return libssh2_sftp_stat_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), type, &attrs);
+    }) == 0;
 }
 
 bool SftpClient::fileExists(const QString &path)
@@ -480,8 +545,10 @@ QString SftpClient::realPath(const QString &path)
         return {};
     const QByteArray remote = path.toUtf8();
     char buffer[512];
-    const int rc = libssh2_sftp_symlink_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
-                                           buffer, sizeof(buffer), LIBSSH2_SFTP_REALPATH);
+    const int rc = m_gate->run([&] {
+        return libssh2_sftp_symlink_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), buffer,
+                                       sizeof(buffer), LIBSSH2_SFTP_REALPATH);
+    });
     if (rc <= 0)
         return {};
     return QString::fromUtf8(buffer, rc);

@@ -10,20 +10,27 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include <libssh2_sftp.h>
 
-// Synchronous SFTP operations on one authenticated libssh2 session. The session stays with its
-// owner (the SshSession that opened it), which frees it after the client is gone. Lives on the
-// SFTP worker's thread; only abort() may be called from elsewhere.
+// Synchronous SFTP operations over one SFTP channel of an authenticated libssh2 session. The
+// session stays with its owner (the SshSession that opened it), which frees it after the
+// client is gone. Used by one thread at a time; abort(), stopTransfer() and resetStop() may be
+// called from elsewhere. Several clients on several threads share a session through a
+// SessionGate.
 class QFile;
+class SessionGate;
 
 class SftpClient
 {
 public:
     using Progress = std::function<void(qint64 done, qint64 total)>;
 
+    // The only user of a blocking session.
     explicit SftpClient(LIBSSH2_SESSION *session);
+    // One of several users of the gate's non-blocking session, each with its own channel.
+    explicit SftpClient(SessionGate *gate);
     ~SftpClient();
 
     SftpClient(const SftpClient &) = delete;
@@ -80,6 +87,8 @@ private:
     bool stopRequested() const;
 
     LIBSSH2_SESSION *m_sftpSession = nullptr;
+    std::unique_ptr<SessionGate> m_ownGate;
+    SessionGate *m_gate = nullptr;
     LIBSSH2_SFTP *m_sftpClient = nullptr;
     std::atomic_bool m_abort{false};
     std::atomic_bool m_stopTransfer{false};

@@ -1,5 +1,6 @@
 #include "SftpController.h"
 
+#include "ConfigManager.h"
 #include "Logging.h"
 #include "SftpWorker.h"
 #include "TerminalController.h"
@@ -24,6 +25,7 @@ SftpController::SftpController(TerminalController *terminal, SshConfig config, Q
 
     m_thread = new QThread(this);
     m_worker = new SftpWorker(createTaskId(), std::move(config));
+    m_worker->setParallelTransfers(ConfigManager::instance()->globalConfig().sftpParallelTransfers);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     QMetaObject::invokeMethod(m_worker, "sftpWorkerInit", Qt::QueuedConnection);
@@ -163,10 +165,10 @@ void SftpController::cancelTask(int taskId)
         m_worker->cancelTask(taskId);
 }
 
-void SftpController::answerCollision(int taskId, int answer)
+void SftpController::answerCollision(int taskId, const QString &target, int answer)
 {
     if (m_worker)
-        m_worker->answerCollision(taskId, answer);
+        m_worker->answerCollision(taskId, target, answer);
 }
 
 int SftpController::startDownloadFile(const QString &remotePath, const QString &localPath)

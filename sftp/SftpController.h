@@ -36,7 +36,7 @@ public:
     // Ends one task, waiting or running; the others go on. Its finished() follows.
     void cancelTask(int taskId);
     // The answer to collision(): an SftpWorker::Collision.
-    void answerCollision(int taskId, int answer);
+    void answerCollision(int taskId, const QString &target, int answer);
 
     QString getCurrentDir();
     void onCurrentDirReady(const QString &dir);

@@ -133,7 +133,7 @@ void SftpDialog::askNextCollision()
     while (!m_collisions.isEmpty() && !m_askingCollision) {
         const auto [taskId, target] = m_collisions.takeFirst();
         if (m_collisionForAll) {
-            m_controller->answerCollision(taskId, *m_collisionForAll);
+            m_controller->answerCollision(taskId, target, *m_collisionForAll);
             continue;
         }
         m_askingCollision = true;
@@ -152,13 +152,14 @@ void SftpDialog::askNextCollision()
         // Tied to the controller: a box torn down together with the dialog answers nobody,
         // and the worker ends the wait itself.
         SftpController *controller = m_controller;
-        connect(box, &QMessageBox::finished, controller, [this, controller, box, overwrite, rename, id = taskId] {
+        connect(box, &QMessageBox::finished, controller, [this, controller, box, overwrite, rename, id = taskId,
+                                                           path = target] {
             const int answer = box->clickedButton() == overwrite ? SftpWorker::Overwrite
                              : box->clickedButton() == rename    ? SftpWorker::Rename
                                                                  : SftpWorker::Skip;
             if (box->checkBox()->isChecked())
                 m_collisionForAll = answer;
-            controller->answerCollision(id, answer);
+            controller->answerCollision(id, path, answer);
             m_askingCollision = false;
             QTimer::singleShot(0, this, &SftpDialog::askNextCollision);
         });

@@ -1,6 +1,7 @@
 #include "SftpWorker.h"
 
 #include "Logging.h"
+#include "SessionGate.h"
 #include "SftpClient.h"
 
 #include <QDeadlineTimer>
@@ -54,6 +55,8 @@ SftpWorker::~SftpWorker()
 
 void SftpWorker::releaseConnection()
 {
+    // The lanes' channels close first, with their threads.
+    stopLanes();
     std::unique_ptr<SftpClient> client;
     {
         QMutexLocker lock(&m_connectionMutex);
@@ -62,6 +65,7 @@ void SftpWorker::releaseConnection()
     // SFTP ends first (the socket stays open, so interruptConnection() can still cut a slow
     // goodbye short); the session then disconnects and frees the libssh2 handle it owns.
     client.reset();
+    m_gate.reset();
     m_sftpSession = nullptr;
     std::unique_ptr<SshSession> session;
     {
@@ -102,12 +106,15 @@ void SftpWorker::sftpWorkerInit()
         return;
     }
 
+    // Non-blocking: the lanes share the session through the gate.
     m_sftpSession = session->rawSession();
-    libssh2_session_set_blocking(m_sftpSession, 1);
+    libssh2_session_set_blocking(m_sftpSession, 0);
+    m_gate = std::make_unique<SessionGate>(m_sftpSession, session->socketFd());
+    auto client = std::make_unique<SftpClient>(m_gate.get());
     {
         QMutexLocker lock(&m_connectionMutex);
         m_socketFd = session->socketFd();
-        m_sftpClient = std::make_unique<SftpClient>(m_sftpSession);
+        m_sftpClient = std::move(client);
         if (m_cancel.load())
             m_sftpClient->abort();
     }
@@ -117,6 +124,7 @@ void SftpWorker::sftpWorkerInit()
         emit initFailed(text);
         return;
     }
+    startLanes();
     emit initialDirReady(getInitialDir());
     emit sftpWorkerReady();
 }
@@ -170,50 +178,44 @@ bool SftpWorker::cancelled() const
 void SftpWorker::cancel()
 {
     m_cancel.store(true);
-    QMutexLocker lock(&m_connectionMutex);
-    if (m_sftpSsh)
-        m_sftpSsh->requestStop();
-    if (m_sftpClient)
-        m_sftpClient->abort();
+    {
+        QMutexLocker lock(&m_connectionMutex);
+        if (m_sftpSsh)
+            m_sftpSsh->requestStop();
+        if (m_sftpClient)
+            m_sftpClient->abort();
+    }
+    QMutexLocker lock(&m_taskMutex);
+    for (SftpClient *client : std::as_const(m_laneClients)) {
+        if (client)
+            client->abort();
+    }
+    for (QThread *lane : std::as_const(m_laneThreads))
+        lane->requestInterruption();
+    m_taskChanged.wakeAll();
 }
 
 void SftpWorker::cancelTask(int taskId)
 {
     QMutexLocker lock(&m_taskMutex);
     m_cancelledTasks.insert(taskId);
-    if (taskId == m_runningTask) {
-        QMutexLocker connection(&m_connectionMutex);
-        if (m_sftpClient)
-            m_sftpClient->stopTransfer();
+    for (int lane = 0; lane < m_laneTasks.size(); ++lane) {
+        if (m_laneTasks.at(lane) == taskId && m_laneClients.at(lane))
+            m_laneClients.at(lane)->stopTransfer();
     }
     m_taskChanged.wakeAll();
 }
 
-void SftpWorker::answerCollision(int taskId, int answer)
+void SftpWorker::answerCollision(int taskId, const QString &target, int answer)
 {
     QMutexLocker lock(&m_taskMutex);
-    m_collisionAnswers.insert(taskId, answer);
+    m_collisionAnswers.insert({taskId, target}, answer);
     m_taskChanged.wakeAll();
 }
 
-bool SftpWorker::beginTask(int taskId)
+void SftpWorker::setParallelTransfers(int count)
 {
-    QMutexLocker lock(&m_taskMutex);
-    if (m_cancelledTasks.contains(taskId))
-        return false;
-    m_runningTask = taskId;
-    if (m_sftpClient)
-        m_sftpClient->resetStop();
-    return true;
-}
-
-void SftpWorker::endTask(int taskId)
-{
-    QMutexLocker lock(&m_taskMutex);
-    if (m_runningTask == taskId)
-        m_runningTask = -1;
-    m_cancelledTasks.remove(taskId);
-    m_collisionAnswers.remove(taskId);
+    m_laneCount = qBound(1, count, kMaxParallelTransfers);
 }
 
 bool SftpWorker::taskStopped(int taskId)
@@ -227,14 +229,15 @@ bool SftpWorker::taskStopped(int taskId)
 int SftpWorker::askCollision(int taskId, const QString &target)
 {
     emit collision(taskId, target);
+    const QPair<int, QString> key{taskId, target};
     QMutexLocker lock(&m_taskMutex);
-    while (!m_collisionAnswers.contains(taskId)) {
+    while (!m_collisionAnswers.contains(key)) {
         // A closing dialog interrupts the thread without answering.
         if (m_cancelledTasks.contains(taskId) || cancelled())
             return Skip;
         m_taskChanged.wait(&m_taskMutex, QDeadlineTimer(100));
     }
-    return m_collisionAnswers.take(taskId);
+    return m_collisionAnswers.take(key);
 }
 
 QString SftpWorker::resolveCollision(int taskId, const QString &target,
@@ -247,6 +250,192 @@ QString SftpWorker::resolveCollision(int taskId, const QString &target,
     case Rename: return freeName(target, exists);
     default: return {};
     }
+}
+
+void SftpWorker::startLanes()
+{
+    QMutexLocker lock(&m_taskMutex);
+    m_liveLanes = m_laneCount;
+    for (int lane = 0; lane < m_laneCount; ++lane) {
+        m_laneClients.append(nullptr);
+        m_laneTasks.append(-1);
+        m_laneMoved.append(0);
+        QThread *thread = QThread::create([this, lane] { laneLoop(lane); });
+        m_laneThreads.append(thread);
+        thread->start();
+    }
+}
+
+void SftpWorker::stopLanes()
+{
+    QList<QThread *> threads;
+    {
+        QMutexLocker lock(&m_taskMutex);
+        m_lanesStopping = true;
+        for (SftpClient *client : std::as_const(m_laneClients)) {
+            if (client)
+                client->abort();
+        }
+        for (QThread *lane : std::as_const(m_laneThreads))
+            lane->requestInterruption();
+        threads = std::exchange(m_laneThreads, {});
+        m_taskChanged.wakeAll();
+    }
+    for (QThread *thread : std::as_const(threads)) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void SftpWorker::queueJob(const Job &job)
+{
+    m_jobs.append(job);
+    m_taskChanged.wakeAll();
+}
+
+void SftpWorker::laneLoop(int lane)
+{
+    // The lane's own channel, opened with its first job and closed before the session goes.
+    std::unique_ptr<SftpClient> client;
+    QMutexLocker lock(&m_taskMutex);
+    for (;;) {
+        while (!m_lanesStopping && m_jobs.isEmpty())
+            m_taskChanged.wait(&m_taskMutex);
+        if (m_lanesStopping)
+            break;
+        const Job job = m_jobs.takeFirst();
+        const bool dropped = m_cancelledTasks.contains(job.taskId) || m_tasks.value(job.taskId).failed || m_cancel.load();
+        m_laneTasks[lane] = job.taskId;
+        m_laneMoved[lane] = 0;
+        if (client)
+            client->resetStop();
+        lock.unlock();
+
+        bool ok = false;
+        QString note;
+        if (!dropped) {
+            if (!client) {
+                auto opened = std::make_unique<SftpClient>(m_gate.get());
+                // A server may allow fewer channels than there are lanes: a lane without one
+                // hands its job back and stops, unless it is the last lane left.
+                lock.relock();
+                if (!opened->isValid() && m_liveLanes > 1) {
+                    qCWarning(sshLog) << "[SFTP] no channel for transfer lane" << lane << "- running with fewer";
+                    --m_liveLanes;
+                    m_jobs.prepend(job);
+                    m_laneTasks[lane] = -1;
+                    m_taskChanged.wakeAll();
+                    break;
+                }
+                m_laneClients[lane] = opened.get();
+                if (m_cancel.load())
+                    opened->abort();
+                if (m_cancelledTasks.contains(job.taskId))
+                    opened->stopTransfer();
+                client = std::move(opened);
+                lock.unlock();
+            }
+            if (job.single)
+                emit started(job.taskId, job.title, job.target);
+            ok = client->isValid() && runJob(lane, *client, job, note);
+        } else if (job.single) {
+            emit started(job.taskId, job.title, job.target);
+        }
+        endJob(lane, job, ok, note);
+        lock.relock();
+    }
+    m_laneClients[lane] = nullptr;
+    lock.unlock();
+    client.reset();
+}
+
+bool SftpWorker::runJob(int lane, SftpClient &client, const Job &job, QString &note)
+{
+    const auto exists = [&client, upload = job.upload](const QString &path) {
+        if (upload)
+            return client.fileExists(path);
+        return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
+    };
+    // Files of a folder upload were looked up in the listing of their folder.
+    const bool mayExist = !job.upload || job.single || job.targetExists;
+    const QString target = mayExist ? resolveCollision(job.taskId, job.target, exists) : job.target;
+    if (target.isEmpty()) {
+        if (taskStopped(job.taskId))
+            return false;
+        note = tr("已跳过");
+        return true;
+    }
+    const auto report = [this, lane, &job](qint64 moved, qint64 total) {
+        QMutexLocker lock(&m_taskMutex);
+        m_laneMoved[lane] = moved;
+        if (job.single) {
+            if (job.upload)
+                moved = qMin(qMax(moved, qint64(0)), total);
+            emit progress(job.taskId, moved, total);
+            return;
+        }
+        emitTaskProgress(job.taskId);
+    };
+    const bool ok = job.upload ? client.uploadFile(job.source, target, report)
+                               : client.downloadFile(job.source, target, report);
+    if (!ok && !job.upload)
+        qCWarning(sshLog) << "[SFTP] download failed" << "taskId =" << job.taskId << "remote =" << job.source;
+    return ok;
+}
+
+void SftpWorker::emitTaskProgress(int taskId)
+{
+    const Task task = m_tasks.value(taskId);
+    qint64 done = task.finishedBytes;
+    for (int lane = 0; lane < m_laneTasks.size(); ++lane) {
+        if (m_laneTasks.at(lane) == taskId)
+            done += m_laneMoved.at(lane);
+    }
+    done = qMax(done, qint64(0));
+    if (task.total > 0)
+        done = qMin(done, task.total);
+    emit progress(taskId, done, task.total);
+}
+
+void SftpWorker::endJob(int lane, const Job &job, bool ok, const QString &note)
+{
+    Task task;
+    {
+        QMutexLocker lock(&m_taskMutex);
+        if (lane >= 0) {
+            m_laneTasks[lane] = -1;
+            m_laneMoved[lane] = 0;
+        }
+        Task &current = m_tasks[job.taskId];
+        if (ok)
+            current.finishedBytes += job.size;
+        else
+            current.failed = true;
+        if (job.single)
+            current.note = note;
+        --current.remaining;
+        if (ok && !job.single)
+            emitTaskProgress(job.taskId);
+        if (!current.planned || current.remaining > 0)
+            return;
+        task = m_tasks.take(job.taskId);
+    }
+    finishTask(job.taskId, task);
+}
+
+void SftpWorker::finishTask(int taskId, const Task &task)
+{
+    bool stopped = false;
+    {
+        QMutexLocker lock(&m_taskMutex);
+        stopped = m_cancel.load() || m_cancelledTasks.remove(taskId);
+        for (auto it = m_collisionAnswers.begin(); it != m_collisionAnswers.end();)
+            it = it.key().first == taskId ? m_collisionAnswers.erase(it) : std::next(it);
+    }
+    if (task.failed)
+        emit finished(taskId, false, stopped ? tr("已取消") : task.failText);
+    else
+        emit finished(taskId, true, task.note);
 }
 
 void SftpWorker::interruptConnection()
@@ -286,77 +475,28 @@ void SftpWorker::uploadFile(int taskId, const QString &localPath, const QString 
         emit finished(taskId, false, tr("本地文件不存在"));
         return;
     }
-    emit started(taskId, title, remotePath);
-    if (!beginTask(taskId)) {
-        emit finished(taskId, false, tr("已取消"));
-        return;
-    }
-    const QString target = resolveCollision(taskId, remotePath,
-                                            [this](const QString &path) { return m_sftpClient->fileExists(path); });
-    if (target.isEmpty()) {
-        const bool stopped = taskStopped(taskId);
-        endTask(taskId);
-        emit finished(taskId, !stopped, stopped ? tr("已取消") : tr("已跳过"));
-        return;
-    }
-    const bool ok = doUpload(localPath, target, taskId);
-    const bool stopped = !ok && taskStopped(taskId);
-    endTask(taskId);
-    emit finished(taskId, ok, ok ? QString() : stopped ? tr("已取消") : tr("上传失败"));
-}
-
-bool SftpWorker::doUpload(const QString &localPath, const QString &remotePath, int taskId)
-{
-    if (!clientUsable()) {
-        qCWarning(sshLog) << "[SFTP] doUpload: invalid client" << "local =" << localPath << "remote =" << remotePath;
-        return false;
-    }
-    const qint64 size = QFileInfo(localPath).size();
-    return m_sftpClient->uploadFile(localPath, remotePath, [this, taskId, size](qint64 sent, qint64) {
-        emit progress(taskId, qMin(qMax(sent, qint64(0)), size), size);
-    });
+    QMutexLocker lock(&m_taskMutex);
+    m_tasks.insert(taskId, Task{local.size(), 0, 1, true, false, tr("上传失败"), {}});
+    queueJob({taskId, true, localPath, remotePath, local.size(), false, true, title});
 }
 
 void SftpWorker::downloadFile(int taskId, const QString &remotePath, const QString &localPath)
 {
-    emit started(taskId, tr("下载 %1").arg(lastComponent(remotePath)), localPath);
+    const QString title = tr("下载 %1").arg(lastComponent(remotePath));
     if (!clientUsable()) {
+        emit started(taskId, title, localPath);
         emit finished(taskId, false, tr("SFTP连接无效"));
         return;
     }
     // Writing would follow the link out of the chosen folder.
     if (QFileInfo(localPath).isSymLink()) {
+        emit started(taskId, title, localPath);
         emit finished(taskId, false, tr("本地已有同名的符号链接：%1").arg(localPath));
         return;
     }
-    if (!beginTask(taskId)) {
-        emit finished(taskId, false, tr("已取消"));
-        return;
-    }
-    const QString target = resolveCollision(taskId, localPath, [](const QString &path) {
-        return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
-    });
-    if (target.isEmpty()) {
-        const bool stopped = taskStopped(taskId);
-        endTask(taskId);
-        emit finished(taskId, !stopped, stopped ? tr("已取消") : tr("已跳过"));
-        return;
-    }
-    const bool ok = doDownload(remotePath, target, taskId);
-    const bool stopped = !ok && taskStopped(taskId);
-    endTask(taskId);
-    emit finished(taskId, ok, ok ? QString() : stopped ? tr("已取消") : tr("下载失败"));
-}
-
-bool SftpWorker::doDownload(const QString &remotePath, const QString &localPath, int taskId)
-{
-    if (!clientUsable()) {
-        qCWarning(sshLog) << "[SFTP] doDownload: invalid client" << "remote =" << remotePath;
-        return false;
-    }
-    return m_sftpClient->downloadFile(remotePath, localPath, [this, taskId](qint64 received, qint64 total) {
-        emit progress(taskId, received, total);
-    });
+    QMutexLocker lock(&m_taskMutex);
+    m_tasks.insert(taskId, Task{-1, 0, 1, true, false, tr("下载失败"), {}});
+    queueJob({taskId, false, remotePath, localPath, 0, false, true, title});
 }
 
 void SftpWorker::setWalkLimits(int maxDepth, int maxEntries)
@@ -368,27 +508,19 @@ void SftpWorker::setWalkLimits(int maxDepth, int maxEntries)
 void SftpWorker::uploadDir(int taskId, const QString &localDir, const QString &remoteDir)
 {
     const QString title = tr("上传目录 %1").arg(QFileInfo(localDir).fileName());
+    emit started(taskId, title, remoteDir);
     if (!clientUsable()) {
-        emit started(taskId, title, remoteDir);
         emit finished(taskId, false, tr("SFTP连接无效"));
         return;
     }
     if (!QFileInfo(localDir).isDir()) {
-        emit started(taskId, title, remoteDir);
         emit finished(taskId, false, tr("本地目录不存在"));
         return;
     }
-    emit started(taskId, title, remoteDir);
-    if (!beginTask(taskId)) {
-        emit finished(taskId, false, tr("已取消"));
-        return;
-    }
     FolderTransferPlan plan;
-    planUpload(localDir, remoteDir, plan);
-    const bool ok = !taskStopped(taskId) && runPlan(taskId, plan, true);
-    const bool stopped = !ok && taskStopped(taskId);
-    endTask(taskId);
-    emit finished(taskId, ok, ok ? QString() : stopped ? tr("已取消") : tr("文件夹上传失败"));
+    if (!taskStopped(taskId))
+        planUpload(localDir, remoteDir, plan);
+    queuePlan(taskId, plan, true, tr("文件夹上传失败"));
 }
 
 void SftpWorker::planUpload(const QString &localDir, const QString &remoteDir, FolderTransferPlan &plan)
@@ -422,33 +554,23 @@ void SftpWorker::planUpload(const QString &localDir, const QString &remoteDir, F
 void SftpWorker::downloadDir(int taskId, const QString &remoteDir, const QString &localDir)
 {
     const QString title = tr("下载文件夹 %1").arg(lastComponent(remoteDir));
+    emit started(taskId, title, localDir);
     if (!clientUsable()) {
-        emit started(taskId, title, localDir);
         emit finished(taskId, false, tr("SFTP连接无效"));
         return;
     }
     if (QFileInfo(localDir).isSymLink()) {
-        emit started(taskId, title, localDir);
         emit finished(taskId, false, tr("本地已有同名的符号链接：%1").arg(localDir));
         return;
     }
     if (!QDir().mkpath(localDir)) {
-        emit started(taskId, title, localDir);
         emit finished(taskId, false, tr("无法创建本地目录"));
         return;
     }
-    emit started(taskId, title, localDir);
-    if (!beginTask(taskId)) {
-        emit finished(taskId, false, tr("已取消"));
-        return;
-    }
     FolderTransferPlan plan;
-    const bool planned = planDownload(remoteDir, localDir, plan);
-    const bool ok = planned && runPlan(taskId, plan, false);
-    const bool stopped = !ok && taskStopped(taskId);
-    endTask(taskId);
-    emit finished(taskId, ok,
-                  ok ? QString() : stopped ? tr("已取消") : plan.error.isEmpty() ? tr("文件夹下载失败") : plan.error);
+    if (!planDownload(remoteDir, localDir, plan) && plan.error.isEmpty())
+        plan.error = tr("文件夹下载失败");
+    queuePlan(taskId, plan, false, tr("文件夹下载失败"));
 }
 
 bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan)
@@ -507,14 +629,17 @@ bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir,
     return true;
 }
 
-bool SftpWorker::runPlan(int taskId, FolderTransferPlan &plan, bool upload)
+void SftpWorker::queuePlan(int taskId, const FolderTransferPlan &plan, bool upload, const QString &failText)
 {
-    // Names already at the destination, one listing per remote folder instead of a question
-    // to the server per file.
+    // The folders first, here; their files then spread over the lanes. Names already at the
+    // destination come from one listing per remote folder instead of a question per file.
     QSet<QString> existing;
+    bool ok = plan.error.isEmpty();
     for (const QString &folder : std::as_const(plan.folders)) {
-        if (taskStopped(taskId) || !clientUsable())
-            return false;
+        if (!ok || taskStopped(taskId) || !clientUsable()) {
+            ok = false;
+            break;
+        }
         if (upload) {
             for (const RemoteFileInfo &entry : m_sftpClient->listDir(folder))
                 existing.insert(entry.path);
@@ -522,43 +647,20 @@ bool SftpWorker::runPlan(int taskId, FolderTransferPlan &plan, bool upload)
             m_sftpClient->mkdir(folder);
         } else if (!QDir().mkpath(folder)) {
             qCWarning(sshLog) << "[SFTP] cannot create local directory" << folder;
-            return false;
+            ok = false;
         }
     }
-    const auto exists = [this, upload, &existing](const QString &path) {
-        if (upload)
-            return existing.contains(path) || m_sftpClient->fileExists(path);
-        return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
-    };
-    const qint64 total = plan.totalBytes;
-    for (const FolderTransferPlan::File &file : std::as_const(plan.files)) {
-        if (taskStopped(taskId) || !clientUsable())
-            return false;
-        const QString target = existing.contains(file.target) || !upload
-            ? resolveCollision(taskId, file.target, exists) : file.target;
-        if (taskStopped(taskId))
-            return false;
-        if (!target.isEmpty()) {
-            const qint64 before = plan.doneBytes;
-            const auto report = [this, taskId, before, total](qint64 moved, qint64) {
-                qint64 done = qMax(before + moved, qint64(0));
-                if (total > 0)
-                    done = qMin(done, total);
-                emit progress(taskId, done, total);
-            };
-            const bool ok = upload ? m_sftpClient->uploadFile(file.source, target, report)
-                                   : m_sftpClient->downloadFile(file.source, target, report);
-            if (!ok) {
-                if (!upload)
-                    qCWarning(sshLog) << "[SFTP] directory download failed" << "taskId =" << taskId
-                                      << "remote =" << file.source;
-                return false;
-            }
-        }
-        plan.doneBytes += file.size;
-        emit progress(taskId, plan.doneBytes, total);
+    Task task{plan.totalBytes, 0, int(plan.files.size()), true, !ok,
+              plan.error.isEmpty() ? failText : plan.error, {}};
+    QMutexLocker lock(&m_taskMutex);
+    if (!ok || plan.files.isEmpty()) {
+        lock.unlock();
+        finishTask(taskId, task);
+        return;
     }
-    return true;
+    m_tasks.insert(taskId, task);
+    for (const FolderTransferPlan::File &file : plan.files)
+        queueJob({taskId, upload, file.source, file.target, file.size, existing.contains(file.target), false, {}});
 }
 
 QList<RemoteFileInfo> SftpWorker::listDir(const QString &path)

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class QThread;
+class SessionGate;
 class SftpClient;
 
 // What a folder transfer will do, worked out before the first byte moves: the folders to
@@ -35,10 +37,13 @@ struct FolderTransferPlan
     QString error;
 };
 
-// Runs every SFTP request of one transfer dialog, one at a time, on the controller's thread,
-// over its own SSH connection. Created by SftpController, which moves it to that thread and
-// deletes it after the thread has ended. Only cancel() and interruptConnection() may be
-// called from another thread.
+// Runs every SFTP request of one transfer dialog over its own SSH connection. Listings,
+// folder walks and set-up run one at a time on the controller's thread; the files to move go
+// to a queue that several lanes (threads, each with an SFTP channel of its own on the same
+// session) take from, so several transfers, or the files of one folder, move at once.
+// Created by SftpController, which moves it to that thread and deletes it after the thread
+// has ended. cancel(), cancelTask(), answerCollision() and interruptConnection() may be called
+// from any thread; signals of transfers come from the lanes.
 class SftpWorker : public QObject
 {
     Q_OBJECT
@@ -72,7 +77,12 @@ public:
     // current block; the others go on.
     void cancelTask(int taskId);
     // Any thread: the answer to collision() (a Collision).
-    void answerCollision(int taskId, int answer);
+    void answerCollision(int taskId, const QString &target, int answer);
+    // How many transfers run at once; set before sftpWorkerInit().
+    static constexpr int kDefaultParallelTransfers = 4;
+    // OpenSSH's server allows ten channels per connection by default; one is the listing's.
+    static constexpr int kMaxParallelTransfers = 8;
+    void setParallelTransfers(int count);
     // Any thread: shuts the connection's socket down so that a call waiting on a silent
     // server returns at once. Used when cancel() alone did not end the work in time.
     void interruptConnection();
@@ -110,17 +120,45 @@ signals:
     void secretConfirmed(int kind, const QString &secret);
 
 private:
-    bool doUpload(const QString &localPath, const QString &remotePath, int taskId);
-    bool doDownload(const QString &remotePath, const QString &localPath, int taskId);
+    // One file to move, taken by whichever lane is free.
+    struct Job
+    {
+        int taskId = 0;
+        bool upload = false;
+        QString source;
+        QString target;
+        qint64 size = 0;
+        bool targetExists = false; // a folder upload's target, as its folder's listing showed
+        bool single = false;       // the whole task: reports its own start and progress
+        QString title;
+    };
+    // A task's bookkeeping while any of its jobs is queued or running.
+    struct Task
+    {
+        qint64 total = 0;
+        qint64 finishedBytes = 0;
+        int remaining = 0;
+        bool planned = false;
+        bool failed = false;
+        QString failText;
+        QString note;
+    };
+    void startLanes();
+    void stopLanes();
+    void laneLoop(int lane);
+    bool runJob(int lane, SftpClient &client, const Job &job, QString &note);
+    void endJob(int lane, const Job &job, bool ok, const QString &note);
+    void finishTask(int taskId, const Task &task);
+    // Under m_taskMutex.
+    void queueJob(const Job &job);
+    void emitTaskProgress(int taskId);
     // Walks the local folder without following a link back into a folder already seen.
     void planUpload(const QString &localDir, const QString &remoteDir, FolderTransferPlan &plan);
     // Walks the remote folder breadth first within the depth and entry limits; false (with the
     // plan's error set) when a limit was reached or the request was cancelled.
     bool planDownload(const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan);
-    bool runPlan(int taskId, FolderTransferPlan &plan, bool upload);
-    // Marks the task as the running one; false when it was cancelled before it started.
-    bool beginTask(int taskId);
-    void endTask(int taskId);
+    // Makes the plan's folders, then queues its files (or ends the task).
+    void queuePlan(int taskId, const FolderTransferPlan &plan, bool upload, const QString &failText);
     bool taskStopped(int taskId);
     // The path to write for target: target itself, a free name beside it, or empty to skip it.
     QString resolveCollision(int taskId, const QString &target, const std::function<bool(const QString &)> &exists);
@@ -145,10 +183,22 @@ private:
     QMutex m_connectionMutex;
     int m_socketFd = -1;
 
-    // Per-task cancellation and collision answers; taken before m_connectionMutex, never after.
+    std::unique_ptr<SessionGate> m_gate;
+    int m_laneCount = kDefaultParallelTransfers;
+
+    // The job queue, the tasks, the lanes, cancellations and collision answers; never held
+    // together with m_connectionMutex.
     QMutex m_taskMutex;
     QWaitCondition m_taskChanged;
+    QList<Job> m_jobs;
+    QHash<int, Task> m_tasks;
+    QList<QThread *> m_laneThreads;
+    QList<SftpClient *> m_laneClients;
+    QList<int> m_laneTasks;
+    QList<qint64> m_laneMoved;
+    bool m_lanesStopping = false;
+    // Lanes still taking jobs: those that found no channel have stopped.
+    int m_liveLanes = 0;
     QSet<int> m_cancelledTasks;
-    QHash<int, int> m_collisionAnswers;
-    int m_runningTask = -1;
+    QHash<QPair<int, QString>, int> m_collisionAnswers;
 };

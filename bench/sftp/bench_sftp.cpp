@@ -1,13 +1,21 @@
-// Upload and download of a 200 MB file through SftpClient against a loopback OpenSSH server,
-// next to OpenSSH's own sftp client on the same server.
+// Upload and download through SftpClient against a loopback OpenSSH server, next to OpenSSH's
+// own sftp client on the same path: a 200 MB file directly, a 64 MB file through a proxy that
+// adds 0, 20 and 50 ms of round trip, and a folder of 1 000 files of 4 KiB at 50 ms, moved by
+// SftpWorker (its parallel lanes) and by OpenSSH's put -r / get -r.
+#include "LatencyProxy.h"
 #include "SftpClient.h"
+#include "SftpWorker.h"
 #include "SshServer.h"
 #include "SshSession.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -16,18 +24,20 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr qint64 kSize = 200LL * 1024 * 1024;
+constexpr qint64 kProxySize = 64LL * 1024 * 1024;
 
-bool writeRandomFile(const QString &path)
+bool writeRandomFile(const QString &path, qint64 size)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QByteArray block(1 << 20, Qt::Uninitialized);
-    for (qint64 left = kSize; left > 0; left -= block.size()) {
+    for (qint64 left = size; left > 0; left -= block.size()) {
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
         if (file.write(block) != block.size())
             return false;
@@ -35,13 +45,13 @@ bool writeRandomFile(const QString &path)
     return true;
 }
 
-double rate(qint64 ms)
+double rate(qint64 bytes, qint64 ms)
 {
-    return ms > 0 ? double(kSize) / 1048576.0 / (double(ms) / 1000.0) : 0.0;
+    return ms > 0 ? double(bytes) / 1048576.0 / (double(ms) / 1000.0) : 0.0;
 }
 
 // OpenSSH's sftp, with the password handed over by an askpass script.
-qint64 timeOpenSsh(const SshServer &server, const QString &folder, const QString &command)
+qint64 timeOpenSsh(int port, const QString &folder, const QString &command)
 {
     const QString askpass = folder + QStringLiteral("/askpass.sh");
     QFile script(askpass);
@@ -60,17 +70,115 @@ qint64 timeOpenSsh(const SshServer &server, const QString &folder, const QString
     QElapsedTimer clock;
     clock.start();
     // Commands on standard input: "-b" would also forbid the password.
-    sftp.start(QStringLiteral("sftp"), {QStringLiteral("-q"), QStringLiteral("-P"), QString::number(server.port()),
+    sftp.start(QStringLiteral("sftp"), {QStringLiteral("-q"), QStringLiteral("-P"), QString::number(port),
                                         QStringLiteral("-o"), QStringLiteral("StrictHostKeyChecking=no"),
                                         QStringLiteral("-o"), QStringLiteral("UserKnownHostsFile=/dev/null"),
                                         SshServer::user() + QStringLiteral("@") + SshServer::host()});
     sftp.write(command.toUtf8() + "\nbye\n");
     sftp.closeWriteChannel();
-    if (!sftp.waitForFinished(600000) || sftp.exitCode() != 0) {
+    if (!sftp.waitForFinished(600000) || sftp.exitCode() != 0 || sftp.readAll().contains("not found")) {
         std::fprintf(stderr, "sftp failed: %s\n", sftp.readAll().constData());
         return -1;
     }
     return clock.elapsed();
+}
+
+struct Figures
+{
+    qint64 ourUpload = -1;
+    qint64 ourDownload = -1;
+    qint64 theirUpload = -1;
+    qint64 theirDownload = -1;
+    qint64 uploadReports = 0;
+    qint64 downloadReports = 0;
+};
+
+// One file up and down with SftpClient, then with OpenSSH's sftp, through the given port.
+bool measure(int port, const QString &folder, const QString &source, const QString &tag, Figures &figures)
+{
+    const QString back = folder + QStringLiteral("/back-") + tag;
+    const QString remote = SshServer::userHome() + QStringLiteral("/bench-sftp-") + tag;
+    const QString remoteOpenSsh = SshServer::userHome() + QStringLiteral("/bench-openssh-") + tag;
+    SshConfig config;
+    config.host = SshServer::host();
+    config.port = port;
+    config.user = SshServer::user();
+    config.password = SshServer::password();
+    {
+        SshSession session(config);
+        if (!session.open(false))
+            return false;
+        libssh2_session_set_blocking(session.rawSession(), 1);
+        auto client = std::make_unique<SftpClient>(session.rawSession());
+        qint64 reports = 0;
+        const auto count = [&reports](qint64, qint64) { ++reports; };
+        QElapsedTimer clock;
+        clock.start();
+        const bool uploaded = client->uploadFile(source, remote, count);
+        figures.ourUpload = clock.restart();
+        figures.uploadReports = std::exchange(reports, 0);
+        const bool downloaded = client->downloadFile(remote, back, count);
+        figures.ourDownload = clock.elapsed();
+        figures.downloadReports = reports;
+        if (!uploaded || !downloaded)
+            return false;
+    }
+    figures.theirUpload = timeOpenSsh(port, folder, QStringLiteral("put %1 %2").arg(source, remoteOpenSsh));
+    figures.theirDownload = timeOpenSsh(port, folder, QStringLiteral("get %1 %2").arg(remoteOpenSsh, back + QStringLiteral(".2")));
+    const bool same = QFileInfo(back).size() == QFileInfo(source).size();
+    QFile::remove(remote);
+    QFile::remove(remoteOpenSsh);
+    QFile::remove(back);
+    QFile::remove(back + QStringLiteral(".2"));
+    return same && figures.theirUpload >= 0 && figures.theirDownload >= 0;
+}
+
+// A folder up or down through SftpWorker, the way the dialog moves it; -1 on failure.
+qint64 timeWorkerFolder(int port, bool upload, const QString &source, const QString &target)
+{
+    SshConfig config;
+    config.host = SshServer::host();
+    config.port = port;
+    config.user = SshServer::user();
+    config.password = SshServer::password();
+    QThread thread;
+    auto *worker = new SftpWorker(1, config);
+    worker->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread.start();
+    QEventLoop loop;
+    bool ready = false;
+    bool ok = false;
+    QObject::connect(worker, &SftpWorker::sftpWorkerReady, &loop, [&] { ready = true; loop.quit(); });
+    QObject::connect(worker, &SftpWorker::initFailed, &loop, [&] { loop.quit(); });
+    QObject::connect(worker, &SftpWorker::finished, &loop, [&](int, bool good) { ok = good; loop.quit(); });
+    QMetaObject::invokeMethod(worker, "sftpWorkerInit", Qt::QueuedConnection);
+    loop.exec();
+    QElapsedTimer clock;
+    clock.start();
+    if (ready) {
+        QMetaObject::invokeMethod(worker, upload ? "uploadDir" : "downloadDir", Qt::QueuedConnection, Q_ARG(int, 2),
+                                  Q_ARG(QString, source), Q_ARG(QString, target));
+        loop.exec();
+    }
+    const qint64 ms = clock.elapsed();
+    worker->cancel();
+    thread.requestInterruption();
+    thread.quit();
+    thread.wait();
+    return ready && ok ? ms : -1;
+}
+
+void print(QTextStream &out, const QString &title, qint64 size, const Figures &f)
+{
+    out << title << " (MB/s)\n";
+    out << QStringLiteral("  upload:   SftpClient %1  OpenSSH sftp %2  ratio %3  (%4 progress reports)\n")
+               .arg(rate(size, f.ourUpload), 0, 'f', 1).arg(rate(size, f.theirUpload), 0, 'f', 1)
+               .arg(rate(size, f.ourUpload) / rate(size, f.theirUpload), 0, 'f', 2).arg(f.uploadReports);
+    out << QStringLiteral("  download: SftpClient %1  OpenSSH sftp %2  ratio %3  (%4 progress reports)\n")
+               .arg(rate(size, f.ourDownload), 0, 'f', 1).arg(rate(size, f.theirDownload), 0, 'f', 1)
+               .arg(rate(size, f.ourDownload) / rate(size, f.theirDownload), 0, 'f', 2).arg(f.downloadReports);
+    out.flush();
 }
 
 } // namespace
@@ -86,66 +194,67 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "sshd did not start: %s%s\n", qPrintable(server.skipReason()), qPrintable(server.errorString()));
         return 1;
     }
-    // Trust the server's key the way the program stores it.
-    QFile pub(server.hostKeyPath() + QStringLiteral(".pub"));
-    if (!pub.open(QIODevice::ReadOnly))
+    QTemporaryDir local;
+    const QString source = local.filePath(QStringLiteral("source.bin"));
+    const QString smaller = local.filePath(QStringLiteral("source-64.bin"));
+    if (!writeRandomFile(source, kSize) || !writeRandomFile(smaller, kProxySize))
         return 1;
-    const QByteArray blob = QByteArray::fromBase64(pub.readAll().split(' ').value(1));
+
+    const std::vector<int> roundTrips{0, 20, 50};
+    std::vector<std::unique_ptr<LatencyProxy>> proxies;
+    for (int ms : roundTrips)
+        proxies.push_back(std::make_unique<LatencyProxy>(server.port(), ms));
+    // Trusted under every port the bench connects to, the way OpenSSH names them.
     QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"));
     QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
     if (!knownHosts.open(QIODevice::WriteOnly))
         return 1;
-    knownHosts.write(SshServer::host().toUtf8() + ' ' + QCryptographicHash::hash(blob, QCryptographicHash::Sha256).toHex() + '\n');
+    QList<int> ports{server.port()};
+    for (const auto &proxy : proxies)
+        ports.append(proxy->port());
+    for (int port : ports)
+        knownHosts.write(QStringLiteral("[%1]:%2 ").arg(SshServer::host()).arg(port).toUtf8() + server.publicHostKey() + '\n');
     knownHosts.close();
 
-    QTemporaryDir local;
-    const QString source = local.filePath(QStringLiteral("source.bin"));
-    const QString back = local.filePath(QStringLiteral("back.bin"));
-    const QString remote = SshServer::userHome() + QStringLiteral("/bench-sftp.bin");
-    const QString remoteOpenSsh = SshServer::userHome() + QStringLiteral("/bench-openssh.bin");
-    if (!writeRandomFile(source))
-        return 1;
-
-    SshConfig config;
-    config.host = SshServer::host();
-    config.port = server.port();
-    config.user = SshServer::user();
-    config.password = SshServer::password();
-    SshSession session(config);
-    if (!session.open(false))
-        return 1;
-    libssh2_session_set_blocking(session.rawSession(), 1);
-    auto client = std::make_unique<SftpClient>(session.rawSession());
-
-    qint64 reports = 0;
-    const auto count = [&reports](qint64, qint64) { ++reports; };
-    QElapsedTimer clock;
-    clock.start();
-    const bool uploaded = client->uploadFile(source, remote, count);
-    const qint64 ourUpload = clock.restart();
-    const qint64 uploadReports = std::exchange(reports, 0);
-    const bool downloaded = client->downloadFile(remote, back, count);
-    const qint64 ourDownload = clock.elapsed();
-    client.reset();
-    if (!uploaded || !downloaded)
-        return 1;
-
-    const qint64 theirUpload = timeOpenSsh(server, local.path(),
-                                           QStringLiteral("put %1 %2").arg(source, remoteOpenSsh));
-    const qint64 theirDownload = timeOpenSsh(server, local.path(),
-                                             QStringLiteral("get %1 %2").arg(remoteOpenSsh, back + QStringLiteral(".2")));
-    QFile::remove(remote);
-    QFile::remove(remoteOpenSsh);
-    if (theirUpload < 0 || theirDownload < 0)
-        return 1;
-
     QTextStream out(stdout);
-    out << "SFTP 200 MB over loopback (MB/s)\n";
-    out << QStringLiteral("  upload:   SftpClient %1  OpenSSH sftp %2  ratio %3  (%4 progress reports)\n")
-               .arg(rate(ourUpload), 0, 'f', 1).arg(rate(theirUpload), 0, 'f', 1)
-               .arg(rate(ourUpload) / rate(theirUpload), 0, 'f', 2).arg(uploadReports);
-    out << QStringLiteral("  download: SftpClient %1  OpenSSH sftp %2  ratio %3  (%4 progress reports)\n")
-               .arg(rate(ourDownload), 0, 'f', 1).arg(rate(theirDownload), 0, 'f', 1)
-               .arg(rate(ourDownload) / rate(theirDownload), 0, 'f', 2).arg(reports);
+    Figures direct;
+    if (!measure(server.port(), local.path(), source, QStringLiteral("direct"), direct))
+        return 1;
+    print(out, QStringLiteral("SFTP 200 MB over loopback"), kSize, direct);
+    for (size_t i = 0; i < roundTrips.size(); ++i) {
+        Figures figures;
+        if (proxies[i]->port() == 0
+            || !measure(proxies[i]->port(), local.path(), smaller, QStringLiteral("rtt%1").arg(roundTrips[i]), figures))
+            return 1;
+        print(out, QStringLiteral("SFTP 64 MB through a %1 ms round trip").arg(roundTrips[i]), kProxySize, figures);
+    }
+
+    // 1 000 files of 4 KiB at 50 ms.
+    const QString folder = local.filePath(QStringLiteral("many"));
+    QDir().mkpath(folder);
+    for (int i = 0; i < 1000; ++i) {
+        if (!writeRandomFile(folder + QStringLiteral("/file%1.bin").arg(i), 4096))
+            return 1;
+    }
+    const int port50 = proxies.back()->port();
+    const QString remoteOurs = SshServer::userHome() + QStringLiteral("/bench-many-sftp");
+    const QString remoteTheirs = SshServer::userHome() + QStringLiteral("/bench-many-openssh");
+    const qint64 ourFolderUp = timeWorkerFolder(port50, true, folder, remoteOurs);
+    const qint64 ourFolderDown = timeWorkerFolder(port50, false, remoteOurs, local.filePath(QStringLiteral("many-back")));
+    const qint64 theirFolderUp = timeOpenSsh(port50, local.path(), QStringLiteral("put -r %1 %2").arg(folder, remoteTheirs));
+    const qint64 theirFolderDown = timeOpenSsh(port50, local.path(),
+                                               QStringLiteral("get -r %1 %2").arg(remoteTheirs, local.filePath(QStringLiteral("many-back2"))));
+    QDir(remoteOurs).removeRecursively();
+    QDir(remoteTheirs).removeRecursively();
+    const bool whole = QDir(local.filePath(QStringLiteral("many-back"))).entryList(QDir::Files).size() == 1000;
+    if (ourFolderUp < 0 || ourFolderDown < 0 || theirFolderUp < 0 || theirFolderDown < 0 || !whole)
+        return 1;
+    out << "Folder of 1 000 files of 4 KiB through a 50 ms round trip (s)\n";
+    out << QStringLiteral("  upload:   SftpWorker %1  OpenSSH put -r %2  ratio %3\n")
+               .arg(ourFolderUp / 1000.0, 0, 'f', 1).arg(theirFolderUp / 1000.0, 0, 'f', 1)
+               .arg(double(theirFolderUp) / double(ourFolderUp), 0, 'f', 2);
+    out << QStringLiteral("  download: SftpWorker %1  OpenSSH get -r %2  ratio %3\n")
+               .arg(ourFolderDown / 1000.0, 0, 'f', 1).arg(theirFolderDown / 1000.0, 0, 'f', 1)
+               .arg(double(theirFolderDown) / double(ourFolderDown), 0, 'f', 2);
     return 0;
 }

@@ -1187,6 +1187,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>登录方式：</source>
         <translation>Anmeldung:</translation>
     </message>
+    <message>
+        <source>同时传输的文件数:</source>
+        <translation>Gleichzeitige Dateiübertragungen:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

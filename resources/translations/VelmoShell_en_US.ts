@@ -1187,6 +1187,10 @@ New fingerprint: %1</translation>
         <source>登录方式：</source>
         <translation>Login:</translation>
     </message>
+    <message>
+        <source>同时传输的文件数:</source>
+        <translation>Files transferred at once:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

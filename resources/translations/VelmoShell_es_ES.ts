@@ -1187,6 +1187,10 @@ Nueva huella: %1</translation>
         <source>登录方式：</source>
         <translation>Inicio de sesión:</translation>
     </message>
+    <message>
+        <source>同时传输的文件数:</source>
+        <translation>Archivos transferidos a la vez:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -1187,6 +1187,10 @@ Nouvelle empreinte : %1</translation>
         <source>登录方式：</source>
         <translation>Connexion :</translation>
     </message>
+    <message>
+        <source>同时传输的文件数:</source>
+        <translation>Fichiers transférés en même temps :</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

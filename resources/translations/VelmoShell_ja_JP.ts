@@ -1187,6 +1187,10 @@
         <source>登录方式：</source>
         <translation>ログイン方法:</translation>
     </message>
+    <message>
+        <source>同时传输的文件数:</source>
+        <translation>同時に転送するファイル数:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -1187,6 +1187,10 @@
         <source>登录方式：</source>
         <translation>로그인 방식:</translation>
     </message>
+    <message>
+        <source>同时传输的文件数:</source>
+        <translation>동시에 전송할 파일 수:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

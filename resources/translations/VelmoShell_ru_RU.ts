@@ -1187,6 +1187,10 @@
         <source>登录方式：</source>
         <translation>Вход:</translation>
     </message>
+    <message>
+        <source>同时传输的文件数:</source>
+        <translation>Одновременно передаваемых файлов:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

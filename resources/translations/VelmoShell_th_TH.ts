@@ -1187,6 +1187,10 @@
         <source>登录方式：</source>
         <translation>วิธีเข้าสู่ระบบ:</translation>
     </message>
+    <message>
+        <source>同时传输的文件数:</source>
+        <translation>จำนวนไฟล์ที่โอนพร้อมกัน:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

@@ -1187,6 +1187,10 @@
         <source>登录方式：</source>
         <translation>登入方式：</translation>
     </message>
+    <message>
+        <source>同时传输的文件数:</source>
+        <translation>同時傳輸的檔案數:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>

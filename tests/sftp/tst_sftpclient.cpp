@@ -142,13 +142,13 @@ void TestSftpClient::formatPermissions()
 {
     QFETCH(long, mode);
     QFETCH(QString, text);
-    SftpClient client(nullptr);
+    SftpClient client(static_cast<LIBSSH2_SESSION *>(nullptr));
     QCOMPARE(client.formatPermissions(mode), text);
 }
 
 void TestSftpClient::formatMTime()
 {
-    SftpClient client(nullptr);
+    SftpClient client(static_cast<LIBSSH2_SESSION *>(nullptr));
     QCOMPARE(client.formatMTime(0), QString());
     QCOMPARE(client.formatMTime(-5), QString());
     const long when = 1700000000;

@@ -6,6 +6,7 @@
 #include "WorkerHarness.h"
 
 #include <QDirIterator>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -27,7 +28,12 @@ private slots:
     void directoryUploadSendsEachFolderOnce();
     void directoryDownloadRecreatesTree();
     void mkdirCreatesWholePath();
-    void requestWaitsForRunningTransfer();
+    void transfersRunSideBySide();
+    void parallelFolderArrivesWhole_data();
+    void parallelFolderArrivesWhole();
+    void cancellingOneLeavesTheOthers();
+    void serverWithFewChannels();
+    void cancelledUploadLeavesItsChannelUsable();
     void cancelDuringDownload();
     void initFailures_data();
     void initFailures();
@@ -105,6 +111,8 @@ void TestSftpWorker::fileTransfers()
                   Q_ARG(QString, remote(QStringLiteral("copy.bin"))));
     harness->call("uploadFile", Q_ARG(int, 3), Q_ARG(QString, local(QStringLiteral("empty.txt"))),
                   Q_ARG(QString, remote(QStringLiteral("empty.txt"))));
+    // Transfers run side by side: the copy is fetched once it is there.
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 30000);
     harness->call("downloadFile", Q_ARG(int, 4), Q_ARG(QString, remote(QStringLiteral("copy.bin"))),
                   Q_ARG(QString, local(QStringLiteral("back.bin"))));
     QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(4), 30000);
@@ -299,7 +307,7 @@ void TestSftpWorker::mkdirCreatesWholePath()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/velmo-no-access")));
 }
 
-void TestSftpWorker::requestWaitsForRunningTransfer()
+void TestSftpWorker::transfersRunSideBySide()
 {
     auto harness = readyWorker();
     QVERIFY(harness);
@@ -310,10 +318,170 @@ void TestSftpWorker::requestWaitsForRunningTransfer()
                   Q_ARG(QString, local(QStringLiteral("large.bin"))));
     harness->call("uploadFile", Q_ARG(int, 3), Q_ARG(QString, local(QStringLiteral("small.txt"))),
                   Q_ARG(QString, remote(QStringLiteral("small.txt"))));
-    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(3), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2) && harness->finishedEvent(3), 60000);
     QVERIFY(harness->finishedEvent(2)->ok);
     QVERIFY(harness->finishedEvent(3)->ok);
-    QVERIFY(harness->indexOf(WorkerEvent::Started, 3) > harness->indexOf(WorkerEvent::Finished, 2));
+    // The small upload does not wait for the large download.
+    QVERIFY(harness->indexOf(WorkerEvent::Finished, 3) < harness->indexOf(WorkerEvent::Finished, 2));
+    QCOMPARE(SftpTest::sha256Of(local(QStringLiteral("large.bin"))), SftpTest::sha256Of(remote(QStringLiteral("large.bin"))));
+}
+
+namespace {
+
+// Every file below folder, by relative path, with its checksum.
+QMap<QString, QByteArray> treeOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), SftpTest::sha256Of(path));
+    }
+    return files;
+}
+
+// 300 small files in three folders and three large ones at the top.
+bool writeMixedTree(const QString &root)
+{
+    for (int folder = 0; folder < 3; ++folder) {
+        const QString sub = root + QStringLiteral("/sub%1").arg(folder);
+        if (!QDir().mkpath(sub))
+            return false;
+        for (int i = 0; i < 100; ++i) {
+            if (!SftpTest::writeRandomFile(sub + QStringLiteral("/f%1.txt").arg(i), 1 + (i * 97) % 4096))
+                return false;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!SftpTest::writeRandomFile(root + QStringLiteral("/large%1.bin").arg(i), 12 * 1024 * 1024 + i))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestSftpWorker::parallelFolderArrivesWhole_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::newRow("upload") << true;
+    QTest::newRow("download") << false;
+}
+
+void TestSftpWorker::parallelFolderArrivesWhole()
+{
+    QFETCH(bool, upload);
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    const QString source = upload ? local(QStringLiteral("tree")) : remote(QStringLiteral("tree"));
+    const QString target = upload ? remote(QStringLiteral("tree")) : local(QStringLiteral("tree"));
+    QVERIFY(writeMixedTree(source));
+    if (!upload) {
+        QDirIterator it(source, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QVERIFY(SftpTest::giveToAccount(source, SshServer::user()));
+        while (it.hasNext())
+            QVERIFY(SftpTest::giveToAccount(it.next(), SshServer::user()));
+    }
+    harness->call(upload ? "uploadDir" : "downloadDir", Q_ARG(int, 2), Q_ARG(QString, source), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 120000);
+    QVERIFY2(harness->finishedEvent(2)->ok, qPrintable(harness->finishedEvent(2)->text));
+    const QMap<QString, QByteArray> sent = treeOf(source);
+    QCOMPARE(sent.size(), 303);
+    QCOMPARE(treeOf(target), sent);
+
+    // One row: its progress only grows and ends at the whole size.
+    qint64 last = 0;
+    qint64 total = 0;
+    for (const WorkerEvent &event : harness->eventsOf(2)) {
+        if (event.kind != WorkerEvent::Progress)
+            continue;
+        QVERIFY(event.done >= last);
+        last = event.done;
+        total = event.total;
+    }
+    QCOMPARE(last, total);
+    QCOMPARE(total, 3 * 12 * 1024 * 1024 + 3 + [] {
+        qint64 small = 0;
+        for (int i = 0; i < 100; ++i)
+            small += 1 + (i * 97) % 4096;
+        return 3 * small;
+    }());
+}
+
+void TestSftpWorker::cancellingOneLeavesTheOthers()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    for (const char *name : {"a.bin", "b.bin", "c.bin"})
+        QVERIFY(SftpTest::writeRandomFile(remote(QLatin1String(name)), 48 * 1024 * 1024));
+    SftpWorker *worker = harness->worker;
+    harness->onProgress = [worker](int taskId, qint64 done) {
+        if (taskId == 3 && done > 0)
+            worker->cancelTask(3);
+    };
+    int taskId = 2;
+    for (const char *name : {"a.bin", "b.bin", "c.bin"}) {
+        harness->call("downloadFile", Q_ARG(int, taskId++), Q_ARG(QString, remote(QLatin1String(name))),
+                      Q_ARG(QString, local(QLatin1String(name))));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2) && harness->finishedEvent(3) && harness->finishedEvent(4), 120000);
+    QVERIFY(!harness->finishedEvent(3)->ok);
+    QCOMPARE(harness->finishedEvent(3)->text, QStringLiteral("已取消"));
+    QVERIFY(harness->finishedEvent(2)->ok);
+    QVERIFY(harness->finishedEvent(4)->ok);
+    QCOMPARE(SftpTest::sha256Of(local(QStringLiteral("a.bin"))), SftpTest::sha256Of(remote(QStringLiteral("a.bin"))));
+    QCOMPARE(SftpTest::sha256Of(local(QStringLiteral("c.bin"))), SftpTest::sha256Of(remote(QStringLiteral("c.bin"))));
+    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.bin", "c.bin"}));
+}
+
+void TestSftpWorker::serverWithFewChannels()
+{
+    // Room for the listing's channel and one lane only: the other lanes give up their jobs.
+    SshServer narrow;
+    // A Match block, since the first MaxSessions line of the file counts.
+    narrow.setExtraConfig({QStringLiteral("Match User ") + SshServer::user(), QStringLiteral("  MaxSessions 2")});
+    VELMO_START_SSH_SERVER(narrow);
+    QVERIFY(narrow.trustHostKey());
+    WorkerHarness harness(sshServerConfig(narrow));
+    harness.init();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.ready, 20000);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(SftpTest::writeRandomFile(local(QStringLiteral("f%1.bin").arg(i)), 100000 + i));
+    for (int i = 0; i < 6; ++i) {
+        harness.call("uploadFile", Q_ARG(int, 10 + i), Q_ARG(QString, local(QStringLiteral("f%1.bin").arg(i))),
+                     Q_ARG(QString, remote(QStringLiteral("f%1.bin").arg(i))));
+    }
+    for (int i = 0; i < 6; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(harness.finishedEvent(10 + i), 30000);
+        QVERIFY2(harness.finishedEvent(10 + i)->ok, qPrintable(harness.finishedEvent(10 + i)->text));
+        QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("f%1.bin").arg(i))),
+                 SftpTest::sha256Of(local(QStringLiteral("f%1.bin").arg(i))));
+    }
+}
+
+void TestSftpWorker::cancelledUploadLeavesItsChannelUsable()
+{
+    // One lane, so the next upload runs on the channel the cancelled one used.
+    WorkerHarness harness(config());
+    harness.worker->setParallelTransfers(1);
+    harness.init();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.ready, 20000);
+    QVERIFY(SftpTest::writeRandomFile(local(QStringLiteral("large.bin")), 64 * 1024 * 1024));
+    QVERIFY(SftpTest::writeRandomFile(local(QStringLiteral("next.bin")), 300000));
+    SftpWorker *worker = harness.worker;
+    harness.onProgress = [worker](int taskId, qint64 done) {
+        if (taskId == 2 && done > 0)
+            worker->cancelTask(2);
+    };
+    harness.call("uploadFile", Q_ARG(int, 2), Q_ARG(QString, local(QStringLiteral("large.bin"))),
+                 Q_ARG(QString, remote(QStringLiteral("large.bin"))));
+    harness.call("uploadFile", Q_ARG(int, 3), Q_ARG(QString, local(QStringLiteral("next.bin"))),
+                 Q_ARG(QString, remote(QStringLiteral("next.bin"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.finishedEvent(3), 60000);
+    QCOMPARE(harness.finishedEvent(2)->text, QStringLiteral("已取消"));
+    QVERIFY(harness.finishedEvent(3)->ok);
+    QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("next.bin"))), SftpTest::sha256Of(local(QStringLiteral("next.bin"))));
+    QCOMPARE(QDir(m_remoteDir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("next.bin")});
 }
 
 void TestSftpWorker::cancelDuringDownload()
@@ -336,9 +504,8 @@ void TestSftpWorker::cancelDuringDownload()
     QVERIFY(!QFileInfo::exists(local(QStringLiteral("large.bin"))));
     QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files), QStringList{QStringLiteral("small.txt")});
 
-    // The client stays aborted: later transfers end as cancelled instead of running.
+    // The worker stays cancelled: later transfers end as cancelled instead of running.
     harness->onProgress = nullptr;
-    QTest::ignoreMessage(QtWarningMsg, "Cannot upload: SFTP client is invalid or aborted!");
     harness->call("uploadFile", Q_ARG(int, 3), Q_ARG(QString, local(QStringLiteral("small.txt"))),
                   Q_ARG(QString, remote(QStringLiteral("small.txt"))));
     harness->call("downloadFile", Q_ARG(int, 4), Q_ARG(QString, remote(QStringLiteral("large.bin"))),
