@@ -584,7 +584,8 @@ void TestSftpWorker::hostKeyQuestion()
     auto harness = std::make_unique<WorkerHarness>(config());
     harness->init();
     QTRY_VERIFY_WITH_TIMEOUT(!harness->questionFingerprint.isEmpty(), 20000);
-    QCOMPARE(harness->questionHost, SshServer::host());
+    // The question names host and port.
+    QCOMPARE(harness->questionHost, SshServer::host() + QLatin1Char(':') + QString::number(m_server.port()));
     QCOMPARE(harness->questionFingerprint, m_fingerprint);
 
     // Answers are emitted on this thread, as the dialog does.
