@@ -11,7 +11,7 @@ class TerminalWidget;
 // A tab's meeting point between native code and its terminal scripts. The native functions of
 // the script object `terminalBridge` report through this object's signals; above all the
 // renderer's change messages arrive as deltaReceived / flushReceived. Created by the tab's
-// TerminalWidget as its child; GUI thread only.
+// TerminalEmulator beside its engine, on the emulator's thread, where its signals are emitted.
 class JsBridge : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMutex>
 #include <QTimer>
 #include <QVector>
 
@@ -27,9 +28,18 @@ struct JSTimer
     JSValue func;
 };
 
-// Timer ids are process-wide so that no two tabs ever share one; they are never reused.
+// Timer ids are process-wide so that no two tabs ever share one; they are never reused. Each
+// tab's engine runs on a thread of its own, so the table is shared under a mutex; a record and
+// its QTimer are only ever used on the thread of the engine that made them.
+QMutex g_timersMutex;
 QHash<int, JSTimer *> g_timers;
 int g_timerId = 1;
+
+JSTimer *takeTimer(int id)
+{
+    QMutexLocker lock(&g_timersMutex);
+    return g_timers.take(id);
+}
 
 // Frees a record whose QTimer is not currently emitting.
 void releaseTimer(JSTimer *record)
@@ -165,7 +175,7 @@ void logCallbackException(JSContext *ctx, const char *where)
 
 void fireTimer(int id)
 {
-    JSTimer *record = g_timers.take(id);
+    JSTimer *record = takeTimer(id);
     if (!record)
         return;
     JSValue result = JS_Call(record->ctx, record->func, JS_UNDEFINED, 0, nullptr);
@@ -188,12 +198,16 @@ JSValue jsSetTimeout(JSContext *ctx, JSValueConst, int argc, JSValueConst *argv)
     if (JS_ToInt32(ctx, &delay, argv[1]))
         return JS_EXCEPTION;
 
-    const int id = g_timerId++;
     auto *record = new JSTimer{new QTimer, ctx, JS_DupValue(ctx, argv[0])};
+    int id = 0;
+    {
+        QMutexLocker lock(&g_timersMutex);
+        id = g_timerId++;
+        g_timers.insert(id, record);
+    }
     record->timer->setSingleShot(true);
     QObject::connect(record->timer, &QTimer::timeout, record->timer, [id] { fireTimer(id); },
                      Qt::DirectConnection);
-    g_timers.insert(id, record);
     // A negative delay means "as soon as possible", as in browsers.
     record->timer->start(std::max(0, delay));
     return JS_NewInt32(ctx, id);
@@ -206,7 +220,14 @@ JSValue jsClearTimeout(JSContext *ctx, JSValueConst, int argc, JSValueConst *arg
     int32_t id = 0;
     if (JS_ToInt32(ctx, &id, argv[0]))
         return JS_EXCEPTION;
-    if (JSTimer *record = g_timers.take(id))
+    JSTimer *record = takeTimer(id);
+    // Only this engine's own timers: another tab's id names nothing here.
+    if (record && record->ctx != ctx) {
+        QMutexLocker lock(&g_timersMutex);
+        g_timers.insert(id, record);
+        return JS_UNDEFINED;
+    }
+    if (record)
         releaseTimer(record);
     return JS_UNDEFINED;
 }
@@ -314,14 +335,20 @@ QuickJSWrapper::~QuickJSWrapper()
 {
     // Cancel this engine's timers only; other tabs keep theirs.
     if (m_context) {
-        for (auto it = g_timers.begin(); it != g_timers.end();) {
-            if (it.value()->ctx == m_context) {
-                releaseTimer(it.value());
-                it = g_timers.erase(it);
-            } else {
-                ++it;
+        QList<JSTimer *> own;
+        {
+            QMutexLocker lock(&g_timersMutex);
+            for (auto it = g_timers.begin(); it != g_timers.end();) {
+                if (it.value()->ctx == m_context) {
+                    own.append(it.value());
+                    it = g_timers.erase(it);
+                } else {
+                    ++it;
+                }
             }
         }
+        for (JSTimer *record : std::as_const(own))
+            releaseTimer(record);
     }
     delete m_jobTimer.data();
     if (m_bridge && m_bridge->context() == m_context)

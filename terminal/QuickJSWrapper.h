@@ -13,7 +13,8 @@ class QTimer;
 
 // One terminal tab's embedded JavaScript engine: a QuickJS runtime and context, host timers
 // on the Qt event loop, a pump for promise jobs, evaluation and calls into global script
-// functions. Owned by the tab's TerminalWidget; lives and runs on the GUI thread only.
+// functions. Owned by the tab's TerminalEmulator; created, used and destroyed on the emulator's
+// thread only (QuickJS ties a runtime to the thread that made it).
 // Any script exception during evaluation or a call makes the engine refuse all further work;
 // one in a timer callback or promise job is logged and the engine goes on.
 class QuickJSWrapper : public QObject

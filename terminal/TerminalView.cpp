@@ -383,8 +383,8 @@ void TerminalView::paintEvent(QPaintEvent *event)
 
     // Only the rows the update asked for; the rectangles of a region run top to bottom.
     const QRegion &region = event->region();
-    // One engine query per paint: which buffer line the first row shows, for the selection.
-    const int viewportTop = m_terminal->getViewportY();
+    // Which buffer line the first row shows, for the selection.
+    const int viewportTop = m_terminal->viewportTop();
     // Only whole rows: the grid may still have more rows than fit (the view just shrank).
     const int shown = std::min(int(m_paintedRows.size()), m_rows);
     int painted = -1;

@@ -1,15 +1,13 @@
 #include "TerminalWidget.h"
 
 #include "ConfigManager.h"
-#include "JsBridge.h"
 #include "Logging.h"
 #include "LoginPromptDialog.h"
-#include "QuickJSWrapper.h"
 #include "SilenceNotice.h"
 #include "SshConfig.h"
 #include "SshWorker.h"
 #include "TerminalController.h"
-#include "TerminalScripts.h"
+#include "TerminalEmulator.h"
 #include "TerminalView.h"
 #include "TranslationManager.h"
 
@@ -28,12 +26,6 @@
 #include <utility>
 
 namespace {
-
-// The engine writes at most this many UTF-16 units per tick; feeding it no more than that
-// keeps its own buffer empty between ticks.
-constexpr int kEngineChunk = 32768;
-// What the engine takes per frame of a flood: a screenful or two of lines.
-constexpr int kFloodChunk = 4096;
 
 int intMember(const QJsonObject &msg, const char *name)
 {
@@ -63,10 +55,7 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
 
-    m_bridge = new JsBridge(this);
-    m_bridge->setOwner(this);
-
-    initJs();
+    initEmulator();
     initScrollBar();
 
     m_blinkTimer.setInterval(500);
@@ -80,21 +69,12 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     m_scrollBarTimer.setSingleShot(true);
     m_scrollBarTimer.setInterval(30);
 
-    // A zero timer queued behind the engine's own zero-delay write tick: when it fires, the
-    // chunk handed to the engine has been written.
-    m_engineWroteTimer.setSingleShot(true);
-    m_engineWroteTimer.setInterval(0);
-    m_engineWroteTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_engineWroteTimer, &QTimer::timeout, this, &TerminalWidget::onEngineWrote);
-    m_floodTimer.setSingleShot(true);
-    m_floodTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_floodTimer, &QTimer::timeout, this, &TerminalWidget::feedEngine);
-
-    connect(m_bridge, &JsBridge::flushReceived, this, &TerminalWidget::onJsFlush, Qt::QueuedConnection);
     connect(&m_scrollBarTimer, &QTimer::timeout, this, &TerminalWidget::doScrollBarUpdate, Qt::QueuedConnection);
     connect(m_view, &TerminalView::ptyResizeRequested, this, &TerminalWidget::onPtyResizeRequested);
-    connect(m_controller, &TerminalController::outputReady, this, &TerminalWidget::onControllerOutput,
-            Qt::QueuedConnection);
+    // Straight on to the emulator's thread; the controller hears back what it consumed.
+    connect(m_controller, &TerminalController::outputReady, this,
+            [this](const QString &text) { queueOutput(text, true); });
+    connect(m_emulator, &TerminalEmulator::consumed, m_controller, &TerminalController::acknowledgeProcessed);
     connect(m_controller, &TerminalController::connected, m_view, &TerminalView::notifySshReady);
     auto *silence = new SilenceNotice(this);
     connect(m_controller, &TerminalController::serverSilent, silence, &SilenceNotice::setSeconds);
@@ -125,21 +105,29 @@ TerminalWidget::TerminalWidget(QWidget *parent)
 
 TerminalWidget::~TerminalWidget()
 {
-    // The engine's timers call into the bridge; both go before anything else of the tab.
-    delete m_engine;
-    m_engine = nullptr;
+    // The emulator's thread ends before anything else of the tab goes.
+    delete m_emulator;
+    m_emulator = nullptr;
 }
 
-void TerminalWidget::initJs()
+void TerminalWidget::initEmulator()
 {
-    if (m_engineInitialized)
-        return;
-    m_engine = new QuickJSWrapper(nullptr);
-    m_engine->registerJsBridge(m_bridge);
-    if (!m_engine->init())
-        qFatal("QuickJS init failed");
-    TerminalScripts::load(*m_engine);
-    m_engineInitialized = true;
+    m_emulator = new TerminalEmulator(this);
+    connect(m_emulator, &TerminalEmulator::frame, this, &TerminalWidget::onJsFlush);
+    connect(m_emulator, &TerminalEmulator::scrolled, this, [this] { --m_scrollsInFlight; });
+    connect(m_emulator, &TerminalEmulator::resized, this, [this] { --m_resizesInFlight; });
+    connect(m_emulator, &TerminalEmulator::found, this, &TerminalWidget::onFound);
+    connect(m_emulator, &TerminalEmulator::bufferText, this, &TerminalWidget::onBufferText);
+}
+
+qint64 TerminalWidget::pendingOutputSize() const
+{
+    return m_emulator->pendingOutputSize();
+}
+
+qint64 TerminalWidget::skippedOutput() const
+{
+    return m_emulator->skippedOutput();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,9 +170,7 @@ void TerminalWidget::startSession(const SessionInfo &info)
     onRemoteSshOutput((midLine ? QStringLiteral("\r\n") : QString()) + banner + QStringLiteral("\r\n\r\n"));
     activateTerminal();
     // Output of an earlier connection still on its way to the engine is owed to nobody now.
-    for (PendingOutput &pending : m_outputQueue)
-        pending.acknowledge = false;
-    m_inFlightAck = 0;
+    m_emulator->forgetAcknowledgements();
     m_controller->connectTo(config);
     resetPtyResizeState();
 }
@@ -306,11 +292,6 @@ void TerminalWidget::onRemoteSshOutput(const QString &text)
     queueOutput(text, false);
 }
 
-void TerminalWidget::onControllerOutput(const QString &text)
-{
-    queueOutput(text, true);
-}
-
 void TerminalWidget::queueOutput(const QString &text, bool acknowledge)
 {
     if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
@@ -319,182 +300,9 @@ void TerminalWidget::queueOutput(const QString &text, bool acknowledge)
                                   Qt::QueuedConnection);
         return;
     }
-    if (!m_engine || !m_engine->isReady()) {
-        qCWarning(webLog) << "QuickJS not ready, drop data";
-        if (acknowledge)
-            m_controller->acknowledgeProcessed(text.size());
-        return;
-    }
-    if (text.isEmpty())
-        return;
-    m_lastOutput = text.back();
-    scanPlain(text);
-    m_outputQueue.append({text, acknowledge});
-    m_outputQueued += text.size();
-    m_outputSinceFeed = true;
-    if (!m_floodTimer.isActive())
-        feedEngine();
-}
-
-bool TerminalWidget::isPlain(char16_t c)
-{
-    // Printable characters, tab and line ends: nothing that changes the emulator's modes,
-    // attributes or cursor beyond its line (C1 controls excluded).
-    return c >= 0x20 ? c != 0x7F && (c < 0x80 || c > 0x9F) : c == u'\n' || c == u'\r' || c == u'\t';
-}
-
-void TerminalWidget::scanPlain(const QString &text)
-{
-    if (m_plainEnded)
-        return;
-    const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    qint64 lineFeeds = 0;
-    for (; i < n; ++i) {
-        const char16_t c = data[i];
-        if (!isPlain(c)) {
-            m_plainEnded = true;
-            break;
-        }
-        lineFeeds += c == u'\n';
-    }
-    m_plainUnits += i;
-    m_plainLineFeeds += lineFeeds;
-}
-
-void TerminalWidget::consumePlain(const QString &chunk)
-{
-    const qint64 plainPart = qMin<qint64>(chunk.size(), m_plainUnits);
-    m_plainLineFeeds -= QStringView(chunk).left(plainPart).count(u'\n');
-    m_plainUnits -= plainPart;
-    if (plainPart < chunk.size()) {
-        // The character that ended the plain text is gone: look at what follows it.
-        m_plainUnits = 0;
-        m_plainLineFeeds = 0;
-        m_plainEnded = false;
-        for (const PendingOutput &pending : std::as_const(m_outputQueue))
-            scanPlain(pending.text);
-    }
-}
-
-int TerminalWidget::skipAhead()
-{
-    const int capacity = m_engine->evalValue(QStringLiteral("TerminalCore.skipCapacity()")).toInt(0);
-    if (capacity <= 0 || m_plainLineFeeds <= capacity)
-        return capacity;
-
-    // From the end of the plain text backwards: the last `capacity` line feeds (and all after the
-    // first of them) are parsed, which pushes every line in front of them out of the buffer. The
-    // skipped part ends right after a CR LF, so the cursor stands at the start of a new bottom
-    // line either way, and what is parsed holds a printable character of its own.
-    qsizetype piece = 0;
-    qint64 pieceStart = 0;
-    while (piece < m_outputQueue.size() && pieceStart + m_outputQueue.at(piece).text.size() < m_plainUnits) {
-        pieceStart += m_outputQueue.at(piece).text.size();
-        ++piece;
-    }
-    const auto charAt = [&](qint64 at) {
-        while (at < pieceStart) {
-            --piece;
-            pieceStart -= m_outputQueue.at(piece).text.size();
-        }
-        return m_outputQueue.at(piece).text.at(at - pieceStart).unicode();
-    };
-    qint64 lineFeeds = 0;
-    bool printable = false;
-    qint64 boundary = -1;
-    for (qint64 at = m_plainUnits - 1; at >= 1; --at) {
-        const char16_t c = charAt(at);
-        if (c == u'\n') {
-            if (lineFeeds >= capacity && printable && charAt(at - 1) == u'\r') {
-                boundary = at + 1;
-                break;
-            }
-            ++lineFeeds;
-        } else if (c > 0x20) {
-            printable = true;
-        }
-    }
-    if (boundary <= 0)
-        return capacity;
-
-    qint64 acknowledged = 0;
-    qint64 remaining = boundary;
-    while (remaining > 0) {
-        PendingOutput &head = m_outputQueue.first();
-        const qint64 take = qMin<qint64>(head.text.size(), remaining);
-        if (head.acknowledge)
-            acknowledged += take;
-        if (take == head.text.size())
-            m_outputQueue.removeFirst();
-        else
-            head.text.remove(0, take);
-        remaining -= take;
-    }
-    m_outputQueued -= boundary;
-    m_plainUnits -= boundary;
-    m_plainLineFeeds = lineFeeds;
-    m_skippedOutput += boundary;
-    if (acknowledged > 0)
-        m_controller->acknowledgeProcessed(acknowledged);
-    return capacity;
-}
-
-void TerminalWidget::feedEngine()
-{
-    if (m_engineBusy || m_outputQueue.isEmpty())
-        return;
-    // Only worth a look when far more lines wait than the buffer can hold.
-    // Nothing may be skipped while the clamp holds back the start of a sequence.
-    const int capacity = m_plainLineFeeds > kSkipLookAheadLines && !m_clamp.holdsSequence() ? skipAhead() : 0;
-    const bool flooding = capacity > 0 && m_plainLineFeeds >= capacity && !m_plainEnded && m_outputSinceFeed;
-    if (flooding && m_lastFloodFeed.isValid() && m_lastFloodFeed.elapsed() < kRepaintIntervalMs) {
-        m_floodTimer.start(int(kRepaintIntervalMs - m_lastFloodFeed.elapsed()));
-        return;
-    }
-    if (flooding)
-        m_lastFloodFeed.start();
-    const int chunkLimit = flooding ? kFloodChunk : kEngineChunk;
-    m_outputSinceFeed = false;
-
-    QString chunk;
-    m_inFlightAck = 0;
-    while (!m_outputQueue.isEmpty() && chunk.size() < chunkLimit) {
-        PendingOutput &head = m_outputQueue.first();
-        int take = int(qMin<qsizetype>(head.text.size(), chunkLimit - chunk.size()));
-        if (take < head.text.size() && take > 0 && head.text.at(take - 1).isHighSurrogate())
-            --take; // keep a surrogate pair together
-        if (take <= 0)
-            break;
-        if (head.acknowledge)
-            m_inFlightAck += take;
-        if (take == head.text.size()) {
-            chunk += head.text;
-            m_outputQueue.removeFirst();
-        } else {
-            chunk += head.text.left(take);
-            head.text.remove(0, take);
-        }
-    }
-    m_outputQueued -= chunk.size();
-    consumePlain(chunk);
-
-    chunk = m_clamp.apply(chunk, m_rows, m_cols);
-    if (!chunk.isEmpty() && !m_engine->call(QStringLiteral("onRemoteData"), chunk))
-        qCWarning(webLog) << "onRemoteData failed";
-    // The engine writes on its next zero-delay tick; ours is queued right behind it.
-    m_engineBusy = true;
-    m_engineWroteTimer.start();
-}
-
-void TerminalWidget::onEngineWrote()
-{
-    m_engineBusy = false;
-    if (m_inFlightAck > 0)
-        m_controller->acknowledgeProcessed(m_inFlightAck);
-    m_inFlightAck = 0;
-    feedEngine();
+    if (!text.isEmpty())
+        m_lastOutput = text.back();
+    m_emulator->write(text, acknowledge);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -542,8 +350,14 @@ void TerminalWidget::onJsFlush(const QJsonObject &msg)
     const int rows = intMember(msg, "rows");
     const int cols = intMember(msg, "cols");
     const int viewportY = intMember(msg, "viewportY");
+    // Made before the emulator took a new size: the one after it re-sends every row.
+    if (m_resizesInFlight > 0 && (rows != m_rows || cols != m_cols))
+        return;
     m_totalLines = intMember(msg, "totalLines");
+    m_engineViewportY = viewportY;
     ensureScreenSize(rows, cols);
+    if (const QJsonValue modes = msg.value(QLatin1String("modes")); modes.isObject())
+        takeInputModes(modes.toObject());
 
     // Keep the grid's lines under the engine's line numbers: a replaced buffer starts afresh,
     // lines the engine dropped from the top go here as well.
@@ -567,7 +381,8 @@ void TerminalWidget::onJsFlush(const QJsonObject &msg)
     }
     m_screen.truncate(m_totalLines);
 
-    if (viewportY != m_viewportTop) {
+    // While the user's scrolling is on its way, the view keeps the place the user asked for.
+    if (viewportY != m_viewportTop && m_scrollsInFlight == 0) {
         m_viewportTop = viewportY;
         m_fullRepaint = true;
     }
@@ -603,7 +418,7 @@ void TerminalWidget::applyTerminalResize(int cols, int rows)
     constexpr int kSmallest = 2;
     cols = qMax(cols, kSmallest);
     rows = qMax(rows, kSmallest);
-    if (!m_engineInitialized || !m_view || !m_engine || !m_engine->isReady())
+    if (!m_view)
         return;
     if (cols == m_cols && rows == m_rows) {
         qCInfo(uiLog) << "applyTerminalResize: size unchanged" << cols << "x" << rows;
@@ -612,11 +427,8 @@ void TerminalWidget::applyTerminalResize(int cols, int rows)
     resizeScreen(cols, rows);
     updateScrollBarGeometry();
     updateScrollBar();
-    m_engine->eval(QStringLiteral("typeof globalThis.resizeTerminal === 'function' && "
-                                  "globalThis.resizeTerminal(%1,%2);")
-                       .arg(cols)
-                       .arg(rows)
-                       .toUtf8());
+    ++m_resizesInFlight;
+    m_emulator->resize(cols, rows);
     QMetaObject::invokeMethod(m_controller, "resizePty", Qt::QueuedConnection, Q_ARG(int, cols),
                               Q_ARG(int, rows));
 }
@@ -632,7 +444,7 @@ void TerminalWidget::requestRepaint()
     m_repaintPending = true;
     // Idle (the engine has written everything): paint on the next event-loop pass; while output
     // keeps coming, at most one repaint per 16 ms.
-    const bool busy = m_engineBusy || !m_outputQueue.isEmpty();
+    const bool busy = m_emulator->isBusy();
     const qint64 sinceLast = m_lastRepaint.isValid() ? m_lastRepaint.elapsed() : kRepaintIntervalMs;
     if (!m_repaintTimer.isActive())
         m_repaintTimer.start(busy ? int(qMax<qint64>(0, kRepaintIntervalMs - sinceLast)) : 0);
@@ -675,17 +487,6 @@ void TerminalWidget::onCursorBlink()
     m_blinkOn = !m_blinkOn;
     m_dirtyRows.insert(m_cursorRow - m_viewportTop);
     requestRepaint();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Engine queries
-
-int TerminalWidget::getViewportY()
-{
-    if (!m_engine)
-        return m_viewportTop;
-    m_viewportTop = m_engine->evalValue(QStringLiteral("getViewportY()")).toInt(0);
-    return m_viewportTop;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ScreenGrid.h"
-#include "SequenceClamp.h"
 #include "TerminalSelection.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMutex>
 #include <QPointer>
@@ -13,20 +13,22 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 #include "SessionInfo.h"
 #include "SshConfig.h"
 #include "TerminalKeys.h"
 
-class JsBridge;
 class QScrollBar;
-class QuickJSWrapper;
 class TerminalController;
+class TerminalEmulator;
 class TerminalSearchBar;
 class TerminalView;
 
-// One terminal tab: owns the tab's SSH controller, view, script bridge and script engine,
-// keeps the native cell grid fed by the engine's change messages, and turns keys, mouse and
-// clipboard into input for the server. Lives on the GUI thread; owned by the main window.
+// One terminal tab: owns the tab's SSH controller, view and emulator (which parses on a thread of
+// its own), keeps the native cell grid fed by the emulator's change messages, and turns keys,
+// mouse and clipboard into input for the server; selection, links and the find bar work on that
+// grid or ask the emulator without waiting. Lives on the GUI thread; owned by the main window.
 class TerminalWidget : public QWidget
 {
     Q_OBJECT
@@ -54,7 +56,7 @@ public:
     // After a connection ended by itself: Enter (or the automatic timer) opens it again.
     bool isReconnectOffered() const { return m_reconnectOffered; }
     TerminalView *view() const { return m_view; }
-    QuickJSWrapper *engine() const { return m_engine; }
+    TerminalEmulator *emulator() const { return m_emulator; }
 
     // Screen model
     void initScreen(int cols, int rows);
@@ -70,8 +72,6 @@ public:
     int visibleRows() const { return m_visibleRows; }
     bool isStickToBottom() const { return m_stickToBottom; }
 
-    // Engine queries (painting, input)
-    int getViewportY();
     // The engine's cursor as of its last change message: buffer line, column, and whether the
     // program shows it.
     int cursorRow() const { return m_cursorRow; }
@@ -86,7 +86,11 @@ public:
     void selectAll();
     void toggleSelectAll();
     void clearSelection();
-    QString selectedText();
+    // The selected text of the grid; for a selection of everything, the emulator's whole
+    // buffer, which arrives later: `done` runs on the GUI thread (not after `context` is gone).
+    void fetchSelectedText(QObject *context, std::function<void(const QString &)> done);
+    // The text of a selection within the grid (not a selection of everything).
+    QString selectedText() const;
     void copy();
     void paste();
     void clearScreen();
@@ -119,15 +123,15 @@ public:
     void disableLog();
     bool isLogActive() const { return m_logActive; }
 
-    // Output that reached the widget but is not yet handed to the engine, in UTF-16 units.
-    qint64 pendingOutputSize() const { return m_outputQueued; }
+    // Output that reached the tab but is not yet handed to the parser, in UTF-16 units.
+    qint64 pendingOutputSize() const;
     // Bound on the server's output (in bytes) received but not yet written into the emulator...
     static constexpr qint64 kOutputLimit = 256 * 1024;
     // ... and the bound while all of it is plain text, so that a flood can be seen far enough
     // ahead to skip what scrolls away; no more, as all of it is taken in before Control+C's echo.
     static constexpr qint64 kPlainOutputLimit = 2 * 1024 * 1024;
     // Plain text never parsed because it would have scrolled out of the buffer unseen.
-    qint64 skippedOutput() const { return m_skippedOutput; }
+    qint64 skippedOutput() const;
 
     // Key presses and input-method text that reached the view.
     void handleKeyPress(QKeyEvent *event) { keyPressEvent(event); }
@@ -157,6 +161,8 @@ signals:
     void sessionSecretConfirmed(const SessionInfo &info);
     // A key for the window's tabs (switch, move, new, close) was pressed in this terminal.
     void tabAction(TerminalKeys::Action action);
+    // The matches of the latest find() are in searchMatches().
+    void searchFinished();
 
 public slots:
     void onJsFlush(const QJsonObject &msg);
@@ -187,23 +193,18 @@ private slots:
     void doRepaint();
     void doScrollBarUpdate();
     void onScrollBarValueChanged(int value);
-    void onEngineWrote();
-    void onControllerOutput(const QString &text);
+    void onFound(int id, const QJsonArray &found);
+    void onBufferText(int id, const QString &text);
     void onConnectionClosed();
 
 private:
-    void initJs();
+    void initEmulator();
     void initScrollBar();
     void updateScrollBarGeometry();
     void updateScrollBar();
     void requestScrollBarUpdate();
     void scrollToBottom(bool force);
     void queueOutput(const QString &text, bool acknowledge);
-    void feedEngine();
-    static bool isPlain(char16_t c);
-    void scanPlain(const QString &text);
-    void consumePlain(const QString &chunk);
-    int skipAhead();
     void emitBytes(const QByteArray &bytes);
     void copyTo(QClipboard::Mode mode);
     void pasteFrom(QClipboard::Mode mode);
@@ -228,7 +229,8 @@ private:
         bool alternateScreen = false;
         bool bracketedPaste = false;
     };
-    InputModes inputModes();
+    InputModes inputModes() const { return m_inputModes; }
+    void takeInputModes(const QJsonObject &modes);
     bool reportMouse(QMouseEvent *event, TerminalKeys::MouseEventKind kind);
     QPointF viewportPosition(const QPointF &pos) const;
     QPoint screenCellAt(const QPointF &pos) const;
@@ -301,9 +303,16 @@ private:
     // Wiring
     TerminalController *m_controller = nullptr;
     TerminalView *m_view = nullptr;
-    JsBridge *m_bridge = nullptr;
-    QuickJSWrapper *m_engine = nullptr;
-    bool m_engineInitialized = false;
+    TerminalEmulator *m_emulator = nullptr;
+    InputModes m_inputModes; // as of the emulator's last change message
+    // Requests on their way to the emulator: change messages made before it answered still
+    // show the old viewport or size.
+    int m_scrollsInFlight = 0;
+    int m_resizesInFlight = 0;
+    int m_engineViewportY = 0; // the emulator's viewport top in its last change message
+    int m_searchId = 0;
+    int m_bufferReadId = 0;
+    QList<std::pair<QPointer<QObject>, std::function<void(const QString &)>>> m_bufferReaders;
     SessionInfo m_session;
     bool m_logActive = false;
     bool m_connected = false;
@@ -316,31 +325,4 @@ private:
     static constexpr int kAutoReconnectMaxSeconds = 60;
     bool m_reconnectPending = false;
     QChar m_lastOutput; // last character handed towards the engine
-
-    // Output waiting for the engine, handed over one chunk per engine write so that the
-    // engine's own buffer stays small; the controller reads on only as the engine catches up.
-    struct PendingOutput
-    {
-        QString text;
-        bool acknowledge; // came from the controller, which waits for it to be processed
-    };
-    QList<PendingOutput> m_outputQueue;
-    qint64 m_outputQueued = 0;   // UTF-16 units in m_outputQueue
-    qint64 m_inFlightAck = 0;    // units of the chunk being written that the controller counts
-    bool m_engineBusy = false;
-    // Plain text at the head of the queue: its length, its line feeds, and whether a character
-    // that is not plain ends it.
-    qint64 m_plainUnits = 0;
-    qint64 m_plainLineFeeds = 0;
-    bool m_plainEnded = false;
-    qint64 m_skippedOutput = 0;
-    SequenceClamp m_clamp; // between the queue and the engine
-    static constexpr qint64 kSkipLookAheadLines = 5000;
-    QTimer m_engineWroteTimer;
-    // A flood that holds more lines than the buffer while more keeps coming: most of what would
-    // be parsed now scrolls away under what follows, so the engine takes one small chunk per
-    // frame and the rest of the time goes to taking in (and skipping) output.
-    bool m_outputSinceFeed = false; // output arrived since the last chunk was handed over
-    QElapsedTimer m_lastFloodFeed;
-    QTimer m_floodTimer;
 };

@@ -4,7 +4,7 @@
 
 #include "ConfigManager.h"
 #include "Logging.h"
-#include "QuickJSWrapper.h"
+#include "TerminalEmulator.h"
 #include "TerminalKeys.h"
 #include "TerminalLinks.h"
 #include "TerminalSearchBar.h"
@@ -58,12 +58,9 @@ void TerminalWidget::emitBytes(const QByteArray &bytes)
         emit localInput(QString::fromUtf8(bytes));
 }
 
-TerminalWidget::InputModes TerminalWidget::inputModes()
+void TerminalWidget::takeInputModes(const QJsonObject &state)
 {
     InputModes modes;
-    if (!m_engine)
-        return modes;
-    const QJsonObject state = m_engine->evalValue(QStringLiteral("getInputModes()")).toObject();
     modes.keys.applicationCursorKeys = state.value(QLatin1String("applicationCursorKeys")).toBool();
     const QString tracking = state.value(QLatin1String("mouseTracking")).toString();
     using TerminalKeys::MouseTracking;
@@ -77,7 +74,7 @@ TerminalWidget::InputModes TerminalWidget::inputModes()
                                : TerminalKeys::MouseEncoding::Default;
     modes.alternateScreen = state.value(QLatin1String("alternateScreen")).toBool();
     modes.bracketedPaste = state.value(QLatin1String("bracketedPaste")).toBool();
-    return modes;
+    m_inputModes = modes;
 }
 
 void TerminalWidget::keyPressEvent(QKeyEvent *event)
@@ -503,20 +500,33 @@ void TerminalWidget::clearSelection()
     doRepaint();
 }
 
-QString TerminalWidget::selectedText()
+void TerminalWidget::fetchSelectedText(QObject *context, std::function<void(const QString &)> done)
 {
-    if (!m_selectionActive)
-        return QString();
-    qCInfo(uiLog) << "selectAll flag:" << m_selectAllMode << " active:" << m_selectionActive;
-
-    if (m_selectAllMode) {
-        const QString dump = m_engine ? m_engine->evalString("TerminalCore.dumpBuffer()") : QString();
-        QString text;
-        const QJsonArray lines = QJsonDocument::fromJson(dump.toUtf8()).array();
-        for (const QJsonValue &line : lines)
-            text += line.toString() + QLatin1Char('\n');
-        return text;
+    if (!m_selectionActive || !m_selectAllMode) {
+        done(selectedText());
+        return;
     }
+    // Everything: the scrollback the grid never received lives in the emulator only.
+    if (m_bufferReaders.isEmpty())
+        m_emulator->readBuffer(++m_bufferReadId);
+    m_bufferReaders.append({context, std::move(done)});
+}
+
+void TerminalWidget::onBufferText(int id, const QString &text)
+{
+    if (id != m_bufferReadId)
+        return;
+    const auto readers = std::exchange(m_bufferReaders, {});
+    for (const auto &reader : readers) {
+        if (reader.first)
+            reader.second(text);
+    }
+}
+
+QString TerminalWidget::selectedText() const
+{
+    if (!m_selectionActive || m_selectAllMode)
+        return QString();
 
     static const QRegularExpression trailingSpace(QStringLiteral("\\s+$"));
     const int first = qMax(0, m_selStartRow);
@@ -556,9 +566,10 @@ void TerminalWidget::copy()
 
 void TerminalWidget::copyTo(QClipboard::Mode mode)
 {
-    const QString text = selectedText();
-    if (!text.isEmpty())
-        QApplication::clipboard()->setText(text, mode);
+    fetchSelectedText(this, [mode](const QString &text) {
+        if (!text.isEmpty())
+            QApplication::clipboard()->setText(text, mode);
+    });
     m_selectAllMode = false;
 }
 
@@ -627,8 +638,7 @@ void TerminalWidget::contextMenuEvent(QContextMenuEvent *event)
 
 void TerminalWidget::clearScreen()
 {
-    if (m_engine)
-        m_engine->eval("term.clear(); TerminalFSM.pushEvent('OutPut', 1);");
+    m_emulator->clear(false);
     m_viewportCache.clear();
     m_fullRepaint = true;
     m_cacheStale = true;
@@ -637,8 +647,7 @@ void TerminalWidget::clearScreen()
 
 void TerminalWidget::clearScrollback()
 {
-    if (m_engine)
-        m_engine->eval("term.write('\\x1b[3J', function () { TerminalFSM.pushEvent('OutPut', 1); }); term.clear();");
+    m_emulator->clear(true);
     m_viewportCache.clear();
     m_fullRepaint = true;
     m_cacheStale = true;
@@ -708,23 +717,28 @@ void TerminalWidget::placeSearchBar()
 
 void TerminalWidget::find(const QString &text, bool caseSensitive)
 {
+    // The emulator searches its whole buffer; only the answer to the latest question counts.
+    ++m_searchId;
+    if (!text.isEmpty()) {
+        m_emulator->find(m_searchId, text, caseSensitive);
+        return;
+    }
+    onFound(m_searchId, QJsonArray());
+}
+
+void TerminalWidget::onFound(int id, const QJsonArray &found)
+{
+    if (id != m_searchId)
+        return;
     m_matches.clear();
-    m_matchIndex = -1;
-    if (m_engine && !text.isEmpty()) {
-        const QString query = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
-        const QJsonArray found = m_engine
-                                     ->evalValue(QStringLiteral("TerminalSearch.find(%1[0], %2)")
-                                                     .arg(query, caseSensitive ? QStringLiteral("true")
-                                                                               : QStringLiteral("false")))
-                                     .toArray();
-        for (const QJsonValue &value : found) {
-            const QJsonArray m = value.toArray();
-            m_matches.append({m.at(0).toInt(), m.at(1).toInt(), m.at(2).toInt(), m.at(3).toInt()});
-        }
+    for (const QJsonValue &value : found) {
+        const QJsonArray m = value.toArray();
+        m_matches.append({m.at(0).toInt(), m.at(1).toInt(), m.at(2).toInt(), m.at(3).toInt()});
     }
     // The newest output is nearest: start at the bottom and go up from there.
     m_matchIndex = int(m_matches.size()) - 1;
     showMatch();
+    emit searchFinished();
 }
 
 bool TerminalWidget::isCellMatched(int line, int col) const
@@ -878,15 +892,16 @@ void TerminalWidget::wheelEvent(QWheelEvent *event)
 
 void TerminalWidget::onScrollBarValueChanged(int value)
 {
-    if (!m_view || !m_engine || value == m_viewportTop)
+    if (!m_view || value == m_viewportTop)
         return;
     if (value < m_viewportTop)
         m_stickToBottom = false;
     if (value >= qMax(0, m_totalLines - m_visibleRows))
         m_stickToBottom = true;
-    m_engine->eval(QStringLiteral("globalThis.scrollBy(%1);").arg(value - m_viewportTop).toUtf8());
-    // The engine clamps the scroll; its viewport top is the one the next flush refers to.
-    getViewportY();
+    // The view moves at once; the emulator's change message after it brings lines the grid lacks.
+    m_viewportTop = qBound(0, value, qMax(0, m_totalLines - qMax(1, m_rows)));
+    ++m_scrollsInFlight;
+    m_emulator->scrollToLine(m_viewportTop);
     m_fullRepaint = true;
     requestRepaint();
 }
@@ -895,12 +910,14 @@ void TerminalWidget::scrollToBottom(bool force)
 {
     if (!force && !m_stickToBottom)
         return;
-    if (m_engine)
-        m_engine->eval("globalThis.scrollToBottom();");
     // The engine's bottom is its line count minus its own row count; the view's row count
     // differs from it while the view is hidden or a resize is on its way.
     const int pageRows = m_rows > 0 ? m_rows : m_visibleRows;
     const int bottom = qMax(0, m_totalLines - pageRows);
+    if (m_engineViewportY != bottom || m_scrollsInFlight > 0) {
+        ++m_scrollsInFlight;
+        m_emulator->scrollToBottom();
+    }
     if (bottom == m_viewportTop)
         return;
     m_viewportTop = bottom;

@@ -1,10 +1,13 @@
 // Terminal tab figures: grid updates and painting of a 200x60 screen, and against a loopback
 // sshd the output throughput, keystroke echo latency, time to the first prompt, memory of a
 // tab with full scrollback, and a flood stopped with Control+C.
+#include "JsBridge.h"
 #include "QuickJSWrapper.h"
 #include "SshServer.h"
 #include "SshWorker.h"
 #include "TerminalController.h"
+#include "TerminalEmulator.h"
+#include "TerminalScripts.h"
 #include "TerminalView.h"
 #include "TerminalWidget.h"
 #include "ScreenGrid.h"
@@ -17,6 +20,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,6 +39,19 @@ qint64 procStatusKb(const char *field)
             return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+// Evaluates `source` in a tab's engine on the emulator's thread and waits for the value.
+QJsonValue engineValue(TerminalEmulator &emulator, const QString &source)
+{
+    QJsonValue result;
+    QSemaphore done;
+    emulator.runOnEngine([&](QuickJSWrapper &engine) {
+        result = engine.evalValue(source);
+        done.release();
+    });
+    done.acquire();
+    return result;
 }
 
 double percentile(QList<double> values, double p)
@@ -256,6 +273,23 @@ void benchGridMemory()
     std::fflush(stdout);
 }
 
+// Seconds a fresh engine (on this thread) takes to parse `text` in 32 768-unit chunks.
+double rawParseSeconds(const QString &text)
+{
+    JsBridge bridge;
+    QuickJSWrapper engine;
+    engine.registerJsBridge(&bridge);
+    engine.init();
+    TerminalScripts::load(engine);
+    engine.eval("globalThis.rawWrite = function (data) {"
+                "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };");
+    QElapsedTimer clock;
+    clock.start();
+    for (qsizetype at = 0; at < text.size(); at += 32768)
+        engine.call(QStringLiteral("rawWrite"), text.mid(at, 32768));
+    return clock.nsecsElapsed() / 1e9;
+}
+
 struct Tab
 {
     std::unique_ptr<TerminalWidget> widget;
@@ -320,14 +354,7 @@ void benchCat(Tab &tab, const char *kind, const QByteArray &data, int lines)
     const QString text = QString::fromUtf8(data).replace(QLatin1String("\n"), QLatin1String("\r\n"));
     const double skippedShare = double(w.skippedOutput() - skippedBefore) / text.size();
 
-    TerminalWidget raw;
-    raw.engine()->eval("globalThis.rawWrite = function (data) {"
-                       "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };");
-    QElapsedTimer rawClock;
-    rawClock.start();
-    for (qsizetype at = 0; at < text.size(); at += 32768)
-        raw.engine()->call(QStringLiteral("rawWrite"), text.mid(at, 32768));
-    const double rawSeconds = rawClock.nsecsElapsed() / 1e9;
+    const double rawSeconds = rawParseSeconds(text);
     std::printf("output throughput (cat %.1f MB %s, %d lines, first byte to final frame painted): %.2f MB/s; raw "
                 "engine parse %.2f MB/s; ratio %.2f; %.1f %% skipped unparsed as it scrolled away unseen\n",
                 megabytes, kind, lines, megabytes / seconds, megabytes / rawSeconds, rawSeconds / seconds,
@@ -364,7 +391,7 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     typeText(w.view(), QStringLiteral("seq -f '%0119g' 1 6000; echo filled_$((1+1))\r"));
     tab.paints->waitPainted(clock, [&] { return showsRow(w, QStringLiteral("filled_2")); }, 120000);
-    const int scrollback = w.engine()->evalValue(QStringLiteral("term.buffer.active.baseY")).toInt();
+    const int scrollback = engineValue(*w.emulator(), QStringLiteral("term.buffer.active.baseY")).toInt();
     std::printf("memory added by one tab with %d lines of scrollback at %d columns: %lld KiB\n", scrollback,
                 w.screenCols(), procStatusKb("VmRSS:") - rssBefore);
 

@@ -14,6 +14,7 @@
 #include "SessionTreeView.h"
 #include "TerminalController.h"
 #include "TerminalView.h"
+#include "TerminalEmulator.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
 #include "TranslationManager.h"
@@ -141,6 +142,7 @@ private slots:
     void tabKeysInATerminal();
     void closingWindowEndsTiledTerminalsToo();
     void exitEntryAndClosedWindowQuit();
+    void closingWithBusyTerminalsEndsEveryThread();
 
     void blankCommandIsNeitherSentNorCleared();
     void editEntriesWithoutTerminalDoNothing();
@@ -547,6 +549,48 @@ void TestMainWindow::exitEntryAndClosedWindowQuit()
     const auto restore = qScopeGuard([] { QGuiApplication::setQuitOnLastWindowClosed(true); });
     QVERIFY(!quitRequestedBy([this] { window()->close(); }));
     QVERIFY(quitRequestedBy([] { QTest::qWait(9000); }));
+}
+
+// Threads of terminal emulators that are still running (named after their class).
+static int emulatorThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("TerminalEmulat"))
+            ++count;
+    }
+    return count;
+}
+
+void TestMainWindow::closingWithBusyTerminalsEndsEveryThread()
+{
+    const int before = emulatorThreads();
+    // Colour and line erasing: nothing of it may be skipped, every tab's emulator has plenty to do.
+    QString flood;
+    for (int i = 0; i < 20000; ++i)
+        flood += QStringLiteral("\x1b[3%1m%2 busy\x1b[0m\x1b[K\r\n").arg(i % 8).arg(i);
+    QList<QPointer<TerminalWidget>> terminals;
+    for (int i = 0; i < 8; ++i) {
+        SessionInfo info = serverSession(); // no server: the tabs stay, not connected
+        info.name = QStringLiteral("busy%1").arg(i);
+        TerminalWidget *terminal = openTerminal(info);
+        QVERIFY(terminal);
+        terminal->onRemoteSshOutput(flood);
+        terminals << terminal;
+    }
+    QCOMPARE(emulatorThreads(), before + 8);
+    for (const QPointer<TerminalWidget> &terminal : std::as_const(terminals))
+        QVERIFY(terminal->emulator()->isBusy());
+
+    window()->close();
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<TerminalWidget> &terminal : std::as_const(terminals))
+        QVERIFY(terminal.isNull());
+    // Each thread has finished its work when its tab is gone; the system takes a moment more.
+    QTRY_COMPARE(emulatorThreads(), before);
 }
 
 void TestMainWindow::blankCommandIsNeitherSentNorCleared()
@@ -990,9 +1034,17 @@ void TestMainWindow::connectClicksNeverStack()
     // Counted in the whole buffer, scrollback included.
     const auto banners = [terminal] {
         terminal->selectAll();
-        const int count = int(terminal->selectedText().count(QStringLiteral("正在连接")));
+        // The scrollback comes from the terminal's emulator thread.
+        QString all;
+        bool ready = false;
+        terminal->fetchSelectedText(terminal, [&](const QString &text) {
+            all = text;
+            ready = true;
+        });
+        if (!QTest::qWaitFor([&] { return ready; }, 20000))
+            return -1;
         terminal->clearSelection();
-        return count;
+        return int(all.count(QStringLiteral("正在连接")));
     };
 
     // Twice while the old connection is still closing: one new connection, one banner.

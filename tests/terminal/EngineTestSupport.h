@@ -2,10 +2,13 @@
 
 #include "JsBridge.h"
 #include "QuickJSWrapper.h"
+#include "TerminalEmulator.h"
 #include "TerminalScripts.h"
+#include "TerminalWidget.h"
 
 #include <QFile>
 #include <QMutex>
+#include <QSemaphore>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -31,6 +34,7 @@ public:
     // Messages of at least the given level that contain the text.
     int count(const QString &text, QtMsgType level = QtWarningMsg) const
     {
+        QMutexLocker lock(&m_mutex);
         int n = 0;
         for (const auto &entry : m_entries) {
             if (atLeast(entry.first, level) && entry.second.contains(text))
@@ -40,6 +44,7 @@ public:
     }
     QStringList messages(QtMsgType level) const
     {
+        QMutexLocker lock(&m_mutex);
         QStringList result;
         for (const auto &entry : m_entries) {
             if (atLeast(entry.first, level))
@@ -58,6 +63,8 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         if (s_current) {
+            // Engines log from their own threads.
+            QMutexLocker lock(&s_current->m_mutex);
             s_current->m_entries.append({type, message});
             if (type != QtDebugMsg && type != QtInfoMsg && s_current->m_previous)
                 s_current->m_previous(type, context, message);
@@ -66,6 +73,7 @@ private:
 
     static inline LogCapture *s_current = nullptr;
     QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
     QList<QPair<QtMsgType, QString>> m_entries;
 };
 
@@ -127,3 +135,41 @@ struct TerminalEngine
     JsBridge bridge;
     QuickJSWrapper wrapper;
 };
+
+// Evaluates `source` in a tab's engine, on the emulator's thread, and waits for the value.
+inline QJsonValue engineValue(TerminalEmulator &emulator, const QString &source)
+{
+    QJsonValue result;
+    QSemaphore done;
+    emulator.runOnEngine([&](QuickJSWrapper &engine) {
+        result = engine.evalValue(source);
+        done.release();
+    });
+    done.acquire();
+    return result;
+}
+
+inline QJsonValue engineValue(TerminalWidget &w, const QString &source)
+{
+    return engineValue(*w.emulator(), source);
+}
+
+// The emulator's own viewport top.
+inline int engineViewportY(TerminalWidget &w)
+{
+    return engineValue(w, QStringLiteral("getViewportY()")).toInt(-1);
+}
+
+// The selected text, the emulator's whole buffer for a selection of everything.
+inline QString selectionText(TerminalWidget &w)
+{
+    QString text;
+    bool ready = false;
+    w.fetchSelectedText(&w, [&](const QString &selected) {
+        text = selected;
+        ready = true;
+    });
+    if (!QTest::qWaitFor([&] { return ready; }, 30000))
+        qWarning("the selected text never came");
+    return text;
+}

@@ -13,9 +13,9 @@ class TestTerminalFlood : public QObject
     Q_OBJECT
 
     // The whole active buffer of an engine, every cell with its attributes, and the cursor.
-    static QJsonValue picture(QuickJSWrapper &engine)
+    static QString pictureScript()
     {
-        return engine.evalValue(QStringLiteral(
+        return QStringLiteral(
             "(function () {"
             "  var b = term.buffer.active, cell = b.getNullCell(), lines = [];"
             "  for (var y = 0; y < b.length; y++) {"
@@ -32,7 +32,7 @@ class TestTerminalFlood : public QObject
             "  }"
             "  return { type: b.type, lines: lines, x: b.cursorX, y: b.cursorY, base: b.baseY,"
             "           viewport: b.viewportY, length: b.length };"
-            "})()"));
+            "})()");
     }
 
     static QString coloured(int from, int to)
@@ -125,10 +125,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sent >= stream.size(), 120000);
         arrivals.stop();
         QTRY_VERIFY_WITH_TIMEOUT(w.pendingOutputSize() == 0, 120000);
-        QTRY_COMPARE_WITH_TIMEOUT(picture(*w.engine()), picture(reference.wrapper), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(engineValue(w, pictureScript()), reference.value(pictureScript()), 10000);
         QCOMPARE(w.skippedOutput() > 0, skips);
         // And the grid shows what the emulator holds.
-        QTRY_COMPARE_WITH_TIMEOUT(w.viewportTop(), w.getViewportY(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.viewportTop(), engineViewportY(w), 10000);
     }
 };
 

@@ -1,5 +1,4 @@
-#include "JsBridge.h"
-#include "QuickJSWrapper.h"
+#include "EngineTestSupport.h"
 #include "SshServer.h"
 #include "SshServerSession.h"
 #include "TerminalController.h"
@@ -23,8 +22,7 @@ class TestTerminalGrid : public QObject
     // style from bit 8, hyperlink address]; default colours as 0.
     static QJsonArray engineCells(TerminalWidget &w)
     {
-        return w.engine()
-            ->evalValue(QStringLiteral(
+        return engineValue(w, QStringLiteral(
                 "(function () {"
                 "  var b = term.buffer.active, cell = b.getNullCell(), out = [];"
                 "  for (var r = 0; r < term.rows; r++) {"
@@ -129,15 +127,13 @@ class TestTerminalGrid : public QObject
     // Feeds the stream in pieces of `piece` units, letting a frame pass after each.
     static void feedInPieces(TerminalWidget &w, const QString &stream, int piece)
     {
-        auto *bridge = w.findChild<JsBridge *>();
-        QVERIFY(bridge);
         for (qsizetype at = 0; at < stream.size(); at += piece) {
             QString part = stream.mid(at, piece);
             if (part.back().isHighSurrogate() && at + piece < stream.size()) {
                 part += stream.at(at + piece);
                 ++at;
             }
-            QSignalSpy frame(bridge, &JsBridge::flushReceived);
+            QSignalSpy frame(w.emulator(), &TerminalEmulator::frame);
             w.onRemoteSshOutput(part);
             frame.wait(200); // a piece that changes nothing visible sends no frame
         }
@@ -346,7 +342,7 @@ private slots:
 
         type(start + QLatin1Char('\r'));
         const auto activeBuffer = [&] {
-            return w.engine()->evalValue(QStringLiteral("term.buffer.active.type")).toString();
+            return engineValue(w, QStringLiteral("term.buffer.active.type")).toString();
         };
         QTRY_COMPARE_WITH_TIMEOUT(activeBuffer(), QStringLiteral("alternate"), 30000);
         const bool shown = QTest::qWaitFor([&] { return gridText(w).contains(shows); }, 30000);

@@ -303,7 +303,10 @@ void TestTerminalScripts::messagesHaveTheirExactFormat()
     QCOMPARE(engine.sent().at(0),
              QStringLiteral(R"({"type":"flush","state":4,"viewportY":0,"rows":2,"cols":6,"totalLines":2,)"
                             R"("cursorX":0,"cursorY":0,"cursorShown":true,)"
-                            R"("lines":[{"row":0,"runs":[]},{"row":1,"runs":[]}],"reset":true})"));
+                            R"("lines":[{"row":0,"runs":[]},{"row":1,"runs":[]}],)"
+                            R"("modes":{"applicationCursorKeys":false,"mouseTracking":"none",)"
+                            R"("mouseEncoding":"DEFAULT","alternateScreen":false,"bracketedPaste":false},)"
+                            R"("reset":true})"));
 
     engine.feed(QStringLiteral("ab\x1b[1;31mc"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 2, kWaitMs);
@@ -324,6 +327,13 @@ void TestTerminalScripts::messagesHaveTheirExactFormat()
              QJsonArray({QJsonObject{{"row", 1},
                                      {"runs", QJsonArray{0, 0, empty + empty + QString::fromUtf8("中") + continuation
                                                                    + cluster}}}}));
+
+    // A mode the program switches on travels with the next message, even when nothing else changed.
+    engine.feed(QStringLiteral("\x1b[?2004h"));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.sentCount(), 4, kWaitMs);
+    QCOMPARE(engine.message(3).value(QStringLiteral("modes")).toObject().value(QStringLiteral("bracketedPaste")),
+             QJsonValue(true));
+    QVERIFY(engine.message(3).value(QStringLiteral("lines")).toArray().isEmpty());
 }
 
 void TestTerminalScripts::movedViewportSendsFullViewport_data()

@@ -6,7 +6,7 @@
 #include "TerminalView.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
-#include "QuickJSWrapper.h"
+#include "EngineTestSupport.h"
 
 #include <QJsonArray>
 #include <QKeyEvent>
@@ -40,8 +40,7 @@ class TestTerminalSession : public QObject
     // The emulator's own text of the rows it shows.
     static QStringList engineRows(TerminalWidget &w)
     {
-        const QJsonArray rows = w.engine()
-                                    ->evalValue(QStringLiteral(
+        const QJsonArray rows = engineValue(w, QStringLiteral(
                                         "(function () { var b = term.buffer.active, out = [];"
                                         " for (var y = b.viewportY; y < b.viewportY + term.rows; y++) {"
                                         "   var l = b.getLine(y); out.push(l ? l.translateToString(true) : ''); }"
@@ -163,7 +162,7 @@ private slots:
         QVERIFY(open(w, *m_server, 2));
 
         w.selectAll();
-        const QString all = w.selectedText();
+        const QString all = selectionText(w);
         const int old = int(all.indexOf(QStringLiteral("\nfirst_11\n")));
         const int secondBanner = int(all.lastIndexOf(QStringLiteral("正在连接")));
         QVERIFY(old >= 0);
@@ -251,7 +250,7 @@ private slots:
         QVERIFY(run(w, QStringLiteral("echo after_$((2+1))"), QStringLiteral("after_3")));
 
         w.selectAll();
-        const QString all = w.selectedText();
+        const QString all = selectionText(w);
         const int before = int(all.indexOf(QStringLiteral("\nbefore_21\n")));
         QVERIFY(before >= 0);
         QVERIFY(all.indexOf(QStringLiteral("连接已断开"), before) > before);
@@ -286,7 +285,7 @@ private slots:
                 return false;
             // Every visible row equals the engine's row, and both look at the same lines.
             return QTest::qWaitFor([&] {
-                return w.viewportTop() == w.getViewportY() && visibleRows(w) == engineRows(w);
+                return w.viewportTop() == engineViewportY(w) && visibleRows(w) == engineRows(w);
             }, 10000);
         };
         const auto check = [&](const QString &marker) {
@@ -298,7 +297,7 @@ private slots:
                         qWarning() << "row" << i << a.value(i) << "vs" << b.value(i);
             }
             if (!same)
-                qWarning().noquote() << "top" << w.viewportTop() << "engine top" << w.getViewportY() << "total"
+                qWarning().noquote() << "top" << w.viewportTop() << "engine top" << engineViewportY(w) << "total"
                                      << w.totalLines() << "rows" << w.screenRows() << "native:\n" << visibleRows(w).join('\n') << "\nengine:\n"
                                      << engineRows(w).join('\n');
             return same;
@@ -384,7 +383,7 @@ private slots:
 
         // The emulator got the same numbers: its scrollback holds a consecutive run.
         w.selectAll();
-        const QStringList lines = w.selectedText().split('\n');
+        const QStringList lines = selectionText(w).split('\n');
         qint64 previous = -1;
         int consecutive = 0;
         for (const QString &line : lines) {

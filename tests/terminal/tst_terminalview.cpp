@@ -428,7 +428,9 @@ private slots:
 
         QTest::keyClick(m_w.get(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(m_w->searchBar() && m_w->searchBar()->isVisible());
+        QSignalSpy searched(m_w.get(), &TerminalWidget::searchFinished);
         m_w->searchBar()->findChild<QLineEdit *>(QStringLiteral("searchEdit"))->insert(QStringLiteral("find"));
+        QVERIFY(searched.wait(10000));
         QCOMPARE(m_w->searchMatches().size(), 2);
         const QPointF onLink(10 * cw + cw / 2, linkRow * ch + ch / 2);
         QMouseEvent move(QEvent::MouseMove, onLink, m_w->mapToGlobal(onLink), Qt::NoButton, Qt::NoButton,

@@ -598,7 +598,9 @@ private slots:
         QTRY_VERIFY(w.totalLines() > 0);
         QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(w.hasSelection());
-        w.copy();
+        QApplication::clipboard()->clear();
+        w.copy(); // the emulator holds the scrollback: the text arrives a moment later
+        QTRY_VERIFY(!QApplication::clipboard()->text().isEmpty());
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 25); // 24 buffer lines, each followed by a line feed
         QCOMPARE(lines.at(0), QStringLiteral("first"));
@@ -782,6 +784,8 @@ private slots:
         QVERIFY(edit && edit->hasFocus());
         w.searchBar()->findChild<QToolButton *>(QStringLiteral("searchCase"))->setChecked(caseSensitive);
         edit->insert(query); // typed as one piece: key clicks know ASCII only
+        QSignalSpy searched(&w, &TerminalWidget::searchFinished);
+        QVERIFY(searched.wait(10000)); // the emulator searches on its own thread
         for (int i = 0; i < previous; ++i)
             QTest::keyClick(edit, Qt::Key_Return);
 
@@ -827,7 +831,9 @@ private slots:
         QTRY_VERIFY(w.totalLines() > 5000);
         const int bottom = w.viewportTop();
 
+        QSignalSpy searched(&w, &TerminalWidget::searchFinished);
         w.find(QStringLiteral("entry-200"), false); // entry-200 and entry-2000 to entry-2009
+        QVERIFY(searched.wait(10000));
         QCOMPARE(w.searchMatches().size(), 11);
         w.findNext(); // wraps to the top: entry-200
         const TerminalWidget::SearchMatch match = w.searchMatches().at(w.currentMatch());

@@ -40,6 +40,10 @@
     TerminalInput.scrollBy(delta);
   };
 
+  globalThis.scrollToLine = function (line) {
+    TerminalInput.scrollToLine(line);
+  };
+
   globalThis.scrollToBottom = function () {
     jsLog('scrollToBottom');
     TerminalInput.scrollToBottom();

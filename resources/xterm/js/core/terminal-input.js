@@ -13,6 +13,16 @@ globalThis.TerminalInput = (function () {
     TerminalFSM.pushEvent('UserScroll', 10);
   }
 
+  // Native code scrolls its view at once and tells the emulator where to: absolute, so that
+  // requests still on their way cannot add up to a different place.
+  function scrollToLine(line) {
+    if (!getTerm()) {
+      return;
+    }
+    term.scrollToLine(line);
+    TerminalFSM.pushEvent('UserScroll', 10);
+  }
+
   function onRemoteData(data) {
     jsLog('[input] onRemoteData size=' + (data ? data.length : 0));
     TerminalCore.writeSync(data);
@@ -44,5 +54,5 @@ globalThis.TerminalInput = (function () {
     term.scrollToBottom();
   }
 
-  return { scrollBy, onRemoteData, sendInput, scrollToBottom };
+  return { scrollBy, scrollToLine, onRemoteData, sendInput, scrollToBottom };
 })();

@@ -33,6 +33,7 @@ globalThis.TerminalRender = (function () {
   let lastCols = 0;
   let lastTotal = -1;
   let lastCursor = '';
+  let lastModes = '';
 
   function isMarker(code) {
     return code >= EMPTY && code <= ZERO_WIDTH;
@@ -250,9 +251,15 @@ globalThis.TerminalRender = (function () {
     const cursorX = Math.min(buffer.x, cols - 1);
     const cursorShown = cursorFlag();
     const cursor = cursorX + ',' + cursorY + ',' + cursorShown;
-    if (!whole && lines.length === 0 && totalLines === lastTotal && cursor === lastCursor) {
+    // What the program asked of keys, mouse and pastes travels with the rows: native code reads
+    // it on every key press and never asks the emulator, which runs on a thread of its own.
+    const modes = getInputModes();
+    const modesText = JSON.stringify(modes);
+    const modesChanged = modesText !== lastModes;
+    if (!whole && !modesChanged && lines.length === 0 && totalLines === lastTotal && cursor === lastCursor) {
       return;
     }
+    lastModes = modesText;
     lastViewportY = viewportY;
     lastCols = cols;
     lastTotal = totalLines;
@@ -270,6 +277,9 @@ globalThis.TerminalRender = (function () {
       cursorShown: cursorShown,
       lines: lines,
     };
+    if (modesChanged) {
+      message.modes = modes;
+    }
     if (changes.reset) {
       message.reset = true;
     }
