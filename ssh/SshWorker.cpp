@@ -33,9 +33,10 @@ const char *const kSilenceText = QT_TRANSLATE_NOOP("SshSession", "服务器已 %
 // Numbers read passes across all workers, for log lines only.
 std::atomic<quint64> g_readCounter{0};
 
-// Printable text, tab and line ends in UTF-8: no control that changes a terminal's state. A C1
-// control (U+0080 to U+009F, C2 80 to C2 9F) is not plain; nor, to be safe, a C2 at the end,
-// whose second byte comes with the next piece.
+// Printable text, tab, line ends and SGR sequences (ESC [ digits ; : m, which only change the
+// pen) in UTF-8: no control that changes a terminal's state otherwise. A C1 control (U+0080 to
+// U+009F, C2 80 to C2 9F) is not plain; nor, to be safe, a C2 at the end, whose second byte
+// comes with the next piece. A sequence cut off at the end counts as SGR so far.
 bool isPlainText(const char *data, qint64 size)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(data);
@@ -47,6 +48,17 @@ bool isPlainText(const char *data, qint64 size)
             continue;
         if (c == 0xC2 && i + 1 < size && bytes[i + 1] >= 0xA0)
             continue;
+        if (c == 0x1B) {
+            if (i + 1 < size && bytes[i + 1] != '[')
+                return false;
+            qint64 end = i + 2;
+            while (end < size && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';' || bytes[end] == ':'))
+                ++end;
+            if (end < size && bytes[end] != 'm')
+                return false;
+            i = end;
+            continue;
+        }
         return false;
     }
     return true;

@@ -27,8 +27,8 @@ class SshSession;
 // Flow control: with setOutputLimit(n > 0, plain), every emitted output byte counts as
 // outstanding until acknowledgeOutput() gives it back; while n or more bytes are outstanding the
 // loop does not read from the server (at most one more 8 192-byte piece can go out after the
-// limit is reached). While every outstanding byte is plain text (printable characters, tab and
-// line ends) the bound is `plain` instead, so a consumer can look far ahead into a flood.
+// limit is reached). While every outstanding byte is plain text (printable characters, tab,
+// line ends and SGR sequences, which only change colours and attributes) the bound is `plain` instead, so a consumer can look far ahead into a flood.
 // Nothing is dropped: unread data waits in libssh2 and the TCP connection. A consumer that sets
 // a limit must acknowledge every byte eventually, or reading stops for good.
 class SshWorker : public QObject

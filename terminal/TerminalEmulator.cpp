@@ -25,6 +25,8 @@ constexpr int kEngineChunk = 32768;
 constexpr int kFloodChunk = 4096;
 constexpr qint64 kFrameMs = 16;
 constexpr qint64 kSkipLookAheadLines = 5000;
+// Longer SGR sequences end a skippable span, so that the pen kept in their place stays small.
+constexpr qint64 kLongestPen = 256;
 
 QString jsString(const QString &text)
 {
@@ -87,8 +89,8 @@ public:
         }
         if (text.isEmpty())
             return;
-        scanPlain(text);
         m_outputQueue.append({text, acknowledge});
+        scanSpan(text);
         m_outputSinceFeed = true;
         if (!m_floodTimer->isActive())
             feedEngine();
@@ -118,6 +120,10 @@ signals:
     void consumed(qint64 characters);
 
 private:
+    // The span at the head of the queue that may go unparsed: printable characters, tab, line
+    // ends, and SGR sequences (ESC [ digits ; : m), which only change the pen.
+    enum class Scan { Text, Escape, Parameters };
+
     static bool isPlain(char16_t c)
     {
         // Printable characters, tab and line ends: nothing that changes the emulator's modes,
@@ -125,77 +131,161 @@ private:
         return c >= 0x20 ? c != 0x7F && (c < 0x80 || c > 0x9F) : c == u'\n' || c == u'\r' || c == u'\t';
     }
 
-    void scanPlain(const QString &text)
+    void scanSpan(QStringView text)
     {
-        if (m_plainEnded)
+        if (m_spanEnded)
             return;
-        const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
+        const char16_t *data = reinterpret_cast<const char16_t *>(text.data());
         const qsizetype n = text.size();
-        qsizetype i = 0;
-        qint64 lineFeeds = 0;
-        for (; i < n; ++i) {
+        for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = data[i];
-            if (!isPlain(c)) {
-                m_plainEnded = true;
+            switch (m_scan) {
+            case Scan::Text:
+                if (c == 0x1B) {
+                    m_scan = Scan::Escape;
+                    m_scanPartial = 1;
+                } else if (isPlain(c)) {
+                    ++m_spanUnits;
+                    if (c == u'\n')
+                        ++m_spanLineFeeds;
+                    else if (c > 0x20)
+                        m_spanLastPrintable = m_spanUnits;
+                } else {
+                    m_spanEnded = true;
+                    return;
+                }
+                break;
+            case Scan::Escape:
+                if (c != u'[') {
+                    m_spanEnded = true;
+                    return;
+                }
+                m_scan = Scan::Parameters;
+                ++m_scanPartial;
+                break;
+            case Scan::Parameters:
+                if ((c >= u'0' && c <= u'9') || c == u';' || c == u':') {
+                    if (++m_scanPartial > kLongestPen) {
+                        m_spanEnded = true;
+                        return;
+                    }
+                } else if (c == u'm') {
+                    m_spanUnits += m_scanPartial + 1;
+                    m_scanPartial = 0;
+                    m_scan = Scan::Text;
+                } else {
+                    m_spanEnded = true;
+                    return;
+                }
                 break;
             }
-            lineFeeds += c == u'\n';
         }
-        m_plainUnits += i;
-        m_plainLineFeeds += lineFeeds;
     }
 
-    void consumePlain(const QString &chunk)
+    void rescanSpan()
     {
-        const qint64 plainPart = qMin<qint64>(chunk.size(), m_plainUnits);
-        m_plainLineFeeds -= QStringView(chunk).left(plainPart).count(u'\n');
-        m_plainUnits -= plainPart;
-        if (plainPart < chunk.size()) {
-            // The character that ended the plain text is gone: look at what follows it.
-            m_plainUnits = 0;
-            m_plainLineFeeds = 0;
-            m_plainEnded = false;
-            for (const PendingOutput &pending : std::as_const(m_outputQueue))
-                scanPlain(pending.text);
+        m_spanUnits = 0;
+        m_spanLineFeeds = 0;
+        m_spanLastPrintable = 0;
+        m_spanEnded = false;
+        m_scan = Scan::Text;
+        m_scanPartial = 0;
+        for (const PendingOutput &pending : std::as_const(m_outputQueue)) {
+            scanSpan(pending.text);
+            if (m_spanEnded)
+                break;
         }
     }
 
+    // `taken` units left the head of the queue.
+    void consumeSpan(QStringView taken)
+    {
+        if (taken.size() > m_spanUnits) {
+            // What ended the span (or began a sequence not yet complete) is gone: look again.
+            rescanSpan();
+            return;
+        }
+        m_spanLineFeeds -= taken.count(u'\n');
+        m_spanUnits -= taken.size();
+        m_spanLastPrintable = qMax<qint64>(0, m_spanLastPrintable - taken.size());
+    }
+
+    // Skips the part of the span whose lines all scroll out of the buffer under the lines after
+    // it, keeping what it does to the pen and the cursor's column; returns the engine's capacity
+    // (0: nothing may be skipped now).
     int skipAhead()
     {
-        const int capacity = m_engine->evalValue(QStringLiteral("TerminalCore.skipCapacity()")).toInt(0);
-        if (capacity <= 0 || m_plainLineFeeds <= capacity)
+        const QJsonArray state = m_engine->evalValue(QStringLiteral("TerminalCore.skipState()")).toArray();
+        const int capacity = state.at(0).toInt(0);
+        if (capacity <= 0 || m_spanLineFeeds <= capacity)
             return capacity;
+        const int cols = state.at(2).toInt(0);
+        const bool wraps = state.at(3).toBool();
 
-        // From the end of the plain text backwards: the last `capacity` line feeds (and all after
-        // the first of them) are parsed, which pushes every line in front of them out of the
-        // buffer. The skipped part ends right after a CR LF, so the cursor stands at the start of
-        // a new bottom line either way, and what is parsed holds a printable character of its own.
-        qsizetype piece = 0;
-        qint64 pieceStart = 0;
-        while (piece < m_outputQueue.size() && pieceStart + m_outputQueue.at(piece).text.size() < m_plainUnits) {
-            pieceStart += m_outputQueue.at(piece).text.size();
-            ++piece;
-        }
-        const auto charAt = [&](qint64 at) {
-            while (at < pieceStart) {
-                --piece;
-                pieceStart -= m_outputQueue.at(piece).text.size();
-            }
-            return m_outputQueue.at(piece).text.at(at - pieceStart).unicode();
-        };
+        // The last `capacity` line feeds of the span (and all after the first of them) are
+        // parsed, which pushes every line in front of them out of the buffer; what goes before
+        // them is walked here for what outlives it: the pen (the SGR sequences since the last
+        // that resets it) and the column a line feed leaves the cursor in.
+        const qint64 target = m_spanLineFeeds - capacity;
+        // -1: the column depends on widths or tab stops only the emulator knows.
+        int x = m_prefix.isEmpty() ? (wraps ? state.at(1).toInt(0) : -1) : m_prefixColumn;
+        QString pen = m_prefixPen;
         qint64 lineFeeds = 0;
-        bool printable = false;
+        qint64 at = 0;
         qint64 boundary = -1;
-        for (qint64 at = m_plainUnits - 1; at >= 1; --at) {
-            const char16_t c = charAt(at);
-            if (c == u'\n') {
-                if (lineFeeds >= capacity && printable && charAt(at - 1) == u'\r') {
-                    boundary = at + 1;
-                    break;
+        qint64 boundaryLineFeeds = 0;
+        int boundaryColumn = 0;
+        QString boundaryPen;
+        qsizetype sgrStart = -1; // where the sequence being read began, within `sequence`
+        QString sequence;
+        const auto endOfSgr = [&] {
+            // ESC [ m, ESC [ 0 m and ESC [ 0 ; … m reset everything SGR sets, except an underline
+            // colour's mode: before one of those, what came earlier matters no more.
+            const QStringView parameters = QStringView(sequence).mid(2, sequence.size() - 3);
+            qsizetype first = 0;
+            while (first < parameters.size() && parameters.at(first) == u'0')
+                ++first;
+            const bool resets = first == parameters.size() || parameters.at(first) == u';';
+            if (resets && !pen.contains(QLatin1String("58")))
+                pen = sequence;
+            else
+                pen += sequence;
+        };
+        for (qsizetype piece = 0; piece < m_outputQueue.size() && lineFeeds < target; ++piece) {
+            const QString &text = m_outputQueue.at(piece).text;
+            const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
+            for (qsizetype i = 0; i < text.size() && lineFeeds < target; ++i, ++at) {
+                const char16_t c = data[i];
+                if (sgrStart >= 0) {
+                    sequence += QChar(c);
+                    if (c == u'm') {
+                        endOfSgr();
+                        sgrStart = -1;
+                    }
+                    continue;
                 }
-                ++lineFeeds;
-            } else if (c > 0x20) {
-                printable = true;
+                if (c == 0x1B) {
+                    sgrStart = 0;
+                    sequence = QChar(c);
+                } else if (c == u'\n') {
+                    ++lineFeeds;
+                    if (x >= cols)
+                        x = cols - 1;
+                    if (x >= 0 && at + 1 < m_spanLastPrintable) {
+                        boundary = at + 1;
+                        boundaryLineFeeds = lineFeeds;
+                        boundaryColumn = x;
+                        boundaryPen = pen;
+                    }
+                } else if (c == u'\r') {
+                    x = 0;
+                } else if (x >= 0 && c >= 0x20 && c < 0x7F) {
+                    if (x >= cols)
+                        x = 0; // wraps onto a new line
+                    ++x;
+                } else {
+                    x = -1;
+                }
             }
         }
         if (boundary <= 0)
@@ -215,12 +305,37 @@ private:
             remaining -= take;
         }
         m_pending -= boundary;
-        m_plainUnits -= boundary;
-        m_plainLineFeeds = lineFeeds;
+        m_spanUnits -= boundary;
+        m_spanLineFeeds -= boundaryLineFeeds;
+        m_spanLastPrintable -= boundary;
         m_skipped += boundary;
+        // What the engine gets first: the pen, and the cursor moved to the column a full parse
+        // leaves it in (on a line that the rest pushes out of the buffer anyway).
+        m_prefixPen = boundaryPen;
+        m_prefixColumn = boundaryColumn;
+        m_prefix = boundaryPen + QStringLiteral("\r")
+                   + (boundaryColumn > 0 ? QStringLiteral("\x1b[%1C").arg(boundaryColumn) : QString());
         if (acknowledged > 0)
             emit consumed(acknowledged);
         return capacity;
+    }
+
+    // Where a chunk should end so that no escape sequence is cut in two: the engine's parser is
+    // then between sequences after it, which a skip needs. `text.size()` when nothing is cut.
+    static qsizetype sequenceStart(const QString &text)
+    {
+        const qsizetype end = text.size();
+        for (qsizetype at = end - 1; at >= qMax<qsizetype>(0, end - kLongestPen - 3); --at) {
+            if (text.at(at) != QChar(0x1B))
+                continue;
+            for (qsizetype i = at + 1; i < end; ++i) {
+                const char16_t c = text.at(i).unicode();
+                if (!(c == u'[' && i == at + 1) && (c < 0x20 || c > 0x3F))
+                    return end; // complete
+            }
+            return at;
+        }
+        return end;
     }
 
     void feedEngine()
@@ -229,8 +344,8 @@ private:
             return;
         // Only worth a look when far more lines wait than the buffer can hold.
         // Nothing may be skipped while the clamp holds back the start of a sequence.
-        const int capacity = m_plainLineFeeds > kSkipLookAheadLines && !m_clamp.holdsSequence() ? skipAhead() : 0;
-        const bool flooding = capacity > 0 && m_plainLineFeeds >= capacity && !m_plainEnded && m_outputSinceFeed;
+        const int capacity = m_spanLineFeeds > kSkipLookAheadLines && !m_clamp.holdsSequence() ? skipAhead() : 0;
+        const bool flooding = capacity > 0 && m_spanLineFeeds >= capacity && !m_spanEnded && m_outputSinceFeed;
         if (flooding && m_lastFloodFeed.isValid() && m_lastFloodFeed.elapsed() < kFrameMs) {
             m_floodTimer->start(int(kFrameMs - m_lastFloodFeed.elapsed()));
             return;
@@ -240,17 +355,24 @@ private:
         const int chunkLimit = flooding ? kFloodChunk : kEngineChunk;
         m_outputSinceFeed = false;
 
-        QString chunk;
+        // What a skip left for the engine to do first.
+        QString chunk = std::exchange(m_prefix, QString());
+        m_prefixPen.clear();
+        const qsizetype prefixSize = chunk.size();
         m_inFlightAck = 0;
-        while (!m_outputQueue.isEmpty() && chunk.size() < chunkLimit) {
+        bool lastAcknowledged = false;
+        qsizetype lastTaken = 0;
+        while (!m_outputQueue.isEmpty() && chunk.size() - prefixSize < chunkLimit) {
             PendingOutput &head = m_outputQueue.first();
-            int take = int(qMin<qsizetype>(head.text.size(), chunkLimit - chunk.size()));
+            int take = int(qMin<qsizetype>(head.text.size(), chunkLimit - (chunk.size() - prefixSize)));
             if (take < head.text.size() && take > 0 && head.text.at(take - 1).isHighSurrogate())
                 --take; // keep a surrogate pair together
             if (take <= 0)
                 break;
             if (head.acknowledge)
                 m_inFlightAck += take;
+            lastAcknowledged = head.acknowledge;
+            lastTaken = take;
             if (take == head.text.size()) {
                 chunk += head.text;
                 m_outputQueue.removeFirst();
@@ -259,11 +381,26 @@ private:
                 head.text.remove(0, take);
             }
         }
-        consumePlain(chunk);
+        if (!m_outputQueue.isEmpty()) {
+            // More follows: a sequence cut off at the end goes with the next chunk.
+            const qsizetype cut = sequenceStart(chunk);
+            const qsizetype back = chunk.size() - cut;
+            if (back > 0 && back <= lastTaken && cut > prefixSize) {
+                PendingOutput &head = m_outputQueue.first();
+                if (head.acknowledge == lastAcknowledged)
+                    head.text.prepend(QStringView(chunk).mid(cut));
+                else
+                    m_outputQueue.prepend({chunk.mid(cut), lastAcknowledged});
+                if (lastAcknowledged)
+                    m_inFlightAck -= back;
+                chunk.truncate(cut);
+            }
+        }
+        consumeSpan(QStringView(chunk).mid(prefixSize));
 
         // Busy before the queue shrinks, so that nobody sees the emulator idle in between.
         m_engineBusy = true;
-        m_pending -= chunk.size();
+        m_pending -= chunk.size() - prefixSize;
         chunk = m_clamp.apply(chunk, m_rows, m_cols);
         if (!chunk.isEmpty() && !m_engine->call(QStringLiteral("onRemoteData"), chunk))
             qCWarning(webLog) << "onRemoteData failed";
@@ -295,11 +432,20 @@ private:
     int m_cols = 80;
     int m_rows = 24;
     qint64 m_inFlightAck = 0; // units of the chunk being written that the sender counts
-    // Plain text at the head of the queue: its length, its line feeds, and whether a character
-    // that is not plain ends it.
-    qint64 m_plainUnits = 0;
-    qint64 m_plainLineFeeds = 0;
-    bool m_plainEnded = false;
+    // The span at the head of the queue that may go unparsed: its length, its line feeds, the end
+    // of its last printable character, whether something else ends it, and a sequence that may
+    // still turn out to be SGR (its state and length so far).
+    qint64 m_spanUnits = 0;
+    qint64 m_spanLineFeeds = 0;
+    qint64 m_spanLastPrintable = 0;
+    bool m_spanEnded = false;
+    Scan m_scan = Scan::Text;
+    qint64 m_scanPartial = 0;
+    // Left by a skip for the engine, before the rest of the queue: the pen's SGR sequences and
+    // the cursor's column, as text; the pen and the column apart, for a next skip before it goes.
+    QString m_prefix;
+    QString m_prefixPen;
+    int m_prefixColumn = 0;
     QTimer *m_engineWroteTimer = nullptr;
     // A flood that holds more lines than the buffer while more keeps coming: most of what would
     // be parsed now scrolls away under what follows, so the engine takes one small chunk per

@@ -127,7 +127,7 @@ public:
     qint64 pendingOutputSize() const;
     // Bound on the server's output (in bytes) received but not yet written into the emulator...
     static constexpr qint64 kOutputLimit = 256 * 1024;
-    // ... and the bound while all of it is plain text, so that a flood can be seen far enough
+    // ... and the bound while all of it is plain text (colours and attributes included), so that a flood can be seen far enough
     // ahead to skip what scrolls away; no more, as all of it is taken in before Control+C's echo.
     static constexpr qint64 kPlainOutputLimit = 2 * 1024 * 1024;
     // Plain text never parsed because it would have scrolled out of the buffer unseen.

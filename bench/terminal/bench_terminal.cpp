@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <vector>
 #include <cstdio>
 
 namespace {
@@ -362,6 +364,61 @@ void benchCat(Tab &tab, const char *kind, const QByteArray &data, int lines)
     std::fflush(stdout);
 }
 
+// Keystroke echo in `tab`: key event to the painted echo, `samples` times; the line is cleared
+// after. Returns the times in ms.
+QList<double> measureEcho(Tab &tab, int samples)
+{
+    TerminalWidget &w = *tab.widget;
+    QList<double> echoMs;
+    for (int i = 0; i < samples; ++i) {
+        const QString expected = QString(i + 1, QLatin1Char('x'));
+        QElapsedTimer keyClock;
+        keyClock.start();
+        typeText(w.view(), QStringLiteral("x"));
+        const qint64 ms = tab.paints->waitPainted(keyClock, [&] {
+            for (const TermRow &row : w.viewportCache())
+                if (rowText(row).endsWith(QStringLiteral("$ ") + expected))
+                    return true;
+            return false;
+        }, 10000);
+        if (ms >= 0)
+            echoMs << double(ms);
+    }
+    QKeyEvent ctrlU(QEvent::KeyPress, Qt::Key_U, Qt::ControlModifier, QStringLiteral("\x15"));
+    QCoreApplication::sendEvent(w.view(), &ctrlU);
+    return echoMs;
+}
+
+void pressCtrlC(TerminalWidget &w)
+{
+    QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    QCoreApplication::sendEvent(w.view(), &ctrlC);
+}
+
+// Runs `command` (a flood) for five seconds, then Control+C and an echo: ms to that echo painted.
+qint64 measureCtrlC(Tab &tab, const QString &command, const QString &marker)
+{
+    TerminalWidget &w = *tab.widget;
+    typeText(w.view(), command + QLatin1Char('\r'));
+    {
+        QEventLoop flooding;
+        runEventLoop(flooding, 5000);
+    }
+    QElapsedTimer sinceCtrlC;
+    sinceCtrlC.start();
+    pressCtrlC(w);
+    typeText(w.view(), QStringLiteral("echo %1_$((3+3))\r").arg(marker));
+    return tab.paints->waitPainted(sinceCtrlC, [&] { return showsRow(w, marker + QStringLiteral("_6")); }, 300000);
+}
+
+// CPU time of the whole process (user and system), in seconds.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -396,27 +453,11 @@ int main(int argc, char *argv[])
                 w.screenCols(), procStatusKb("VmRSS:") - rssBefore);
 
     // Keystroke echo: key event to the painted echo.
-    QList<double> echoMs;
-    for (int i = 0; i < 40; ++i) {
-        const QString expected = QString(i + 1, QLatin1Char('x'));
-        QElapsedTimer keyClock;
-        keyClock.start();
-        typeText(w.view(), QStringLiteral("x"));
-        const qint64 ms = tab.paints->waitPainted(keyClock, [&] {
-            for (const TermRow &row : w.viewportCache())
-                if (rowText(row).endsWith(QStringLiteral("$ ") + expected))
-                    return true;
-            return false;
-        }, 10000);
-        if (ms >= 0)
-            echoMs << double(ms);
-    }
-    QKeyEvent ctrlU(QEvent::KeyPress, Qt::Key_U, Qt::ControlModifier, QStringLiteral("\x15"));
-    QCoreApplication::sendEvent(w.view(), &ctrlU);
+    const QList<double> echoMs = measureEcho(tab, 40);
     std::printf("keystroke echo (key event to painted echo, %lld samples): median %.1f ms p95 %.1f ms\n",
                 qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95));
 
-    // Output throughput: cat of a large plain file, and of a coloured listing (no skipping there).
+    // Output throughput: cat of a large plain file, and of a coloured listing.
     {
         QByteArray data;
         for (int i = 1; i <= 500000; ++i)
@@ -426,14 +467,56 @@ int main(int argc, char *argv[])
     {
         static const char *colours[] = {"01;34", "01;32", "01;36", "00", "01;31"};
         QByteArray data;
-        for (int i = 1; i <= 40000; ++i)
+        for (int i = 1; i <= 150000; ++i)
             data += QStringLiteral("-rw-r--r-- 1 user staff %1 Dec 12 13:%2 \x1b[%3mfile_%4.txt\x1b[0m\n")
                         .arg(i * 37 % 100000, 8)
                         .arg(i % 60, 2, 10, QLatin1Char('0'))
                         .arg(QLatin1String(colours[i % 5]))
                         .arg(i)
                         .toUtf8();
-        benchCat(tab, "coloured", data, 40000);
+        benchCat(tab, "coloured", data, 150000);
+    }
+
+    // Two tabs: the quiet one's echo while the other floods coloured output; then the flood's
+    // Control+C.
+    {
+        Tab busy = openTab(server, nullptr);
+        const QString loop = QStringLiteral("while :; do ls -la --color=always /usr/lib /usr/bin; done");
+        typeText(busy.widget->view(), loop + QLatin1Char('\r'));
+        {
+            QEventLoop flooding;
+            runEventLoop(flooding, 2000);
+        }
+        const QList<double> twoTabMs = measureEcho(tab, 40);
+        std::printf("keystroke echo in a tab while another floods coloured output (%lld samples): median %.1f ms "
+                    "p95 %.1f ms\n",
+                    qint64(twoTabMs.size()), percentile(twoTabMs, 0.5), percentile(twoTabMs, 0.95));
+        pressCtrlC(*busy.widget);
+        const qint64 colouredMs = measureCtrlC(busy, loop, QStringLiteral("coloured"));
+        std::printf("coloured flood (ls -la --color=always in a loop): Control+C to prompt painted %lld ms\n",
+                    colouredMs);
+        std::fflush(stdout);
+    }
+
+    // Twenty idle tabs at their prompts: the memory each adds and the CPU all of them take.
+    {
+        malloc_trim(0);
+        const qint64 rssIdleBefore = procStatusKb("VmRSS:");
+        std::vector<Tab> idle;
+        for (int i = 0; i < 20; ++i)
+            idle.push_back(openTab(server, nullptr));
+        QEventLoop settle;
+        runEventLoop(settle, 2000);
+        const qint64 rssIdle = procStatusKb("VmRSS:");
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop idling;
+        runEventLoop(idling, 10000);
+        const double cpuShare = (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
+        std::printf("20 idle tabs at their prompts: %.2f MiB per tab; %.2f %% of one core for all of them\n",
+                    (rssIdle - rssIdleBefore) / 1024.0 / 20, 100 * cpuShare);
+        std::fflush(stdout);
     }
 
     // Flood: peak memory and the time from Control+C to the prompt.
@@ -441,18 +524,8 @@ int main(int argc, char *argv[])
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5"); // resets the peak resident size
     clear.close();
-    typeText(w.view(), QStringLiteral("seq 1 100000000\r"));
-    {
-        QEventLoop flooding;
-        runEventLoop(flooding, 5000);
-    }
-    QElapsedTimer sinceCtrlC;
-    sinceCtrlC.start();
-    QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
-    QCoreApplication::sendEvent(w.view(), &ctrlC);
-    typeText(w.view(), QStringLiteral("echo back_$((3+3))\r"));
-    const qint64 backMs = tab.paints->waitPainted(sinceCtrlC, [&] { return showsRow(w, QStringLiteral("back_6")); }, 300000);
-    std::printf("flood: Control+C to prompt painted %lld ms; peak resident memory %lld MiB (output waiting for the "
+    const qint64 backMs = measureCtrlC(tab, QStringLiteral("seq 1 100000000"), QStringLiteral("back"));
+    std::printf("plain flood (seq): Control+C to prompt painted %lld ms; peak resident memory %lld MiB (output waiting for the "
                 "engine is bounded at %lld KiB, %lld KiB while all of it is plain text)\n",
                 backMs, procStatusKb("VmHWM:") / 1024, TerminalWidget::kOutputLimit / 1024,
                 TerminalWidget::kPlainOutputLimit / 1024);

@@ -6,8 +6,8 @@
 #include <QJsonArray>
 #include <QTimer>
 
-// Floods that skip unseen plain text end exactly where parsing every byte ends: same buffer
-// lines, cells and attributes, same cursor, same viewport.
+// Floods that skip unseen text (plain or coloured) end exactly where parsing every byte ends:
+// same buffer lines, cells and attributes, same cursor, pen and viewport.
 class TestTerminalFlood : public QObject
 {
     Q_OBJECT
@@ -30,8 +30,10 @@ class TestTerminalFlood : public QObject
             "    }"
             "    lines.push(out);"
             "  }"
+            "  var pen = term._core._inputHandler._curAttrData;"
             "  return { type: b.type, lines: lines, x: b.cursorX, y: b.cursorY, base: b.baseY,"
-            "           viewport: b.viewportY, length: b.length };"
+            "           viewport: b.viewportY, length: b.length,"
+            "           pen: [pen.fg, pen.bg, pen.extended.underlineStyle, pen.extended.underlineColor] };"
             "})()");
     }
 
@@ -60,13 +62,45 @@ private slots:
 
         const QString plain = QStringLiteral("%1 the quick brown fox");
         QTest::newRow("plain lines") << numbered(1, 12000, plain) << true << false;
-        QTest::newRow("coloured lines")
-            << coloured(1, 12000) << false << false;
+        QTest::newRow("coloured lines") << coloured(1, 12000) << true << false;
+        QTest::newRow("colours across line ends")
+            << numbered(1, 12000, QStringLiteral("\x1b[1;3%1m%1 opens\r\n%1 still bold\x1b[22m, not\r\n\x1b[0m%1 plain"))
+            << true << false;
+        QTest::newRow("pen left set at the end")
+            << coloured(1, 12000) + QStringLiteral("\x1b[1;4;7;38;5;100;48;2;1;2;3mtail") << true << false;
+        QTest::newRow("256 colours and 24-bit colours")
+            << numbered(1, 12000, QStringLiteral("\x1b[38;5;%1m%1\x1b[48;2;%1;20;30m x \x1b[49m\x1b[39m y"))
+            << true << false;
+        QTest::newRow("colon sub-parameters")
+            << numbered(1, 12000, QStringLiteral("\x1b[4:3m\x1b[38:2::10:20:%1m%1 curly\x1b[58:5:9m u\x1b[0m\x1b[4:0m"))
+                   + QStringLiteral("\x1b[58:2::1:2:3m\x1b[mend")
+            << true << false;
+        QTest::newRow("coloured wide characters")
+            << numbered(1, 12000, QString::fromUtf8("\x1b[32m%1 中文字符\x1b[0m ｶﾀｶﾅ \x1b[7m한국어\x1b[27m e\u0301"))
+            << true << false;
+        QTest::newRow("coloured tabs") << numbered(1, 12000, QStringLiteral("\x1b[33m%1\tcol\t\x1b[1mx\x1b[0m\ty"))
+                                       << true << false;
+        QTest::newRow("coloured wrapped lines")
+            << numbered(1, 12000, QStringLiteral("\x1b[35m%1 ") + QString(150, QLatin1Char('w'))
+                                      + QStringLiteral("\x1b[0m") + QString(60, QLatin1Char('v')))
+            << true << false;
+        QTest::newRow("coloured lines ending in LF only")
+            << numbered(1, 12000, QStringLiteral("\x1b[3%1m%1 lf\x1b[0m"), QStringLiteral("\n")) << true << false;
+        QTest::newRow("lines ending in LF only that wrap")
+            << numbered(1, 12000, QStringLiteral("%1 ") + QString(97, QLatin1Char('z')), QStringLiteral("\n"))
+            << true << false;
+        QTest::newRow("wide characters in lines ending in LF only")
+            << numbered(1, 12000, QString::fromUtf8("%1 中文"), QStringLiteral("\n")) << false << false;
+        QTest::newRow("coloured span ending in other sequences")
+            << coloured(1, 12000) + QStringLiteral("\x1b[1;31m\x1b[2Kerased") + coloured(12001, 24000)
+                   + QStringLiteral("\x1b[4m\x1b[5;10Hup there\x1b[?25l") + coloured(24001, 24010)
+            << true << false;
+        QTest::newRow("coloured lines arriving while parsed") << coloured(1, 60000) << true << true;
         QTest::newRow("long wrapped lines") << numbered(1, 12000, QStringLiteral("%1 ") + QString(200, QLatin1Char('w')))
                                             << true << false;
         QTest::newRow("CJK text") << numbered(1, 12000, QString::fromUtf8("%1 中文字符 ｶﾀｶﾅ 한국어 e\u0301")) << true << false;
         QTest::newRow("lines ending in LF only") << numbered(1, 12000, QStringLiteral("%1 lf"), QStringLiteral("\n"))
-                                                << false << false;
+                                                << true << false;
         QTest::newRow("escapes near the boundaries")
             << numbered(1, 12000, plain) + QStringLiteral("\x1b[1;31m") + numbered(12001, 24000, plain)
                    + QStringLiteral("\x1b[0mtail \x1b[5b") + numbered(24001, 36000, plain)

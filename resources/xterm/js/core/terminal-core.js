@@ -210,7 +210,7 @@ globalThis.TerminalCore = (function () {
   }
 
   // How many line feeds of plain text push every line now in the buffer out of it, when plain
-  // text in front of them may go unparsed with the same result: the normal screen without a
+  // text (and pen changes) in front of them may go unparsed with the same result: the normal screen without a
   // scroll region, a full buffer followed to its end, the cursor on its bottom row, the parser
   // between sequences and nothing waiting. 0 when any of that does not hold.
   function skipCapacity() {
@@ -227,6 +227,16 @@ globalThis.TerminalCore = (function () {
       return 0;
     }
     return buffer.lines.maxLength;
+  }
+
+  // What native code needs to skip: [capacity, cursor column, columns, auto-wrap on].
+  function skipState() {
+    const capacity = skipCapacity();
+    if (capacity === 0) {
+      return [0, 0, 0, false];
+    }
+    const core = term._core;
+    return [capacity, core.buffer.x, term.cols, !!core.coreService.decPrivateModes.wraparound];
   }
 
   // The whole buffer (scrollback included) as a JSON array of strings, for copying.
@@ -247,5 +257,5 @@ globalThis.TerminalCore = (function () {
     return JSON.stringify(lines);
   }
 
-  return { init, writeSync, writePending, resize, skipCapacity, dumpBuffer };
+  return { init, writeSync, writePending, resize, skipCapacity, skipState, dumpBuffer };
 })();
