@@ -1,4 +1,5 @@
 #include "TerminalSearchBar.h"
+#include "TerminalEmulator.h"
 #include "TerminalView.h"
 #include "TerminalWidget.h"
 #include "TestMain.h"
@@ -491,9 +492,12 @@ private slots:
     {
         TerminalView *view = m_w->view();
         const int ch = view->cellHeight();
+        // Messages the emulator made before it took the new size are dropped: wait for its answer.
+        QSignalSpy resized(m_w->emulator(), &TerminalEmulator::resized);
         m_w->resize(m_w->width(), 20 * ch + ch / 2);
         QTRY_COMPARE(view->rows(), 20);
         QTRY_COMPARE(m_w->screenRows(), 20);
+        QTRY_VERIFY(resized.count() > 0);
         const QString block = QString::fromUtf8("\u2588\u2588\u2588\u2588");
         QList<QPair<int, QJsonArray>> lines;
         for (int row = 0; row < 22; ++row)
