@@ -641,10 +641,14 @@ private slots:
         // Only printable text and line ends waiting: the larger bound.
         QTest::newRow("plain numbers") << QStringLiteral("seq 1 30000") << QStringLiteral("1\r\n2\r\n")
                                        << QStringLiteral("\n30000\r\n") << qint64(65536);
-        // Every line coloured: the small bound, however long the flood.
+        // Colours and attributes only change the pen: coloured text runs as far ahead as plain.
         QTest::newRow("coloured numbers")
             << QStringLiteral("seq 1 30000 | sed \"s/^/$(printf '\\033[1m')/\"")
-            << QStringLiteral("\x1b[1m1\r\n") << QStringLiteral("\x1b[1m30000\r\n") << qint64(4096);
+            << QStringLiteral("\x1b[1m1\r\n") << QStringLiteral("\x1b[1m30000\r\n") << qint64(65536);
+        // Any other escape on every line (here erase to the line's end): the small bound.
+        QTest::newRow("erased numbers")
+            << QStringLiteral("seq 1 30000 | sed \"s/^/$(printf '\\033[K')/\"")
+            << QStringLiteral("\x1b[K1\r\n") << QStringLiteral("\x1b[K30000\r\n") << qint64(4096);
     }
 
     void plainOutputRunsFurtherAhead()
@@ -689,6 +693,7 @@ private slots:
             numbers += QString::number(i) + QStringLiteral("\r\n");
         QString received = screen.text.mid(start);
         received.remove(QStringLiteral("\x1b[1m"));
+        received.remove(QStringLiteral("\x1b[K"));
         QVERIFY(received.contains(numbers));
     }
 
