@@ -53,7 +53,8 @@ void tst_KnownHosts::lines_data()
     QTest::newRow("NUL byte") << QByteArray("other\0example", 13) + key << false;
     QTest::newRow("marker") << "@revoked other.example" + key << false;
     QTest::newRow("comment") << "# other.example" + key << false;
-    QTest::newRow("binary") << QByteArray("\xff\xfe|1|\x01\x02|\x80 \x9b[31m \x00\x01", 20) << false;
+    static const char binary[] = "\xff\xfe|1|\x01\x02|\x80 \x9b[31m \x00\x01";
+    QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << false;
 }
 
 void tst_KnownHosts::lines()

@@ -24,20 +24,19 @@ QString plainText(QString text)
 void whenModalAppears(std::function<void(QWidget *)> handler, int timeoutMs)
 {
     auto *timer = new QTimer(qApp);
-    auto *clock = new QElapsedTimer;
-    clock->start();
+    // Held by the watcher itself: one still waiting when the test program ends must not leak.
+    QElapsedTimer clock;
+    clock.start();
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, handler, timeoutMs] {
         QWidget *modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            delete clock;
             handler(modal);
-        } else if (clock->elapsed() > timeoutMs) {
+        } else if (clock.elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
-            delete clock;
             s_failed = true;
             handler(nullptr);
         }

@@ -492,12 +492,16 @@ private slots:
     {
         TerminalView *view = m_w->view();
         const int ch = view->cellHeight();
-        // Messages the emulator made before it took the new size are dropped: wait for its answer.
-        QSignalSpy resized(m_w->emulator(), &TerminalEmulator::resized);
+        // Messages the emulator made before it took the new size are dropped, and after its answer
+        // it sends every row again: wait for that frame, so it cannot land over the one below.
+        QSignalSpy frames(m_w->emulator(), &TerminalEmulator::frame);
+        qsizetype framesAtResize = -1;
+        connect(m_w->emulator(), &TerminalEmulator::resized, this, [&] { framesAtResize = frames.count(); });
         m_w->resize(m_w->width(), 20 * ch + ch / 2);
         QTRY_COMPARE(view->rows(), 20);
         QTRY_COMPARE(m_w->screenRows(), 20);
-        QTRY_VERIFY(resized.count() > 0);
+        QTRY_VERIFY(framesAtResize >= 0 && frames.count() > framesAtResize);
+        disconnect(m_w->emulator(), &TerminalEmulator::resized, this, nullptr);
         const QString block = QString::fromUtf8("\u2588\u2588\u2588\u2588");
         QList<QPair<int, QJsonArray>> lines;
         for (int row = 0; row < 22; ++row)
