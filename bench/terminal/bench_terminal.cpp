@@ -1,6 +1,7 @@
 // Terminal tab figures: grid updates and painting of a 200x60 screen, and against a loopback
 // sshd the output throughput, keystroke echo latency, time to the first prompt, memory of a
 // tab with full scrollback, and a flood stopped with Control+C.
+#include "EngineTestSupport.h"
 #include "JsBridge.h"
 #include "QuickJSWrapper.h"
 #include "SshServer.h"
@@ -41,19 +42,6 @@ qint64 procStatusKb(const char *field)
             return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
-}
-
-// Evaluates `source` in a tab's engine on the emulator's thread and waits for the value.
-QJsonValue engineValue(TerminalEmulator &emulator, const QString &source)
-{
-    QJsonValue result;
-    QSemaphore done;
-    emulator.runOnEngine([&](QuickJSWrapper &engine) {
-        result = engine.evalValue(source);
-        done.release();
-    });
-    done.acquire();
-    return result;
 }
 
 double percentile(QList<double> values, double p)

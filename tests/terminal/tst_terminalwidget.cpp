@@ -30,6 +30,17 @@
 
 // One terminal tab without a server: change messages into the grid, keys into bytes, the
 // mouse selection, the clipboard, scrolling and the session-log switch, with the real engine.
+// Stores and applies `config` as the global settings until the returned guard ends.
+[[nodiscard]] auto useSettings(const GlobalConfig &config)
+{
+    ConfigManager::saveGlobalConfig(config);
+    ConfigManager::instance()->loadGlobalConfig();
+    return qScopeGuard([] {
+        ConfigManager::saveGlobalConfig(GlobalConfig());
+        ConfigManager::instance()->loadGlobalConfig();
+    });
+}
+
 class TestTerminalWidget : public QObject
 {
     Q_OBJECT
@@ -487,12 +498,7 @@ private slots:
         QFETCH(QString, selected);
         GlobalConfig config;
         config.wordCharacters = wordCharacters;
-        ConfigManager::saveGlobalConfig(config);
-        ConfigManager::instance()->loadGlobalConfig();
-        const auto restore = qScopeGuard([] {
-            ConfigManager::saveGlobalConfig(GlobalConfig());
-            ConfigManager::instance()->loadGlobalConfig();
-        });
+        const auto restore = useSettings(config);
         TerminalWidget w;
         showSelectionRows(w);
         const int cw = w.view()->cellWidth();
@@ -508,12 +514,7 @@ private slots:
         GlobalConfig config;
         config.wordCharacters.clear();
         config.copyOnSelect = true;
-        ConfigManager::saveGlobalConfig(config);
-        ConfigManager::instance()->loadGlobalConfig();
-        const auto restore = qScopeGuard([] {
-            ConfigManager::saveGlobalConfig(GlobalConfig());
-            ConfigManager::instance()->loadGlobalConfig();
-        });
+        const auto restore = useSettings(config);
         TerminalWidget w;
         showSelectionRows(w);
         const int cw = w.view()->cellWidth();
@@ -626,12 +627,7 @@ private slots:
         QFETCH(bool, enabled);
         GlobalConfig config;
         config.copyOnSelect = enabled;
-        ConfigManager::saveGlobalConfig(config);
-        ConfigManager::instance()->loadGlobalConfig();
-        const auto restore = qScopeGuard([] {
-            ConfigManager::saveGlobalConfig(GlobalConfig());
-            ConfigManager::instance()->loadGlobalConfig();
-        });
+        const auto restore = useSettings(config);
         const QClipboard::Mode mode =
             QApplication::clipboard()->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
         QApplication::clipboard()->clear(mode);
