@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 // One saved server session. Field names are also its keys in session files and backups.
 struct SessionInfo
@@ -20,6 +21,12 @@ public:
     QString auth;
     QString group;    // folder relative to the sessions folder; empty is the top level
     bool autoReconnect = false; // a dropped connection is opened again by itself
+    // Jump hosts in order, comma-separated as OpenSSH's ProxyJump: each a saved session's name
+    // or [user@]host[:port]. Empty: a direct connection.
+    QString jumpHosts;
+    QStringList forwards;     // port forwards, one PortForward::spec() each ("L 8080:db:5432")
+    bool x11 = false;         // remote X11 clients draw on the local display
+    bool forwardOnly = false; // the forwards alone, no shell
 };
 
 Q_DECLARE_METATYPE(SessionInfo)

@@ -28,10 +28,13 @@ QJsonObject exportSessionFile(const QString &path)
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("session"));
     QJsonObject session;
-    for (const char *key : {"name", "host", "username", "password", "keyfile", "passphrase", "auth"})
+    for (const char *key : {"name", "host", "username", "password", "keyfile", "passphrase", "auth", "jumpHosts"})
         session.insert(QLatin1String(key), settings.value(QLatin1String(key)).toString());
     session.insert(QStringLiteral("port"), settings.value(QStringLiteral("port"), 22).toInt());
-    session.insert(QStringLiteral("autoReconnect"), settings.value(QStringLiteral("autoReconnect"), false).toBool());
+    for (const char *key : {"autoReconnect", "x11", "forwardOnly"})
+        session.insert(QLatin1String(key), settings.value(QLatin1String(key), false).toBool());
+    session.insert(QStringLiteral("forwards"),
+                   QJsonArray::fromStringList(settings.value(QStringLiteral("forwards")).toStringList()));
     return session;
 }
 
@@ -132,6 +135,11 @@ SessionInfo sessionFromBackup(const QJsonObject &object, const QByteArray &backu
     info.auth = object.value(QStringLiteral("auth")).toString();
     info.group = object.value(QStringLiteral("group")).toString();
     info.autoReconnect = object.value(QStringLiteral("autoReconnect")).toBool(false);
+    info.jumpHosts = object.value(QStringLiteral("jumpHosts")).toString();
+    for (const QJsonValue &spec : object.value(QStringLiteral("forwards")).toArray())
+        info.forwards.append(spec.toString());
+    info.x11 = object.value(QStringLiteral("x11")).toBool(false);
+    info.forwardOnly = object.value(QStringLiteral("forwardOnly")).toBool(false);
     return info;
 }
 

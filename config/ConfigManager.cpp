@@ -26,6 +26,10 @@ void readSession(QSettings &settings, SessionInfo &info)
     info.passphrase = ConfigManager::decryptIfNeeded(settings.value(QStringLiteral("passphrase")).toString());
     info.auth = settings.value(QStringLiteral("auth")).toString();
     info.autoReconnect = settings.value(QStringLiteral("autoReconnect"), false).toBool();
+    info.jumpHosts = settings.value(QStringLiteral("jumpHosts")).toString();
+    info.forwards = settings.value(QStringLiteral("forwards")).toStringList();
+    info.x11 = settings.value(QStringLiteral("x11"), false).toBool();
+    info.forwardOnly = settings.value(QStringLiteral("forwardOnly"), false).toBool();
 }
 
 } // namespace
@@ -252,6 +256,14 @@ bool ConfigManager::writeSession(const QString &filePath, const SessionInfo &inf
     settings.setValue(QStringLiteral("passphrase"), encryptIfNeeded(info.passphrase));
     settings.setValue(QStringLiteral("auth"), info.auth);
     settings.setValue(QStringLiteral("autoReconnect"), info.autoReconnect);
+    settings.setValue(QStringLiteral("jumpHosts"), info.jumpHosts);
+    // An empty list would be written as "@Invalid()".
+    if (info.forwards.isEmpty())
+        settings.remove(QStringLiteral("forwards"));
+    else
+        settings.setValue(QStringLiteral("forwards"), info.forwards);
+    settings.setValue(QStringLiteral("x11"), info.x11);
+    settings.setValue(QStringLiteral("forwardOnly"), info.forwardOnly);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError) {

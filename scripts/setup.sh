@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
   libssl-dev openssl zlib1g-dev
   openssh-server openssh-client python3 python3-paramiko python3-cryptography
-  xvfb xauth imagemagick librsvg2-bin fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
+  xvfb xauth x11-utils curl imagemagick librsvg2-bin fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
   tmux vim
   dpkg-dev xz-utils ca-certificates
 )

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "PortForward.h"
 #include "SshPrompt.h"
+
+#include <QList>
 
 #include <QMetaType>
 #include <QString>
@@ -30,6 +33,15 @@ struct SshConfig
     // Whether a user is there to answer questions (a passphrase, a one-time code, another
     // password); without one such a login fails at once.
     bool interactive = false;
+
+    // Jump hosts in order (ProxyJump): the connection reaches host through each of them.
+    QList<SshConfig> jumpHosts;
+    // How questions and failures name this server; empty: by its address.
+    QString label;
+    // Port forwards that live as long as the connection.
+    QList<PortForward> forwards;
+    bool x11 = false;    // the remote X11 clients of the shell draw on the local display
+    bool shell = true;   // false: only the forwards, no terminal
 };
 
 Q_DECLARE_METATYPE(SshConfig)

@@ -1,6 +1,8 @@
 #include "SshSession.h"
 
+#include "JumpChain.h"
 #include "KnownHosts.h"
+#include "X11Display.h"
 #include "Logging.h"
 
 #include <QCoreApplication>
@@ -72,8 +74,8 @@ SshSession::~SshSession()
 {
     // Shut the socket first so that libssh2's goodbye messages fail at once instead of
     // leaving the handles half-freed on a would-block.
-    if (m_socket && m_socket->socketDescriptor() >= 0)
-        ::shutdown(int(m_socket->socketDescriptor()), SHUT_RDWR);
+    if (socketFd() >= 0)
+        ::shutdown(socketFd(), SHUT_RDWR);
     if (m_channel)
         libssh2_channel_free(m_channel);
     if (m_session)
@@ -82,6 +84,9 @@ SshSession::~SshSession()
         m_socket->abort();
         delete m_socket;
     }
+    // The hops go after the session that ran over them.
+    QMutexLocker locker(&m_stopMutex);
+    m_chain.reset();
 }
 
 template<typename Step>
@@ -106,32 +111,37 @@ bool SshSession::open(bool withShell)
                                .arg(m_config.user, m_config.host)
                                .arg(m_config.port);
 
-    m_socket = new QTcpSocket;
-    connect(m_socket, &QAbstractSocket::errorOccurred, m_socket,
-            [](QAbstractSocket::SocketError error) { qCWarning(sshLog()) << "[socket] error:" << error; });
-    // Unbuffered: libssh2 reads the descriptor itself, and a buffered socket would pull
-    // incoming bytes into its own buffer whenever this thread runs an event loop.
-    m_socket->connectToHost(m_config.host, quint16(m_config.port), QIODevice::ReadWrite | QIODevice::Unbuffered,
-                            QAbstractSocket::AnyIPProtocol);
     m_failure.clear();
-    if (!m_socket->waitForConnected(5000)) {
-        qCWarning(sshLog()) << prefix << "STEP 1 FAILED: socket connect timeout" << m_socket->errorString();
-        const QString where = QStringLiteral("%1:%2").arg(m_config.host).arg(m_config.port);
-        switch (m_socket->error()) {
-        case QAbstractSocket::ConnectionRefusedError:
-            fail(tx(QT_TRANSLATE_NOOP("SshSession", "连接被拒绝：%1")).arg(where));
-            break;
-        case QAbstractSocket::HostNotFoundError:
-            fail(tx(QT_TRANSLATE_NOOP("SshSession", "找不到主机：%1")).arg(m_config.host));
-            break;
-        case QAbstractSocket::SocketTimeoutError:
-            fail(tx(QT_TRANSLATE_NOOP("SshSession", "连接超时：%1")).arg(where));
-            break;
-        default:
-            fail(tx(QT_TRANSLATE_NOOP("SshSession", "无法连接到 %1：%2")).arg(where, m_socket->errorString()));
-            break;
+    if (!m_config.jumpHosts.isEmpty()) {
+        if (!openThroughJumpHosts())
+            return false;
+    } else if (m_transportFd < 0) {
+        m_socket = new QTcpSocket;
+        connect(m_socket, &QAbstractSocket::errorOccurred, m_socket,
+                [](QAbstractSocket::SocketError error) { qCWarning(sshLog()) << "[socket] error:" << error; });
+        // Unbuffered: libssh2 reads the descriptor itself, and a buffered socket would pull
+        // incoming bytes into its own buffer whenever this thread runs an event loop.
+        m_socket->connectToHost(m_config.host, quint16(m_config.port), QIODevice::ReadWrite | QIODevice::Unbuffered,
+                                QAbstractSocket::AnyIPProtocol);
+        if (!m_socket->waitForConnected(5000)) {
+            qCWarning(sshLog()) << prefix << "STEP 1 FAILED: socket connect timeout" << m_socket->errorString();
+            const QString where = QStringLiteral("%1:%2").arg(m_config.host).arg(m_config.port);
+            switch (m_socket->error()) {
+            case QAbstractSocket::ConnectionRefusedError:
+                fail(tx(QT_TRANSLATE_NOOP("SshSession", "连接被拒绝：%1")).arg(where));
+                break;
+            case QAbstractSocket::HostNotFoundError:
+                fail(tx(QT_TRANSLATE_NOOP("SshSession", "找不到主机：%1")).arg(m_config.host));
+                break;
+            case QAbstractSocket::SocketTimeoutError:
+                fail(tx(QT_TRANSLATE_NOOP("SshSession", "连接超时：%1")).arg(where));
+                break;
+            default:
+                fail(tx(QT_TRANSLATE_NOOP("SshSession", "无法连接到 %1：%2")).arg(where, m_socket->errorString()));
+                break;
+            }
+            return false;
         }
-        return false;
     }
 
     ensureLibssh2();
@@ -169,9 +179,46 @@ bool SshSession::open(bool withShell)
     return true;
 }
 
+bool SshSession::openThroughJumpHosts()
+{
+    if (m_config.label.isEmpty())
+        m_config.label = tx(QT_TRANSLATE_NOOP("SshSession", "目标主机：%1"))
+                             .arg(QStringLiteral("%1:%2").arg(m_config.host).arg(m_config.port));
+    auto *chain = new JumpChain(m_config.jumpHosts, m_config.host, m_config.port);
+    {
+        QMutexLocker locker(&m_stopMutex);
+        m_chain.reset(chain);
+        if (m_stopRequested.load())
+            chain->requestStop();
+    }
+    connect(chain, &JumpChain::hostKeyUnknown, this, &SshSession::hostKeyUnknown, Qt::DirectConnection);
+    connect(this, &SshSession::hostKeyAcceptedOnce, chain, &JumpChain::hostKeyAcceptedOnce, Qt::DirectConnection);
+    connect(this, &SshSession::hostKeyAcceptedSave, chain, &JumpChain::hostKeyAcceptedSave, Qt::DirectConnection);
+    connect(this, &SshSession::hostKeyRejected, chain, &JumpChain::hostKeyRejected, Qt::DirectConnection);
+    connect(chain, &JumpChain::prompt, this, &SshSession::prompt, Qt::DirectConnection);
+    connect(this, &SshSession::promptAnswered, chain, &JumpChain::promptAnswered, Qt::DirectConnection);
+    connect(this, &SshSession::promptCancelled, chain, &JumpChain::promptCancelled, Qt::DirectConnection);
+    const int fd = chain->open();
+    // From here on the questions are this session's own.
+    disconnect(this, nullptr, chain, nullptr);
+    if (fd < 0) {
+        qCWarning(sshLog()) << "[JUMP] chain to" << m_config.host << m_config.port << "failed:" << chain->failureText();
+        m_failure = chain->failureText();
+        return false;
+    }
+    m_transportFd = fd;
+    return true;
+}
+
+QString SshSession::label() const
+{
+    return m_config.label.isEmpty() ? QStringLiteral("%1:%2").arg(m_config.host).arg(m_config.port) : m_config.label;
+}
+
 void SshSession::fail(const QString &text)
 {
-    m_failure = text;
+    // Behind jump hosts the user needs to know which server said no.
+    m_failure = m_config.label.isEmpty() ? text : m_config.label + QStringLiteral("：") + text;
 }
 
 bool SshSession::handshake()
@@ -225,6 +272,39 @@ struct KbdintCallback
         }
     }
 };
+
+// The server opens a channel for each X11 client on its side.
+struct X11Callback
+{
+    static void open(LIBSSH2_SESSION *, LIBSSH2_CHANNEL *channel, const char *, int, void **abstract)
+    {
+        auto *session = static_cast<SshSession *>(*abstract);
+        if (session->m_x11Handler)
+            session->m_x11Handler(channel);
+        else
+            libssh2_channel_free(channel);
+    }
+};
+
+void SshSession::requestX11()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    X11Display::Cookie cookie;
+    if (display.isEmpty() || !X11Display::cookie(display, &cookie)) {
+        qCWarning(sshLog()) << "[X11] no usable local display" << display << "- X11 forwarding off";
+        return;
+    }
+    libssh2_session_callback_set2(m_session, LIBSSH2_CALLBACK_X11,
+                                  reinterpret_cast<libssh2_cb_generic *>(&X11Callback::open));
+    const QByteArray protocol = cookie.protocol.toLatin1();
+    const QByteArray hex = cookie.hex.toLatin1();
+    const int rc = retryWhileBlocked(
+        [&] { return libssh2_channel_x11_req_ex(m_channel, 0, protocol.constData(), hex.constData(), cookie.screen); },
+        10);
+    // A refusal (X11Forwarding no) leaves the terminal as it is.
+    if (rc != 0)
+        qCWarning(sshLog()) << "[X11] request refused:" << lastErrorText();
+}
 
 bool SshSession::auth()
 {
@@ -480,7 +560,8 @@ bool SshSession::askForPassword(bool *save, bool retry)
 {
     SshPrompt question;
     question.kind = SshPrompt::Password;
-    question.name = QStringLiteral("%1@%2").arg(m_config.user, m_config.host);
+    question.name = m_config.label.isEmpty() ? QStringLiteral("%1@%2").arg(m_config.user, m_config.host)
+                                             : QStringLiteral("%1 (%2)").arg(m_config.label, m_config.user);
     question.retry = retry;
     question.canSave = true;
     QStringList answers;
@@ -544,6 +625,12 @@ bool SshSession::openShell()
             return false;
         QThread::msleep(10);
     }
+    if (!m_config.shell) {
+        // Forwards alone: the channel runs nothing, but reading it keeps the connection's
+        // incoming packets (keepalive answers, forwarded data) flowing as with a shell.
+        m_ready = true;
+        return true;
+    }
     int rc = retryWhileBlocked(
         [this] {
             return libssh2_channel_request_pty_ex(m_channel, "xterm-256color", 14, nullptr, 0, m_ptyColumns,
@@ -552,6 +639,8 @@ bool SshSession::openShell()
         10);
     if (rc != 0)
         return false;
+    if (m_config.x11)
+        requestX11();
     rc = retryWhileBlocked([this] { return libssh2_channel_process_startup(m_channel, "shell", 5, nullptr, 0); },
                            10);
     // A shell that was refused (or a start that was stopped) is not reported as ready.
@@ -612,6 +701,8 @@ int SshSession::resizePty(int columns, int rows)
 
 int SshSession::socketFd() const
 {
+    if (m_transportFd >= 0)
+        return m_transportFd;
     return m_socket ? int(m_socket->socketDescriptor()) : -1;
 }
 
@@ -755,8 +846,9 @@ bool SshSession::verifyHostKey()
                     loop.quit();
                 }),
     };
-    // The question names the port too: one host may run servers with different keys.
-    const QString shownName = KnownHosts::displayName(host, m_config.port);
+    // The question names the port too: one host may run servers with different keys. A hop of
+    // a chain is named as such.
+    const QString shownName = m_config.label.isEmpty() ? KnownHosts::displayName(host, m_config.port) : m_config.label;
     waitInLoop(loop, answered, [&] { emit hostKeyUnknown(shownName, fingerprint, changed); });
     for (const QMetaObject::Connection &handler : handlers)
         disconnect(handler);
@@ -779,6 +871,8 @@ void SshSession::requestStop()
 {
     m_stopRequested.store(true);
     QMutexLocker locker(&m_stopMutex);
+    if (m_chain)
+        m_chain->requestStop();
     // Queued, so the quit also counts when it lands just before exec() starts.
     if (m_waitLoop)
         QMetaObject::invokeMethod(m_waitLoop, &QEventLoop::quit, Qt::QueuedConnection);

@@ -11,7 +11,9 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
+class JumpChain;
 class QEventLoop;
 class QTcpSocket;
 
@@ -60,6 +62,15 @@ public:
     // Why the last open() failed, in the user's language; empty after success.
     QString failureText() const { return m_failure; }
 
+    // Runs the SSH connection over this connected stream socket instead of a TCP connection of
+    // its own (a jump host's channel); the socket stays the caller's. Before open().
+    void setTransport(int fd) { m_transportFd = fd; }
+    // Takes each X11 connection the server opens (the configuration asked for X11); called on
+    // the session's thread from within whichever libssh2 call read the request.
+    void setX11Handler(std::function<void(LIBSSH2_CHANNEL *)> handler) { m_x11Handler = std::move(handler); }
+    // As the user sees this server named: the configuration's label, else host:port.
+    QString label() const;
+
     bool isReady() const { return m_ready; }
     bool hasChannel() const { return m_channel != nullptr; }
     // The libssh2 session for callers that add their own use of it (keepalives, SFTP).
@@ -92,6 +103,8 @@ signals:
     void secretConfirmed(int kind, const QString &secret);
 
 private:
+    bool openThroughJumpHosts();
+    void requestX11();
     bool tryAgent();
     bool tryKeyFile(const QString &path, bool explicitKey);
     bool tryKeyboardInteractive();
@@ -118,6 +131,9 @@ private:
     SshConfig m_config;
     bool m_ready = false;
     QTcpSocket *m_socket = nullptr;
+    int m_transportFd = -1;
+    std::unique_ptr<JumpChain> m_chain; // the jump hosts in front, while connected through them
+    std::function<void(LIBSSH2_CHANNEL *)> m_x11Handler;
     LIBSSH2_SESSION *m_session = nullptr;
     LIBSSH2_CHANNEL *m_channel = nullptr;
     int m_ptyColumns = 80;
@@ -141,6 +157,7 @@ private:
     QString m_kbdintAnswer; // what the user typed into a lone password prompt
 
     friend struct KbdintCallback;
+    friend struct X11Callback;
 
     friend class TestSshSession;
 };

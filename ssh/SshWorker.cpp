@@ -1,8 +1,10 @@
 #include "SshWorker.h"
 
 #include "Logging.h"
+#include "PortForwarder.h"
 #include "PrivateFiles.h"
 #include "SshSession.h"
+#include "X11Display.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,6 +12,7 @@
 #include <QPointer>
 
 #include <cerrno>
+#include <vector>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -29,6 +32,8 @@ constexpr qint64 kSilenceNoticeMs = 2000;
 
 // What the tab says while the server is silent, and why the connection ended when it stays so.
 const char *const kSilenceText = QT_TRANSLATE_NOOP("SshSession", "服务器已 %1 秒无应答");
+// Forward states go out at most this often while bytes flow.
+constexpr qint64 kForwardReportMs = 250;
 
 // Numbers read passes across all workers, for log lines only.
 std::atomic<quint64> g_readCounter{0};
@@ -70,6 +75,18 @@ SshWorker::SshWorker(const SshConfig &config)
     : m_config(config)
 {
     m_session = new SshSession(m_config);
+    // X11 clients on the server reach the local display through the forwarder; the request
+    // goes out while the shell opens, before the loop runs, so the forwarder may come later.
+    m_session->setX11Handler([this](LIBSSH2_CHANNEL *channel) {
+        const int fd = X11Display::connect(qEnvironmentVariable("DISPLAY"));
+        if (fd < 0 || !m_forwarder) {
+            if (fd >= 0)
+                ::close(fd);
+            libssh2_channel_free(channel);
+            return;
+        }
+        m_forwarder->adoptChannel(channel, fd);
+    });
     connect(m_session, &SshSession::shellReady, this, &SshWorker::onShellReady, Qt::DirectConnection);
     connect(m_session, &SshSession::hostKeyUnknown, this, &SshWorker::onHostKeyUnknown, Qt::DirectConnection);
     connect(this, &SshWorker::hostKeyRejected, m_session, &SshSession::hostKeyRejected, Qt::DirectConnection);
@@ -140,6 +157,11 @@ void SshWorker::start()
         cleanup();
         return;
     }
+    if (!m_config.forwards.isEmpty() || m_config.x11) {
+        m_forwarder = std::make_unique<PortForwarder>(m_session->rawSession(), m_config.forwards);
+        m_forwarder->start();
+        reportForwards(true);
+    }
     emit connected();
     runLoop();
 }
@@ -166,8 +188,9 @@ void SshWorker::stop()
 
 void SshWorker::sendInput(const QByteArray &data)
 {
-    // Only a running shell takes input; keys pressed before or after are dropped.
-    if (data.isEmpty() || !m_running || m_loopState != Running)
+    // Only a running shell takes input; keys pressed before or after are dropped, and so is
+    // everything typed into a session of forwards alone.
+    if (data.isEmpty() || !m_running || m_loopState != Running || !m_config.shell)
         return;
     appendInput(data);
 }
@@ -346,10 +369,18 @@ bool SshWorker::handleSelect(int fd)
     const bool paused = outputPaused();
     m_pausedWaiting = paused;
     // poll() rather than select(): the same readiness without select()'s limit on descriptor numbers.
-    pollfd p[2] = {{fd, short((paused ? 0 : POLLIN) | POLLPRI | (wantWrite ? POLLOUT : 0)), 0},
-                   {m_wakeFd, POLLIN, 0}};
+    std::vector<pollfd> fds = {{fd, short((paused ? 0 : POLLIN) | POLLPRI | (wantWrite ? POLLOUT : 0)), 0},
+                               {m_wakeFd, POLLIN, 0}};
+    if (m_forwarder) {
+        // Forwarded connections read the session's socket whether or not the terminal keeps up.
+        short forwardEvents = 0;
+        m_forwarder->collect(fds, &forwardEvents);
+        fds[0].events |= forwardEvents;
+    }
+    pollfd *p = fds.data();
     const int timeout = m_drainPending && !paused ? 0 : kSelectTimeoutMs;
-    const int ready = ::poll(p, m_wakeFd >= 0 ? 2 : 1, timeout);
+    // A wake descriptor of -1 (no eventfd) is skipped by poll().
+    const int ready = ::poll(p, nfds_t(fds.size()), timeout);
     if (ready < 0) {
         m_pausedWaiting = false;
         return errno == EINTR;
@@ -370,6 +401,11 @@ bool SshWorker::handleSelect(int fd)
         m_drainPending = true;
     if (p[1].revents & POLLIN)
         clearWake();
+    if (m_forwarder && m_forwarder->service(p + 2, fds.size() - 2)) {
+        // Channels of forwards may have taken in the shell's packets too.
+        m_drainPending = true;
+        reportForwards(false);
+    }
     // Errors and hang-ups make the socket readable, so the read reports them.
     m_canRead = !paused && (p[0].revents & (POLLIN | POLLERR | POLLHUP | POLLNVAL));
     m_canWrite = wantWrite && (p[0].revents & POLLOUT);
@@ -488,6 +524,7 @@ void SshWorker::runLoop()
     while (m_running && m_session && (m_session->isReady() || m_session->isClosing()) && m_loopState == Running
            && handleSelect(fd) && !m_socketError) {
         applyRecordedRequests();
+        reportForwards(false);
         if (m_session->isClosing()) {
             m_session->handleClose();
             if (m_session->isCloseDone()) {
@@ -548,8 +585,24 @@ void SshWorker::runLoop()
     cleanup();
 }
 
+void SshWorker::reportForwards(bool now)
+{
+    if (!m_forwarder || (!now && m_forwardsReported.isValid() && !m_forwardsReported.hasExpired(kForwardReportMs)))
+        return;
+    QList<ForwardStatus> status;
+    if (m_forwarder->takeStatus(&status)) {
+        m_forwardsReported.start();
+        emit forwardStatus(status);
+    }
+}
+
 void SshWorker::cleanup()
 {
+    if (m_forwarder) {
+        // The session frees the channels of forwards with itself.
+        m_forwarder->abandonChannels();
+        m_forwarder.reset();
+    }
     SshSession *session;
     {
         QMutexLocker locker(&m_sessionMutex);

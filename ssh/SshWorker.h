@@ -3,6 +3,7 @@
 #include "SshConfig.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QMutex>
@@ -10,7 +11,9 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
+class PortForwarder;
 class SshSession;
 
 // Runs one terminal tab's SSH connection on its own thread: opens the session, then polls
@@ -60,6 +63,9 @@ signals:
     void promptAnswered(const QStringList &answers, bool save);
     void promptCancelled();
     void secretConfirmed(int kind, const QString &secret);
+    // The port forwards' states, open connections and byte counts, when they change (at most
+    // a few times a second).
+    void forwardStatus(const QList<ForwardStatus> &status);
 
 public slots:
     void start();
@@ -89,8 +95,11 @@ private:
     void applyLogSetting(bool enabled, const QString &path);
     bool outputPaused() const;
     bool hasQueuedInput() const; // caller holds m_mutex
+    void reportForwards(bool now);
 
     SshSession *m_session = nullptr;
+    std::unique_ptr<PortForwarder> m_forwarder; // worker thread only; goes before the session
+    QElapsedTimer m_forwardsReported;
     QMutex m_sessionMutex; // guards m_session against stop() from the user-interface thread
     bool m_logEnabled = false;
     QFile m_logFile;

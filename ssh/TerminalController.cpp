@@ -54,6 +54,8 @@ bool TerminalController::connectTo(const SshConfig &config)
     connect(worker, &SshWorker::connected, this, &TerminalController::connected);
     m_failure.clear();
     connect(worker, &SshWorker::error, this, [this](const QString &message) { m_failure = message; });
+    setForwardStatus(initialForwardStatus(config));
+    connect(worker, &SshWorker::forwardStatus, this, &TerminalController::setForwardStatus);
     m_workerLinks = {
         connect(this, &TerminalController::resizePtyRequested, worker, &SshWorker::resizePty, Qt::DirectConnection),
         connect(this, &TerminalController::logEnabled, worker, &SshWorker::setLogEnabled, Qt::DirectConnection),
@@ -97,10 +99,29 @@ void TerminalController::retireWorker()
     m_workerActive = false;
 }
 
+QList<ForwardStatus> TerminalController::initialForwardStatus(const SshConfig &config)
+{
+    QList<ForwardStatus> status;
+    for (const PortForward &forward : config.forwards) {
+        ForwardStatus s;
+        s.forward = forward;
+        status.append(s);
+    }
+    return status;
+}
+
+void TerminalController::setForwardStatus(const QList<ForwardStatus> &status)
+{
+    m_forwardStatus = status;
+    emit forwardStatusChanged(status);
+}
+
 void TerminalController::onWorkerDisconnected()
 {
     // The thread's quit() ran just before this (same emission, connected first).
     retireWorker();
+    // The forwards stopped with the connection; a reconnect starts them again.
+    setForwardStatus(initialForwardStatus(m_config));
     // The notice goes out first, so that whatever a listener of closed() adds follows it. CR LF:
     // a failure can leave the cursor mid-line, and a bare line feed keeps its column.
     const QString newLine = QStringLiteral("\r\n");

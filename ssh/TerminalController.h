@@ -46,6 +46,9 @@ public:
     // The connection record of the latest connectTo().
     SshConfig sshConfig() const { return m_config; }
     RemoteOS remoteOs() const { return m_remoteOs; }
+    // The port forwards of the connection as last reported; all "starting" while it connects
+    // and again after it ended.
+    QList<ForwardStatus> forwardStatus() const { return m_forwardStatus; }
 
     void setOutputLimit(qint64 bytes, qint64 plainBytes = 0);
     void acknowledgeProcessed(qint64 characters);
@@ -74,6 +77,7 @@ signals:
     void promptAnswered(const QStringList &answers, bool save);
     void promptCancelled();
     void secretConfirmed(int kind, const QString &secret);
+    void forwardStatusChanged(const QList<ForwardStatus> &status);
 
 public slots:
     void resizePty(int columns, int rows);
@@ -87,6 +91,8 @@ private:
     bool workerUsable() const { return m_workerActive && m_worker; }
     void emitOutput(const QString &text, qint64 bytes);
     void releaseAcknowledged();
+    void setForwardStatus(const QList<ForwardStatus> &status);
+    static QList<ForwardStatus> initialForwardStatus(const SshConfig &config);
 
     RemoteOS m_remoteOs = RemoteOS::Unknown;
     QPointer<SshWorker> m_worker;
@@ -94,6 +100,7 @@ private:
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     SshConfig m_config;
     QString m_currentDir;
+    QList<ForwardStatus> m_forwardStatus;
     QString m_failure; // why the connection could not be made, shown with the disconnect notice
     QString m_logPath; // recording goes on across reconnects; empty: off
     int m_ptyColumns = 0;

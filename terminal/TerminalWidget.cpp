@@ -3,6 +3,7 @@
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "LoginPromptDialog.h"
+#include "SessionConnection.h"
 #include "SilenceNotice.h"
 #include "SshConfig.h"
 #include "SshWorker.h"
@@ -145,21 +146,7 @@ void TerminalWidget::startSession(const SessionInfo &info)
     m_reconnectOffered = false;
     m_autoReconnectTimer.stop();
 
-    SshConfig config;
-    config.host = info.host;
-    config.port = info.port;
-    config.user = info.username;
-    config.password = info.password;
-    config.keepaliveInterval = ConfigManager::instance()->globalConfig().keepaliveInterval;
-    config.keyFile = info.keyfile;
-    config.passphrase = info.passphrase;
-    if (info.auth == QLatin1String("automatic"))
-        config.auth = SshAuthMethod::Automatic;
-    else if (info.auth == QLatin1String("keyfile"))
-        config.auth = SshAuthMethod::KeyFile;
-    else
-        config.auth = SshAuthMethod::Password;
-    config.interactive = true;
+    const SshConfig config = SessionConnection::sshConfig(info);
 
     const QString banner = TranslationManager::translate(QStringLiteral("MainWindow"),
                                                          QStringLiteral(QT_TRANSLATE_NOOP("MainWindow",
