@@ -52,6 +52,7 @@ public:
     void onConnectClicked();
     void onDisconnectClicked();
     void onUploadClicked();
+    void openTunnels();
     // Stores a password or passphrase typed at login into the session's file, if it has one.
     void keepSessionSecret(const SessionInfo &info);
     void onHostKeyUnknown(const QString &host, const QString &fp, bool keyChanged);
@@ -182,6 +183,7 @@ private:
     QAction *m_connectAction = nullptr;
     QAction *m_disconnectAction = nullptr;
     QAction *m_uploadAction = nullptr;
+    QAction *m_tunnelsAction = nullptr;
 
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "ConfigManager.h"
 #include "SessionTreeView.h"
 #include "SftpDialog.h"
+#include "TunnelsDialog.h"
 #include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "TranslationManager.h"
@@ -212,6 +213,8 @@ void MainWindow::createActions()
                                     QStringLiteral("link_off.png"));
     m_uploadAction = makeAction(this, {QT_TRANSLATE_NOOP("MainWindow", "上传文件"), nullptr, nullptr},
                                 QStringLiteral("upload.png"));
+    m_tunnelsAction = makeAction(this, {QT_TRANSLATE_NOOP("MainWindow", "隧道..."),
+                                        QT_TRANSLATE_NOOP("MainWindow", "当前连接的端口转发及其状态"), nullptr});
 
     // Copy, paste and select all belong to the terminal's own key table, which also serves tiled
     // terminals; here they are only shown, and work while the menu itself is open.
@@ -250,6 +253,7 @@ void MainWindow::createActions()
     connect(m_connectAction, &QAction::triggered, this, &MainWindow::onConnectClicked);
     connect(m_disconnectAction, &QAction::triggered, this, &MainWindow::onDisconnectClicked);
     connect(m_uploadAction, &QAction::triggered, this, &MainWindow::onUploadClicked);
+    connect(m_tunnelsAction, &QAction::triggered, this, &MainWindow::openTunnels);
 
     // The import reloads the session tree and the settings through ConfigManager's signals.
     connect(m_exportAction, &QAction::triggered, this, [] { ConfigManager::instance()->exportToJson(); });
@@ -282,7 +286,7 @@ void MainWindow::createMenus(QMenuBar *menuBar)
                            m_clearScrollbackAction, m_clearScreenAction});
     m_viewMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "视图"), 'V',
                           {m_showMenuBarAction, m_showToolBarAction, m_showSessionTreeAction, nullptr,
-                           m_showCommandBoxAction});
+                           m_showCommandBoxAction, nullptr, m_tunnelsAction});
     m_optionsMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "选项"), 'O',
                              {m_currentSessionConfigAction, m_defaultSessionConfigAction, nullptr, m_globalConfigAction});
     m_windowMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "窗口"), 'W',
@@ -361,6 +365,21 @@ void MainWindow::onUploadClicked()
     connect(dialog, &SftpDialog::secretConfirmed, terminal, &TerminalWidget::onSecretConfirmed);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MainWindow::openTunnels()
+{
+    TerminalWidget *terminal = currentTerminal();
+    if (!terminal || !terminal->controller()) {
+        QMessageBox::information(this, TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "隧道"))),
+                                 TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "请先打开一个连接。"))));
+        return;
+    }
+    auto *dialog = new TunnelsDialog(terminal->controller(), terminal->sessionInfo().name, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -3,6 +3,7 @@
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "SessionAuthFields.h"
+#include "SessionTunnelFields.h"
 #include "ThemeApplier.h"
 #include "TranslationManager.h"
 
@@ -69,7 +70,8 @@ bool sameShownValues(const SessionInfo &a, const SessionInfo &b)
 {
     return a.name == b.name && a.host == b.host && a.port == b.port && a.username == b.username
         && a.password == b.password && a.auth == b.auth && a.keyfile == b.keyfile && a.passphrase == b.passphrase
-        && a.autoReconnect == b.autoReconnect;
+        && a.autoReconnect == b.autoReconnect && a.jumpHosts == b.jumpHosts && a.forwards == b.forwards
+        && a.x11 == b.x11 && a.forwardOnly == b.forwardOnly;
 }
 
 } // namespace
@@ -161,6 +163,8 @@ QWidget *ConfigDialog::createCurrentSessionPage()
         m_autoReconnectCheck, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "断线后自动重新连接")),
         [](QObject *target, const QString &text) { static_cast<QCheckBox *>(target)->setText(text); }, kContext);
     form->addRow(QString(), m_autoReconnectCheck);
+    m_tunnelFields = new SessionTunnelFields(page);
+    form->addRow(m_tunnelFields);
 
     connect(m_nameEdit, &QLineEdit::textChanged, this, &ConfigDialog::updateNameBorder);
     updateNameBorder();
@@ -395,6 +399,7 @@ void ConfigDialog::setCurrentSession(const SessionInfo &session)
     m_passwordEdit->setText(session.password);
     m_authFields->load(session);
     m_autoReconnectCheck->setChecked(session.autoReconnect);
+    m_tunnelFields->load(session);
     m_tabWidget->setTabEnabled(CurrentSession, true);
     m_currentShown = currentSession();
 }
@@ -419,6 +424,7 @@ SessionInfo ConfigDialog::currentSession() const
     session.password = m_passwordEdit->text();
     m_authFields->save(session);
     session.autoReconnect = m_autoReconnectCheck->isChecked();
+    m_tunnelFields->save(session);
     return session;
 }
 
@@ -458,6 +464,8 @@ void ConfigDialog::onConfirmClicked()
                                  TranslationManager::translate(kContext, text), QMessageBox::Ok);
             return;
         }
+        if (!m_tunnelFields->confirm(this))
+            return;
     }
 
     if (!m_pendingTheme.isEmpty() && m_pendingTheme != m_config.theme) {

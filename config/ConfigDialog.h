@@ -10,6 +10,7 @@ class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class SessionAuthFields;
+class SessionTunnelFields;
 class QSpinBox;
 class QTabWidget;
 
@@ -82,6 +83,7 @@ private:
     QSpinBox *m_portSpin = nullptr;
     QLineEdit *m_userEdit = nullptr;
     QLineEdit *m_passwordEdit = nullptr;
+    SessionTunnelFields *m_tunnelFields = nullptr;
     SessionAuthFields *m_authFields = nullptr;
     QCheckBox *m_autoReconnectCheck = nullptr;
 

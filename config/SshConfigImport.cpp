@@ -1,5 +1,6 @@
 #include "SshConfigImport.h"
 
+#include "PortForward.h"
 #include "PrivateFiles.h"
 #include "SessionStore.h"
 
@@ -79,6 +80,38 @@ QString expandHome(QString path)
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
         path.replace(0, 1, QDir::homePath());
     return path;
+}
+
+// "LocalForward [bind:]port host:hostport" and its siblings as a saved forward; empty for any
+// other option and for forms this program does not carry (Unix sockets, remote SOCKS).
+QString forwardSpec(const QString &keyword, const QString &value)
+{
+    const QStringList args = value.simplified().split(QLatin1Char(' '));
+    PortForward forward;
+    bool ok = false;
+    if (keyword == QLatin1String("localforward") && args.size() == 2)
+        ok = PortForward::parse(PortForward::Local, args.at(0) + QLatin1Char(':') + args.at(1), &forward);
+    else if (keyword == QLatin1String("remoteforward") && args.size() == 2)
+        ok = PortForward::parse(PortForward::Remote, args.at(0) + QLatin1Char(':') + args.at(1), &forward);
+    else if (keyword == QLatin1String("dynamicforward") && args.size() == 1)
+        ok = PortForward::parse(PortForward::Dynamic, args.at(0), &forward);
+    return ok ? forward.spec() : QString();
+}
+
+// ProxyJump: "none", or hops separated by commas, each maybe written as an ssh:// address.
+QString jumpHosts(const QString &value)
+{
+    if (value.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        return {};
+    QStringList hops;
+    for (QString hop : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        hop = hop.trimmed();
+        if (hop.startsWith(QLatin1String("ssh://")))
+            hop.remove(0, 6);
+        if (!hop.isEmpty())
+            hops.append(hop);
+    }
+    return hops.join(QLatin1Char(','));
 }
 
 QList<Block> readBlocks(const QString &path)
@@ -197,6 +230,15 @@ QList<SessionInfo> readHosts(const QString &path)
         info.username = first("user", qEnvironmentVariable("USER"));
         info.keyfile = expandHome(first("identityfile", QString()));
         info.auth = QStringLiteral("automatic");
+        info.jumpHosts = jumpHosts(first("proxyjump", QString()));
+        // Every forward line counts, as in OpenSSH; one given twice is kept once.
+        for (const char *keyword : {"localforward", "remoteforward", "dynamicforward"}) {
+            for (const QString &value : values.value(QLatin1String(keyword))) {
+                const QString spec = forwardSpec(QLatin1String(keyword), value);
+                if (!spec.isEmpty() && !info.forwards.contains(spec))
+                    info.forwards.append(spec);
+            }
+        }
         info.group = folderName();
         hosts.append(info);
     }

@@ -9,9 +9,10 @@
 
 // Sessions from an OpenSSH client configuration (~/.ssh/config): every concrete Host name
 // (no wildcards or negations) becomes a session with its HostName, User, Port and first
-// IdentityFile, each option taken as OpenSSH takes it: the first value from the blocks whose
-// patterns match the name, in file order. Patterns match as in OpenSSH: "*" and "?" are the only
-// wildcards, "!" excludes, case does not count. Match blocks and Include are not followed.
+// IdentityFile, ProxyJump chain and every LocalForward, RemoteForward and DynamicForward, each
+// option taken as OpenSSH takes it: the first value from the blocks whose patterns match the
+// name, in file order (forwards: all of them). Patterns match as in OpenSSH: "*" and "?" are the
+// only wildcards, "!" excludes, case does not count. Match blocks and Include are not followed.
 namespace SshConfigImport {
 
 QString defaultPath();        // ~/.ssh/config

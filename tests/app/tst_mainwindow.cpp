@@ -247,6 +247,10 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
     for (QAction *entry : menuBar->actions().first()->menu()->actions())
         fileEntries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
     QCOMPARE(fileEntries, (QStringList{"新建连接(&N)", "导入配置", "导出配置", "|", "日志留存", "退出"}));
+    QStringList viewEntries;
+    for (QAction *entry : menuBar->actions().at(2)->menu()->actions())
+        viewEntries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
+    QCOMPARE(viewEntries.last(), QStringLiteral("隧道..."));
 
     auto *toolBar = child<QToolBar>(window(), QStringLiteral("MainToolBar"));
     QStringList tools;
@@ -261,7 +265,7 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
 
     // Every entry of the menus and the tool bar can be chosen.
     const auto entries = window()->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(entries.size(), 27);
+    QCOMPARE(entries.size(), 28);
     for (QAction *action : entries)
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 

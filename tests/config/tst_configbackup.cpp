@@ -258,6 +258,10 @@ private slots:
         ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("secret")));
         SessionInfo reconnecting = session(QStringLiteral("beta"), QStringLiteral("A"), QStringLiteral("pässwörd"));
         reconnecting.autoReconnect = true;
+        reconnecting.jumpHosts = QStringLiteral("bastion,ops@10.1.0.1:2222");
+        reconnecting.forwards = {QStringLiteral("L 5432:db:5432"), QStringLiteral("D 1080")};
+        reconnecting.x11 = true;
+        reconnecting.forwardOnly = true;
         ConfigManager::saveSession(reconnecting);
         ConfigManager::saveSession(session(QStringLiteral("gamma"), QStringLiteral("A/B"), QStringLiteral("deep")));
         GlobalConfig config;
@@ -296,6 +300,10 @@ private slots:
         QCOMPARE(beta.password, QStringLiteral("pässwörd"));
         QVERIFY(beta.autoReconnect);
         QVERIFY(!alpha.autoReconnect);
+        QCOMPARE(beta.jumpHosts, QStringLiteral("bastion,ops@10.1.0.1:2222"));
+        QCOMPARE(beta.forwards, (QStringList{QStringLiteral("L 5432:db:5432"), QStringLiteral("D 1080")}));
+        QVERIFY(beta.x11 && beta.forwardOnly);
+        QVERIFY(alpha.jumpHosts.isEmpty() && alpha.forwards.isEmpty() && !alpha.x11 && !alpha.forwardOnly);
         QCOMPARE(storedKey(), key);
         const SessionInfo defaults = ConfigManager::loadDefaultSession();
         QCOMPARE(defaults.host, QStringLiteral("jump.example"));

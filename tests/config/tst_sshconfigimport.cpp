@@ -120,6 +120,35 @@ private slots:
         QCOMPARE(it->port, port);
     }
 
+    // ProxyJump chains and every forward line of a host, from the blocks that match it (local,
+    // remote, then dynamic, each in file order).
+    void jumpHostsAndForwards_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("jumpHosts");
+        QTest::addColumn<QStringList>("forwards");
+        QTest::newRow("one jump host, local and dynamic forwards")
+            << QStringLiteral("db") << QStringLiteral("bastion")
+            << QStringList{QStringLiteral("L 5432:localhost:5432"), QStringLiteral("L 127.0.0.1:8080:[::1]:80"),
+                           QStringLiteral("L 6379:localhost:6379"), QStringLiteral("D 1080")};
+        QTest::newRow("a chain, a remote forward, a socket forward left out")
+            << QStringLiteral("deep") << QStringLiteral("ops@bastion.example:2222,admin@10.1.0.1:22")
+            << QStringList{QStringLiteral("L 6379:localhost:6379"), QStringLiteral("R 9000:localhost:3000")};
+        QTest::newRow("none") << QStringLiteral("direct") << QString() << QStringList();
+    }
+    void jumpHostsAndForwards()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, jumpHosts);
+        QFETCH(QStringList, forwards);
+        const QList<SessionInfo> hosts =
+            SshConfigImport::readHosts(QFINDTESTDATA("data/ssh_config_tunnels"));
+        const auto it = std::find_if(hosts.begin(), hosts.end(), [&](const SessionInfo &info) { return info.name == host; });
+        QVERIFY(it != hosts.end());
+        QCOMPARE(it->jumpHosts, jumpHosts);
+        QCOMPARE(it->forwards, forwards);
+    }
+
     void importAddsEachHostOnce()
     {
         writeConfig(kConfig);
