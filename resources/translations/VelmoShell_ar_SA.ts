@@ -469,6 +469,49 @@
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>تم استيراد الإعدادات: %1 جلسة، %2 مجلد.</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>الأنفاق...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>توجيهات المنافذ للاتصال الحالي وحالتها</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>الأنفاق</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>افتح اتصالًا أولًا.</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>تعذر الاستماع على %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>رفض الخادم الاستماع على %1:%2 (قد تكون إعادة توجيه المنافذ معطلة)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>لا يستطيع الخادم الاستماع على %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>تعذر الاتصال بـ %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>طلب SOCKS غير صالح: %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>لا يستطيع الخادم الاتصال بـ %1:%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@
     <message>
         <source>取消</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>مضيفو القفز:</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>اسم الجلسة أو مستخدم@مضيف:منفذ، وعدة مضيفين بالترتيب مفصولين بفواصل</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>إعادة توجيه المنافذ:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>عنوان الاستماع</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>منفذ الاستماع</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>المضيف الهدف</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>المنفذ الهدف</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>إضافة توجيه</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>إزالة التوجيه</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>توجيه X11 (تظهر البرامج الرسومية البعيدة على هذا الجهاز)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>توجيه المنافذ فقط دون فتح طرفية</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>إعادة توجيه المنافذ</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>توجيه المنفذ في الصف %1 غير مكتمل أو منفذه غير صالح.</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>سيستمع التوجيه %1 على %2 حيث قد تتصل به أجهزة أخرى أيضًا. هل تريد إعداده هكذا رغم ذلك؟</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>محلي (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>بعيد (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>SOCKS ديناميكي (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@
         <source>服务器已 %1 秒无应答</source>
         <translation>لا رد من الخادم منذ %1 ث</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>مضيف القفز %1 من %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1: تعذر الوصول إلى القفزة التالية %2:%3 (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>المضيف الهدف: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@
 %2</source>
         <translation>تعذر فتح ملف السجل: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>الاستماع</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>الهدف</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>الاتصالات</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>المُرسل</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>المُستلم</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>الأنفاق - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>لا تحتوي هذه الجلسة على توجيه منافذ. يمكن إضافته في إعدادات الجلسة.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>محلي</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>بعيد</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>الخادم %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>ديناميكي</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>يستمع</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>فشل</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,49 @@ Nouvo lanprent: %1</translation>
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>Konfigirasyon in ganny enporte: %1 sesyon, %2 dosye.</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>Tinel...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>Transfer port koneksyon aktyel ek zot leta</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>Tinel</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>Ouver en koneksyon avan.</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>pa kapab ekout lo %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>server in refiz ekout lo %1:%2 (petet transfer port in ferme)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>server pa kapab ekout lo %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>pa kapab konekte avek %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>demann SOCKS pa valid: %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>server pa kapab konekte avek %1:%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>取消</source>
         <translation>Anile</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>Lotel pasaz:</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>non sesyon ouswa itilizater@lotel:port, plizyer dan lord separe par virgil</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>Transfer port:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>Ladres ekout</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>Port ekout</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>Lotel destinasyon</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>Port destinasyon</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>Azout transfer</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>Tir transfer</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>Transfer X11 (bann program grafik lwen i afise lo sa masin)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>Zis transfer port, pa ouver terminal</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>Transfer port</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>Transfer port dan ranze %1 pa konplet ouswa port pa valid.</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>Transfer %1 pou ekout lo %2, kot lezot lordinater osi kapab konekte atraver li. Ou anvi met li koumsa kanmenm?</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>Lokal (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>Lwen (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>SOCKS dinamik (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@ Nouvo lanprent: %1</translation>
         <source>服务器已 %1 秒无应答</source>
         <translation>pa okenn repons sorti kot server depi %1 s</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>lotel pasaz %1 lo %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1: pa kapab zwenn prosen pasaz %2:%3 (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>lotel destinasyon: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@ Nouvo lanprent: %1</translation>
 %2</source>
         <translation>Pa kapab ouver fisye zournal: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Ekout</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Destinasyon</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Leta</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Koneksyon</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Avoye</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Resevwar</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Detay</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>Tinel - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>Sa sesyon pa annan okenn transfer port. Ou kapab azout zot dan paramet sesyon.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Ferme</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>Lwen</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>server %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>Dinamik</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Pa konekte</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>Pe ekoute</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fayi</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,49 @@ Neuer Fingerabdruck: %1</translation>
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>Konfiguration importiert: %1 Sitzungen, %2 Ordner.</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>Tunnel...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>Die Portweiterleitungen der aktuellen Verbindung und ihr Zustand</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>Tunnel</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>Bitte zuerst eine Verbindung öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>Kann nicht auf %1:%2 lauschen: %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>Der Server verweigert das Lauschen auf %1:%2 (Portweiterleitung ist eventuell abgeschaltet)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>Der Server kann nicht auf %1:%2 lauschen: %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>Keine Verbindung zu %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>Ungültige SOCKS-Anfrage: %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>Der Server kann %1:%2 nicht erreichen: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>Jump-Hosts:</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>Sitzungsname oder Benutzer@Host:Port, mehrere der Reihe nach durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>Portweiterleitungen:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>Lauschadresse</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>Lauschport</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>Zielhost</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>Zielport</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>Weiterleitung hinzufügen</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>Weiterleitung entfernen</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>X11-Weiterleitung (entfernte grafische Programme erscheinen auf diesem Rechner)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>Nur Ports weiterleiten, kein Terminal öffnen</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>Portweiterleitungen</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>Die Portweiterleitung in Zeile %1 ist unvollständig oder hat einen ungültigen Port.</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>Die Weiterleitung %1 lauscht auf %2; auch andere Rechner können sich darüber verbinden. Trotzdem so einrichten?</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>Lokal (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>Entfernt (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>Dynamisch SOCKS (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@ Neuer Fingerabdruck: %1</translation>
         <source>服务器已 %1 秒无应答</source>
         <translation>keine Antwort vom Server seit %1 s</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>Jump-Host %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1: Der nächste Hop %2:%3 ist nicht erreichbar (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>Zielhost: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@ Neuer Fingerabdruck: %1</translation>
 %2</source>
         <translation>Die Protokolldatei kann nicht geöffnet werden: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Lauscht auf</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>Tunnel - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>Diese Sitzung hat keine Portweiterleitungen. Sie lassen sich in den Sitzungseinstellungen hinzufügen.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>Server %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>Dynamisch</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>Lauscht</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>

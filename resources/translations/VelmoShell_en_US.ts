@@ -469,6 +469,49 @@ New fingerprint: %1</translation>
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>Configuration imported: %1 sessions, %2 folders.</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>Tunnels...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>The port forwards of the current connection and their state</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>Tunnels</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>Open a connection first.</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>cannot listen on %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>the server refused to listen on %1:%2 (port forwarding may be disabled)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>the server cannot listen on %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>cannot connect to %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>invalid SOCKS request: %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>the server cannot connect to %1:%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@ New fingerprint: %1</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>Jump hosts:</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>session name or user@host:port, several in order separated by commas</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>Port forwards:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>Listen address</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>Listen port</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>Target host</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>Target port</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>Add forward</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>Remove forward</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>X11 forwarding (remote graphical programs show on this machine)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>Forward ports only, open no terminal</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>Port forwards</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>The port forward in row %1 is incomplete or has an invalid port.</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>Forward %1 will listen on %2, where other computers may connect through it too. Set it up this way anyway?</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>Local (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>Remote (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>Dynamic SOCKS (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@ New fingerprint: %1</translation>
         <source>服务器已 %1 秒无应答</source>
         <translation>no answer from the server for %1 s</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>jump host %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1: cannot reach the next hop %2:%3 (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>target host: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@ New fingerprint: %1</translation>
 %2</source>
         <translation>Cannot open the log file: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Listening on</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>Tunnels - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>This session has no port forwards. They can be added in the session settings.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>server %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>Dynamic</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>Listening</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>

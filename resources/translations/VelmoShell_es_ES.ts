@@ -469,6 +469,49 @@ Nueva huella: %1</translation>
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>Configuración importada: %1 sesiones, %2 carpetas.</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>Túneles...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>Los reenvíos de puertos de la conexión actual y su estado</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>Túneles</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>Abra primero una conexión.</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>no se puede escuchar en %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>el servidor se negó a escuchar en %1:%2 (el reenvío de puertos puede estar desactivado)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>el servidor no puede escuchar en %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>no se puede conectar a %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>solicitud SOCKS no válida: %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>el servidor no puede conectar a %1:%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@ Nueva huella: %1</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>Hosts de salto:</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>nombre de sesión o usuario@host:puerto, varios en orden separados por comas</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>Reenvíos de puertos:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>Dirección de escucha</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>Puerto de escucha</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>Host de destino</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>Puerto de destino</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>Añadir reenvío</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>Quitar reenvío</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>Reenvío X11 (los programas gráficos remotos se muestran en este equipo)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>Solo reenviar puertos, sin abrir terminal</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>Reenvíos de puertos</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>El reenvío de la fila %1 está incompleto o tiene un puerto no válido.</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>El reenvío %1 escuchará en %2, donde otros equipos también podrían conectarse a través de él. ¿Configurarlo así de todos modos?</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>Local (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>Remoto (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>SOCKS dinámico (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@ Nueva huella: %1</translation>
         <source>服务器已 %1 秒无应答</source>
         <translation>sin respuesta del servidor desde hace %1 s</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>host de salto %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1: no se puede alcanzar el siguiente salto %2:%3 (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>host de destino: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@ Nueva huella: %1</translation>
 %2</source>
         <translation>No se puede abrir el archivo de registro: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Escucha</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>Túneles - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>Esta sesión no tiene reenvíos de puertos. Se pueden añadir en la configuración de la sesión.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>servidor %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>Dinámico</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>Escuchando</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,49 @@ Nouvelle empreinte : %1</translation>
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>Configuration importée : %1 sessions, %2 dossiers.</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>Tunnels...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>Les redirections de ports de la connexion actuelle et leur état</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>Tunnels</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>Ouvrez d&apos;abord une connexion.</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>impossible d&apos;écouter sur %1:%2 : %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>le serveur refuse d&apos;écouter sur %1:%2 (redirection de ports peut-être désactivée)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>le serveur ne peut pas écouter sur %1:%2 : %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>impossible de se connecter à %1:%2 : %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>requête SOCKS invalide : %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>le serveur ne peut pas se connecter à %1:%2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>Hôtes de rebond :</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>nom de session ou utilisateur@hôte:port, plusieurs dans l&apos;ordre séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>Redirections de ports :</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>Adresse d&apos;écoute</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>Port d&apos;écoute</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>Hôte cible</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>Port cible</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>Ajouter une redirection</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>Supprimer la redirection</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>Redirection X11 (les programmes graphiques distants s&apos;affichent sur cette machine)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>Rediriger les ports seulement, sans ouvrir de terminal</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>Redirections de ports</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>La redirection de la ligne %1 est incomplète ou son port est invalide.</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>La redirection %1 écoutera sur %2, où d&apos;autres ordinateurs pourront aussi l&apos;utiliser. La configurer ainsi quand même ?</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>Locale (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>Distante (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>SOCKS dynamique (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@ Nouvelle empreinte : %1</translation>
         <source>服务器已 %1 秒无应答</source>
         <translation>aucune réponse du serveur depuis %1 s</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>hôte de rebond %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1 : impossible de joindre le saut suivant %2:%3 (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>hôte cible : %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@ Nouvelle empreinte : %1</translation>
 %2</source>
         <translation>Impossible d&apos;ouvrir le fichier journal : %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>Tunnels - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>Cette session n&apos;a aucune redirection de ports. Elles s&apos;ajoutent dans les paramètres de la session.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>Distante</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>serveur %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>Dynamique</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>En écoute</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échec</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,49 @@
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>設定をインポートしました: セッション %1 件、フォルダー %2 件。</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>トンネル...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>現在の接続のポート転送とその状態</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>トンネル</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>まず接続を開いてください。</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>%1:%2 で待ち受けできません：%3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>サーバーが %1:%2 での待ち受けを拒否しました（ポート転送が無効の可能性があります）</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>サーバーは %1:%2 で待ち受けできません：%3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>%1:%2 に接続できません：%3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>無効な SOCKS 要求：%1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>サーバーは %1:%2 に接続できません：%3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>踏み台：</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>セッション名または ユーザー@ホスト:ポート、複数は順にカンマ区切り</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>ポート転送：</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>待ち受けアドレス</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>待ち受けポート</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>転送先ホスト</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>転送先ポート</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>転送を追加</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>転送を削除</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>X11 転送（リモートのグラフィカルなプログラムをこのマシンに表示）</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>ポート転送のみ、ターミナルを開かない</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>ポート転送</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>%1 行目のポート転送が不完全か、ポートが無効です。</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>転送 %1 は %2 で待ち受けるため、他のコンピューターからも接続できる可能性があります。このまま設定しますか？</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>ローカル (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>リモート (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>動的 SOCKS (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@
         <source>服务器已 %1 秒无应答</source>
         <translation>サーバーから %1 秒間応答がありません</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>踏み台 %1/%2：%3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1：次のホップ %2:%3 に接続できません（%4）</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>接続先ホスト：%1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@
 %2</source>
         <translation>ログファイルを開けません：%1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>待ち受け</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>転送先</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>トンネル - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>このセッションにはポート転送がありません。セッション設定で追加できます。</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>ローカル</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>リモート</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>サーバー %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>動的</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>待ち受け中</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,49 @@
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>설정을 가져왔습니다: 세션 %1개, 폴더 %2개.</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>터널...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>현재 연결의 포트 포워딩과 그 상태</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>터널</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>먼저 연결을 여십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>%1:%2에서 수신 대기할 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>서버가 %1:%2에서 수신 대기를 거부했습니다 (포트 포워딩이 꺼져 있을 수 있음)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>서버가 %1:%2에서 수신 대기할 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>%1:%2에 연결할 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>잘못된 SOCKS 요청: %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>서버가 %1:%2에 연결할 수 없습니다: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>점프 호스트:</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>세션 이름 또는 사용자@호스트:포트, 여러 개는 순서대로 쉼표로 구분</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>포트 포워딩:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>수신 주소</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>수신 포트</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>대상 호스트</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>대상 포트</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>포워딩 추가</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>포워딩 삭제</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>X11 포워딩 (원격 그래픽 프로그램을 이 컴퓨터에 표시)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>포트만 포워딩하고 터미널은 열지 않음</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>포트 포워딩</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>%1행의 포트 포워딩이 불완전하거나 포트가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>포워딩 %1은(는) %2에서 수신 대기하므로 다른 컴퓨터도 이를 통해 연결할 수 있습니다. 그래도 이렇게 설정하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>로컬 (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>원격 (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>동적 SOCKS (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@
         <source>服务器已 %1 秒无应答</source>
         <translation>서버가 %1초 동안 응답하지 않음</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>점프 호스트 %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1: 다음 홉 %2:%3에 연결할 수 없습니다 (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>대상 호스트: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@
 %2</source>
         <translation>로그 파일을 열 수 없습니다: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>수신</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>대상</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>보냄</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>받음</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>터널 - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>이 세션에는 포트 포워딩이 없습니다. 세션 설정에서 추가할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>로컬</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>원격</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>서버 %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>동적</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>연결 안 됨</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>수신 대기 중</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>실패</translation>
     </message>
 </context>
 <context>

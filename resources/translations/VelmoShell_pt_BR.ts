@@ -469,6 +469,49 @@ Nova impressão digital: %1</translation>
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>Configuração importada: %1 sessões, %2 pastas.</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>Túneis...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>Os redirecionamentos de portas da conexão atual e seu estado</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>Túneis</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>Abra uma conexão primeiro.</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>não é possível escutar em %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>o servidor recusou escutar em %1:%2 (o redirecionamento de portas pode estar desativado)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>o servidor não pode escutar em %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>não é possível conectar a %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>solicitação SOCKS inválida: %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>o servidor não consegue conectar a %1:%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@ Nova impressão digital: %1</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>Hosts de salto:</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>nome da sessão ou usuário@host:porta, vários em ordem separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>Redirecionamentos de portas:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>Endereço de escuta</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>Porta de escuta</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>Host de destino</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>Porta de destino</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>Adicionar redirecionamento</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>Remover redirecionamento</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>Redirecionamento X11 (programas gráficos remotos aparecem nesta máquina)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>Apenas redirecionar portas, sem abrir terminal</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>Redirecionamentos de portas</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>O redirecionamento da linha %1 está incompleto ou tem uma porta inválida.</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>O redirecionamento %1 vai escutar em %2, onde outros computadores também podem se conectar por ele. Configurar assim mesmo?</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>Local (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>Remoto (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>SOCKS dinâmico (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@ Nova impressão digital: %1</translation>
         <source>服务器已 %1 秒无应答</source>
         <translation>sem resposta do servidor há %1 s</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>host de salto %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1: não é possível alcançar o próximo salto %2:%3 (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>host de destino: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@ Nova impressão digital: %1</translation>
 %2</source>
         <translation>Não foi possível abrir o arquivo de log: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Escuta</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Conexões</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Recebido</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>Túneis - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>Esta sessão não tem redirecionamentos de portas. Eles podem ser adicionados nas configurações da sessão.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>servidor %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>Dinâmico</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Sem conexão</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>Escutando</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Falhou</translation>
     </message>
 </context>
 <context>

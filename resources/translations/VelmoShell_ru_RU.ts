@@ -469,6 +469,49 @@
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>Настройки импортированы: сеансов — %1, папок — %2.</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>Туннели...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>Перенаправления портов текущего соединения и их состояние</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>Туннели</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>Сначала откройте соединение.</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>не удаётся слушать %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>сервер отказался слушать %1:%2 (возможно, перенаправление портов отключено)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>сервер не может слушать %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>не удаётся подключиться к %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>неверный запрос SOCKS: %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>сервер не может подключиться к %1:%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@
     <message>
         <source>取消</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>Промежуточные узлы:</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>имя сеанса или пользователь@узел:порт, несколько по порядку через запятую</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>Перенаправления портов:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>Адрес прослушивания</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>Порт прослушивания</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>Целевой узел</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>Целевой порт</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>Добавить перенаправление</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>Удалить перенаправление</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>Перенаправление X11 (удалённые графические программы показываются на этом компьютере)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>Только перенаправлять порты, не открывать терминал</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>Перенаправления портов</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>Перенаправление в строке %1 заполнено не полностью или порт неверен.</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>Перенаправление %1 будет слушать %2, и через него смогут подключаться и другие компьютеры. Всё равно настроить так?</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>Локальное (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>Удалённое (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>Динамическое SOCKS (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@
         <source>服务器已 %1 秒无应答</source>
         <translation>нет ответа от сервера %1 с</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>промежуточный узел %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1: не удаётся подключиться к следующему узлу %2:%3 (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>целевой узел: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@
 %2</source>
         <translation>Не удаётся открыть файл журнала: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Слушает</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Соединения</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>Туннели - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>У этого сеанса нет перенаправлений портов. Их можно добавить в настройках сеанса.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>Локальное</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>Удалённое</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>сервер %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>Динамическое</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Не подключено</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>Слушает</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,49 @@
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>นำเข้าการตั้งค่าแล้ว: %1 เซสชัน, %2 โฟลเดอร์</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>อุโมงค์...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>การส่งต่อพอร์ตของการเชื่อมต่อปัจจุบันและสถานะ</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>อุโมงค์</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>โปรดเปิดการเชื่อมต่อก่อน</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>ไม่สามารถรอรับที่ %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธการรอรับที่ %1:%2 (อาจปิดการส่งต่อพอร์ตไว้)</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>เซิร์ฟเวอร์ไม่สามารถรอรับที่ %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>ไม่สามารถเชื่อมต่อ %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>คำขอ SOCKS ไม่ถูกต้อง: %1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>เซิร์ฟเวอร์ไม่สามารถเชื่อมต่อ %1:%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@
     <message>
         <source>取消</source>
         <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>โฮสต์กระโดด:</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>ชื่อเซสชันหรือ ผู้ใช้@โฮสต์:พอร์ต หลายรายการเรียงตามลำดับคั่นด้วยจุลภาค</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>การส่งต่อพอร์ต:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>ประเภท</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>ที่อยู่รอรับ</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>พอร์ตรอรับ</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>โฮสต์ปลายทาง</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>พอร์ตปลายทาง</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>เพิ่มการส่งต่อ</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>ลบการส่งต่อ</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>ส่งต่อ X11 (โปรแกรมกราฟิกระยะไกลแสดงบนเครื่องนี้)</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>ส่งต่อพอร์ตเท่านั้น ไม่เปิดเทอร์มินัล</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>การส่งต่อพอร์ต</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>การส่งต่อพอร์ตในแถวที่ %1 ไม่ครบหรือพอร์ตไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>การส่งต่อ %1 จะรอรับที่ %2 ซึ่งคอมพิวเตอร์อื่นอาจเชื่อมต่อผ่านได้ด้วย ต้องการตั้งค่าแบบนี้หรือไม่</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>ภายใน (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>ระยะไกล (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>SOCKS แบบไดนามิก (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@
         <source>服务器已 %1 秒无应答</source>
         <translation>ไม่มีการตอบกลับจากเซิร์ฟเวอร์เป็นเวลา %1 วินาที</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>โฮสต์กระโดด %1 จาก %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1: ไม่สามารถเชื่อมต่อฮอปถัดไป %2:%3 (%4)</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>โฮสต์ปลายทาง: %1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@
 %2</source>
         <translation>ไม่สามารถเปิดไฟล์บันทึก: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>ประเภท</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>รอรับที่</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>ปลายทาง</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>การเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>ส่ง</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>รับ</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>รายละเอียด</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>อุโมงค์ - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>เซสชันนี้ไม่มีการส่งต่อพอร์ต เพิ่มได้ในการตั้งค่าเซสชัน</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>ภายใน</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>ระยะไกล</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>เซิร์ฟเวอร์ %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>ไดนามิก</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>ไม่ได้เชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>กำลังรอรับ</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>ล้มเหลว</translation>
     </message>
 </context>
 <context>

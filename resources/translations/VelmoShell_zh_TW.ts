@@ -469,6 +469,49 @@
         <source>配置已导入：%1 个会话，%2 个文件夹。</source>
         <translation>設定已匯入：%1 個工作階段，%2 個資料夾。</translation>
     </message>
+    <message>
+        <source>隧道...</source>
+        <translation>通道...</translation>
+    </message>
+    <message>
+        <source>当前连接的端口转发及其状态</source>
+        <translation>目前連線的連接埠轉送及其狀態</translation>
+    </message>
+    <message>
+        <source>隧道</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>请先打开一个连接。</source>
+        <translation>請先開啟一個連線。</translation>
+    </message>
+</context>
+<context>
+    <name>PortForwarder</name>
+    <message>
+        <source>无法监听 %1:%2：%3</source>
+        <translation>無法監聽 %1:%2：%3</translation>
+    </message>
+    <message>
+        <source>服务器拒绝在 %1:%2 监听（可能禁用了端口转发）</source>
+        <translation>伺服器拒絕在 %1:%2 監聽（可能停用了連接埠轉送）</translation>
+    </message>
+    <message>
+        <source>服务器无法在 %1:%2 监听：%3</source>
+        <translation>伺服器無法在 %1:%2 監聽：%3</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1:%2：%3</source>
+        <translation>無法連線到 %1:%2：%3</translation>
+    </message>
+    <message>
+        <source>SOCKS 请求无效：%1</source>
+        <translation>SOCKS 要求無效：%1</translation>
+    </message>
+    <message>
+        <source>服务器无法连接到 %1:%2：%3</source>
+        <translation>伺服器無法連線到 %1:%2：%3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -611,6 +654,81 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTunnelFields</name>
+    <message>
+        <source>跳板机：</source>
+        <translation>跳板機：</translation>
+    </message>
+    <message>
+        <source>会话名称或 用户@主机:端口，多个按顺序用逗号分隔</source>
+        <translation>工作階段名稱或 使用者@主機:連接埠，多個依序以逗號分隔</translation>
+    </message>
+    <message>
+        <source>端口转发：</source>
+        <translation>連接埠轉送：</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>监听地址</source>
+        <translation>監聽位址</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>監聽連接埠</translation>
+    </message>
+    <message>
+        <source>目标主机</source>
+        <translation>目標主機</translation>
+    </message>
+    <message>
+        <source>目标端口</source>
+        <translation>目標連接埠</translation>
+    </message>
+    <message>
+        <source>添加转发</source>
+        <translation>新增轉送</translation>
+    </message>
+    <message>
+        <source>删除转发</source>
+        <translation>刪除轉送</translation>
+    </message>
+    <message>
+        <source>X11 转发（远程图形程序显示在本机）</source>
+        <translation>X11 轉送（遠端圖形程式顯示在本機）</translation>
+    </message>
+    <message>
+        <source>只转发端口，不打开终端</source>
+        <translation>僅轉送連接埠，不開啟終端機</translation>
+    </message>
+    <message>
+        <source>端口转发</source>
+        <translation>連接埠轉送</translation>
+    </message>
+    <message>
+        <source>第 %1 行的端口转发不完整或端口无效。</source>
+        <translation>第 %1 列的連接埠轉送不完整或連接埠無效。</translation>
+    </message>
+    <message>
+        <source>转发 %1 将在 %2 上监听，其他计算机也可能通过它连接。仍要这样设置吗？</source>
+        <translation>轉送 %1 將在 %2 上監聽，其他電腦也可能透過它連線。仍要這樣設定嗎？</translation>
+    </message>
+    <message>
+        <source>本地 (-L)</source>
+        <translation>本機 (-L)</translation>
+    </message>
+    <message>
+        <source>远程 (-R)</source>
+        <translation>遠端 (-R)</translation>
+    </message>
+    <message>
+        <source>动态 SOCKS (-D)</source>
+        <translation>動態 SOCKS (-D)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +919,18 @@
         <source>服务器已 %1 秒无应答</source>
         <translation>伺服器已 %1 秒無回應</translation>
     </message>
+    <message>
+        <source>跳板机 %1/%2：%3</source>
+        <translation>跳板機 %1/%2：%3</translation>
+    </message>
+    <message>
+        <source>%1：无法连接到下一跳 %2:%3（%4）</source>
+        <translation>%1：無法連線到下一跳 %2:%3（%4）</translation>
+    </message>
+    <message>
+        <source>目标主机：%1</source>
+        <translation>目標主機：%1</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>
@@ -885,6 +1015,81 @@
 %2</source>
         <translation>無法開啟日誌檔案：%1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TunnelsDialog</name>
+    <message>
+        <source>类型</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>監聽</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>隧道 - %1</source>
+        <translation>通道 - %1</translation>
+    </message>
+    <message>
+        <source>此会话没有端口转发。可在会话设置中添加。</source>
+        <translation>此工作階段沒有連接埠轉送。可在工作階段設定中新增。</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>本機</translation>
+    </message>
+    <message>
+        <source>远程</source>
+        <translation>遠端</translation>
+    </message>
+    <message>
+        <source>服务器 %1</source>
+        <translation>伺服器 %1</translation>
+    </message>
+    <message>
+        <source>动态</source>
+        <translation>動態</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>未連線</translation>
+    </message>
+    <message>
+        <source>正在监听</source>
+        <translation>正在監聽</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>
