@@ -2,6 +2,7 @@
 
 #include "SessionAuthFields.h"
 #include "SessionStore.h"
+#include "SessionTunnelFields.h"
 #include "TranslationManager.h"
 
 #include <QCheckBox>
@@ -125,6 +126,24 @@ NewConnectionDialog::NewConnectionDialog(QWidget *parent)
     layout->addWidget(caption(QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "登录方式："))));
     m_authFields = new SessionAuthFields(this);
     layout->addWidget(m_authFields);
+    // Jump hosts and forwards are for the few: folded away until asked for.
+    auto *tunnelsToggle = new QToolButton(this);
+    tunnelsToggle->setObjectName(QStringLiteral("tunnelsToggle"));
+    tunnelsToggle->setCheckable(true);
+    tunnelsToggle->setArrowType(Qt::RightArrow);
+    tunnelsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    TranslationManager::registerText(
+        tunnelsToggle, QStringLiteral(QT_TRANSLATE_NOOP("sshInitDialog", "跳板机与端口转发")),
+        [](QObject *target, const QString &text) { static_cast<QToolButton *>(target)->setText(text); }, kContext);
+    m_tunnelFields = new SessionTunnelFields(this);
+    m_tunnelFields->setVisible(false);
+    connect(tunnelsToggle, &QToolButton::toggled, this, [this, tunnelsToggle](bool open) {
+        tunnelsToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        m_tunnelFields->setVisible(open);
+        adjustSize();
+    });
+    layout->addWidget(tunnelsToggle);
+    layout->addWidget(m_tunnelFields);
     layout->addWidget(m_saveCheck);
     layout->addSpacing(15);
     layout->addWidget(m_connectButton);
@@ -171,6 +190,9 @@ void NewConnectionDialog::onConnect(bool)
     info.username = m_username;
     info.password = m_password;
     m_authFields->save(info);
+    if (!m_tunnelFields->confirm(this))
+        return;
+    m_tunnelFields->save(info);
     info.group = m_group;
     emit newConnectionRequested(info, m_saveCheck->isChecked());
     accept();

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QLineEdit;
 class SessionAuthFields;
+class SessionTunnelFields;
 class QPushButton;
 class QToolButton;
 
@@ -41,6 +42,7 @@ private:
     QLineEdit *m_userEdit = nullptr;
     QLineEdit *m_passwordEdit = nullptr;
     SessionAuthFields *m_authFields = nullptr;
+    SessionTunnelFields *m_tunnelFields = nullptr;
     QToolButton *m_eyeButton = nullptr;
     QCheckBox *m_saveCheck = nullptr;
     QPushButton *m_connectButton = nullptr;

@@ -308,8 +308,14 @@ SessionInfo SessionTreeView::saveConnection(const SessionInfo &info)
             updated.passphrase = info.passphrase;
         else if (updated.keyfile != saved.keyfile)
             updated.passphrase.clear(); // it belonged to the old key
+        // The way there and the forwards are what the user just entered.
+        updated.jumpHosts = info.jumpHosts;
+        updated.forwards = info.forwards;
+        updated.x11 = info.x11;
+        updated.forwardOnly = info.forwardOnly;
         if (updated.auth != saved.auth || updated.keyfile != saved.keyfile || updated.password != saved.password
-            || updated.passphrase != saved.passphrase)
+            || updated.passphrase != saved.passphrase || updated.jumpHosts != saved.jumpHosts
+            || updated.forwards != saved.forwards || updated.x11 != saved.x11 || updated.forwardOnly != saved.forwardOnly)
             updateSession(*it, updated);
         return updated;
     }

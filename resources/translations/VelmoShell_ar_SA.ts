@@ -1660,5 +1660,9 @@
         <source>登录成功后保存为会话</source>
         <translation>حفظ كجلسة بعد تسجيل الدخول بنجاح</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>مضيفو القفز وتوجيه المنافذ</translation>
+    </message>
 </context>
 </TS>

@@ -1660,5 +1660,9 @@ Nouvo lanprent: %1</translation>
         <source>登录成功后保存为会话</source>
         <translation>Sov konman en sesyon apre ou&apos;n konekte byen</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>Lotel pasaz ek transfer port</translation>
+    </message>
 </context>
 </TS>

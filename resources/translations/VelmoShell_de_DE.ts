@@ -1660,5 +1660,9 @@ Neuer Fingerabdruck: %1</translation>
         <source>登录成功后保存为会话</source>
         <translation>Nach erfolgreicher Anmeldung als Sitzung speichern</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>Jump-Hosts und Portweiterleitungen</translation>
+    </message>
 </context>
 </TS>

@@ -1660,5 +1660,9 @@ New fingerprint: %1</translation>
         <source>登录成功后保存为会话</source>
         <translation>Save as a session after a successful login</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>Jump hosts and port forwards</translation>
+    </message>
 </context>
 </TS>

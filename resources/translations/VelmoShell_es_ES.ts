@@ -1660,5 +1660,9 @@ Nueva huella: %1</translation>
         <source>登录成功后保存为会话</source>
         <translation>Guardar como sesión tras iniciar sesión correctamente</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>Hosts de salto y reenvíos de puertos</translation>
+    </message>
 </context>
 </TS>

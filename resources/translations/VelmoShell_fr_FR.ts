@@ -1660,5 +1660,9 @@ Nouvelle empreinte : %1</translation>
         <source>登录成功后保存为会话</source>
         <translation>Enregistrer comme session après une connexion réussie</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>Hôtes de rebond et redirections de ports</translation>
+    </message>
 </context>
 </TS>

@@ -1660,5 +1660,9 @@
         <source>登录成功后保存为会话</source>
         <translation>ログイン成功後にセッションとして保存</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>踏み台とポート転送</translation>
+    </message>
 </context>
 </TS>

@@ -1660,5 +1660,9 @@
         <source>登录成功后保存为会话</source>
         <translation>로그인 성공 후 세션으로 저장</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>점프 호스트와 포트 포워딩</translation>
+    </message>
 </context>
 </TS>

@@ -1660,5 +1660,9 @@ Nova impressão digital: %1</translation>
         <source>登录成功后保存为会话</source>
         <translation>Salvar como sessão após login bem-sucedido</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>Hosts de salto e redirecionamentos de portas</translation>
+    </message>
 </context>
 </TS>

@@ -1660,5 +1660,9 @@
         <source>登录成功后保存为会话</source>
         <translation>Сохранить как сеанс после успешного входа</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>Промежуточные узлы и перенаправления портов</translation>
+    </message>
 </context>
 </TS>

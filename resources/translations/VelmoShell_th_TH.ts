@@ -1660,5 +1660,9 @@
         <source>登录成功后保存为会话</source>
         <translation>บันทึกเป็นเซสชันหลังเข้าสู่ระบบสำเร็จ</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>โฮสต์กระโดดและการส่งต่อพอร์ต</translation>
+    </message>
 </context>
 </TS>

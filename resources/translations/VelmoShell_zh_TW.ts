@@ -1660,5 +1660,9 @@
         <source>登录成功后保存为会话</source>
         <translation>登入成功後儲存為工作階段</translation>
     </message>
+    <message>
+        <source>跳板机与端口转发</source>
+        <translation>跳板機與連接埠轉送</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
@@ -141,6 +142,38 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QVERIFY(QDir(SessionStore::sessionsRoot()).entryList({QStringLiteral("*.ini")}, QDir::Files).isEmpty());
         QVERIFY(!QDir(SessionStore::groupPath(QStringLiteral("G"))).exists());
+    }
+
+    // Jump hosts and forwards typed into the folded section go with the connection.
+    void confirmHandsOnTunnels()
+    {
+        NewConnectionDialog dialog;
+        dialog.show();
+        QSignalSpy requested(&dialog, &NewConnectionDialog::newConnectionRequested);
+        const DialogFields fields = fieldsOf(dialog);
+        fields.host->setText(QStringLiteral("10.1.0.7"));
+        fields.user->setText(QStringLiteral("ops"));
+        auto *toggle = dialog.findChild<QToolButton *>(QStringLiteral("tunnelsToggle"));
+        auto *jumps = dialog.findChild<QLineEdit *>(QStringLiteral("jumpHostsEdit"));
+        QVERIFY(toggle && jumps);
+        QVERIFY(!jumps->isVisible());
+        toggle->click();
+        QVERIFY(jumps->isVisible());
+        jumps->setText(QStringLiteral(" bastion , admin@10.1.0.1:2222 "));
+        dialog.findChild<QPushButton *>(QStringLiteral("addForwardButton"))->click();
+        auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("forwardsTable"));
+        table->item(0, 2)->setText(QStringLiteral("5432"));
+        table->item(0, 3)->setText(QStringLiteral("localhost"));
+        table->item(0, 4)->setText(QStringLiteral("5432"));
+        dialog.findChild<QCheckBox *>(QStringLiteral("x11Check"))->setChecked(true);
+        fields.connect->click();
+
+        QCOMPARE(requested.count(), 1);
+        const auto info = requested.at(0).at(0).value<SessionInfo>();
+        QCOMPARE(info.jumpHosts, QStringLiteral("bastion,admin@10.1.0.1:2222"));
+        QCOMPARE(info.forwards, QStringList{QStringLiteral("L 5432:localhost:5432")});
+        QVERIFY(info.x11);
+        QVERIFY(!info.forwardOnly);
     }
 
     void enterConnects_data()
