@@ -5,6 +5,7 @@
 #include "Logging.h"
 #include "SessionTreeView.h"
 #include "StartPage.h"
+#include "TerminalBroadcast.h"
 #include "TerminalController.h"
 #include "TerminalWidget.h"
 #include "ThemeManager.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QTabBar>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -152,8 +155,35 @@ MainWindow::MainWindow(QWidget *parent)
     centralLayout->addWidget(m_commandSplitter, 1);
     setCentralWidget(central);
 
+    m_broadcast = new TerminalBroadcast(this);
     createActions();
     createMenus(m_menuBar);
+
+    // How many terminals receive what is typed, and the one button that ends it.
+    m_broadcastStatus = new QWidget(this);
+    m_broadcastStatus->setObjectName(QStringLiteral("BroadcastStatus"));
+    auto *broadcastLayout = new QHBoxLayout(m_broadcastStatus);
+    broadcastLayout->setContentsMargins(0, 0, 6, 0);
+    m_broadcastCount = new QLabel(m_broadcastStatus);
+    m_broadcastCount->setObjectName(QStringLiteral("BroadcastCount"));
+    TranslationManager::registerText(
+        m_broadcastCount, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "广播输入：%1 个终端接收")),
+        [this](QObject *, const QString &) { showBroadcastState(); }, kContext);
+    auto *stopBroadcast = new QPushButton(m_broadcastStatus);
+    stopBroadcast->setObjectName(QStringLiteral("StopBroadcastButton"));
+    TranslationManager::registerButton(stopBroadcast, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "停止广播")), kContext);
+    broadcastLayout->addWidget(m_broadcastCount);
+    broadcastLayout->addWidget(stopBroadcast);
+    statusBar()->addPermanentWidget(m_broadcastStatus);
+    m_broadcastStatus->hide();
+    connect(stopBroadcast, &QPushButton::clicked, this, [this] { setBroadcasting(false); });
+    connect(m_broadcast, &TerminalBroadcast::changed, this, &MainWindow::showBroadcastState);
+    connect(m_broadcast, &TerminalBroadcast::dropped, this, [this](TerminalWidget *terminal) {
+        statusBar()->showMessage(
+            TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "“%1”已断开，不再接收广播")))
+                .arg(terminalTitle(terminal)),
+            10000);
+    });
 
     m_viewModeGroup = new QActionGroup(this);
     m_viewModeGroup->setExclusive(true);
@@ -196,6 +226,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_sessionManager, &SessionTreeView::requestEditSession, this, &MainWindow::onRequestEditSession);
     connect(m_viewModeGroup, &QActionGroup::triggered, this, &MainWindow::switchSessionViewMode);
     connect(m_startPage, &StartPage::newConnectionRequested, this, [this] { openNewConnectionDialog(); });
+    connect(m_startPage, &StartPage::localShellRequested, this, &MainWindow::openLocalShell);
     connect(m_startPage, &StartPage::importSshConfigRequested, m_sessionManager, &SessionTreeView::importSshConfig);
     m_focusConnection =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { markFocusedTile(now); });
@@ -294,7 +325,7 @@ int MainWindow::activeTerminalCount() const
     return m_tabWidget->count();
 }
 
-void MainWindow::createNewTerminalTab(const SessionInfo &info)
+TerminalWidget *MainWindow::addTerminal(const SessionInfo &info)
 {
     auto *widget = new TerminalWidget(this);
     widget->setSessionInfo(info);
@@ -306,12 +337,50 @@ void MainWindow::createNewTerminalTab(const SessionInfo &info)
     connect(widget, &TerminalWidget::sessionSecretConfirmed, this, &MainWindow::keepSessionSecret);
     connect(widget, &TerminalWidget::tabAction, this,
             [this, widget](TerminalKeys::Action action) { onTerminalTabAction(widget, action); });
+    widget->setBroadcast(m_broadcast);
+    connect(widget, &TerminalWidget::menuRequested, this, [this] {
+        if (m_menuBar->isVisible())
+            m_menuBar->setActiveAction(m_fileMenu->menuAction());
+        else
+            m_fileMenu->popup(mapToGlobal(QPoint(8, 8)));
+    });
+    connect(widget, &TerminalWidget::closeRequested, this, [this, widget] { discardTerminal(widget); },
+            Qt::QueuedConnection);
     // Every terminal hears every answer; only a session that is waiting for one acts on it.
     connect(this, &MainWindow::hostKeyRejected, widget, &TerminalWidget::hostKeyRejected);
     connect(this, &MainWindow::hostKeyAcceptedSave, widget, &TerminalWidget::hostKeyAcceptedSave);
     connect(this, &MainWindow::hostKeyAcceptedOnce, widget, &TerminalWidget::hostKeyAcceptedOnce);
+    return widget;
+}
 
-    widget->startSession(info);
+void MainWindow::createNewTerminalTab(const SessionInfo &info)
+{
+    addTerminal(info)->startSession(info);
+}
+
+TerminalWidget *MainWindow::openLocalShell()
+{
+    SessionInfo info;
+    info.name = TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "本地终端")));
+    info.port = 22; // no port in the title
+    TerminalWidget *widget = addTerminal(info);
+    widget->startLocalShell();
+    return widget;
+}
+
+void MainWindow::discardTerminal(TerminalWidget *widget)
+{
+    if (!m_terminals.contains(widget))
+        return;
+    const int index = m_tabWidget->indexOf(widget);
+    if (index >= 0) {
+        removeTabPage(index);
+        return;
+    }
+    QWidget *box = widget->parentWidget();
+    closeTerminal(widget);
+    if (qobject_cast<QGroupBox *>(box))
+        box->deleteLater();
 }
 
 void MainWindow::openConnection(const SessionInfo &info, bool save)
@@ -487,12 +556,9 @@ void MainWindow::onTerminalTabAction(TerminalWidget *widget, TerminalKeys::Actio
     if (index < 0) { // tiled
         const int count = int(m_terminals.size());
         const int at = int(m_terminals.indexOf(widget));
-        if (action == Action::CloseTab && (!widget->isConnected() || confirmClosing({terminalTitle(widget)}, false))) {
-            QWidget *box = widget->parentWidget();
-            closeTerminal(widget);
-            if (qobject_cast<QGroupBox *>(box))
-                box->deleteLater();
-        } else if ((action == Action::PreviousTab || action == Action::NextTab) && count > 1 && at >= 0) {
+        if (action == Action::CloseTab && (!widget->isConnected() || confirmClosing({terminalTitle(widget)}, false)))
+            discardTerminal(widget);
+        else if ((action == Action::PreviousTab || action == Action::NextTab) && count > 1 && at >= 0) {
             m_terminals.at((at + (action == Action::NextTab ? 1 : count - 1)) % count)->activateTerminal();
         }
         return;
@@ -618,8 +684,39 @@ void MainWindow::restoreWindowLayout()
 
 void MainWindow::dispatchCommand(const QString &text)
 {
-    if (TerminalWidget *terminal = currentTerminal())
+    const QList<TerminalWidget *> receivers = m_broadcast->receivers();
+    if (!receivers.isEmpty()) {
+        for (TerminalWidget *terminal : receivers)
+            terminal->sendCommandWindowInput(text);
+    } else if (TerminalWidget *terminal = currentTerminal()) {
         terminal->sendCommandWindowInput(text);
+    }
+}
+
+void MainWindow::setBroadcasting(bool on)
+{
+    if (on) {
+        // A terminal whose connection ended waits for Enter; it joins by its marker once back.
+        QList<TerminalWidget *> receivers;
+        for (TerminalWidget *terminal : std::as_const(m_terminals)) {
+            if (!terminal->isReconnectOffered())
+                receivers << terminal;
+        }
+        m_broadcast->start(receivers);
+    } else
+        m_broadcast->stop();
+}
+
+void MainWindow::showBroadcastState()
+{
+    {
+        const QSignalBlocker blocker(m_broadcastAction);
+        m_broadcastAction->setChecked(m_broadcast->isOn());
+    }
+    m_broadcastCount->setText(
+        TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "广播输入：%1 个终端接收")))
+            .arg(m_broadcast->receivers().size()));
+    m_broadcastStatus->setVisible(m_broadcast->isOn());
 }
 
 void MainWindow::sendCommandInput()

@@ -21,7 +21,9 @@ class QTabWidget;
 class QToolBar;
 class QTreeWidgetItem;
 class SessionTreeView;
+class QLabel;
 class StartPage;
+class TerminalBroadcast;
 class TerminalWidget;
 class UpdateDialog;
 class UpdateManager;
@@ -84,10 +86,13 @@ signals:
 
 public slots:
     void createNewTerminalTab(const SessionInfo &info);
+    // A tab or tile with the user's login shell on this machine.
+    TerminalWidget *openLocalShell();
     // A connection from the new-connection dialog; with save, it becomes a session once the
     // login succeeds (the session of the same host, port and user when there is one).
     void openConnection(const SessionInfo &info, bool save);
     void addSession(const SessionInfo &info);
+    // The command window's text: to every receiver while broadcasting, else to the current terminal.
     void dispatchCommand(const QString &text);
     void sendCommandInput();
     void showTopBarContextMenu(const QPoint &pos);
@@ -114,7 +119,11 @@ private:
     // Gives every tab and tile its title again (after a rename, or a terminal came or went).
     void retitleTerminals();
     void onSessionRenamed(const QString &group, const QString &oldName, const QString &newName);
+    // A new terminal in the current arrangement, wired to the window; not started yet.
+    TerminalWidget *addTerminal(const SessionInfo &info);
     void closeTerminal(TerminalWidget *widget);
+    // Takes a terminal away without asking, from a tab or a tile.
+    void discardTerminal(TerminalWidget *widget);
     // The page of the current arrangement, or the start page while no tab is open.
     void showViewPage();
     void markFocusedTile(QWidget *focus);
@@ -123,6 +132,9 @@ private:
     void removeTabPage(int index);
     // Asks before ending connected sessions, unless the user said not to; true to go on.
     bool confirmClosing(const QStringList &sessions, bool quitting);
+    // Broadcast input on (every terminal of the window receiving) or off.
+    void setBroadcasting(bool on);
+    void showBroadcastState();
     void saveWindowLayout() const;
     void restoreWindowLayout();
 
@@ -142,6 +154,9 @@ private:
     SessionTreeView *m_sessionManager = nullptr;
     CommandInputEdit *m_commandInput = nullptr;
     QList<TerminalWidget *> m_terminals;
+    TerminalBroadcast *m_broadcast = nullptr;
+    QWidget *m_broadcastStatus = nullptr; // in the status bar while broadcasting
+    QLabel *m_broadcastCount = nullptr;
     SessionViewMode m_viewMode = Tabs;
     GlobalConfig m_globalConfig;
     UpdateDialog *m_updateDialog = nullptr;
@@ -150,6 +165,7 @@ private:
 
     // File
     QAction *m_newConnectionAction = nullptr;
+    QAction *m_localShellAction = nullptr;
     QAction *m_exportAction = nullptr;
     QAction *m_importAction = nullptr;
     QAction *m_logAction = nullptr;
@@ -175,6 +191,7 @@ private:
     QAction *m_verticalViewAction = nullptr;
     QAction *m_horizontalViewAction = nullptr;
     QActionGroup *m_viewModeGroup = nullptr;
+    QAction *m_broadcastAction = nullptr;
     // Help
     QAction *m_helpAction = nullptr;
     QAction *m_checkUpdateAction = nullptr;

@@ -121,6 +121,10 @@ void MainWindow::createActions()
         {QT_TRANSLATE_NOOP("MainWindow", "新建连接(&N)"), QT_TRANSLATE_NOOP("MainWindow", "新建连接"),
          QT_TRANSLATE_NOOP("MainWindow", "创建一个新的连接.")},
         QStringLiteral("add.png"));
+    m_localShellAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "本地终端"), QT_TRANSLATE_NOOP("MainWindow", "本地终端"),
+         QT_TRANSLATE_NOOP("MainWindow", "在本机打开一个登录 shell.")},
+        QStringLiteral("terminal.png"));
     m_exportAction = makeAction(this,
         {QT_TRANSLATE_NOOP("MainWindow", "导出配置"), QT_TRANSLATE_NOOP("MainWindow", "导出配置"),
          QT_TRANSLATE_NOOP("MainWindow", "导出已有的连接和配置.")});
@@ -196,6 +200,11 @@ void MainWindow::createActions()
          QT_TRANSLATE_NOOP("MainWindow", "配置连接窗口为水平平铺.")},
         false);
 
+    m_broadcastAction = makeCheckable(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "广播输入"), QT_TRANSLATE_NOOP("MainWindow", "广播输入 (Ctrl+Shift+B)"),
+         QT_TRANSLATE_NOOP("MainWindow", "在一个终端中输入的内容同时发送到所有接收广播的终端.")},
+        false);
+    m_broadcastAction->setIcon(QIcon(QStringLiteral(":/VelmoShellicons/icons/broadcast.png")));
     m_helpAction = makeAction(this,
         {QT_TRANSLATE_NOOP("MainWindow", "帮助文档"), QT_TRANSLATE_NOOP("MainWindow", "帮助文档"),
          QT_TRANSLATE_NOOP("MainWindow", "程序帮助说明文档.")});
@@ -228,8 +237,11 @@ void MainWindow::createActions()
     shortcut(m_pasteAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), Qt::WidgetShortcut);
     shortcut(m_selectAllAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), Qt::WidgetShortcut);
     shortcut(m_helpAction, QKeySequence(Qt::Key_F1), Qt::WindowShortcut);
+    shortcut(m_broadcastAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), Qt::WindowShortcut);
+    connect(m_broadcastAction, &QAction::toggled, this, &MainWindow::setBroadcasting);
 
     connect(m_newConnectionAction, &QAction::triggered, this, [this] { openNewConnectionDialog(); });
+    connect(m_localShellAction, &QAction::triggered, this, &MainWindow::openLocalShell);
     connect(m_exitAction, &QAction::triggered, this, &QCoreApplication::quit);
 
     connect(m_copyAction, &QAction::triggered, this, [this] { forCurrentTerminal(&TerminalWidget::copy); });
@@ -280,7 +292,7 @@ void MainWindow::createActions()
 void MainWindow::createMenus(QMenuBar *menuBar)
 {
     m_fileMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "文件"), 'F',
-                          {m_newConnectionAction, m_importAction, m_exportAction, nullptr, m_logAction, m_exitAction});
+                          {m_newConnectionAction, m_localShellAction, m_importAction, m_exportAction, nullptr, m_logAction, m_exitAction});
     m_editMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "编辑"), 'E',
                           {m_copyAction, m_pasteAction, m_copyPasteAction, m_selectAllAction, nullptr,
                            m_clearScrollbackAction, m_clearScreenAction});
@@ -290,16 +302,20 @@ void MainWindow::createMenus(QMenuBar *menuBar)
     m_optionsMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "选项"), 'O',
                              {m_currentSessionConfigAction, m_defaultSessionConfigAction, nullptr, m_globalConfigAction});
     m_windowMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "窗口"), 'W',
-                            {m_tabsViewAction, m_verticalViewAction, nullptr, m_horizontalViewAction});
+                            {m_tabsViewAction, m_verticalViewAction, nullptr, m_horizontalViewAction, nullptr,
+                             m_broadcastAction});
     m_helpMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "帮助"), 'H',
                           {m_helpAction, nullptr, m_checkUpdateAction, m_aboutAction});
 
     m_toolBar->addAction(m_newConnectionAction);
+    m_toolBar->addAction(m_localShellAction);
     m_toolBar->addAction(m_connectAction);
     m_toolBar->addAction(m_disconnectAction);
     m_toolBar->addSeparator();
     m_toolBar->addAction(m_currentSessionConfigAction);
     m_toolBar->addAction(m_uploadAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_broadcastAction);
 }
 
 void MainWindow::showTopBarContextMenu(const QPoint &pos)
@@ -352,6 +368,10 @@ void MainWindow::onUploadClicked()
     TerminalWidget *terminal = currentTerminal();
     if (!terminal) {
         refuse(QT_TRANSLATE_NOOP("MainWindow", "Terminal未打开，无法打开对应sftp窗口！"));
+        return;
+    }
+    if (terminal->isLocalShell()) {
+        refuse(QT_TRANSLATE_NOOP("MainWindow", "本地终端没有文件传输窗口。"));
         return;
     }
     TerminalController *controller = terminal->controller();

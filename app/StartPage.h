@@ -15,4 +15,5 @@ public:
 signals:
     void newConnectionRequested();
     void importSshConfigRequested();
+    void localShellRequested();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SshConfig.h"
+#include "TerminalTransport.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -16,7 +17,7 @@
 class PortForwarder;
 class SshSession;
 
-// Runs one terminal tab's SSH connection on its own thread: opens the session, then polls
+// The SSH transport: runs one terminal tab's SSH connection on its own thread: opens the session, then polls
 // the socket, emitting remote output in pieces of at most 8 192 bytes and writing queued
 // input in pieces of at most 4 096 bytes, with keepalives and broken-connection detection.
 //
@@ -34,7 +35,7 @@ class SshSession;
 // line ends and SGR sequences, which only change colours and attributes) the bound is `plain` instead, so a consumer can look far ahead into a flood.
 // Nothing is dropped: unread data waits in libssh2 and the TCP connection. A consumer that sets
 // a limit must acknowledge every byte eventually, or reading stops for good.
-class SshWorker : public QObject
+class SshWorker : public TerminalTransport
 {
     Q_OBJECT
 
@@ -42,16 +43,12 @@ public:
     explicit SshWorker(const SshConfig &config);
     ~SshWorker() override;
 
-    void setInitialPtySize(int columns, int rows);
+    void setInitialPtySize(int columns, int rows) override;
     bool isShellReady() const;
-    void setOutputLimit(qint64 bytes, qint64 plainBytes = 0);
-    void acknowledgeOutput(qint64 bytes);
+    void setOutputLimit(qint64 bytes, qint64 plainBytes = 0) override;
+    void acknowledgeOutput(qint64 bytes) override;
 
 signals:
-    void connected();
-    void disconnected();
-    void output(const QByteArray &data);
-    void error(const QString &message);
     // Seconds the server has left a keepalive unanswered; 0 when it is heard again.
     void serverSilent(int seconds);
     void hostKeyAcceptedOnce();
@@ -68,11 +65,11 @@ signals:
     void forwardStatus(const QList<ForwardStatus> &status);
 
 public slots:
-    void start();
-    void stop();
-    void sendInput(const QByteArray &data);
-    void setLogEnabled(bool enabled, const QString &path);
-    void resizePty(int columns, int rows);
+    void start() override;
+    void stop() override;
+    void sendInput(const QByteArray &data) override;
+    void setLogEnabled(bool enabled, const QString &path) override;
+    void resizePty(int columns, int rows) override;
 
 private:
     enum LoopState { Idle = 0, Running = 1, Broken = 2, Stopping = 3 };

@@ -1,5 +1,6 @@
 #include "TerminalController.h"
 
+#include "LocalShellWorker.h"
 #include "SshWorker.h"
 
 #include <QCoreApplication>
@@ -27,38 +28,13 @@ bool TerminalController::connectTo(const SshConfig &config)
     if (m_worker || m_thread)
         return true;
     m_config = config;
+    m_local = false;
 
-    auto *thread = new QThread(this);
     auto *worker = new SshWorker(config);
-    m_thread = thread;
-    m_worker = worker;
-    if (m_ptyColumns > 0 && m_ptyRows > 0)
-        worker->setInitialPtySize(m_ptyColumns, m_ptyRows);
-    worker->setOutputLimit(m_outputLimit, m_plainOutputLimit);
-    if (!m_logPath.isEmpty())
-        worker->setLogEnabled(true, m_logPath);
-    m_unacknowledged.clear();
-    m_acknowledgedCharacters = 0;
-    worker->moveToThread(thread);
-
-    connect(thread, &QThread::started, worker, &SshWorker::start);
-    connect(worker, &SshWorker::output, this, &TerminalController::onSshOutput);
-    connect(worker, &SshWorker::disconnected, thread, &QThread::quit);
-    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // The worker may say it disconnected twice (the loop's end and its cleanup): the tab says
-    // so once.
-    connect(worker, &SshWorker::disconnected, this, &TerminalController::onWorkerDisconnected,
-            Qt::SingleShotConnection);
     connect(worker, &SshWorker::serverSilent, this, &TerminalController::serverSilent);
-    connect(worker, &SshWorker::connected, this, &TerminalController::connected);
-    m_failure.clear();
-    connect(worker, &SshWorker::error, this, [this](const QString &message) { m_failure = message; });
     setForwardStatus(initialForwardStatus(config));
     connect(worker, &SshWorker::forwardStatus, this, &TerminalController::setForwardStatus);
     m_workerLinks = {
-        connect(this, &TerminalController::resizePtyRequested, worker, &SshWorker::resizePty, Qt::DirectConnection),
-        connect(this, &TerminalController::logEnabled, worker, &SshWorker::setLogEnabled, Qt::DirectConnection),
         connect(worker, &SshWorker::hostKeyUnknown, this, &TerminalController::onHostKeyUnknown,
                 Qt::DirectConnection),
         connect(this, &TerminalController::hostKeyRejected, worker, &SshWorker::hostKeyRejected,
@@ -74,9 +50,55 @@ bool TerminalController::connectTo(const SshConfig &config)
         connect(worker, &SshWorker::secretConfirmed, this, &TerminalController::secretConfirmed,
                 Qt::DirectConnection),
     };
+    startTransport(worker);
+    return true;
+}
+
+bool TerminalController::openLocalShell(const QString &shell)
+{
+    close();
+    if (m_worker || m_thread)
+        return true;
+    m_local = true;
+    m_remoteOs = RemoteOS::Unix;
+    auto *worker = new LocalShellWorker(shell);
+    m_workerLinks = {connect(worker, &LocalShellWorker::exited, this, &TerminalController::shellExited)};
+    startTransport(worker);
+    return true;
+}
+
+void TerminalController::startTransport(TerminalTransport *worker)
+{
+    auto *thread = new QThread(this);
+    m_thread = thread;
+    m_worker = worker;
+    if (m_ptyColumns > 0 && m_ptyRows > 0)
+        worker->setInitialPtySize(m_ptyColumns, m_ptyRows);
+    worker->setOutputLimit(m_outputLimit, m_plainOutputLimit);
+    if (!m_logPath.isEmpty())
+        worker->setLogEnabled(true, m_logPath);
+    m_unacknowledged.clear();
+    m_acknowledgedCharacters = 0;
+    worker->moveToThread(thread);
+
+    connect(thread, &QThread::started, worker, &TerminalTransport::start);
+    connect(worker, &TerminalTransport::output, this, &TerminalController::onSshOutput);
+    connect(worker, &TerminalTransport::disconnected, thread, &QThread::quit);
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // The worker may say it disconnected twice (the loop's end and its cleanup): the tab says
+    // so once.
+    connect(worker, &TerminalTransport::disconnected, this, &TerminalController::onWorkerDisconnected,
+            Qt::SingleShotConnection);
+    connect(worker, &TerminalTransport::connected, this, &TerminalController::connected);
+    m_failure.clear();
+    connect(worker, &TerminalTransport::error, this, [this](const QString &message) { m_failure = message; });
+    m_workerLinks << connect(this, &TerminalController::resizePtyRequested, worker, &TerminalTransport::resizePty,
+                             Qt::DirectConnection)
+                  << connect(this, &TerminalController::logEnabled, worker, &TerminalTransport::setLogEnabled,
+                             Qt::DirectConnection);
     m_workerActive = true;
     thread->start(QThread::InheritPriority);
-    return true;
 }
 
 void TerminalController::close()
@@ -125,7 +147,9 @@ void TerminalController::onWorkerDisconnected()
     // The notice goes out first, so that whatever a listener of closed() adds follows it. CR LF:
     // a failure can leave the cursor mid-line, and a bare line feed keeps its column.
     const QString newLine = QStringLiteral("\r\n");
-    QString notice = newLine + QCoreApplication::translate("MainWindow", "连接已断开");
+    const char *ended = m_local ? QT_TRANSLATE_NOOP("MainWindow", "本地 shell 已退出")
+                                : QT_TRANSLATE_NOOP("MainWindow", "连接已断开");
+    QString notice = newLine + QCoreApplication::translate("MainWindow", ended);
     if (!m_failure.isEmpty())
         notice.prepend(newLine + std::exchange(m_failure, QString()));
     emitOutput(notice, 0);

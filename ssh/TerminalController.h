@@ -2,7 +2,7 @@
 
 #include "RemoteOS.h"
 #include "SshConfig.h"
-#include "SshWorker.h"
+#include "TerminalTransport.h"
 
 #include <QList>
 #include <QObject>
@@ -11,9 +11,10 @@
 #include <QStringDecoder>
 #include <QThread>
 
-// The user-interface-thread face of one terminal tab's SSH connection. Owns the tab's worker
-// thread and SshWorker, decodes remote output as UTF-8 across pieces, recognises the remote
-// system and follows the prompt for the working directory, and relays the host-key question.
+// The user-interface-thread face of one terminal tab's transport: an SSH connection or a local
+// shell (TerminalTransport). Owns the tab's worker thread and transport, decodes output as UTF-8
+// across pieces, recognises the remote system and follows the prompt for the working directory,
+// and relays the host-key question.
 // Created as a child of the terminal widget; lives on the user-interface thread.
 //
 // A worker thread is never destroyed while it runs: close() stops the worker (which also ends a
@@ -36,6 +37,9 @@ public:
     ~TerminalController() override;
 
     bool connectTo(const SshConfig &config);
+    // A shell on this machine instead (empty: the user's login shell); the rest works alike.
+    bool openLocalShell(const QString &shell = QString());
+    bool isLocal() const { return m_local; }
     void sendInput(const QString &text);
     void sendCommand(const QString &command);
     QString eol() const;
@@ -63,6 +67,8 @@ signals:
     void outputReady(const QString &text);
     void error(const QString &message);
     void closed();
+    // A local shell ended by itself (before closed()): its exit status, or 128 + its signal.
+    void shellExited(int status);
     // Seconds the server has left a keepalive unanswered; 0 when it answers again.
     void serverSilent(int seconds);
     void resizePtyRequested(int columns, int rows);
@@ -84,6 +90,9 @@ public slots:
 
 private:
     void onHostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
+    // Moves the transport to a new thread of its own and starts it; the links of its kind are in
+    // m_workerLinks already.
+    void startTransport(TerminalTransport *worker);
     void onWorkerDisconnected();
     // Stops talking to the worker: once its thread has been told to quit it may be deleted
     // on that thread at any moment.
@@ -95,7 +104,8 @@ private:
     static QList<ForwardStatus> initialForwardStatus(const SshConfig &config);
 
     RemoteOS m_remoteOs = RemoteOS::Unknown;
-    QPointer<SshWorker> m_worker;
+    QPointer<TerminalTransport> m_worker;
+    bool m_local = false; // a shell on this machine rather than an SSH connection
     QPointer<QThread> m_thread;
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     SshConfig m_config;

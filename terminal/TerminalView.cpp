@@ -565,6 +565,21 @@ void TerminalView::drawCursor(QPainter &p, int row)
 
 // Keys, input-method text, mouse, wheel and context menu all belong to the terminal widget.
 
+bool TerminalView::event(QEvent *event)
+{
+    // Alt+letter is the shell's (readline's word keys, Alt+b in every receiver of a broadcast),
+    // not the menus' mnemonics: F10 opens the menus from a terminal.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+        if (mods == Qt::AltModifier && key->key() != Qt::Key_Alt && key->key() < Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
 void TerminalView::keyPressEvent(QKeyEvent *event)
 {
     if (m_terminal)

@@ -69,6 +69,7 @@ public slots:
     void updateRows(const QSet<int> &rows);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -7,6 +7,7 @@
 #include "SilenceNotice.h"
 #include "SshConfig.h"
 #include "SshWorker.h"
+#include "TerminalBroadcast.h"
 #include "TerminalController.h"
 #include "TerminalEmulator.h"
 #include "TerminalView.h"
@@ -19,7 +20,9 @@
 #include <QMessageBox>
 #include <QJsonArray>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -84,6 +87,7 @@ TerminalWidget::TerminalWidget(QWidget *parent)
         m_connected = true;
         m_reconnectAttempts = 0;
     });
+    connect(m_controller, &TerminalController::shellExited, this, [this](int status) { m_shellStatus = status; });
     connect(m_controller, &TerminalController::closed, this, &TerminalWidget::onConnectionClosed);
     m_autoReconnectTimer.setSingleShot(true);
     connect(&m_autoReconnectTimer, &QTimer::timeout, this, &TerminalWidget::reconnect);
@@ -162,6 +166,19 @@ void TerminalWidget::startSession(const SessionInfo &info)
     resetPtyResizeState();
 }
 
+void TerminalWidget::startLocalShell(const QString &shell)
+{
+    m_localShell = true;
+    m_shell = shell;
+    m_userClosed = false;
+    m_reconnectOffered = false;
+    m_shellStatus = -1;
+    activateTerminal();
+    m_emulator->forgetAcknowledgements();
+    m_controller->openLocalShell(shell);
+    resetPtyResizeState();
+}
+
 void TerminalWidget::reconnect()
 {
     if (m_reconnectPending || !m_controller)
@@ -170,16 +187,22 @@ void TerminalWidget::reconnect()
     prepareForDeletion();
     // The controller takes a new connection only once the old worker thread is gone, which
     // happens a moment after the close; start the session again then.
+    const auto start = [this] {
+        if (m_localShell)
+            startLocalShell(m_shell);
+        else
+            startSession(m_session);
+    };
     QThread *oldThread = m_controller->findChild<QThread *>();
     if (!oldThread) {
-        startSession(m_session);
+        start();
         return;
     }
     m_reconnectPending = true;
-    connect(oldThread, &QObject::destroyed, this, [this] {
+    connect(oldThread, &QObject::destroyed, this, [this, start] {
         if (!std::exchange(m_reconnectPending, false))
             return;
-        startSession(m_session);
+        start();
     }, Qt::SingleShotConnection);
 }
 
@@ -200,13 +223,19 @@ void TerminalWidget::onConnectionClosed()
     m_connected = false;
     if (m_userClosed)
         return;
+    if (m_localShell && m_shellStatus == 0) {
+        emit closeRequested();
+        return;
+    }
     // The connection dropped (or never came up): one key brings it back, the old text stays.
     m_reconnectOffered = true;
     const auto text = [](const char *key) {
         return TranslationManager::translate(QStringLiteral("MainWindow"), QString::fromUtf8(key));
     };
     QString notice;
-    if (m_session.autoReconnect && m_reconnectAttempts < kAutoReconnectAttempts) {
+    if (m_localShell) {
+        notice = text(QT_TRANSLATE_NOOP("MainWindow", "按 Enter 键重新启动 shell"));
+    } else if (m_session.autoReconnect && m_reconnectAttempts < kAutoReconnectAttempts) {
         const int seconds = qMin(kAutoReconnectFirstSeconds << m_reconnectAttempts, kAutoReconnectMaxSeconds);
         m_autoReconnectTimer.start(seconds * 1000);
         notice = text(QT_TRANSLATE_NOOP("MainWindow", "%1 秒后自动重新连接，按 Enter 键立即重新连接")).arg(seconds);
@@ -269,6 +298,89 @@ void TerminalWidget::onSecretConfirmed(int kind, const QString &secret)
 void TerminalWidget::onHostKeyUnknown(const QString &host, const QString &fp, bool changed)
 {
     emit hostKeyUnknown(host, fp, changed);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Broadcast marker
+
+namespace {
+
+// A border around a receiving terminal; the clicks go through to the terminal.
+class BroadcastFrame : public QWidget
+{
+public:
+    explicit BroadcastFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(255, 140, 0), 3));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
+} // namespace
+
+void TerminalWidget::setBroadcast(TerminalBroadcast *broadcast)
+{
+    m_broadcast = broadcast;
+    if (!m_broadcastMarker) {
+        m_broadcastFrame = new BroadcastFrame(this);
+        m_broadcastMarker = new QToolButton(this);
+        m_broadcastMarker->setObjectName(QStringLiteral("broadcastMarker"));
+        m_broadcastMarker->setCheckable(true);
+        m_broadcastMarker->setCursor(Qt::PointingHandCursor);
+        m_broadcastMarker->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Orange on any theme when receiving, a quiet grey when not.
+        m_broadcastMarker->setStyleSheet(QStringLiteral(
+            "QToolButton { background: rgba(128, 128, 128, 150); color: #ffffff; border: none;"
+            " border-radius: 4px; padding: 3px 10px; }"
+            "QToolButton:checked { background: rgb(255, 140, 0); color: #202020; font-weight: bold; }"));
+        // Its texts follow the state; a language switch gives them again.
+        TranslationManager::registerText(
+            m_broadcastMarker, QStringLiteral(QT_TRANSLATE_NOOP("TerminalWidget", "广播接收中")),
+            [this](QObject *, const QString &) { updateBroadcastMarker(); }, QStringLiteral("TerminalWidget"));
+        connect(m_broadcastMarker, &QToolButton::clicked, this, [this](bool checked) {
+            if (m_broadcast)
+                m_broadcast->setReceiving(this, checked);
+            activateTerminal();
+        });
+    }
+    if (broadcast)
+        connect(broadcast, &TerminalBroadcast::changed, this, &TerminalWidget::updateBroadcastMarker);
+    updateBroadcastMarker();
+}
+
+void TerminalWidget::updateBroadcastMarker()
+{
+    if (!m_broadcastMarker)
+        return;
+    const bool shown = m_broadcast && m_broadcast->isOn();
+    const bool receiving = isBroadcasting();
+    const auto text = [](const char *key) {
+        return TranslationManager::translate(QStringLiteral("TerminalWidget"), QString::fromUtf8(key));
+    };
+    m_broadcastMarker->setChecked(receiving);
+    m_broadcastMarker->setText(receiving ? text(QT_TRANSLATE_NOOP("TerminalWidget", "广播接收中"))
+                                         : text(QT_TRANSLATE_NOOP("TerminalWidget", "未接收广播")));
+    m_broadcastMarker->setToolTip(receiving ? text(QT_TRANSLATE_NOOP("TerminalWidget", "点击后此终端不再接收广播输入"))
+                                            : text(QT_TRANSLATE_NOOP("TerminalWidget", "点击后此终端也接收广播输入")));
+    m_broadcastMarker->adjustSize();
+    const int barWidth = m_scrollBar ? m_scrollBar->width() : 0;
+    // Bottom right, clear of the find bar at the top.
+    m_broadcastMarker->move(width() - barWidth - m_broadcastMarker->width() - 6,
+                            height() - m_broadcastMarker->height() - 6);
+    m_broadcastMarker->setVisible(shown);
+    m_broadcastMarker->raise();
+    m_broadcastFrame->setGeometry(rect());
+    m_broadcastFrame->setVisible(receiving);
+    m_broadcastFrame->raise();
 }
 
 // ---------------------------------------------------------------------------------------------

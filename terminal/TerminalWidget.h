@@ -20,6 +20,8 @@
 #include "TerminalKeys.h"
 
 class QScrollBar;
+class QToolButton;
+class TerminalBroadcast;
 class TerminalController;
 class TerminalEmulator;
 class TerminalSearchBar;
@@ -40,6 +42,10 @@ public:
     void setSessionInfo(const SessionInfo &info);
     const SessionInfo &sessionInfo() const { return m_session; }
     void startSession(const SessionInfo &info);
+    // Runs the user's login shell on this machine instead of a session (empty: $SHELL, else
+    // /bin/sh); its exit with status 0 asks for the tab to be closed, any other offers a restart.
+    void startLocalShell(const QString &shell = QString());
+    bool isLocalShell() const { return m_localShell; }
     // Closes the connection and starts the session again once the old one is gone (the tool
     // bar's connect, Enter or the timer after a drop). Further calls while that is pending
     // change nothing; prepareForDeletion() cancels it.
@@ -133,6 +139,18 @@ public:
     // Plain text never parsed because it would have scrolled out of the buffer unseen.
     qint64 skippedOutput() const;
 
+    // Broadcast input of the window: while this terminal receives, what is typed into it goes to
+    // every receiver; a marker in its corner shows whether it receives and switches that.
+    void setBroadcast(TerminalBroadcast *broadcast);
+    bool isBroadcasting() const;
+    // Input typed into another receiving terminal, sent as this terminal's own would be: keys
+    // with its key modes, a paste bracketed when its program asked for that.
+    void typeKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+    void typeText(const QString &text);
+    void sendPaste(QString text);
+    // The program asked for pastes in brackets (as of the emulator's last change message).
+    bool isPasteBracketed() const { return m_inputModes.bracketedPaste; }
+
     // Key presses and input-method text that reached the view.
     void handleKeyPress(QKeyEvent *event) { keyPressEvent(event); }
     void handleInputMethod(QInputMethodEvent *event) { inputMethodEvent(event); }
@@ -159,6 +177,10 @@ signals:
     // A password or passphrase the user typed during login and asked to keep has logged in;
     // info is this tab's session with it filled in.
     void sessionSecretConfirmed(const SessionInfo &info);
+    // A local shell ended with status 0: the tab has nothing more to show.
+    void closeRequested();
+    // F10 at a prompt (not in a full-screen program, which may want it): the window's menus.
+    void menuRequested();
     // A key for the window's tabs (switch, move, new, close) was pressed in this terminal.
     void tabAction(TerminalKeys::Action action);
     // The matches of the latest find() are in searchMatches().
@@ -222,6 +244,7 @@ private:
     CellLink linkAt(const QPointF &pos) const;
     void setHoverLink(const CellLink &link);
     void placeSearchBar();
+    void updateBroadcastMarker();
     struct InputModes
     {
         TerminalKeys::KeyModes keys;
@@ -300,6 +323,11 @@ private:
     int m_matchIndex = -1;
     int m_wheelRemainder = 0; // wheel movement not yet scrolled, in 120ths of a line or report
 
+    // Broadcast
+    QPointer<TerminalBroadcast> m_broadcast;
+    QToolButton *m_broadcastMarker = nullptr;
+    QWidget *m_broadcastFrame = nullptr;
+
     // Wiring
     TerminalController *m_controller = nullptr;
     TerminalView *m_view = nullptr;
@@ -324,5 +352,8 @@ private:
     static constexpr int kAutoReconnectFirstSeconds = 2; // doubling up to the maximum
     static constexpr int kAutoReconnectMaxSeconds = 60;
     bool m_reconnectPending = false;
+    bool m_localShell = false;
+    QString m_shell; // of a local shell tab; empty: the user's
+    int m_shellStatus = -1; // of the local shell that ended last
     QChar m_lastOutput; // last character handed towards the engine
 };

@@ -4,6 +4,7 @@
 
 #include "ConfigManager.h"
 #include "Logging.h"
+#include "TerminalBroadcast.h"
 #include "TerminalEmulator.h"
 #include "TerminalKeys.h"
 #include "TerminalLinks.h"
@@ -132,6 +133,19 @@ void TerminalWidget::keyPressEvent(QKeyEvent *event)
         break;
     }
 
+    // Menus from the keyboard while Alt+letter belongs to the shell (readline's words).
+    if (key == Qt::Key_F10 && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        && !inputModes().alternateScreen) {
+        emit menuRequested();
+        return;
+    }
+    if (isBroadcasting()) {
+        for (TerminalWidget *receiver : m_broadcast->receivers()) {
+            if (receiver != this)
+                receiver->typeKey(key, event->modifiers(), event->text());
+        }
+    }
+
     // A dropped connection waits for Enter; nothing else typed has anywhere to go.
     if (m_reconnectOffered && !m_connected) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -155,6 +169,31 @@ void TerminalWidget::keyPressEvent(QKeyEvent *event)
     scrollToBottom(true);
     clearSelection();
     emitBytes(bytes);
+}
+
+bool TerminalWidget::isBroadcasting() const
+{
+    return m_broadcast && m_broadcast->isReceiving(this);
+}
+
+void TerminalWidget::typeKey(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    if (m_reconnectOffered && !m_connected)
+        return;
+    const TerminalKeys::KeyResult result = TerminalKeys::translateKey(key, modifiers, text, inputModes().keys);
+    if (result.action != TerminalKeys::Action::Send)
+        return;
+    typeText(QString::fromUtf8(result.bytes));
+}
+
+void TerminalWidget::typeText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_stickToBottom = true;
+    scrollToBottom(true);
+    clearSelection();
+    emit localInput(text);
 }
 
 void TerminalWidget::zoom(TerminalKeys::Action action)
@@ -182,6 +221,12 @@ void TerminalWidget::inputMethodEvent(QInputMethodEvent *event)
 {
     if (!event->commitString().isEmpty()) {
         clearSelection();
+        if (isBroadcasting()) {
+            for (TerminalWidget *receiver : m_broadcast->receivers()) {
+                if (receiver != this)
+                    receiver->typeText(event->commitString());
+            }
+        }
         emitBytes(event->commitString().toUtf8());
     }
     event->accept();
@@ -580,25 +625,36 @@ void TerminalWidget::paste()
 
 void TerminalWidget::pasteFrom(QClipboard::Mode mode)
 {
-    QString text = normalizeLineEnds(QApplication::clipboard()->text(mode));
+    const QString text = normalizeLineEnds(QApplication::clipboard()->text(mode));
     if (text.isEmpty())
         return;
-    const QString start = QStringLiteral("\x1b[200~");
-    const QString end = QStringLiteral("\x1b[201~");
-    if (inputModes().bracketedPaste) {
-        // A marker inside the text would close the bracket early and run the rest as typed.
-        text.remove(start).remove(end);
-        emit localInput(start + text + end);
-        return;
-    }
-    // Without the bracket every line break runs what precedes it at once.
-    if (text.contains(QLatin1Char('\n'))) {
+    const QList<TerminalWidget *> targets = isBroadcasting() ? m_broadcast->receivers() : QList<TerminalWidget *>{this};
+    // Without the bracket every line break runs what precedes it at once: asked once for all.
+    const bool unbracketed = std::any_of(targets.cbegin(), targets.cend(), [](const TerminalWidget *target) {
+        return !target->inputModes().bracketedPaste;
+    });
+    if (unbracketed && text.contains(QLatin1Char('\n'))) {
         const qsizetype lines = text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
         const QMessageBox::StandardButton answer = QMessageBox::question(
             this, tr("确认粘贴"), tr("要粘贴的内容有 %1 行，每一行都会立即作为命令执行。是否发送？").arg(lines),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
+    }
+    for (TerminalWidget *target : targets)
+        target->sendPaste(text);
+}
+
+void TerminalWidget::sendPaste(QString text)
+{
+    if (m_reconnectOffered && !m_connected)
+        return;
+    if (inputModes().bracketedPaste) {
+        const QString start = QStringLiteral("\x1b[200~");
+        const QString end = QStringLiteral("\x1b[201~");
+        // A marker inside the text would close the bracket early and run the rest as typed.
+        text.remove(start).remove(end);
+        text = start + text + end;
     }
     emit localInput(text);
 }
@@ -680,6 +736,7 @@ void TerminalWidget::resizeEvent(QResizeEvent *event)
     if (m_scrollBar)
         updateScrollBarGeometry();
     placeSearchBar();
+    updateBroadcastMarker();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -485,6 +485,58 @@
         <source>请先打开一个连接。</source>
         <translation>افتح اتصالًا أولًا.</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>بث الإدخال: %1 طرفيات تستقبل</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>إيقاف البث</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>انقطع "%1" ولم يعد يستقبل البث</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>طرفية محلية</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>فتح صدفة تسجيل دخول على هذا الجهاز.</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>بث الإدخال</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>بث الإدخال (Ctrl+Shift+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>ما يُكتب في طرفية واحدة يُرسل في الوقت نفسه إلى كل الطرفيات المستقبلة للبث.</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>لا توجد نافذة نقل ملفات للطرفية المحلية.</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>تعذّر تشغيل الصدفة %1: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>انتهت الصدفة بالحالة %1</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>انتهت الصدفة المحلية</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>اضغط Enter لإعادة تشغيل الصدفة</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@
 %2</source>
         <translation>تعذر فتح ملف السجل: %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>يستقبل البث</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>لا يستقبل البث</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>انقر لإيقاف استقبال هذه الطرفية للإدخال المبثوث</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>انقر لتستقبل هذه الطرفية الإدخال المبثوث أيضًا</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,58 @@ Nouvo lanprent: %1</translation>
         <source>请先打开一个连接。</source>
         <translation>Ouver en koneksyon avan.</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>Difizyon lantre: %1 terminal i resevwar</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>Aret difizyon</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>"%1" in dekonekte, li pa resevwar difizyon ankor</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>Terminal lokal</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>Ouver en shell login lo sa lordinater.</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>Difizyon lantre</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>Difizyon lantre (Ctrl+Shift+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>Sa ki tape dan en terminal i ale an menm tan dan tou terminal ki resevwar difizyon.</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>Terminal lokal pa annan fenet transfer fisye.</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>Pa kapab lans shell %1: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>Shell in fini avek leta %1</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>Shell lokal in fini</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>Pes Enter pou relans shell la</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@ Nouvo lanprent: %1</translation>
 %2</source>
         <translation>Pa kapab ouver fisye zournal: %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>Pe resevwar difizyon</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>Pa pe resevwar difizyon</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>Klik pou sa terminal pa resevwar lantre difize ankor</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>Klik pou sa terminal osi resevwar lantre difize</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,58 @@ Neuer Fingerabdruck: %1</translation>
         <source>请先打开一个连接。</source>
         <translation>Bitte zuerst eine Verbindung öffnen.</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>Eingabe übertragen: %1 Terminals empfangen</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>Übertragung beenden</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>„%1“ wurde getrennt und empfängt die Übertragung nicht mehr</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>Lokales Terminal</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>Öffnet eine Login-Shell auf diesem Rechner.</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>Eingabe übertragen</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>Eingabe übertragen (Strg+Umschalt+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>Was in ein Terminal eingegeben wird, geht zugleich an alle empfangenden Terminals.</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>Ein lokales Terminal hat kein Dateiübertragungsfenster.</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>Shell %1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>Shell mit Status %1 beendet</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>Lokale Shell beendet</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>Enter drücken, um die Shell neu zu starten</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@ Neuer Fingerabdruck: %1</translation>
 %2</source>
         <translation>Die Protokolldatei kann nicht geöffnet werden: %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>Empfängt Übertragung</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>Empfängt keine Übertragung</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>Klicken, damit dieses Terminal die übertragene Eingabe nicht mehr empfängt</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>Klicken, damit auch dieses Terminal die übertragene Eingabe empfängt</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,58 @@ New fingerprint: %1</translation>
         <source>请先打开一个连接。</source>
         <translation>Open a connection first.</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>Broadcast input: %1 terminals receiving</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>Stop broadcast</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>"%1" disconnected and no longer receives the broadcast</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>Local terminal</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>Open a login shell on this computer.</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>Broadcast input</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>Broadcast input (Ctrl+Shift+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>What is typed into one terminal goes to every receiving terminal at once.</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>A local terminal has no file transfer window.</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>Cannot start shell %1: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>Shell exited with status %1</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>Local shell exited</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>Press Enter to restart the shell</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@ New fingerprint: %1</translation>
 %2</source>
         <translation>Cannot open the log file: %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>Receiving broadcast</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>Not receiving broadcast</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>Click to stop this terminal receiving broadcast input</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>Click to have this terminal receive broadcast input too</translation>
     </message>
 </context>
 <context>

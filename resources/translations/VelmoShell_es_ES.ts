@@ -485,6 +485,58 @@ Nueva huella: %1</translation>
         <source>请先打开一个连接。</source>
         <translation>Abra primero una conexión.</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>Difusión de entrada: %1 terminales reciben</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>Detener difusión</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>«%1» se ha desconectado y ya no recibe la difusión</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>Terminal local</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>Abre un shell de inicio de sesión en este equipo.</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>Difundir entrada</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>Difundir entrada (Ctrl+Mayús+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>Lo que se escribe en un terminal se envía a la vez a todos los terminales receptores.</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>Un terminal local no tiene ventana de transferencia de archivos.</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>No se puede iniciar el shell %1: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>El shell terminó con el estado %1</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>El shell local ha terminado</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>Pulse Intro para reiniciar el shell</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@ Nueva huella: %1</translation>
 %2</source>
         <translation>No se puede abrir el archivo de registro: %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>Recibiendo difusión</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>No recibe la difusión</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>Haga clic para que este terminal deje de recibir la entrada difundida</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>Haga clic para que este terminal también reciba la entrada difundida</translation>
     </message>
 </context>
 <context>

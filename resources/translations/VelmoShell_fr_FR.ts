@@ -485,6 +485,58 @@ Nouvelle empreinte : %1</translation>
         <source>请先打开一个连接。</source>
         <translation>Ouvrez d&apos;abord une connexion.</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>Diffusion de la saisie : %1 terminaux reçoivent</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>Arrêter la diffusion</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>« %1 » s'est déconnecté et ne reçoit plus la diffusion</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>Terminal local</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>Ouvre un shell de connexion sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>Diffuser la saisie</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>Diffuser la saisie (Ctrl+Maj+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>Ce qui est saisi dans un terminal est envoyé en même temps à tous les terminaux récepteurs.</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>Un terminal local n'a pas de fenêtre de transfert de fichiers.</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>Impossible de lancer le shell %1 : %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>Le shell s'est terminé avec le code %1</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>Le shell local s'est terminé</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>Appuyez sur Entrée pour relancer le shell</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@ Nouvelle empreinte : %1</translation>
 %2</source>
         <translation>Impossible d&apos;ouvrir le fichier journal : %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>Reçoit la diffusion</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>Ne reçoit pas la diffusion</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>Cliquez pour que ce terminal ne reçoive plus la saisie diffusée</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>Cliquez pour que ce terminal reçoive aussi la saisie diffusée</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,58 @@
         <source>请先打开一个连接。</source>
         <translation>まず接続を開いてください。</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>入力のブロードキャスト: %1 個の端末が受信中</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>ブロードキャストを停止</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>「%1」は切断されたため、ブロードキャストを受信しなくなりました</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>ローカル端末</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>このコンピューターでログインシェルを開きます。</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>入力をブロードキャスト</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>入力をブロードキャスト (Ctrl+Shift+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>1 つの端末に入力した内容を、受信中のすべての端末へ同時に送ります。</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>ローカル端末にはファイル転送ウィンドウがありません。</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>シェル %1 を起動できません: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>シェルはステータス %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>ローカルシェルが終了しました</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>Enter キーでシェルを再起動します</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@
 %2</source>
         <translation>ログファイルを開けません：%1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>ブロードキャスト受信中</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>ブロードキャスト未受信</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>クリックすると、この端末はブロードキャスト入力を受信しなくなります</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>クリックすると、この端末もブロードキャスト入力を受信します</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,58 @@
         <source>请先打开一个连接。</source>
         <translation>먼저 연결을 여십시오.</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>입력 브로드캐스트: 터미널 %1개 수신 중</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>브로드캐스트 중지</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>"%1" 연결이 끊어져 더 이상 브로드캐스트를 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>로컬 터미널</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>이 컴퓨터에서 로그인 셸을 엽니다.</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>입력 브로드캐스트</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>입력 브로드캐스트 (Ctrl+Shift+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>한 터미널에 입력한 내용을 수신 중인 모든 터미널로 동시에 보냅니다.</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>로컬 터미널에는 파일 전송 창이 없습니다.</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>셸 %1을(를) 시작할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>셸이 상태 %1(으)로 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>로컬 셸이 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>Enter 키를 눌러 셸을 다시 시작하십시오</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@
 %2</source>
         <translation>로그 파일을 열 수 없습니다: %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>브로드캐스트 수신 중</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>브로드캐스트 수신 안 함</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>클릭하면 이 터미널이 브로드캐스트 입력을 더 이상 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>클릭하면 이 터미널도 브로드캐스트 입력을 받습니다</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,58 @@ Nova impressão digital: %1</translation>
         <source>请先打开一个连接。</source>
         <translation>Abra uma conexão primeiro.</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>Transmissão de entrada: %1 terminais recebendo</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>Parar transmissão</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>"%1" foi desconectado e não recebe mais a transmissão</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>Terminal local</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>Abre um shell de login neste computador.</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>Transmitir entrada</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>Transmitir entrada (Ctrl+Shift+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>O que é digitado em um terminal vai ao mesmo tempo para todos os terminais receptores.</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>Um terminal local não tem janela de transferência de arquivos.</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>Não foi possível iniciar o shell %1: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>O shell terminou com o status %1</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>O shell local foi encerrado</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>Pressione Enter para reiniciar o shell</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@ Nova impressão digital: %1</translation>
 %2</source>
         <translation>Não foi possível abrir o arquivo de log: %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>Recebendo transmissão</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>Não recebe a transmissão</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>Clique para este terminal deixar de receber a entrada transmitida</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>Clique para este terminal também receber a entrada transmitida</translation>
     </message>
 </context>
 <context>

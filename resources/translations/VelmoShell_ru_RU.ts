@@ -485,6 +485,58 @@
         <source>请先打开一个连接。</source>
         <translation>Сначала откройте соединение.</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>Трансляция ввода: получают терминалов: %1</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>Остановить трансляцию</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>«%1» отключён и больше не получает трансляцию</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>Локальный терминал</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>Открыть оболочку входа на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>Трансляция ввода</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>Трансляция ввода (Ctrl+Shift+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>Ввод в одном терминале одновременно отправляется во все принимающие терминалы.</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>У локального терминала нет окна передачи файлов.</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>Не удалось запустить оболочку %1: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>Оболочка завершилась с кодом %1</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>Локальная оболочка завершилась</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>Нажмите Enter, чтобы перезапустить оболочку</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@
 %2</source>
         <translation>Не удаётся открыть файл журнала: %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>Получает трансляцию</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>Не получает трансляцию</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>Нажмите, чтобы этот терминал перестал получать транслируемый ввод</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>Нажмите, чтобы этот терминал тоже получал транслируемый ввод</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,58 @@
         <source>请先打开一个连接。</source>
         <translation>โปรดเปิดการเชื่อมต่อก่อน</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>กระจายอินพุต: %1 เทอร์มินัลกำลังรับ</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>หยุดกระจายอินพุต</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>"%1" ตัดการเชื่อมต่อแล้วและไม่รับอินพุตที่กระจายอีก</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>เทอร์มินัลในเครื่อง</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>เปิดเชลล์ล็อกอินบนเครื่องนี้</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>กระจายอินพุต</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>กระจายอินพุต (Ctrl+Shift+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>สิ่งที่พิมพ์ในเทอร์มินัลหนึ่งจะส่งไปยังทุกเทอร์มินัลที่รับพร้อมกัน</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>เทอร์มินัลในเครื่องไม่มีหน้าต่างโอนไฟล์</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>ไม่สามารถเริ่มเชลล์ %1: %2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>เชลล์สิ้นสุดด้วยสถานะ %1</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>เชลล์ในเครื่องสิ้นสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>กด Enter เพื่อเริ่มเชลล์ใหม่</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@
 %2</source>
         <translation>ไม่สามารถเปิดไฟล์บันทึก: %1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>กำลังรับอินพุตที่กระจาย</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>ไม่ได้รับอินพุตที่กระจาย</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>คลิกเพื่อให้เทอร์มินัลนี้หยุดรับอินพุตที่กระจาย</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>คลิกเพื่อให้เทอร์มินัลนี้รับอินพุตที่กระจายด้วย</translation>
     </message>
 </context>
 <context>

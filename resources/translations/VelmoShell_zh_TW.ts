@@ -485,6 +485,58 @@
         <source>请先打开一个连接。</source>
         <translation>請先開啟一個連線。</translation>
     </message>
+    <message>
+        <source>广播输入：%1 个终端接收</source>
+        <translation>廣播輸入：%1 個終端接收</translation>
+    </message>
+    <message>
+        <source>停止广播</source>
+        <translation>停止廣播</translation>
+    </message>
+    <message>
+        <source>“%1”已断开，不再接收广播</source>
+        <translation>「%1」已中斷，不再接收廣播</translation>
+    </message>
+    <message>
+        <source>本地终端</source>
+        <translation>本機終端</translation>
+    </message>
+    <message>
+        <source>在本机打开一个登录 shell.</source>
+        <translation>在本機開啟一個登入 shell。</translation>
+    </message>
+    <message>
+        <source>广播输入</source>
+        <translation>廣播輸入</translation>
+    </message>
+    <message>
+        <source>广播输入 (Ctrl+Shift+B)</source>
+        <translation>廣播輸入 (Ctrl+Shift+B)</translation>
+    </message>
+    <message>
+        <source>在一个终端中输入的内容同时发送到所有接收广播的终端.</source>
+        <translation>在一個終端中輸入的內容同時傳送到所有接收廣播的終端。</translation>
+    </message>
+    <message>
+        <source>本地终端没有文件传输窗口。</source>
+        <translation>本機終端沒有檔案傳輸視窗。</translation>
+    </message>
+    <message>
+        <source>无法启动 shell %1：%2</source>
+        <translation>無法啟動 shell %1：%2</translation>
+    </message>
+    <message>
+        <source>shell 以状态 %1 退出</source>
+        <translation>shell 以狀態 %1 結束</translation>
+    </message>
+    <message>
+        <source>本地 shell 已退出</source>
+        <translation>本機 shell 已結束</translation>
+    </message>
+    <message>
+        <source>按 Enter 键重新启动 shell</source>
+        <translation>按 Enter 鍵重新啟動 shell</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -1015,6 +1067,22 @@
 %2</source>
         <translation>無法開啟日誌檔案：%1
 %2</translation>
+    </message>
+    <message>
+        <source>广播接收中</source>
+        <translation>廣播接收中</translation>
+    </message>
+    <message>
+        <source>未接收广播</source>
+        <translation>未接收廣播</translation>
+    </message>
+    <message>
+        <source>点击后此终端不再接收广播输入</source>
+        <translation>點擊後此終端不再接收廣播輸入</translation>
+    </message>
+    <message>
+        <source>点击后此终端也接收广播输入</source>
+        <translation>點擊後此終端也接收廣播輸入</translation>
     </message>
 </context>
 <context>

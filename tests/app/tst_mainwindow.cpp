@@ -129,6 +129,7 @@ private slots:
 
     void buildsMenusToolBarAndTopBar();
     void emptyWindowShowsStartPage();
+    void localShellTab();
     void focusedTileIsMarked();
     void viewEntriesAreExclusive();
     void visibilityEntriesToggleTheirWidget_data();
@@ -246,7 +247,7 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
     QStringList fileEntries;
     for (QAction *entry : menuBar->actions().first()->menu()->actions())
         fileEntries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
-    QCOMPARE(fileEntries, (QStringList{"新建连接(&N)", "导入配置", "导出配置", "|", "日志留存", "退出"}));
+    QCOMPARE(fileEntries, (QStringList{"新建连接(&N)", "本地终端", "导入配置", "导出配置", "|", "日志留存", "退出"}));
     QStringList viewEntries;
     for (QAction *entry : menuBar->actions().at(2)->menu()->actions())
         viewEntries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
@@ -256,7 +257,8 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
     QStringList tools;
     for (QAction *tool : toolBar->actions())
         tools << (tool->isSeparator() ? QStringLiteral("|") : tool->toolTip());
-    QCOMPARE(tools, (QStringList{"新建连接", "连接", "断开连接", "|", "当前连接配置", "上传文件"}));
+    QCOMPARE(tools, (QStringList{"新建连接", "本地终端", "连接", "断开连接", "|", "当前连接配置", "上传文件", "|",
+                                 "广播输入 (Ctrl+Shift+B)"}));
     QCOMPARE(toolBar->iconSize(), QSize(18, 18));
     for (QAction *tool : toolBar->actions()) {
         if (!tool->isSeparator())
@@ -265,11 +267,41 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
 
     // Every entry of the menus and the tool bar can be chosen.
     const auto entries = window()->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(entries.size(), 28);
+    QCOMPARE(entries.size(), 30);
     for (QAction *action : entries)
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
     QCOMPARE(window()->windowTitle(), QStringLiteral("VelmoShell - 维尔莫终端"));
+}
+
+// The start page opens a local shell in a tab; F10 at its prompt opens the menus; a failing
+// exit offers a restart with Enter, a clean exit closes the tab.
+void TestMainWindow::localShellTab()
+{
+    qputenv("SHELL", "/bin/sh");
+    auto *start = child<QWidget>(window(), QStringLiteral("StartPage"));
+    child<QPushButton>(start, QStringLiteral("StartLocalShellButton"))->click();
+    auto *tabs = child<QTabWidget>(window(), QStringLiteral("TerminalTabs"));
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("本地终端"));
+    auto *terminal = qobject_cast<TerminalWidget *>(tabs->widget(0));
+    QVERIFY(terminal && terminal->isLocalShell());
+    QTRY_VERIFY(terminal->isConnected());
+
+    QTest::keyClick(terminal->view(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QApplication::activePopupWidget()->close();
+
+    terminal->controller()->sendInput(QStringLiteral("exit 2\n"));
+    QTRY_VERIFY(terminal->isReconnectOffered());
+    QCOMPARE(tabs->count(), 1);
+    QTest::keyClick(terminal->view(), Qt::Key_Return);
+    QTRY_VERIFY(terminal->isConnected());
+    const QPointer<TerminalWidget> gone = terminal;
+    terminal->controller()->sendInput(QStringLiteral("exit\n"));
+    QTRY_COMPARE(tabs->count(), 0);
+    QTRY_VERIFY(!gone);
+    QCOMPARE(child<QStackedWidget>(window(), QStringLiteral("ViewStack"))->currentWidget(), start);
 }
 
 // An empty window shows how to connect; the first tab takes its place, and closing the last
@@ -283,7 +315,7 @@ void TestMainWindow::emptyWindowShowsStartPage()
     QStringList texts;
     for (const QPushButton *button : buttons)
         texts << button->text();
-    QCOMPARE(texts, (QStringList{"新建连接", "从 ~/.ssh/config 导入"}));
+    QCOMPARE(texts, (QStringList{"新建连接", "本地终端", "从 ~/.ssh/config 导入"}));
 
     // The first button opens the new-connection dialog.
     buttons.first()->click();

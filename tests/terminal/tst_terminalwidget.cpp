@@ -10,6 +10,7 @@
 #include "TerminalSearchBar.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QUrl>
@@ -305,8 +306,12 @@ private slots:
         QTest::newRow("page down, no history") << int(Qt::Key_PageDown) << none << "" << QByteArray("\x1b[6~");
         const char *const fkeys[] = {"\x1bOP",   "\x1bOQ",   "\x1bOR",   "\x1bOS",   "\x1b[15~", "\x1b[17~",
                                      "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~", "\x1b[23~", "\x1b[24~"};
-        for (int i = 0; i < 12; ++i)
-            QTest::addRow("F%d", i + 1) << int(Qt::Key_F1 + i) << none << "" << QByteArray(fkeys[i]);
+        // F10 at a prompt opens the window's menus (functionKeyTenOpensMenusAtAPrompt).
+        for (int i = 0; i < 12; ++i) {
+            if (i != 9)
+                QTest::addRow("F%d", i + 1) << int(Qt::Key_F1 + i) << none << "" << QByteArray(fkeys[i]);
+        }
+        QTest::newRow("shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "" << QByteArray("\x1b[21;2~");
         QTest::newRow("ctrl+b") << int(Qt::Key_B) << ctrl << "\x02" << QByteArray("\x02");
         QTest::newRow("ctrl+c without selection") << int(Qt::Key_C) << ctrl << "\x03" << QByteArray("\x03");
         QTest::newRow("ctrl+d") << int(Qt::Key_D) << ctrl << "\x04" << QByteArray("\x04");
@@ -1061,6 +1066,47 @@ private slots:
             wheel(w, delta);
         const int expected = notchParts * QApplication::wheelScrollLines() / 120;
         QCOMPARE(start - w.viewportTop(), expected);
+    }
+
+    // Alt+letter is the shell's, so F10 opens the menus at a prompt; a full-screen program
+    // (mc, htop) gets F10 itself.
+    void functionKeyTenOpensMenusAtAPrompt()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        QSignalSpy menu(&w, &TerminalWidget::menuRequested);
+        QVERIFY(feed(w, QStringLiteral("$ prompt"), QStringLiteral("prompt")));
+        QTest::keyClick(w.view(), Qt::Key_F10);
+        QCOMPARE(menu.size(), 1);
+        QCOMPARE(input.size(), 0);
+        QVERIFY(feed(w, QStringLiteral("\x1b[?1049h\x1b[Hfull"), QStringLiteral("full")));
+        QTest::keyClick(w.view(), Qt::Key_F10);
+        QCOMPARE(menu.size(), 1);
+        QCOMPARE(input.size(), 1);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1b[21~"));
+    }
+
+    // Alt+letter reaches the terminal before any window shortcut can take it as a mnemonic.
+    void altLettersAreTheTerminals()
+    {
+        QWidget window;
+        auto *w = new TerminalWidget(&window);
+        w->resize(600, 400);
+        bool shortcutTaken = false;
+        auto *mnemonic = new QAction(&window);
+        mnemonic->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+        window.addAction(mnemonic);
+        connect(mnemonic, &QAction::triggered, &window, [&shortcutTaken] { shortcutTaken = true; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy input(w, &TerminalWidget::localInput);
+        QTest::keyClick(w->view(), Qt::Key_F, Qt::AltModifier);
+        QVERIFY(!shortcutTaken);
+        QCOMPARE(input.size(), 1);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1b" "f"));
     }
 
     // A full-screen program that asked for mouse reports gets clicks and the wheel; Shift keeps

@@ -1,0 +1,185 @@
+#include "LocalShellWorker.h"
+#include "TerminalController.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+namespace {
+
+// Everything a controller shows, in order.
+struct Screen
+{
+    explicit Screen(TerminalController &controller)
+    {
+        QObject::connect(&controller, &TerminalController::outputReady, &controller,
+                         [this](const QString &text) { this->text += text; });
+    }
+    QString text;
+};
+
+// A marker the shell computes, so the echo of the typed line never matches it.
+QString marked(const QString &command, int n)
+{
+    return QStringLiteral("echo \"<$((%1+1))>$(%2)</$((%1+1))>\"\n").arg(n).arg(command);
+}
+
+QString answer(const QString &text, int n)
+{
+    const QString open = QStringLiteral("<%1>").arg(n + 1);
+    const QString close = QStringLiteral("</%1>").arg(n + 1);
+    const qsizetype from = text.indexOf(open);
+    const qsizetype to = text.indexOf(close, from);
+    return from < 0 || to < 0 ? QString() : text.mid(from + open.size(), to - from - open.size());
+}
+
+} // namespace
+
+class TestLocalShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What the shell sees of its terminal and surroundings.
+    void shellEnvironment_data()
+    {
+        QTest::addColumn<QString>("shell");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("expected"); // a regular expression over the whole answer
+        QTest::newRow("a terminal of its own") << "/bin/sh" << "tty" << "/dev/pts/\\d+";
+        QTest::newRow("TERM") << "/bin/sh" << "echo $TERM" << "xterm-256color";
+        QTest::newRow("started in the home folder") << "/bin/sh" << "pwd" << QRegularExpression::escape(QDir::homePath());
+        QTest::newRow("a login shell") << "/bin/sh" << "echo $0" << "-sh";
+        QTest::newRow("size given before the start") << "/bin/sh" << "stty size" << "31 97";
+        QTest::newRow("$SHELL when none is named") << "" << "echo $0" << "-bash";
+    }
+
+    void shellEnvironment()
+    {
+        QFETCH(QString, shell);
+        QFETCH(QString, command);
+        QFETCH(QString, expected);
+        qputenv("SHELL", "/bin/bash");
+        TerminalController controller;
+        Screen screen(controller);
+        QSignalSpy connected(&controller, &TerminalController::connected);
+        controller.resizePty(97, 31);
+        QVERIFY(controller.openLocalShell(shell));
+        QVERIFY(controller.isLocal());
+        QVERIFY(connected.wait());
+        controller.sendInput(marked(command, 1));
+        QTRY_VERIFY(!answer(screen.text, 1).isEmpty());
+        QVERIFY2(QRegularExpression(QStringLiteral("\\A(?:%1)\\z").arg(expected)).match(answer(screen.text, 1)).hasMatch(),
+                 qPrintable(answer(screen.text, 1)));
+        QCOMPARE(controller.eol(), QStringLiteral("\n"));
+    }
+
+    // The size reaches the shell's terminal as often as the view changes it.
+    void resizeReachesTheShell()
+    {
+        TerminalController controller;
+        Screen screen(controller);
+        QSignalSpy connected(&controller, &TerminalController::connected);
+        QVERIFY(controller.openLocalShell(QStringLiteral("/bin/sh")));
+        QVERIFY(connected.wait());
+        controller.sendInput(marked(QStringLiteral("stty size"), 1));
+        QTRY_COMPARE(answer(screen.text, 1), QStringLiteral("24 80"));
+        controller.resizePty(132, 43);
+        controller.sendInput(marked(QStringLiteral("stty size"), 2));
+        QTRY_COMPARE(answer(screen.text, 2), QStringLiteral("43 132"));
+        controller.resizePty(40, 12);
+        controller.sendInput(marked(QStringLiteral("stty size"), 3));
+        QTRY_COMPARE(answer(screen.text, 3), QStringLiteral("12 40"));
+    }
+
+    // The shell's exit status comes out before the end, with the notice for anything but 0.
+    void exitStatus_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("status");
+        QTest::newRow("exit") << "exit\n" << 0;
+        QTest::newRow("exit 3") << "exit 3\n" << 3;
+        QTest::newRow("killed") << "kill -9 $$\n" << 128 + 9;
+        QTest::newRow("exit leaving a program on the terminal") << "sleep 30 &\nexit 0\n" << 0;
+    }
+
+    void exitStatus()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, status);
+        TerminalController controller;
+        Screen screen(controller);
+        QSignalSpy connected(&controller, &TerminalController::connected);
+        QSignalSpy exited(&controller, &TerminalController::shellExited);
+        QSignalSpy closed(&controller, &TerminalController::closed);
+        QVERIFY(controller.openLocalShell(QStringLiteral("/bin/sh")));
+        QVERIFY(connected.wait());
+        controller.sendInput(command);
+        QVERIFY(closed.wait(20000));
+        QCOMPARE(exited.count(), 1);
+        QCOMPARE(exited.first().first().toInt(), status);
+        QVERIFY(screen.text.endsWith(QStringLiteral("\r\n本地 shell 已退出")));
+        QCOMPARE(screen.text.contains(QStringLiteral("shell 以状态 %1 退出").arg(status)), status != 0);
+    }
+
+    // Closing the tab ends the shell without an exit to report.
+    void closeHangsUp()
+    {
+        TerminalController controller;
+        QSignalSpy connected(&controller, &TerminalController::connected);
+        QSignalSpy exited(&controller, &TerminalController::shellExited);
+        QSignalSpy closed(&controller, &TerminalController::closed);
+        QVERIFY(controller.openLocalShell(QStringLiteral("/bin/sh")));
+        QVERIFY(connected.wait());
+        controller.close();
+        QVERIFY(closed.count() == 1 || closed.wait());
+        QCOMPARE(exited.count(), 0);
+    }
+
+    void missingShell_data()
+    {
+        QTest::addColumn<QString>("shell");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such file") << "/nonexistent/shell" << "No such file or directory";
+        QTest::newRow("a folder") << "/tmp" << "Is a directory";
+    }
+
+    void missingShell()
+    {
+        QFETCH(QString, shell);
+        QFETCH(QString, reason);
+        TerminalController controller;
+        Screen screen(controller);
+        QSignalSpy connected(&controller, &TerminalController::connected);
+        QSignalSpy closed(&controller, &TerminalController::closed);
+        QVERIFY(controller.openLocalShell(shell));
+        QVERIFY(closed.wait());
+        QCOMPARE(connected.count(), 0);
+        QCOMPARE(screen.text, QStringLiteral("\r\n无法启动 shell %1：%2\r\n本地 shell 已退出").arg(shell, reason));
+    }
+
+    // A file that may be run but is no program: the shell's terminal says why, status 127.
+    void shellThatCannotRun()
+    {
+        const QString path = QDir::homePath() + QStringLiteral("/not-a-program");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x7f" "ELF garbage");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        TerminalController controller;
+        Screen screen(controller);
+        QSignalSpy exited(&controller, &TerminalController::shellExited);
+        QSignalSpy closed(&controller, &TerminalController::closed);
+        QVERIFY(controller.openLocalShell(path));
+        QVERIFY(closed.wait());
+        QCOMPARE(exited.count(), 1);
+        QCOMPARE(exited.first().first().toInt(), 127);
+        QVERIFY2(screen.text.contains(QStringLiteral("无法启动 shell %1：Exec format error").arg(path)), qPrintable(screen.text));
+        QVERIFY(screen.text.endsWith(QStringLiteral("shell 以状态 127 退出\r\n本地 shell 已退出")));
+    }
+};
+
+VELMO_TEST_MAIN(TestLocalShell)
+#include "tst_localshell.moc"
