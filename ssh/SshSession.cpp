@@ -63,6 +63,26 @@ void ensureLibssh2()
     Q_UNUSED(initialised);
 }
 
+// libssh2 offers its own portable ChaCha20-Poly1305 first, at a fraction of the speed of the
+// AES-GCM it runs through OpenSSL: ask for AES-GCM first, everything else as libssh2 orders it.
+void preferAesGcm(LIBSSH2_SESSION *session)
+{
+    for (const int direction : {LIBSSH2_METHOD_CRYPT_CS, LIBSSH2_METHOD_CRYPT_SC}) {
+        const char **algs = nullptr;
+        const int count = libssh2_session_supported_algs(session, direction, &algs);
+        if (count <= 0)
+            continue;
+        QByteArrayList first;
+        QByteArrayList rest;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name(algs[i]);
+            (name.endsWith("-gcm@openssh.com") ? first : rest).append(name);
+        }
+        libssh2_free(session, algs);
+        libssh2_session_method_pref(session, direction, (first + rest).join(',').constData());
+    }
+}
+
 } // namespace
 
 SshSession::SshSession(const SshConfig &config)
@@ -153,6 +173,7 @@ bool SshSession::open(bool withShell)
         return false;
     }
     libssh2_session_set_blocking(m_session, 0);
+    preferAesGcm(m_session);
 
     if (!handshake()) {
         qCWarning(sshLog()) << prefix << "STEP 3 FAILED: handshake" << lastErrorText();

@@ -54,6 +54,8 @@ public:
         m_port = ntohs(address.sin_port);
         m_thread = std::thread([this] {
             const int client = ::accept(m_fd, nullptr, nullptr);
+            if (client < 0)
+                return;
             static char buffer[1 << 16];
             for (;;) {
                 const ssize_t n = ::read(client, buffer, sizeof buffer);
@@ -66,6 +68,8 @@ public:
     }
     ~Sink()
     {
+        // Ends an accept() still waiting when nothing came.
+        ::shutdown(m_fd, SHUT_RDWR);
         if (m_thread.joinable())
             m_thread.join();
         ::close(m_fd);
@@ -112,20 +116,23 @@ qint64 push(quint16 port, Sink &sink)
     return received == kSize ? ms : -1;
 }
 
+// Whether something listens on the loopback port, from the kernel's table: a test connection
+// would itself be forwarded and reach the sink first.
 bool waitForListener(quint16 port, int timeoutMs)
 {
+    const QByteArray local = QByteArray("0100007F:") + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-        ::close(fd);
-        if (ok)
-            return true;
+        QFile table(QStringLiteral("/proc/net/tcp"));
+        if (table.open(QIODevice::ReadOnly)) {
+            // "sl local_address rem_address st ...", st 0A = LISTEN
+            for (const QByteArray &line : table.readAll().split('\n')) {
+                const QList<QByteArray> fields = line.simplified().split(' ');
+                if (fields.size() > 3 && fields.at(1) == local && fields.at(3) == "0A")
+                    return true;
+            }
+        }
         QThread::msleep(20);
     }
     return false;
@@ -152,6 +159,56 @@ struct WorkerRun
     SshWorker *worker;
     QThread thread;
 };
+
+// Milliseconds for kSize bytes through a local forward of ours to a sink, or -1.
+qint64 forwardOurs(const SshServer &server)
+{
+    Sink sink;
+    const quint16 port = freePort();
+    SshConfig config = sshServerConfig(server);
+    PortForward forward;
+    PortForward::parse(PortForward::Local, QStringLiteral("%1:127.0.0.1:%2").arg(port).arg(sink.port()), &forward);
+    config.forwards = {forward};
+    WorkerRun run(config);
+    run.thread.start();
+    if (!waitForListener(port, 30000))
+        return -1;
+    return push(port, sink);
+}
+
+// The same through OpenSSH's ssh -L on the same server, the password from an askpass script.
+qint64 forwardOpenSsh(const SshServer &server)
+{
+    Sink sink;
+    const quint16 port = freePort();
+    QTemporaryDir folder;
+    const QString askpass = folder.filePath(QStringLiteral("askpass.sh"));
+    QFile script(askpass);
+    if (!script.open(QIODevice::WriteOnly))
+        return -1;
+    script.write(QStringLiteral("#!/bin/sh\necho '%1'\n").arg(SshServer::password()).toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess ssh;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SSH_ASKPASS"), askpass);
+    env.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+    ssh.setProcessEnvironment(env);
+    QStringList args = {QStringLiteral("-N"), QStringLiteral("-p"), QString::number(server.port()), QStringLiteral("-o"),
+                        QStringLiteral("StrictHostKeyChecking=no"), QStringLiteral("-o"),
+                        QStringLiteral("UserKnownHostsFile=/dev/null"), QStringLiteral("-L"),
+                        QStringLiteral("%1:127.0.0.1:%2").arg(port).arg(sink.port())};
+    if (!SshServer::passwordLogin())
+        args << QStringLiteral("-i") << server.clientKeyPath();
+    ssh.start(QStringLiteral("ssh"), args << SshServer::user() + QStringLiteral("@") + SshServer::host());
+    qint64 ms = -1;
+    if (waitForListener(port, 30000))
+        ms = push(port, sink);
+    ssh.terminate();
+    ssh.waitForFinished();
+    return ms;
+}
 
 // Milliseconds from the start of a worker to the first shell prompt it shows, or -1.
 qint64 timeToPrompt(const SshConfig &config)
@@ -205,60 +262,23 @@ int main(int argc, char *argv[])
         return 1;
     QTextStream out(stdout);
 
-    // Throughput: ours.
-    qint64 ours = -1;
-    {
-        Sink sink;
-        const quint16 port = freePort();
-        SshConfig config = sshServerConfig(target);
-        PortForward forward;
-        PortForward::parse(PortForward::Local, QStringLiteral("%1:127.0.0.1:%2").arg(port).arg(sink.port()), &forward);
-        config.forwards = {forward};
-        WorkerRun run(config);
-        run.thread.start();
-        if (!waitForListener(port, 30000))
+    // Throughput, ours and OpenSSH's taking turns (the machine's load shifts): median of three each.
+    QList<qint64> ours;
+    QList<qint64> theirs;
+    for (int round = 0; round < 3; ++round) {
+        ours.append(forwardOurs(target));
+        theirs.append(forwardOpenSsh(target));
+        if (ours.last() < 0 || theirs.last() < 0)
             return 1;
-        ours = push(port, sink);
     }
-    // Throughput: OpenSSH's ssh -L on the same server, the password from an askpass script.
-    qint64 theirs = -1;
-    {
-        Sink sink;
-        const quint16 port = freePort();
-        QTemporaryDir folder;
-        const QString askpass = folder.filePath(QStringLiteral("askpass.sh"));
-        QFile script(askpass);
-        if (!script.open(QIODevice::WriteOnly))
-            return 1;
-        script.write(QStringLiteral("#!/bin/sh\necho '%1'\n").arg(SshServer::password()).toUtf8());
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcess ssh;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SSH_ASKPASS"), askpass);
-        env.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
-        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
-        ssh.setProcessEnvironment(env);
-        QStringList args = {QStringLiteral("-N"), QStringLiteral("-p"), QString::number(target.port()), QStringLiteral("-o"),
-                            QStringLiteral("StrictHostKeyChecking=no"), QStringLiteral("-o"),
-                            QStringLiteral("UserKnownHostsFile=/dev/null"), QStringLiteral("-L"),
-                            QStringLiteral("%1:127.0.0.1:%2").arg(port).arg(sink.port())};
-        if (!SshServer::passwordLogin())
-            args << QStringLiteral("-i") << target.clientKeyPath();
-        ssh.start(QStringLiteral("ssh"), args << SshServer::user() + QStringLiteral("@") + SshServer::host());
-        if (!waitForListener(port, 30000))
-            return 1;
-        theirs = push(port, sink);
-        ssh.terminate();
-        ssh.waitForFinished();
-    }
-    if (ours < 0 || theirs < 0)
-        return 1;
-    out << "Local forward, 200 MB over loopback (MB/s)\n";
+    const double oursRate = rate(median(ours));
+    const double theirsRate = rate(median(theirs));
+    out << "Local forward, 200 MB over loopback (MB/s, median of 3)\n";
     out << QStringLiteral("  VelmoShell %1  ssh -L %2  ratio %3\n")
-               .arg(rate(ours), 0, 'f', 1)
-               .arg(rate(theirs), 0, 'f', 1)
-               .arg(rate(ours) / rate(theirs), 0, 'f', 2);
+               .arg(oursRate, 0, 'f', 1)
+               .arg(theirsRate, 0, 'f', 1)
+               .arg(oursRate / theirsRate, 0, 'f', 2);
+    out.flush();
 
     // First prompt, direct and through one jump host; the median of five logins each.
     QList<qint64> direct;

@@ -472,6 +472,31 @@ private slots:
         QVERIFY2(out.contains("T=xterm-256color\r\n"), out.constData());
     }
 
+    // libssh2 would take its own portable ChaCha20 first; AES-GCM goes through OpenSSL, the middle
+    // of each packet in one call. Output of many packets arrives whole.
+    void bulkOutputOverAesGcm()
+    {
+        VELMO_START_SSH_SERVER(m_server);
+        trust(m_server);
+        SshSession session(sshServerConfig(m_server));
+        answerWith(session, Answer::Reject);
+        QVERIFY(session.open());
+        for (const int direction : {LIBSSH2_METHOD_CRYPT_CS, LIBSSH2_METHOD_CRYPT_SC}) {
+            const QByteArray cipher = libssh2_session_methods(session.rawSession(), direction);
+            QVERIFY2(cipher.endsWith("-gcm@openssh.com"), cipher.constData());
+        }
+        QVERIFY(readUntil(session, "$ ").endsWith("$ "));
+        QByteArray expected;
+        for (int i = 1; i <= 40000; ++i)
+            expected += QByteArray::number(i) + "\r\n";
+        QVERIFY(writeAll(session, "seq 1 40000; echo end-of-list\n"));
+        const QByteArray out = readUntil(session, "\nend-of-list\r\n");
+        QVERIFY(out.contains("\nend-of-list\r\n"));
+        const qsizetype start = out.indexOf("\r" + expected.left(20));
+        QVERIFY2(start >= 0, out.left(300).constData());
+        QCOMPARE(out.mid(start + 1, expected.size()), expected);
+    }
+
     void ptySize_data()
     {
         QTest::addColumn<int>("columns");
