@@ -4,6 +4,7 @@
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "SessionTreeView.h"
+#include "SavedCommandsPanel.h"
 #include "StartPage.h"
 #include "TerminalBroadcast.h"
 #include "TerminalController.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QTabBar>
@@ -156,6 +158,24 @@ MainWindow::MainWindow(QWidget *parent)
     setCentralWidget(central);
 
     m_broadcast = new TerminalBroadcast(this);
+    m_savedCommands = new SavedCommandsPanel(this);
+    m_savedCommandsDock = new QDockWidget(this);
+    m_savedCommandsDock->setObjectName(QStringLiteral("SavedCommandsDock"));
+    m_savedCommandsDock->setWidget(m_savedCommands);
+    m_savedCommandsDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    TranslationManager::registerText(
+        m_savedCommandsDock, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "保存的命令")),
+        [](QObject *target, const QString &text) {
+            auto *dock = static_cast<QDockWidget *>(target);
+            dock->setWindowTitle(text);
+            dock->toggleViewAction()->setText(text);
+        },
+        kContext);
+    addDockWidget(Qt::RightDockWidgetArea, m_savedCommandsDock);
+    m_savedCommandsDock->hide();
+    connect(m_savedCommands, &SavedCommandsPanel::sendRequested, this, &MainWindow::sendSavedCommand);
+    // A backup import may bring commands.
+    connect(ConfigManager::instance(), &ConfigManager::configReloaded, m_savedCommands, &SavedCommandsPanel::reload);
     createActions();
     createMenus(m_menuBar);
 
@@ -693,6 +713,17 @@ void MainWindow::dispatchCommand(const QString &text)
     }
 }
 
+void MainWindow::sendSavedCommand(const QString &text, bool toReceivers)
+{
+    const QList<TerminalWidget *> receivers = toReceivers ? m_broadcast->receivers() : QList<TerminalWidget *>();
+    if (!receivers.isEmpty()) {
+        for (TerminalWidget *terminal : receivers)
+            terminal->sendCommandWindowInput(text);
+    } else if (TerminalWidget *terminal = currentTerminal()) {
+        terminal->sendCommandWindowInput(text);
+    }
+}
+
 void MainWindow::setBroadcasting(bool on)
 {
     if (on) {
@@ -717,6 +748,7 @@ void MainWindow::showBroadcastState()
         TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "广播输入：%1 个终端接收")))
             .arg(m_broadcast->receivers().size()));
     m_broadcastStatus->setVisible(m_broadcast->isOn());
+    m_savedCommands->setReceiversAvailable(!m_broadcast->receivers().isEmpty());
 }
 
 void MainWindow::sendCommandInput()

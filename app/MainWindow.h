@@ -21,7 +21,9 @@ class QTabWidget;
 class QToolBar;
 class QTreeWidgetItem;
 class SessionTreeView;
+class QDockWidget;
 class QLabel;
+class SavedCommandsPanel;
 class StartPage;
 class TerminalBroadcast;
 class TerminalWidget;
@@ -94,6 +96,8 @@ public slots:
     void addSession(const SessionInfo &info);
     // The command window's text: to every receiver while broadcasting, else to the current terminal.
     void dispatchCommand(const QString &text);
+    // A saved command's text (placeholders filled in) to the current terminal or every receiver.
+    void sendSavedCommand(const QString &text, bool toReceivers);
     void sendCommandInput();
     void showTopBarContextMenu(const QPoint &pos);
     void onRequestEditSession(QTreeWidgetItem *item);
@@ -157,6 +161,8 @@ private:
     TerminalBroadcast *m_broadcast = nullptr;
     QWidget *m_broadcastStatus = nullptr; // in the status bar while broadcasting
     QLabel *m_broadcastCount = nullptr;
+    SavedCommandsPanel *m_savedCommands = nullptr;
+    QDockWidget *m_savedCommandsDock = nullptr;
     SessionViewMode m_viewMode = Tabs;
     GlobalConfig m_globalConfig;
     UpdateDialog *m_updateDialog = nullptr;

@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QMenu>
@@ -298,7 +299,7 @@ void MainWindow::createMenus(QMenuBar *menuBar)
                            m_clearScrollbackAction, m_clearScreenAction});
     m_viewMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "视图"), 'V',
                           {m_showMenuBarAction, m_showToolBarAction, m_showSessionTreeAction, nullptr,
-                           m_showCommandBoxAction, nullptr, m_tunnelsAction});
+                           m_showCommandBoxAction, m_savedCommandsDock->toggleViewAction(), nullptr, m_tunnelsAction});
     m_optionsMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "选项"), 'O',
                              {m_currentSessionConfigAction, m_defaultSessionConfigAction, nullptr, m_globalConfigAction});
     m_windowMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "窗口"), 'W',

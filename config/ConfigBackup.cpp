@@ -4,6 +4,7 @@
 #include "ConfigManager.h"
 #include "CryptoManager.h"
 #include "PrivateFiles.h"
+#include "SavedCommands.h"
 #include "SessionStore.h"
 
 #include <QDateTime>
@@ -269,6 +270,7 @@ bool ConfigManager::exportToJson()
         {QStringLiteral("global"), exportGlobalConfig()},
         {QStringLiteral("defaultSession"), exportDefaultSession()},
         {QStringLiteral("sessions"), sessions},
+        {QStringLiteral("commands"), SavedCommands::toJson(SavedCommands::load())},
     };
 
     // Written aside and moved into place, so an earlier backup of that name survives a failure.
@@ -320,6 +322,7 @@ void ConfigManager::importBackup(const QJsonObject &root, bool replace)
         QFile::remove(defaultSessionPath());
         QDir(sessionsFolder()).removeRecursively();
         PrivateFiles::makeFolder(sessionsFolder());
+        QFile::remove(SavedCommands::filePath());
     }
 
     importGlobalConfig(root.value(QStringLiteral("global")).toObject());
@@ -353,6 +356,10 @@ void ConfigManager::importBackup(const QJsonObject &root, bool replace)
     }
     for (auto it = importedFiles.cbegin(); it != importedFiles.cend(); ++it)
         writeImportedOrder(it.key(), it.value());
+    const QList<SavedCommands::Command> commands =
+        SavedCommands::fromJson(root.value(QStringLiteral("commands")).toArray());
+    if (!commands.isEmpty())
+        SavedCommands::save(SavedCommands::merged(SavedCommands::load(), commands));
 
     reloadAll();
     const QString topLevel = QFileInfo(sessionsFolder()).absoluteFilePath();

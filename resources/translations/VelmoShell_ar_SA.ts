@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>“%1”已断开，不再接收广播</source>
-        <translation>انقطع "%1" ولم يعد يستقبل البث</translation>
+        <translation>انقطع &quot;%1&quot; ولم يعد يستقبل البث</translation>
     </message>
     <message>
         <source>本地终端</source>
@@ -536,6 +536,10 @@
     <message>
         <source>按 Enter 键重新启动 shell</source>
         <translation>اضغط Enter لإعادة تشغيل الصدفة</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>الأوامر المحفوظة</translation>
     </message>
 </context>
 <context>
@@ -578,6 +582,57 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>إرسال إلى الطرفية الحالية</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>إرسال إلى طرفيات البث</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>الأوامر المحفوظة</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>استخدم {{الاسم}} لتمييز ما يُملأ قبل الإرسال، مثل tail -n 100 {{ملف}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>الأمر</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>لا يمكن أن يكون الاسم أو الأمر فارغًا.</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>املأ قبل الإرسال:</translation>
     </message>
 </context>
 <context>

@@ -495,7 +495,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>“%1”已断开，不再接收广播</source>
-        <translation>"%1" in dekonekte, li pa resevwar difizyon ankor</translation>
+        <translation>&quot;%1&quot; in dekonekte, li pa resevwar difizyon ankor</translation>
     </message>
     <message>
         <source>本地终端</source>
@@ -536,6 +536,10 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>按 Enter 键重新启动 shell</source>
         <translation>Pes Enter pou relans shell la</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Komann sovgarde</translation>
     </message>
 </context>
 <context>
@@ -578,6 +582,57 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>Close</source>
         <translation>Ferm</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>Nouvo</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Modifye</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Efase</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>Avoy dan terminal aktyel</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>Avoy dan terminal difizyon</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Komann sovgarde</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>Servi {{non}} pou mark sa ki pou ranpli avan avoye, par egzanp tail -n 100 {{fisye}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Dosye</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Komann</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>Non ek komann pa kapab vid.</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>Ranpli avan avoye:</translation>
     </message>
 </context>
 <context>

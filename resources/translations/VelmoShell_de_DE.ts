@@ -537,6 +537,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>按 Enter 键重新启动 shell</source>
         <translation>Enter drücken, um die Shell neu zu starten</translation>
     </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Gespeicherte Befehle</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -578,6 +582,57 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>An aktuelles Terminal senden</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>An empfangende Terminals senden</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Gespeicherte Befehle</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>Mit {{Name}} markieren, was vor dem Senden auszufüllen ist, z. B. tail -n 100 {{Datei}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>Name und Befehl dürfen nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>Vor dem Senden ausfüllen:</translation>
     </message>
 </context>
 <context>

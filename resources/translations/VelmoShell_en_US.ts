@@ -495,7 +495,7 @@ New fingerprint: %1</translation>
     </message>
     <message>
         <source>“%1”已断开，不再接收广播</source>
-        <translation>"%1" disconnected and no longer receives the broadcast</translation>
+        <translation>&quot;%1&quot; disconnected and no longer receives the broadcast</translation>
     </message>
     <message>
         <source>本地终端</source>
@@ -536,6 +536,10 @@ New fingerprint: %1</translation>
     <message>
         <source>按 Enter 键重新启动 shell</source>
         <translation>Press Enter to restart the shell</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Saved commands</translation>
     </message>
 </context>
 <context>
@@ -578,6 +582,57 @@ New fingerprint: %1</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>Send to current terminal</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>Send to broadcast terminals</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Saved commands</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>Mark what to fill in before sending with {{name}}, e.g. tail -n 100 {{file}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>Name and command must not be empty.</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>Fill in before sending:</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,10 @@ Nueva huella: %1</translation>
         <source>按 Enter 键重新启动 shell</source>
         <translation>Pulse Intro para reiniciar el shell</translation>
     </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Comandos guardados</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -578,6 +582,57 @@ Nueva huella: %1</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>Enviar al terminal actual</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>Enviar a los terminales de difusión</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Comandos guardados</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>Marque con {{nombre}} lo que se rellena antes de enviar, p. ej. tail -n 100 {{archivo}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>El nombre y el comando no pueden estar vacíos.</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>Rellene antes de enviar:</translation>
     </message>
 </context>
 <context>

@@ -495,7 +495,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>“%1”已断开，不再接收广播</source>
-        <translation>« %1 » s'est déconnecté et ne reçoit plus la diffusion</translation>
+        <translation>« %1 » s&apos;est déconnecté et ne reçoit plus la diffusion</translation>
     </message>
     <message>
         <source>本地终端</source>
@@ -519,7 +519,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>本地终端没有文件传输窗口。</source>
-        <translation>Un terminal local n'a pas de fenêtre de transfert de fichiers.</translation>
+        <translation>Un terminal local n&apos;a pas de fenêtre de transfert de fichiers.</translation>
     </message>
     <message>
         <source>无法启动 shell %1：%2</source>
@@ -527,15 +527,19 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>shell 以状态 %1 退出</source>
-        <translation>Le shell s'est terminé avec le code %1</translation>
+        <translation>Le shell s&apos;est terminé avec le code %1</translation>
     </message>
     <message>
         <source>本地 shell 已退出</source>
-        <translation>Le shell local s'est terminé</translation>
+        <translation>Le shell local s&apos;est terminé</translation>
     </message>
     <message>
         <source>按 Enter 键重新启动 shell</source>
         <translation>Appuyez sur Entrée pour relancer le shell</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Commandes enregistrées</translation>
     </message>
 </context>
 <context>
@@ -578,6 +582,57 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>Envoyer au terminal actuel</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>Envoyer aux terminaux de diffusion</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Commandes enregistrées</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>Marquez avec {{nom}} ce qu'il faut remplir avant l'envoi, p. ex. tail -n 100 {{fichier}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>Le nom et la commande ne peuvent pas être vides.</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>À remplir avant l'envoi :</translation>
     </message>
 </context>
 <context>

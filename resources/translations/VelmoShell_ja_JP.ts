@@ -537,6 +537,10 @@
         <source>按 Enter 键重新启动 shell</source>
         <translation>Enter キーでシェルを再起動します</translation>
     </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>保存したコマンド</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -578,6 +582,57 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>現在の端末に送信</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>ブロードキャスト端末に送信</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>保存したコマンド</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>送信前に入力する部分を {{名前}} で示します。例: tail -n 100 {{ファイル}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>名前とコマンドは空にできません。</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>送信前に入力してください:</translation>
     </message>
 </context>
 <context>

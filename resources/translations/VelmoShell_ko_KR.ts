@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>“%1”已断开，不再接收广播</source>
-        <translation>"%1" 연결이 끊어져 더 이상 브로드캐스트를 받지 않습니다</translation>
+        <translation>&quot;%1&quot; 연결이 끊어져 더 이상 브로드캐스트를 받지 않습니다</translation>
     </message>
     <message>
         <source>本地终端</source>
@@ -536,6 +536,10 @@
     <message>
         <source>按 Enter 键重新启动 shell</source>
         <translation>Enter 키를 눌러 셸을 다시 시작하십시오</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>저장된 명령</translation>
     </message>
 </context>
 <context>
@@ -578,6 +582,57 @@
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>현재 터미널로 보내기</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>브로드캐스트 터미널로 보내기</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>저장된 명령</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>보내기 전에 채울 부분을 {{이름}}으로 표시합니다. 예: tail -n 100 {{파일}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>명령</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>이름과 명령은 비워 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>보내기 전에 입력하십시오:</translation>
     </message>
 </context>
 <context>

@@ -495,7 +495,7 @@ Nova impressão digital: %1</translation>
     </message>
     <message>
         <source>“%1”已断开，不再接收广播</source>
-        <translation>"%1" foi desconectado e não recebe mais a transmissão</translation>
+        <translation>&quot;%1&quot; foi desconectado e não recebe mais a transmissão</translation>
     </message>
     <message>
         <source>本地终端</source>
@@ -536,6 +536,10 @@ Nova impressão digital: %1</translation>
     <message>
         <source>按 Enter 键重新启动 shell</source>
         <translation>Pressione Enter para reiniciar o shell</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Comandos salvos</translation>
     </message>
 </context>
 <context>
@@ -578,6 +582,57 @@ Nova impressão digital: %1</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>Enviar ao terminal atual</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>Enviar aos terminais da transmissão</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Comandos salvos</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>Marque com {{nome}} o que preencher antes de enviar, p. ex. tail -n 100 {{arquivo}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>Nome e comando não podem ficar vazios.</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>Preencha antes de enviar:</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,10 @@
         <source>按 Enter 键重新启动 shell</source>
         <translation>Нажмите Enter, чтобы перезапустить оболочку</translation>
     </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Сохранённые команды</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -578,6 +582,57 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>Отправить в текущий терминал</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>Отправить в терминалы трансляции</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>Сохранённые команды</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>Отметьте {{имя}} то, что заполняется перед отправкой, например tail -n 100 {{файл}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>Имя и команда не могут быть пустыми.</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>Заполните перед отправкой:</translation>
     </message>
 </context>
 <context>

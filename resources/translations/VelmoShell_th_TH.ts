@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>“%1”已断开，不再接收广播</source>
-        <translation>"%1" ตัดการเชื่อมต่อแล้วและไม่รับอินพุตที่กระจายอีก</translation>
+        <translation>&quot;%1&quot; ตัดการเชื่อมต่อแล้วและไม่รับอินพุตที่กระจายอีก</translation>
     </message>
     <message>
         <source>本地终端</source>
@@ -536,6 +536,10 @@
     <message>
         <source>按 Enter 键重新启动 shell</source>
         <translation>กด Enter เพื่อเริ่มเชลล์ใหม่</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>คำสั่งที่บันทึกไว้</translation>
     </message>
 </context>
 <context>
@@ -578,6 +582,57 @@
     <message>
         <source>Close</source>
         <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>สร้างใหม่</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>ส่งไปยังเทอร์มินัลปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>ส่งไปยังเทอร์มินัลที่รับการกระจาย</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>คำสั่งที่บันทึกไว้</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>ใช้ {{ชื่อ}} ทำเครื่องหมายส่วนที่ต้องกรอกก่อนส่ง เช่น tail -n 100 {{ไฟล์}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>คำสั่ง</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>ชื่อและคำสั่งต้องไม่ว่าง</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>กรอกก่อนส่ง:</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,10 @@
         <source>按 Enter 键重新启动 shell</source>
         <translation>按 Enter 鍵重新啟動 shell</translation>
     </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>儲存的命令</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -578,6 +582,57 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCommandsPanel</name>
+    <message>
+        <source>新建</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>发送到当前终端</source>
+        <translation>傳送到目前終端</translation>
+    </message>
+    <message>
+        <source>发送到广播终端</source>
+        <translation>傳送到廣播終端</translation>
+    </message>
+    <message>
+        <source>保存的命令</source>
+        <translation>儲存的命令</translation>
+    </message>
+    <message>
+        <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
+        <translation>用 {{名稱}} 標出傳送前要填寫的部分，例如 tail -n 100 {{檔案}}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>名称和命令都不能为空。</source>
+        <translation>名稱和命令都不能為空。</translation>
+    </message>
+    <message>
+        <source>发送前请填写：</source>
+        <translation>傳送前請填寫：</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,9 @@
 #include "MainWindow.h"
 
 #include "ConfigManager.h"
+#include "ModalHelper.h"
+#include "SavedCommands.h"
+#include "SavedCommandsPanel.h"
 #include "SshServer.h"
 #include "SshServerSession.h"
 #include "TerminalBroadcast.h"
@@ -14,11 +17,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -188,6 +194,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(allShow(QStringLiteral("window7")), 15000);
     }
 
+    // A saved command with a placeholder, filled in once, runs in every receiver.
+    void savedCommand()
+    {
+        QVERIFY(SavedCommands::save({{QStringLiteral("checks"), QStringLiteral("sum"), QStringLiteral("echo saved$(({{a}}+{{b}}))")}}));
+        auto *panel = m_window->findChild<SavedCommandsPanel *>();
+        panel->reload();
+        auto *tree = panel->findChild<QTreeWidget *>(QStringLiteral("SavedCommandsTree"));
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("checks"));
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        auto *toReceivers = panel->findChild<QPushButton *>(QStringLiteral("SendToReceiversButton"));
+        QVERIFY(toReceivers->isEnabled());
+        ModalHelper::whenModalAppears([](QWidget *modal) {
+            QVERIFY(modal && modal->objectName() == QStringLiteral("PlaceholderDialog"));
+            modal->findChild<QLineEdit *>(QStringLiteral("placeholder:a"))->setText(QStringLiteral("40"));
+            modal->findChild<QLineEdit *>(QStringLiteral("placeholder:b"))->setText(QStringLiteral("17"));
+            modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        toReceivers->click();
+        QVERIFY(ModalHelper::allAnswered());
+        QTRY_VERIFY_WITH_TIMEOUT(allShow(QStringLiteral("saved57")), 15000);
+    }
+
     // A receiver whose connection ends leaves, the status bar says so, the others go on.
     void disconnectedMemberDrops()
     {
@@ -208,6 +237,9 @@ private slots:
     // local shell gets next proves nothing was queued for it before.
     void turningOffStopsAtOnce()
     {
+        // Window keys work in the active window; the placeholder question had the focus before.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QTest::keyClick(typist(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!broadcast()->isOn());
         QVERIFY(!broadcastAction()->isChecked());
