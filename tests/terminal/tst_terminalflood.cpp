@@ -116,6 +116,58 @@ private slots:
             << true << true;
     }
 
+    // Our quick print of plain ASCII leaves every cell, the cursor and the pen as the emulator's
+    // own print does, whatever state it meets.
+    void printsAsTheEmulatorDoes_data()
+    {
+        QTest::addColumn<QString>("stream");
+        QTest::newRow("plain and coloured lines") << numbered(1, 300, QStringLiteral("%1 plain")) + coloured(1, 300);
+        QTest::newRow("lines wider than the screen")
+            << numbered(1, 200, QStringLiteral("%1 ") + QString(170, QLatin1Char('w'))) + QString(79, QLatin1Char('e'))
+                   + QStringLiteral("x\r\n") + QString(80, QLatin1Char('f')) + QStringLiteral("\x1b[1mg");
+        QTest::newRow("ASCII over wide characters")
+            << QString::fromUtf8("中文中文中文\rab\r\n中文中文\x1b[3Gxyz\r\n中文\x1b[2Gq\r\nab中cd文\x1b[4Gzz\r\n");
+        QTest::newRow("wide characters and marks after ASCII")
+            << QString::fromUtf8("abc中d\u0301e\u200dfg😀h\ufe0fi\r\nxy\u0308z ｶﾀｶﾅ\r\n");
+        QTest::newRow("wide character at the last column")
+            << QString(79, QLatin1Char('a')) + QString::fromUtf8("中b\r\n") + QString(78, QLatin1Char('a'))
+                   + QString::fromUtf8("中b");
+        QTest::newRow("insert mode") << QStringLiteral("abcdef\r\x1b[4hXY\x1b[4lZ\r\n") + QString(70, QLatin1Char('k'))
+                                            + QStringLiteral("\r\x1b[4h") + QString(20, QLatin1Char('i'))
+                                            + QStringLiteral("\x1b[4l");
+        QTest::newRow("line drawing charset") << QStringLiteral("\x1b(0lqqk x\x1b(B lqqk\r\n\x0elqk\x0fmqj\r\n");
+        QTest::newRow("hyperlinks") << QStringLiteral("a \x1b]8;;http://example.com/\x07link\x1b]8;;\x07 b\r\n");
+        QTest::newRow("no auto-wrap") << QStringLiteral("\x1b[?7l") + QString(100, QLatin1Char('n'))
+                                             + QStringLiteral("\r\n\x1b[?7h") + QString(100, QLatin1Char('y'));
+        QTest::newRow("extended attributes")
+            << QStringLiteral("\x1b[4:3;58:5:9mcurly\x1b[0m \x1b[4:2;58:2::1:2:3mdouble\x1b[24m plain\x1b[53mover\x1b[0m");
+        QTest::newRow("cursor past the last column")
+            << QString(80, QLatin1Char('p')) + QStringLiteral("\x1b[1C\x1b[80Gq\x1b[2;80Hrs\x1b[3;79Htuv");
+    }
+
+    void printsAsTheEmulatorDoes()
+    {
+        QFETCH(QString, stream);
+        TerminalEngine quick;
+        TerminalEngine emulators;
+        const QByteArray setup = "resizeTerminal(80, 24);"
+                                 "globalThis.rawWrite = function (data) {"
+                                 "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };";
+        QVERIFY(quick.wrapper.eval(setup));
+        QVERIFY(emulators.wrapper.eval(setup + "const p = Object.getPrototypeOf(term._core._inputHandler);"
+                                               "p.print = p.print.emulatorPrint;"));
+        QVERIFY(emulators.value(QStringLiteral("!Object.getPrototypeOf(term._core._inputHandler).print.emulatorPrint"))
+                    .toBool());
+        // Pieces of changing length, so that print's ranges start and end anywhere.
+        for (qsizetype at = 0, n = 1; at < stream.size(); at += n, n = n % 37 + 5) {
+            QVERIFY(quick.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
+            QVERIFY(emulators.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
+        }
+        QCOMPARE(quick.value(pictureScript()), emulators.value(pictureScript()));
+        QCOMPARE(quick.value(QStringLiteral("term._core._inputHandler._parser.precedingJoinState")),
+                 emulators.value(QStringLiteral("term._core._inputHandler._parser.precedingJoinState")));
+    }
+
     void sameAsParsingEveryByte()
     {
         QFETCH(QString, stream);

@@ -48,6 +48,7 @@ globalThis.TerminalCore = (function () {
       allowProposedApi: true,
     });
     capCellCodePoints();
+    printAsciiQuickly();
     TerminalBuffer.invalidate();
     if (term.buffer.active) {
       termReady = true;
@@ -93,6 +94,76 @@ globalThis.TerminalCore = (function () {
       add.call(this, index, codePoint, width);
     };
     proto.__velmoCapped = true;
+  }
+
+  // Printable ASCII is most of what arrives; the emulator's own print asks, per character, for
+  // its width, charset, links and insert mode, which this interpreter makes slow. Where none of
+  // that can matter, the cells that fit on the line are written straight into it, exactly as the
+  // emulator would; everything else, and whatever follows in the same call, goes to its print.
+  const HAS_EXTENDED = 0x10000000;
+  const WIDTH_ONE = 1 << 22;
+
+  function printAsciiQuickly() {
+    const handler = term._core._inputHandler;
+    const proto = Object.getPrototypeOf(handler);
+    if (typeof proto.print !== 'function' || proto.print.emulatorPrint) {
+      return;
+    }
+    const print = proto.print;
+    // What the emulator's print leaves as the joining state after a one-column character.
+    const asciiJoinState = handler._unicodeService.charProperties(0x41, 0);
+    const fast = function (data, start, end) {
+      const buffer = this._activeBuffer;
+      const cols = this._bufferService.cols;
+      let x = buffer.x;
+      const room = Math.min(end, start + cols - x);
+      const attr = this._curAttrData;
+      if (room <= start || this._charsetService.charset || this._coreService.modes.insertMode ||
+          this._optionsService.rawOptions.screenReaderMode || attr.extended.urlId) {
+        return print.call(this, data, start, end);
+      }
+      let stop = start;
+      while (stop < room && data[stop] > 0x1f && data[stop] < 0x7f) {
+        stop++;
+      }
+      if (stop === start) {
+        return print.call(this, data, start, end);
+      }
+      const line = buffer.lines.get(buffer.ybase + buffer.y);
+      this._dirtyRowTracker.markDirty(buffer.y);
+      // Writing over the right half of a wide character blanks its left half.
+      if (x && line.getWidth(x - 1) === 2) {
+        line.setCellFromCodepoint(x - 1, 0, 1, attr);
+      }
+      const cells = line._data;
+      const fg = attr.fg;
+      const bg = attr.bg;
+      const count = stop - start;
+      if (bg & HAS_EXTENDED) {
+        for (let c = x; c < x + count; c++) {
+          line._extendedAttrs[c] = attr.extended;
+        }
+      }
+      for (let i = start, k = x * 3; i < stop; i++, k += 3) {
+        cells[k] = data[i] | WIDTH_ONE;
+        cells[k + 1] = fg;
+        cells[k + 2] = bg;
+      }
+      x += count;
+      buffer.x = x;
+      this._parser.precedingJoinState = asciiJoinState;
+      if (stop < end) {
+        return print.call(this, data, stop, end);
+      }
+      // The right half of a wide character whose left half was just overwritten becomes a
+      // blank, as in print.
+      if (x < cols && line.getWidth(x) === 0 && !line.hasContent(x)) {
+        line.setCellFromCodepoint(x, 0, 1, attr);
+      }
+      this._dirtyRowTracker.markDirty(buffer.y);
+    };
+    fast.emulatorPrint = print;
+    proto.print = fast;
   }
 
   function writeSync(text) {
