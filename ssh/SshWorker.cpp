@@ -21,7 +21,7 @@ namespace {
 
 constexpr qsizetype kReadPiece = 8192;
 constexpr qsizetype kWritePiece = 4096;
-constexpr int kPiecesPerPass = 8;
+constexpr int kPiecesPerPass = 16;
 // Requests wake the loop at once; the interval only paces keepalives and the close handshake.
 constexpr int kSelectTimeoutMs = 100;
 // Keepalives left unanswered, one per interval of silence, before the connection counts as
@@ -416,13 +416,22 @@ bool SshWorker::handleSelect(int fd)
 void SshWorker::handleRead()
 {
     const quint64 id = ++g_readCounter;
-    char buffer[kReadPiece];
+    // One signal per pass, not per piece: every signal is an event for the receiving thread.
+    QByteArray pass;
+    const auto emitPass = [&] {
+        if (!pass.isEmpty())
+            emit output(std::exchange(pass, QByteArray()));
+    };
     for (int pieces = 0;; ++pieces) {
         // Bounded passes keep heavy output from starving input; the rest is read next time.
         if (pieces == kPiecesPerPass || outputPaused()) {
             m_drainPending = true;
+            emitPass();
             return;
         }
+        if (pass.capacity() < pass.size() + kReadPiece)
+            pass.reserve(pass.size() + kReadPiece * (kPiecesPerPass - pieces));
+        char *buffer = pass.data() + pass.size();
         const qint64 n = m_session->read(buffer, kReadPiece);
         if (n > 0) {
             if (m_logEnabled && m_logFile.isOpen()) {
@@ -435,9 +444,10 @@ void SshWorker::handleRead()
                 if (!isPlainText(buffer, n))
                     m_mixedOutputEnd = m_emittedOutput;
             }
-            emit output(QByteArray(buffer, n));
+            pass.resize(pass.size() + n);
             continue;
         }
+        emitPass();
         if (n == LIBSSH2_ERROR_EAGAIN) {
             m_canRead = false;
             m_drainPending = false;

@@ -18,8 +18,9 @@ class PortForwarder;
 class SshSession;
 
 // The SSH transport: runs one terminal tab's SSH connection on its own thread: opens the session, then polls
-// the socket, emitting remote output in pieces of at most 8 192 bytes and writing queued
-// input in pieces of at most 4 096 bytes, with keepalives and broken-connection detection.
+// the socket, reading remote output in pieces of at most 8 192 bytes (emitted together, one
+// signal per reading pass of at most 16 pieces) and writing queued input in pieces of at most
+// 4 096 bytes, with keepalives and broken-connection detection.
 //
 // Created on the user-interface thread and moved to its QThread by TerminalController; start()
 // runs there. sendInput(), stop(), resizePty(), setInitialPtySize(), setLogEnabled(),

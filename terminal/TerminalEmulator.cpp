@@ -24,6 +24,9 @@ constexpr int kEngineChunk = 32768;
 // What the engine takes per frame of a flood: a screenful or two of lines.
 constexpr int kFloodChunk = 4096;
 constexpr qint64 kFrameMs = 16;
+// Output that came this recently may be followed by more: the engine then takes small chunks
+// and comes back between them to take in (and skip) what arrives.
+constexpr qint64 kArrivalMs = 50;
 constexpr qint64 kSkipLookAheadLines = 5000;
 // Longer SGR sequences end a skippable span, so that the pen kept in their place stays small.
 constexpr qint64 kLongestPen = 256;
@@ -92,6 +95,7 @@ public:
         m_outputQueue.append({text, acknowledge});
         scanSpan(text);
         m_outputSinceFeed = true;
+        m_lastArrival.start();
         if (!m_floodTimer->isActive())
             feedEngine();
     }
@@ -352,7 +356,10 @@ private:
         }
         if (flooding)
             m_lastFloodFeed.start();
-        const int chunkLimit = flooding ? kFloodChunk : kEngineChunk;
+        // A large chunk holds the thread for a long while (this interpreter parses under a
+        // megabyte a second): only when nothing has arrived for a while.
+        const bool arriving = m_lastArrival.isValid() && m_lastArrival.elapsed() < kArrivalMs;
+        const int chunkLimit = flooding || arriving ? kFloodChunk : kEngineChunk;
         m_outputSinceFeed = false;
 
         // What a skip left for the engine to do first.
@@ -452,6 +459,7 @@ private:
     // frame and the rest of the time goes to taking in (and skipping) output.
     bool m_outputSinceFeed = false; // output arrived since the last chunk was handed over
     QElapsedTimer m_lastFloodFeed;
+    QElapsedTimer m_lastArrival;
     QTimer *m_floodTimer = nullptr;
 };
 
