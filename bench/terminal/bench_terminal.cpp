@@ -455,14 +455,14 @@ int main(int argc, char *argv[])
     {
         static const char *colours[] = {"01;34", "01;32", "01;36", "00", "01;31"};
         QByteArray data;
-        for (int i = 1; i <= 150000; ++i)
+        for (int i = 1; i <= 200000; ++i)
             data += QStringLiteral("-rw-r--r-- 1 user staff %1 Dec 12 13:%2 \x1b[%3mfile_%4.txt\x1b[0m\n")
                         .arg(i * 37 % 100000, 8)
                         .arg(i % 60, 2, 10, QLatin1Char('0'))
                         .arg(QLatin1String(colours[i % 5]))
                         .arg(i)
                         .toUtf8();
-        benchCat(tab, "coloured", data, 150000);
+        benchCat(tab, "coloured", data, 200000);
     }
 
     // Two tabs: the quiet one's echo while the other floods coloured output; then the flood's
