@@ -357,9 +357,11 @@ private:
         if (flooding)
             m_lastFloodFeed.start();
         // A large chunk holds the thread for a long while (this interpreter parses under a
-        // megabyte a second): only when nothing has arrived for a while.
+        // megabyte a second): only when nothing has arrived for a while, and never while more
+        // lines wait than the buffer holds, so that the skip starts as soon as the engine allows.
         const bool arriving = m_lastArrival.isValid() && m_lastArrival.elapsed() < kArrivalMs;
-        const int chunkLimit = flooding || arriving ? kFloodChunk : kEngineChunk;
+        const bool skipSoon = m_spanLineFeeds > kSkipLookAheadLines && !m_spanEnded;
+        const int chunkLimit = flooding || arriving || skipSoon ? kFloodChunk : kEngineChunk;
         m_outputSinceFeed = false;
 
         // What a skip left for the engine to do first.
