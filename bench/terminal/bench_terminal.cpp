@@ -426,6 +426,18 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The machine's speed as the engine sees it, for the figures below (printed again at the end:
+    // the machine is shared, and ratios to this rate compare across runs).
+    const auto printRawParseRate = [](const char *when) {
+        QString text;
+        for (int i = 1; i <= 20000; ++i)
+            text += QStringLiteral("%1 the quick brown fox\r\n").arg(i);
+        std::printf("raw engine parse rate %s: %.2f MB/s of plain lines\n", when,
+                    text.size() / (1024.0 * 1024.0) / rawParseSeconds(text));
+        std::fflush(stdout);
+    };
+    printRawParseRate("before the loopback figures");
+
     // Time to the first prompt, and the memory one tab with full scrollback adds.
     const qint64 rssBefore = procStatusKb("VmRSS:");
     qint64 promptMs = -1;
@@ -518,5 +530,6 @@ int main(int argc, char *argv[])
                 backMs, procStatusKb("VmHWM:") / 1024, TerminalWidget::kOutputLimit / 1024,
                 TerminalWidget::kPlainOutputLimit / 1024);
     std::fflush(stdout);
+    printRawParseRate("after them");
     return 0;
 }
