@@ -416,6 +416,7 @@ bool SshWorker::handleSelect(int fd)
 void SshWorker::handleRead()
 {
     const quint64 id = ++g_readCounter;
+    char buffer[kReadPiece];
     // One signal per pass, not per piece: every signal is an event for the receiving thread.
     QByteArray pass;
     const auto emitPass = [&] {
@@ -429,9 +430,6 @@ void SshWorker::handleRead()
             emitPass();
             return;
         }
-        if (pass.capacity() < pass.size() + kReadPiece)
-            pass.reserve(pass.size() + kReadPiece * (kPiecesPerPass - pieces));
-        char *buffer = pass.data() + pass.size();
         const qint64 n = m_session->read(buffer, kReadPiece);
         if (n > 0) {
             if (m_logEnabled && m_logFile.isOpen()) {
@@ -444,7 +442,7 @@ void SshWorker::handleRead()
                 if (!isPlainText(buffer, n))
                     m_mixedOutputEnd = m_emittedOutput;
             }
-            pass.resize(pass.size() + n);
+            pass.append(buffer, n);
             continue;
         }
         emitPass();
