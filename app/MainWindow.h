@@ -116,7 +116,7 @@ private:
     void aboutVelmoShell();
     // MainWindowPrompts.cpp
     void onUpdateAvailable();
-    void reportImport(int sessions, int folders);
+    void reportImport(int sessions, int folders, const QStringList &failed);
 
     void answerHostKey(TerminalWidget *asker, void (MainWindow::*answer)());
     QString terminalTitle(const TerminalWidget *widget) const;

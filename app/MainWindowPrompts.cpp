@@ -50,12 +50,18 @@ void MainWindow::onUpdateAvailable()
         QMetaObject::invokeMethod(this, &MainWindow::checkForUpdate, Qt::QueuedConnection);
 }
 
-void MainWindow::reportImport(int sessions, int folders)
+void MainWindow::reportImport(int sessions, int folders, const QStringList &failed)
 {
-    QMessageBox::information(this, translated(QT_TRANSLATE_NOOP("MainWindow", "导入配置")),
-                             translated(QT_TRANSLATE_NOOP("MainWindow", "配置已导入：%1 个会话，%2 个文件夹。"))
-                                 .arg(sessions)
-                                 .arg(folders));
+    QString text = translated(QT_TRANSLATE_NOOP("MainWindow", "配置已导入：%1 个会话，%2 个文件夹。")).arg(sessions).arg(folders);
+    if (!failed.isEmpty())
+        text += QLatin1Char('\n')
+            + translated(QT_TRANSLATE_NOOP("MainWindow", "%1 个会话未能保存：%2"))
+                  .arg(failed.size())
+                  .arg(failed.join(QStringLiteral(", ")));
+    if (failed.isEmpty())
+        QMessageBox::information(this, translated(QT_TRANSLATE_NOOP("MainWindow", "导入配置")), text);
+    else
+        QMessageBox::warning(this, translated(QT_TRANSLATE_NOOP("MainWindow", "导入配置")), text);
 }
 
 void MainWindow::checkForUpdate()

@@ -5,6 +5,7 @@
 #include "CryptoManager.h"
 #include "PrivateFiles.h"
 #include "SavedCommands.h"
+#include "SessionSaver.h"
 #include "SessionStore.h"
 
 #include <QDateTime>
@@ -341,18 +342,19 @@ void ConfigManager::importBackup(const QJsonObject &root, bool replace)
     importDefaultSession(root.value(QStringLiteral("defaultSession")).toObject(), backupKey);
 
     const QJsonArray sessions = root.value(QStringLiteral("sessions")).toArray();
-    QMap<QString, QStringList> importedFiles; // folder -> file names, in the backup's order
-    int imported = 0;
+    QList<SessionInfo> infos;
     for (const QJsonValue &element : sessions) {
         const SessionInfo info = sessionFromBackup(element.toObject(), backupKey);
-        saveSession(info);
-        const QFileInfo file(sessionFilePath(info));
-        if (!file.exists())
-            continue; // refused (a blank name)
+        if (!info.name.trimmed().isEmpty()) // a record without a name is no session
+            infos << info;
+    }
+    const SessionSaver::Outcome saved = SessionSaver::save(infos, SessionSaver::Existing::Replace);
+    QMap<QString, QStringList> importedFiles; // folder -> file names, in the backup's order
+    for (const QString &path : saved.files) {
+        const QFileInfo file(path);
         QStringList &names = importedFiles[file.absolutePath()];
         if (!names.contains(file.fileName()))
             names << file.fileName();
-        ++imported;
     }
     for (auto it = importedFiles.cbegin(); it != importedFiles.cend(); ++it)
         writeImportedOrder(it.key(), it.value());
@@ -363,7 +365,7 @@ void ConfigManager::importBackup(const QJsonObject &root, bool replace)
 
     reloadAll();
     const QString topLevel = QFileInfo(sessionsFolder()).absoluteFilePath();
-    emit backupImported(imported, int(importedFiles.size() - importedFiles.contains(topLevel)));
+    emit backupImported(int(saved.files.size()), int(importedFiles.size() - importedFiles.contains(topLevel)), saved.failed);
 }
 
 void ConfigManager::reloadAll()

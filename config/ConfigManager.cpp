@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 
 namespace {
@@ -247,6 +248,20 @@ bool ConfigManager::writeSession(const QString &filePath, const SessionInfo &inf
     PrivateFiles::prepareFile(filePath);
     QSettings settings(filePath, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("session"));
+    putSession(settings, info);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qCWarning(appLog) << "Could not write session file" << filePath;
+        if (!existed)
+            QFile::remove(filePath);
+        return false;
+    }
+    return true;
+}
+
+void ConfigManager::putSession(QSettings &settings, const SessionInfo &info)
+{
     settings.setValue(QStringLiteral("name"), info.name);
     settings.setValue(QStringLiteral("host"), info.host);
     settings.setValue(QStringLiteral("port"), info.port);
@@ -264,15 +279,49 @@ bool ConfigManager::writeSession(const QString &filePath, const SessionInfo &inf
         settings.setValue(QStringLiteral("forwards"), info.forwards);
     settings.setValue(QStringLiteral("x11"), info.x11);
     settings.setValue(QStringLiteral("forwardOnly"), info.forwardOnly);
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        qCWarning(appLog) << "Could not write session file" << filePath;
-        if (!existed)
-            QFile::remove(filePath);
-        return false;
+}
+
+QList<QByteArray> ConfigManager::sessionFileContents(const QList<SessionInfo> &sessions)
+{
+    // One QSettings file holds them all, a section each, so the settings are written (and
+    // synced) once; each section then becomes a file of its own under "[session]". An INI
+    // section is its header line and the key lines below it, one line per key.
+    PrivateFiles::makeFolder(dataFolder());
+    const QTemporaryDir folder(dataFolder() + QStringLiteral("/import-XXXXXX"));
+    if (!folder.isValid())
+        return {};
+    const QString scratch = folder.filePath(QStringLiteral("sessions.ini"));
+    {
+        QSettings settings(scratch, QSettings::IniFormat);
+        for (qsizetype i = 0; i < sessions.size(); ++i) {
+            settings.beginGroup(QString::number(i));
+            putSession(settings, sessions.at(i));
+            settings.endGroup();
+        }
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            qCWarning(appLog) << "Could not write" << scratch;
+            return {};
+        }
     }
-    return true;
+    QFile file(scratch);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> contents(sessions.size());
+    QByteArray *current = nullptr;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.startsWith('[')) {
+            bool ok = false;
+            const qsizetype index = line.mid(1, line.indexOf(']') - 1).toLongLong(&ok);
+            current = ok && index >= 0 && index < contents.size() ? &contents[index] : nullptr;
+            if (current)
+                *current = QByteArrayLiteral("[session]\n");
+        } else if (current && !line.trimmed().isEmpty()) {
+            current->append(line.endsWith('\n') ? line : line + '\n');
+        }
+    }
+    return contents;
 }
 
 bool ConfigManager::saveSession(const SessionInfo &info)

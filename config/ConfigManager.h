@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+class QSettings;
+
 // The one place that knows the layout of the settings files: the live global settings in
 // GlobalConfig.ini and the content of single session files, with their secrets protected
 // under the master key kept in GlobalConfig.ini. Process-wide, GUI thread only.
@@ -38,6 +40,9 @@ public:
     static bool saveSession(const QString &filePath, const SessionInfo &info);
     // Saves into the session tree: the folder of its group, the file named after it.
     static bool saveSession(const SessionInfo &info);
+    // The bytes saveSession would write for each session (secrets protected), made at once
+    // through one scratch file; empty when that could not be written.
+    static QList<QByteArray> sessionFileContents(const QList<SessionInfo> &sessions);
     // The default connection settings new connections start from, in "default.ini" of the data
     // folder; they carry no name, so they are written without the name check of sessions.
     static QString defaultSessionPath();
@@ -79,13 +84,16 @@ signals:
     void configReloaded();
     void globalConfigChanged();
     void sessionsReloaded();
-    // A backup import finished: how many sessions it brought, in how many folders.
-    void backupImported(int sessions, int folders);
+    // A backup import finished: how many sessions it brought, in how many folders, and the
+    // names of those it could not save.
+    void backupImported(int sessions, int folders, const QStringList &failed);
     void commandSendKeyChanged(const QString &key);
 
 private:
     ConfigManager();
     static bool writeSession(const QString &filePath, const SessionInfo &info);
+    // The keys of a session file, written into the current group of settings.
+    static void putSession(QSettings &settings, const SessionInfo &info);
 
     GlobalConfig m_config;
     KeyManager m_keys;

@@ -3,6 +3,7 @@
 #include "ConfigManager.h"
 #include "Logging.h"
 #include "SessionStore.h"
+#include "SessionSaver.h"
 #include "SshConfigImport.h"
 #include "TranslationManager.h"
 
@@ -531,23 +532,39 @@ void SessionTreeView::showContextMenu(const QPoint &pos)
 
 void SessionTreeView::importSshConfig()
 {
-    // Reading is quick; saving a file per host is what a large file makes slow. The dialog keeps
-    // the window painting meanwhile and shows itself only when it takes a while.
-    QProgressDialog progress(translated(QT_TRANSLATE_NOOP("SessionManager", "正在从 ~/.ssh/config 导入会话…")),
-                             translated(QT_TRANSLATE_NOOP("SessionManager", "取消")), 0, 0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    const int added = SshConfigImport::importFile(SshConfigImport::defaultPath(), [&progress](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
-        return !progress.wasCanceled();
+    if (m_sshConfigImport)
+        return; // one import at a time
+    // Reading is quick; the files are written on a thread of their own, so the window stays in
+    // use. The dialog shows itself only when that takes a while, and stops the import.
+    const QList<SessionInfo> hosts = SshConfigImport::readHosts(SshConfigImport::defaultPath());
+    auto *progress = new QProgressDialog(translated(QT_TRANSLATE_NOOP("SessionManager", "正在从 ~/.ssh/config 导入会话…")),
+                                         translated(QT_TRANSLATE_NOOP("SessionManager", "取消")), 0, int(hosts.size()), this);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(500);
+    m_sshConfigImport = new SessionSaver(this);
+    connect(m_sshConfigImport, &SessionSaver::progress, progress, &QProgressDialog::setValue);
+    connect(progress, &QProgressDialog::canceled, m_sshConfigImport, &SessionSaver::stop);
+    connect(m_sshConfigImport, &SessionSaver::finished, this, [this, progress](const SessionSaver::Outcome &outcome) {
+        progress->close();
+        m_sshConfigImport->deleteLater();
+        m_sshConfigImport = nullptr;
+        loadSessions();
+        QString text = translated(QT_TRANSLATE_NOOP("SessionManager", "已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。"))
+                           .arg(outcome.files.size())
+                           .arg(SshConfigImport::folderName());
+        if (!outcome.failed.isEmpty())
+            text += QLatin1Char('\n')
+                + translated(QT_TRANSLATE_NOOP("SessionManager", "%1 个会话未能保存：%2"))
+                      .arg(outcome.failed.size())
+                      .arg(outcome.failed.join(QStringLiteral(", ")));
+        const QString title = translated(QT_TRANSLATE_NOOP("SessionManager", "导入"));
+        if (outcome.failed.isEmpty())
+            QMessageBox::information(this, title, text);
+        else
+            QMessageBox::warning(this, title, text);
     });
-    progress.reset();
-    loadSessions();
-    QMessageBox::information(this, translated(QT_TRANSLATE_NOOP("SessionManager", "导入")),
-                             translated(QT_TRANSLATE_NOOP("SessionManager", "已从 ~/.ssh/config 导入 %1 个会话到文件夹 %2。"))
-                                 .arg(added)
-                                 .arg(SshConfigImport::folderName()));
+    m_sshConfigImport->start(hosts, SessionSaver::Existing::Keep);
 }
 
 void SessionTreeView::handleItemDoubleClicked(QTreeWidgetItem *item, int)

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QTreeWidget>
 
+class SessionSaver;
+
 // The tree of saved sessions beside the terminals: one item per session file and one group
 // item per folder of the session store, which it asks for every change on disk. Owned by the
 // main window, GUI thread only. It asks higher layers to act only through its signals
@@ -33,7 +35,8 @@ public:
     bool hasCurrentSession() const;
 
     void loadSessions();
-    // Adds the hosts of ~/.ssh/config as sessions in a folder of their own and says how many.
+    // Adds the hosts of ~/.ssh/config as sessions in a folder of their own, saved on a thread
+    // of their own, and says how many (and which could not be saved) once done.
     void importSshConfig();
     QTreeWidgetItem *addSessionItem(const SessionInfo &info);
     void createSession(const SessionInfo &info);
@@ -111,4 +114,5 @@ private:
     QList<QTreeWidgetItem *> m_draggedItems;
     QIcon m_folderIcon;
     SessionInfo m_current;
+    SessionSaver *m_sshConfigImport = nullptr; // the import under way
 };

@@ -1,12 +1,9 @@
 #include "SshConfigImport.h"
 
 #include "PortForward.h"
-#include "PrivateFiles.h"
-#include "SessionStore.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -243,23 +240,6 @@ QList<SessionInfo> readHosts(const QString &path)
         hosts.append(info);
     }
     return hosts;
-}
-
-int importFile(const QString &path, const std::function<bool(int done, int total)> &progress)
-{
-    const QList<SessionInfo> hosts = readHosts(path);
-    int added = 0;
-    for (qsizetype i = 0; i < hosts.size(); ++i) {
-        if (progress && !progress(int(i), int(hosts.size())))
-            break;
-        const SessionInfo &info = hosts.at(i);
-        if (QFileInfo::exists(SessionStore::sessionFilePath(info)))
-            continue;
-        QDir().mkpath(SessionStore::groupPath(info.group));
-        if (SessionStore::saveSession(info) == SessionStore::Error::None)
-            ++added;
-    }
-    return added;
 }
 
 } // namespace SshConfigImport

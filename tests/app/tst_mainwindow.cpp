@@ -26,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -168,6 +170,7 @@ private slots:
     void newConnectionDialogConnectsAfterPrompt();
     void closingConnectedSessionsAsks();
     void windowLayoutIsRemembered();
+    void backupImportNamesUnsavedSessions();
 
 private:
     MainWindow *window() { return m_window.get(); }
@@ -332,9 +335,10 @@ void TestMainWindow::emptyWindowShowsStartPage()
     config.close();
     ModalHelper::answerNextMessageBox(QMessageBox::Ok);
     buttons.last()->click();
-    const auto items = child<SessionTreeView>(window(), QStringLiteral("SessionManager"))
-                           ->findItems(QStringLiteral("started"), Qt::MatchExactly | Qt::MatchRecursive);
-    QCOMPARE(items.size(), 1);
+    // The files are written on a thread of their own; the tree reloads once they are.
+    const auto *tree = child<SessionTreeView>(window(), QStringLiteral("SessionManager"));
+    QTRY_COMPARE(tree->findItems(QStringLiteral("started"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+    QTRY_VERIFY(ModalHelper::allAnswered());
     QFile::remove(config.fileName());
 
     TerminalWidget *terminal = openTerminal(serverSession());
@@ -1214,3 +1218,21 @@ void TestMainWindow::windowLayoutIsRemembered()
 
 VELMO_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"
+
+void TestMainWindow::backupImportNamesUnsavedSessions()
+{
+    QString text;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        box->accept();
+    });
+    const QString tooLong(300, QLatin1Char('n'));
+    const QJsonArray sessions{QJsonObject{{"name", "saved"}, {"host", "a.example"}},
+                              QJsonObject{{"name", tooLong}, {"host", "b.example"}}};
+    ConfigManager::instance()->importBackup(QJsonObject{{"sessions", sessions}}, false);
+    QVERIFY(ModalHelper::allAnswered());
+    QVERIFY2(text.startsWith(QStringLiteral("配置已导入：1 个会话")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("1 个会话未能保存：") + tooLong), qPrintable(text));
+}

@@ -355,7 +355,7 @@ private slots:
         QVERIFY(ConfigManager::instance()->importFromJson());
 
         QCOMPARE(imported.count(), 1);
-        QCOMPARE(imported.at(0), (QVariantList{5, 1}));
+        QCOMPARE(imported.at(0), (QVariantList{5, 1, QStringList()}));
         const SessionTree tree = SessionStore::load();
         QStringList shown;
         for (const SessionNode &node : tree.items) {
@@ -367,6 +367,37 @@ private slots:
         if (!replace)
             expected.prepend(QStringLiteral("keep"));
         QCOMPARE(shown, expected);
+    }
+
+    // A session that cannot be saved is no imported session: the import names it instead.
+    void importNamesTheSessionsItCouldNotSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("name too long for a file") << QString(300, QLatin1Char('n')) << QString();
+        QTest::newRow("a file where its folder would be") << QStringLiteral("blocked") << QStringLiteral("plain");
+    }
+
+    void importNamesTheSessionsItCouldNotSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, group);
+        writeFile(ConfigManager::sessionsFolder() + QStringLiteral("/plain"), "not a folder");
+        const auto record = [](const SessionInfo &info) {
+            return QJsonObject{{"name", info.name}, {"host", info.host}, {"port", info.port}, {"group", info.group}};
+        };
+        const QJsonArray sessions{record(session(QStringLiteral("first"))), record(session(name, group)),
+                                  record(session(QStringLiteral("last"), QStringLiteral("servers")))};
+        QSignalSpy imported(ConfigManager::instance(), &ConfigManager::backupImported);
+        ConfigManager::instance()->importBackup(QJsonObject{{"sessions", sessions}}, false);
+
+        QCOMPARE(imported.count(), 1);
+        QCOMPARE(imported.at(0), (QVariantList{2, 1, QStringList{name}}));
+        QStringList saved;
+        for (const SessionInfo &info : SessionStore::load().sessions)
+            saved << info.name;
+        saved.sort();
+        QCOMPARE(saved, (QStringList{"first", "last"}));
     }
 
     void mergeKeepsOthersAndOverwritesEqualNames()

@@ -1,4 +1,5 @@
 #include "ModalHelper.h"
+#include "SessionSaver.h"
 #include "SessionStore.h"
 #include "SessionTreeView.h"
 #include "SshConfigImport.h"
@@ -7,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -42,6 +46,43 @@ Match host web01
 
 Host bare
 )";
+
+SessionSaver::Outcome importFile(const SessionSaver::Progress &progress = {})
+{
+    return SessionSaver::save(SshConfigImport::readHosts(SshConfigImport::defaultPath()), SessionSaver::Existing::Keep,
+                              progress);
+}
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeLargeConfig(int hosts)
+{
+    QByteArray text = "User everyone\n";
+    for (int i = 0; i < hosts; ++i)
+        text += QStringLiteral("Host web%1.example\n  HostName 10.0.%2.%3\n  Port %4\n  IdentityFile ~/.ssh/key%1\n\n")
+                    .arg(i)
+                    .arg(i / 250)
+                    .arg(i % 250)
+                    .arg(2000 + i)
+                    .toUtf8();
+    text += "Host *.example !web7.example\n  User wildcard\n";
+    writeConfig(text);
+}
+
+void checkLargeHost(const QDir &folder, int i)
+{
+    const QString name = QStringLiteral("web%1.example").arg(i);
+    const SessionInfo info = SessionStore::loadSession(folder.filePath(name + QStringLiteral(".ini")));
+    QCOMPARE(info.name, name);
+    QCOMPARE(info.host, QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250));
+    QCOMPARE(info.port, 2000 + i);
+    QCOMPARE(info.username, QStringLiteral("everyone"));
+    QCOMPARE(info.keyfile, QDir::homePath() + QStringLiteral("/.ssh/key%1").arg(i));
+}
 
 } // namespace
 
@@ -161,8 +202,8 @@ private slots:
         QDir().mkpath(SessionStore::groupPath(mine.group));
         QCOMPARE(SessionStore::saveSession(mine), SessionStore::Error::None);
 
-        QCOMPARE(SshConfigImport::importFile(SshConfigImport::defaultPath()), 4);
-        QCOMPARE(SshConfigImport::importFile(SshConfigImport::defaultPath()), 0);
+        QCOMPARE(importFile().files.size(), 4);
+        QCOMPARE(importFile().files.size(), 0);
         QCOMPARE(SessionStore::loadSession(SessionStore::sessionFilePath(mine)).host, QStringLiteral("my-own-host"));
         const SessionInfo web = SessionStore::loadSession(
             SessionStore::groupPath(SshConfigImport::folderName()) + QStringLiteral("/web01.ini"));
@@ -176,19 +217,141 @@ private slots:
     {
         writeConfig(kConfig);
         QList<int> seen;
-        const int added = SshConfigImport::importFile(SshConfigImport::defaultPath(), [&seen](int done, int total) {
+        const SessionSaver::Outcome outcome = importFile([&seen](int done, int total) {
             if (total != 5)
                 return false;
             seen << done;
             return done < 2;
         });
-        QCOMPARE(added, 2);
+        QCOMPARE(outcome.files.size(), 2);
+        QVERIFY(outcome.stopped);
         QCOMPARE(seen, (QList<int>{0, 1, 2}));
     }
 
     void missingFileImportsNothing()
     {
-        QCOMPARE(SshConfigImport::importFile(SshConfigImport::defaultPath()), 0);
+        QVERIFY(importFile().files.isEmpty());
+    }
+
+    // A saved session file holds what a session saved alone holds, secrets protected.
+    void savedTogetherAsSavedAlone()
+    {
+        SessionInfo info;
+        info.name = QStringLiteral("odd \"name\"; =, @x \\ 名字 ");
+        info.host = QStringLiteral("@host\twith\ncontrol");
+        info.port = 2022;
+        info.username = QStringLiteral(" lead and trail ");
+        info.password = QStringLiteral("pw");
+        info.keyfile = QStringLiteral("/keys/id");
+        info.auth = QStringLiteral("automatic");
+        info.autoReconnect = true;
+        info.jumpHosts = QStringLiteral("a@j1:22,j2");
+        info.forwards = QStringList{QStringLiteral("L 8080 localhost:80"), QStringLiteral("D 1080")};
+        info.x11 = true;
+        info.group = QStringLiteral("g");
+        SessionInfo other = info;
+        other.name = QStringLiteral("alone");
+        // A protected value differs each time it is written.
+        other.password.clear();
+        other.keyfile.clear();
+        SessionInfo plain = other;
+        plain.name = QStringLiteral("together");
+
+        QCOMPARE(SessionStore::saveSession(other), SessionStore::Error::None);
+        const SessionSaver::Outcome outcome =
+            SessionSaver::save({info, plain}, SessionSaver::Existing::Keep);
+        QCOMPARE(outcome.files.size(), 2);
+        QVERIFY(outcome.failed.isEmpty());
+
+        const SessionInfo read = SessionStore::loadSession(outcome.files.at(0));
+        QCOMPARE(read.name, info.name);
+        QCOMPARE(read.host, info.host);
+        QCOMPARE(read.username, info.username);
+        QCOMPARE(read.password, info.password);
+        QCOMPARE(read.keyfile, info.keyfile);
+        QCOMPARE(read.jumpHosts, info.jumpHosts);
+        QCOMPARE(read.port, info.port);
+        QCOMPARE(read.autoReconnect, true);
+        QCOMPARE(read.forwards, info.forwards);
+        QCOMPARE(read.x11, true);
+        QCOMPARE(QFile(outcome.files.at(0)).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+
+        QByteArray alone = fileContent(SessionStore::sessionFilePath(other));
+        alone.replace("name=alone", "name=together");
+        QCOMPARE(fileContent(outcome.files.at(1)), alone);
+    }
+
+    // The import of a large file: every host saved, the window's thread free meanwhile.
+    void largeImportLeavesTheWindowFree()
+    {
+        writeLargeConfig(1000);
+        SessionTreeView tree;
+        tree.loadSessions();
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(0);
+        QString shown;
+        int ticksBeforeResult = -1;
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            shown = box->text();
+            ticksBeforeResult = ticks;
+            box->accept();
+        }, 60000);
+        tree.importSshConfig();
+        // Back in the event loop before the last file is written: the result comes later.
+        QVERIFY(shown.isEmpty());
+        QVERIFY(tree.findChild<SessionSaver *>());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 60000);
+        QVERIFY(ModalHelper::allAnswered());
+        QVERIFY2(ticksBeforeResult > 0, "the GUI thread was held until the end");
+        QVERIFY2(shown.contains(QStringLiteral("1000")), qPrintable(shown));
+
+        const QDir folder(SessionStore::groupPath(SshConfigImport::folderName()));
+        QCOMPARE(folder.entryList({QStringLiteral("*.ini")}, QDir::Files).size(), 1000);
+        for (const int i : {0, 7, 499, 999}) {
+            checkLargeHost(folder, i);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(tree.findItems(QStringLiteral("web999.example:"), Qt::MatchRecursive | Qt::MatchStartsWith).size(), 1);
+    }
+
+    // Stopped from the dialog: what was saved stays, whole, and nothing else is there.
+    void stopKeepsWhatWasSaved()
+    {
+        writeLargeConfig(1000);
+        SessionTreeView tree;
+        tree.loadSessions();
+        QString shown;
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            shown = box->text();
+            box->accept();
+        }, 60000);
+        tree.importSshConfig();
+        auto *saver = tree.findChild<SessionSaver *>();
+        auto *dialog = tree.findChild<QProgressDialog *>();
+        QVERIFY(saver && dialog);
+        // The writing thread waits there until the dialog's Cancel has been pressed.
+        connect(saver, &SessionSaver::progress, saver, [dialog](int done, int) {
+            if (done == 100)
+                QMetaObject::invokeMethod(dialog, [dialog] { dialog->findChild<QPushButton *>()->click(); },
+                                          Qt::BlockingQueuedConnection);
+        }, Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 60000);
+        QVERIFY2(shown.contains(QStringLiteral("100")), qPrintable(shown));
+
+        const QDir folder(SessionStore::groupPath(SshConfigImport::folderName()));
+        QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        entries.removeOne(QStringLiteral(".order"));
+        QCOMPARE(entries.size(), 100);
+        for (int i = 0; i < 100 && !QTest::currentTestFailed(); ++i)
+            checkLargeHost(folder, i);
     }
 
     void menuEntryImportsIntoTheTree()
@@ -204,11 +367,13 @@ private slots:
             box->accept();
         });
         tree.importSshConfig();
+        QTRY_VERIFY(!shown.isEmpty());
         QVERIFY(ModalHelper::allAnswered());
         QVERIFY2(shown.contains(QLatin1Char('1')), qPrintable(shown));
         const QList<QTreeWidgetItem *> found = tree.findItems(QStringLiteral("alpha"), Qt::MatchRecursive);
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first()->parent()->text(0), SshConfigImport::folderName());
+        QTRY_VERIFY(!tree.findChild<QProgressDialog *>()); // closed and gone, never to show up late
     }
 };
 
