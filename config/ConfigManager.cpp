@@ -248,7 +248,7 @@ bool ConfigManager::writeSession(const QString &filePath, const SessionInfo &inf
     PrivateFiles::prepareFile(filePath);
     QSettings settings(filePath, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("session"));
-    putSession(settings, info);
+    putSession(settings, withSecretsProtected(info));
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError) {
@@ -260,15 +260,23 @@ bool ConfigManager::writeSession(const QString &filePath, const SessionInfo &inf
     return true;
 }
 
+SessionInfo ConfigManager::withSecretsProtected(SessionInfo info)
+{
+    info.password = encryptIfNeeded(info.password);
+    info.keyfile = encryptIfNeeded(info.keyfile);
+    info.passphrase = encryptIfNeeded(info.passphrase);
+    return info;
+}
+
 void ConfigManager::putSession(QSettings &settings, const SessionInfo &info)
 {
     settings.setValue(QStringLiteral("name"), info.name);
     settings.setValue(QStringLiteral("host"), info.host);
     settings.setValue(QStringLiteral("port"), info.port);
     settings.setValue(QStringLiteral("username"), info.username);
-    settings.setValue(QStringLiteral("password"), encryptIfNeeded(info.password));
-    settings.setValue(QStringLiteral("keyfile"), encryptIfNeeded(info.keyfile));
-    settings.setValue(QStringLiteral("passphrase"), encryptIfNeeded(info.passphrase));
+    settings.setValue(QStringLiteral("password"), info.password);
+    settings.setValue(QStringLiteral("keyfile"), info.keyfile);
+    settings.setValue(QStringLiteral("passphrase"), info.passphrase);
     settings.setValue(QStringLiteral("auth"), info.auth);
     settings.setValue(QStringLiteral("autoReconnect"), info.autoReconnect);
     settings.setValue(QStringLiteral("jumpHosts"), info.jumpHosts);
@@ -281,13 +289,13 @@ void ConfigManager::putSession(QSettings &settings, const SessionInfo &info)
     settings.setValue(QStringLiteral("forwardOnly"), info.forwardOnly);
 }
 
-QList<QByteArray> ConfigManager::sessionFileContents(const QList<SessionInfo> &sessions)
+QList<QByteArray> ConfigManager::sessionFileContents(const QList<SessionInfo> &sessions, const QString &scratchFolder)
 {
     // One QSettings file holds them all, a section each, so the settings are written (and
     // synced) once; each section then becomes a file of its own under "[session]". An INI
     // section is its header line and the key lines below it, one line per key.
-    PrivateFiles::makeFolder(dataFolder());
-    const QTemporaryDir folder(dataFolder() + QStringLiteral("/import-XXXXXX"));
+    PrivateFiles::makeFolder(scratchFolder);
+    const QTemporaryDir folder(scratchFolder + QStringLiteral("/import-XXXXXX"));
     if (!folder.isValid())
         return {};
     const QString scratch = folder.filePath(QStringLiteral("sessions.ini"));

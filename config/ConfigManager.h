@@ -40,9 +40,12 @@ public:
     static bool saveSession(const QString &filePath, const SessionInfo &info);
     // Saves into the session tree: the folder of its group, the file named after it.
     static bool saveSession(const SessionInfo &info);
-    // The bytes saveSession would write for each session (secrets protected), made at once
-    // through one scratch file; empty when that could not be written.
-    static QList<QByteArray> sessionFileContents(const QList<SessionInfo> &sessions);
+    // The session with its secrets protected under the master key, as its file keeps them.
+    static SessionInfo withSecretsProtected(SessionInfo info);
+    // The bytes saveSession would write for each session, whose secrets are protected already
+    // (withSecretsProtected), made at once through one scratch file in a folder made in
+    // scratchFolder; empty when that could not be written. Needs no key: any thread.
+    static QList<QByteArray> sessionFileContents(const QList<SessionInfo> &sessions, const QString &scratchFolder);
     // The default connection settings new connections start from, in "default.ini" of the data
     // folder; they carry no name, so they are written without the name check of sessions.
     static QString defaultSessionPath();
@@ -92,7 +95,8 @@ signals:
 private:
     ConfigManager();
     static bool writeSession(const QString &filePath, const SessionInfo &info);
-    // The keys of a session file, written into the current group of settings.
+    // The keys of a session file, written into the current group of settings; the secrets as
+    // they are in info.
     static void putSession(QSettings &settings, const SessionInfo &info);
 
     GlobalConfig m_config;

@@ -48,8 +48,8 @@ void SessionSaver::start(const QList<SessionInfo> &sessions, Existing existing)
 {
     Q_ASSERT(!m_thread);
     m_stop = false;
-    m_thread = QThread::create([this, files = prepare(sessions), existing] {
-        m_outcome = write(files, existing, [this](int done, int total) {
+    m_thread = QThread::create([this, batch = prepare(sessions), existing] {
+        m_outcome = write(batch, existing, [this](int done, int total) {
             emit progress(done, total);
             return !m_stop;
         });
@@ -69,44 +69,44 @@ void SessionSaver::stop()
     m_stop = true;
 }
 
-QList<SessionSaver::File> SessionSaver::prepare(const QList<SessionInfo> &sessions)
+SessionSaver::Batch SessionSaver::prepare(const QList<SessionInfo> &sessions)
 {
-    const QList<QByteArray> contents = ConfigManager::sessionFileContents(sessions);
-    QList<File> files;
-    files.reserve(sessions.size());
-    for (qsizetype i = 0; i < sessions.size(); ++i) {
-        const SessionInfo &info = sessions.at(i);
-        File file{SessionStore::sessionFilePath(info), info.name, contents.value(i)};
+    Batch batch;
+    batch.scratchFolder = ConfigManager::dataFolder();
+    for (const SessionInfo &info : sessions) {
+        batch.sessions.append(ConfigManager::withSecretsProtected(info));
+        batch.paths.append(SessionStore::sessionFilePath(info));
         // A blank name has no file of its own; a name too long for one has none either.
-        if (info.name.trimmed().isEmpty() || !SessionStore::sessionNameFits(info.name))
-            file.content.clear();
-        files.append(file);
+        batch.savable.append(!info.name.trimmed().isEmpty() && SessionStore::sessionNameFits(info.name));
     }
-    return files;
+    return batch;
 }
 
-SessionSaver::Outcome SessionSaver::write(const QList<File> &files, Existing existing, const Progress &progress)
+SessionSaver::Outcome SessionSaver::write(const Batch &batch, Existing existing, const Progress &progress)
 {
+    const QList<QByteArray> contents = ConfigManager::sessionFileContents(batch.sessions, batch.scratchFolder);
     Outcome outcome;
     QSet<QString> folders;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (progress && !progress(int(i), int(files.size()))) {
+    const int total = int(batch.sessions.size());
+    for (int i = 0; i < total; ++i) {
+        if (progress && !progress(i, total)) {
             outcome.stopped = true;
             break;
         }
-        const File &file = files.at(i);
-        if (existing == Existing::Keep && QFileInfo::exists(file.path))
+        const QString &path = batch.paths.at(i);
+        if (existing == Existing::Keep && QFileInfo::exists(path))
             continue;
-        const QString folder = QFileInfo(file.path).path();
+        const QString folder = QFileInfo(path).path();
         if (!folders.contains(folder)) {
             PrivateFiles::makeFolder(folder);
             folders.insert(folder);
         }
-        if (!file.content.isEmpty() && writeWhole(file.path, file.content)) {
-            outcome.files.append(file.path);
+        const QByteArray content = batch.savable.at(i) ? contents.value(i) : QByteArray();
+        if (!content.isEmpty() && writeWhole(path, content)) {
+            outcome.files.append(path);
         } else {
-            qCWarning(appLog) << "Could not save session" << file.name << "to" << file.path;
-            outcome.failed.append(file.name);
+            qCWarning(appLog) << "Could not save session" << batch.sessions.at(i).name << "to" << path;
+            outcome.failed.append(batch.sessions.at(i).name);
         }
     }
     return outcome;

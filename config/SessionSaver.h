@@ -13,9 +13,9 @@
 class QThread;
 
 // Saves many sessions at once, each into the file saveSession would write (the folder of its
-// group, the file named after it), each written whole or not at all. The contents are made
-// on the GUI thread, where the master key protects the secrets, through one scratch settings
-// file; writing the files needs no key and runs, for start(), on a thread of its own.
+// group, the file named after it), each written whole or not at all. The master key protects
+// the secrets on the GUI thread; the rest needs no key and runs, for start(), on a thread of
+// its own: the contents are made through one scratch settings file, then written a file each.
 class SessionSaver : public QObject
 {
     Q_OBJECT
@@ -39,8 +39,8 @@ public:
     // Stops and waits for the file being written.
     ~SessionSaver() override;
 
-    // Makes the contents here; once the event loop runs again, a thread of its own writes the
-    // files. finished() follows.
+    // Protects the secrets here; once the event loop runs again, a thread of its own makes and
+    // writes the files. finished() follows.
     void start(const QList<SessionInfo> &sessions, Existing existing);
     // The files written so far stay; finished() follows once the one being written is done.
     void stop();
@@ -50,14 +50,15 @@ signals:
     void finished(const SessionSaver::Outcome &outcome);
 
 private:
-    struct File
+    struct Batch
     {
-        QString path;
-        QString name;
-        QByteArray content; // empty: the session cannot be saved
+        QList<SessionInfo> sessions; // secrets protected
+        QStringList paths;
+        QList<bool> savable;         // false: no file can be made for that name
+        QString scratchFolder;
     };
-    static QList<File> prepare(const QList<SessionInfo> &sessions);
-    static Outcome write(const QList<File> &files, Existing existing, const Progress &progress);
+    static Batch prepare(const QList<SessionInfo> &sessions);
+    static Outcome write(const Batch &batch, Existing existing, const Progress &progress);
 
     QThread *m_thread = nullptr;
     Outcome m_outcome; // written by the thread, read once it has ended

@@ -1,9 +1,9 @@
 // The ~/.ssh/config import with many hosts, for 100 and 1 000 hosts: reading the file (the hosts
-// and the options their patterns give them), which grows with the hosts, not their square, and
-// takes under 0.5 s for 1 000; then saving the sessions, one file each. Saving is measured three
-// ways in one run: the import as the menu runs it (the time the GUI thread is held, and until
-// the last file is written), the same save on one thread, and the files saved one by one as a
-// single edited session is (a settings file and its lock per session).
+// and the options their patterns give them), which grows with the hosts, not their square; then
+// saving the sessions, one file each; what holds the GUI thread stays under 0.5 s for 1 000.
+// Saving is measured three ways in one run: the import as the menu runs it (the time the GUI
+// thread is held, and until the last file is written), the same save on one thread, and the
+// files saved one by one as a single edited session is (a settings file and its lock each).
 #include "ConfigManager.h"
 #include "SessionSaver.h"
 #include "SessionStore.h"
@@ -126,9 +126,12 @@ int main(int argc, char *argv[])
                .arg(large.saveMs / 1000.0, 0, 'f', 3)
                .arg(large.oneByOneMs / 1000.0, 0, 'f', 2)
                .arg(large.oneByOneMs / qMax(0.001, large.saveMs), 0, 'f', 1);
-    const double total = large.readMs + large.importMs;
-    out << QStringLiteral("  1000 hosts read and saved in %1 ms (limit 500 ms) %2\n")
-               .arg(total, 0, 'f', 1)
-               .arg(total < 500 ? "ok" : "TOO SLOW");
-    return large.readMs < 500 ? 0 : 1;
+    // The files are written on a thread of their own: what the window waits for is the reading
+    // and the making of the contents.
+    const double held = large.readMs + large.guiMs;
+    out << QStringLiteral("  1000 hosts: the GUI thread held %1 ms (limit 500 ms) %2; the last file written after %3 ms\n")
+               .arg(held, 0, 'f', 1)
+               .arg(held < 500 ? "ok" : "TOO SLOW")
+               .arg(large.readMs + large.importMs, 0, 'f', 1);
+    return held < 500 ? 0 : 1;
 }
