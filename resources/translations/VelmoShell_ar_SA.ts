@@ -541,6 +541,10 @@
         <source>保存的命令</source>
         <translation>الأوامر المحفوظة</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>تعذّر حفظ %1 جلسة: %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@
     <message>
         <source>取消</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>تعذّر حفظ %1 جلسة: %2</translation>
     </message>
 </context>
 <context>

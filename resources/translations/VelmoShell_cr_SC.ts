@@ -541,6 +541,10 @@ Nouvo lanprent: %1</translation>
         <source>保存的命令</source>
         <translation>Komann sovgarde</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 sesyon pa'n kapab ganny sovgarde: %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@ Nouvo lanprent: %1</translation>
     <message>
         <source>取消</source>
         <translation>Anile</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 sesyon pa'n kapab ganny sovgarde: %2</translation>
     </message>
 </context>
 <context>

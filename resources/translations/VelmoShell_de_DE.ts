@@ -541,6 +541,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>保存的命令</source>
         <translation>Gespeicherte Befehle</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 Sitzungen konnten nicht gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 Sitzungen konnten nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

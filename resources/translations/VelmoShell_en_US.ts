@@ -541,6 +541,10 @@ New fingerprint: %1</translation>
         <source>保存的命令</source>
         <translation>Saved commands</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 sessions could not be saved: %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@ New fingerprint: %1</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 sessions could not be saved: %2</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,10 @@ Nueva huella: %1</translation>
         <source>保存的命令</source>
         <translation>Comandos guardados</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>No se pudieron guardar %1 sesiones: %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@ Nueva huella: %1</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>No se pudieron guardar %1 sesiones: %2</translation>
     </message>
 </context>
 <context>

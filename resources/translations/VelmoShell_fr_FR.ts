@@ -541,6 +541,10 @@ Nouvelle empreinte : %1</translation>
         <source>保存的命令</source>
         <translation>Commandes enregistrées</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 sessions n’ont pas pu être enregistrées : %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -612,7 +616,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>用 {{名称}} 标出发送前要填写的部分，例如 tail -n 100 {{文件}}</source>
-        <translation>Marquez avec {{nom}} ce qu'il faut remplir avant l'envoi, p. ex. tail -n 100 {{fichier}}</translation>
+        <translation>Marquez avec {{nom}} ce qu&apos;il faut remplir avant l&apos;envoi, p. ex. tail -n 100 {{fichier}}</translation>
     </message>
     <message>
         <source>名称</source>
@@ -632,7 +636,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>发送前请填写：</source>
-        <translation>À remplir avant l'envoi :</translation>
+        <translation>À remplir avant l&apos;envoi :</translation>
     </message>
 </context>
 <context>
@@ -761,6 +765,10 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 sessions n’ont pas pu être enregistrées : %2</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,10 @@
         <source>保存的命令</source>
         <translation>保存したコマンド</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 個のセッションを保存できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 個のセッションを保存できませんでした: %2</translation>
     </message>
 </context>
 <context>

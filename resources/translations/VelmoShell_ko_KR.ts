@@ -541,6 +541,10 @@
         <source>保存的命令</source>
         <translation>저장된 명령</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>세션 %1개를 저장하지 못했습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>세션 %1개를 저장하지 못했습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,10 @@ Nova impressão digital: %1</translation>
         <source>保存的命令</source>
         <translation>Comandos salvos</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>Não foi possível salvar %1 sessões: %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@ Nova impressão digital: %1</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>Não foi possível salvar %1 sessões: %2</translation>
     </message>
 </context>
 <context>

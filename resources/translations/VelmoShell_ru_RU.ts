@@ -541,6 +541,10 @@
         <source>保存的命令</source>
         <translation>Сохранённые команды</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>Не удалось сохранить сеансы (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@
     <message>
         <source>取消</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>Не удалось сохранить сеансы (%1): %2</translation>
     </message>
 </context>
 <context>

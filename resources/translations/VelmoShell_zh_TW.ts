@@ -541,6 +541,10 @@
         <source>保存的命令</source>
         <translation>儲存的命令</translation>
     </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 個工作階段未能儲存：%2</translation>
+    </message>
 </context>
 <context>
     <name>PortForwarder</name>
@@ -761,6 +765,10 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 个会话未能保存：%2</source>
+        <translation>%1 個工作階段未能儲存：%2</translation>
     </message>
 </context>
 <context>
