@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>广播输入：%1 个终端接收</source>
-        <translation>بث الإدخال: %1 طرفيات تستقبل</translation>
+        <translation>بث الإدخال، الطرفيات المستقبلة: %1</translation>
     </message>
     <message>
         <source>停止广播</source>

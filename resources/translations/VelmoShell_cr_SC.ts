@@ -487,7 +487,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>广播输入：%1 个终端接收</source>
-        <translation>Difizyon lantre: %1 terminal i resevwar</translation>
+        <translation>Difizyon lantre, terminal ki resevwar: %1</translation>
     </message>
     <message>
         <source>停止广播</source>

@@ -487,7 +487,7 @@ Neuer Fingerabdruck: %1</translation>
     </message>
     <message>
         <source>广播输入：%1 个终端接收</source>
-        <translation>Eingabe übertragen: %1 Terminals empfangen</translation>
+        <translation>Eingabe übertragen, empfangende Terminals: %1</translation>
     </message>
     <message>
         <source>停止广播</source>

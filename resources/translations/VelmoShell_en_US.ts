@@ -487,7 +487,7 @@ New fingerprint: %1</translation>
     </message>
     <message>
         <source>广播输入：%1 个终端接收</source>
-        <translation>Broadcast input: %1 terminals receiving</translation>
+        <translation>Broadcast input, receiving terminals: %1</translation>
     </message>
     <message>
         <source>停止广播</source>

@@ -487,7 +487,7 @@ Nueva huella: %1</translation>
     </message>
     <message>
         <source>广播输入：%1 个终端接收</source>
-        <translation>Difusión de entrada: %1 terminales reciben</translation>
+        <translation>Difusión de entrada, terminales receptores: %1</translation>
     </message>
     <message>
         <source>停止广播</source>

@@ -487,7 +487,7 @@ Nouvelle empreinte : %1</translation>
     </message>
     <message>
         <source>广播输入：%1 个终端接收</source>
-        <translation>Diffusion de la saisie : %1 terminaux reçoivent</translation>
+        <translation>Diffusion de la saisie, terminaux récepteurs : %1</translation>
     </message>
     <message>
         <source>停止广播</source>

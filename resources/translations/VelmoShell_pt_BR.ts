@@ -487,7 +487,7 @@ Nova impressão digital: %1</translation>
     </message>
     <message>
         <source>广播输入：%1 个终端接收</source>
-        <translation>Transmissão de entrada: %1 terminais recebendo</translation>
+        <translation>Transmissão de entrada, terminais receptores: %1</translation>
     </message>
     <message>
         <source>停止广播</source>

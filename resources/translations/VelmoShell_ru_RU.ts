@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>广播输入：%1 个终端接收</source>
-        <translation>Трансляция ввода: получают терминалов: %1</translation>
+        <translation>Трансляция ввода, принимающих терминалов: %1</translation>
     </message>
     <message>
         <source>停止广播</source>
