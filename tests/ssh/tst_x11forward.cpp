@@ -47,8 +47,6 @@ private slots:
         const QString authority = m_dir.filePath(QStringLiteral("Xauthority"));
         qputenv("XAUTHORITY", QFile::encodeName(authority));
         for (int number = 180; number < 260 && m_number < 0; ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
             const QString display = QStringLiteral(":%1").arg(number);
             QProcess xauth;
             xauth.start(QStringLiteral("xauth"), {QStringLiteral("-f"), authority, QStringLiteral("add"), display,
@@ -57,17 +55,19 @@ private slots:
             // Both the Unix socket and TCP (localhost:N). -noreset: a bare X server resets when its
             // last client leaves and drops connections still being set up, as a forwarded one
             // may be while the xwininfo polls come and go; a desktop's server never stands empty.
+            // A display in use makes Xvfb exit (it takes over stale lock files itself).
             m_xvfb.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
             m_xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-auth"), authority, QStringLiteral("-listen"),
                                                  QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
                                                  QStringLiteral("0"), QStringLiteral("640x480x24")});
             QVERIFY(m_xvfb.waitForStarted());
-            if (QTest::qWaitFor([&] { return xwininfoTree(display).contains(QLatin1String("Root window")); }, 10000)) {
+            const auto up = [&] {
+                return m_xvfb.state() == QProcess::Running && xwininfoTree(display).contains(QLatin1String("Root window"));
+            };
+            if (QTest::qWaitFor([&] { return m_xvfb.state() != QProcess::Running || up(); }, 10000) && up())
                 m_number = number;
-            } else {
-                m_xvfb.kill();
-                m_xvfb.waitForFinished();
-            }
+            else
+                stopXvfb();
         }
         QVERIFY2(m_number >= 0, "no Xvfb display came up");
 
@@ -83,11 +83,7 @@ private slots:
             qWarning().noquote() << "sshd log:\n" << m_server.log();
     }
 
-    void cleanupTestCase()
-    {
-        m_xvfb.kill();
-        m_xvfb.waitForFinished();
-    }
+    void cleanupTestCase() { stopXvfb(); }
 
     // A small X client started in the remote shell opens its window on the local display, and
     // the window goes with the connection.
@@ -140,6 +136,16 @@ private slots:
     }
 
 private:
+    // Terminated rather than killed, so that it removes its lock file and socket.
+    void stopXvfb()
+    {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(10000)) {
+            m_xvfb.kill();
+            m_xvfb.waitForFinished();
+        }
+    }
+
     QTemporaryDir m_dir;
     QProcess m_xvfb;
     int m_number = -1;
