@@ -174,6 +174,8 @@ private:
     QAction *m_localShellAction = nullptr;
     QAction *m_exportAction = nullptr;
     QAction *m_importAction = nullptr;
+    QAction *m_lockAction = nullptr;
+    QAction *m_masterPasswordAction = nullptr;
     QAction *m_logAction = nullptr;
     QAction *m_exitAction = nullptr;
     // Edit

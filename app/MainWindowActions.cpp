@@ -3,6 +3,7 @@
 
 #include "AboutDialog.h"
 #include "ConfigManager.h"
+#include "MasterKeyDialog.h"
 #include "SessionTreeView.h"
 #include "SftpDialog.h"
 #include "TunnelsDialog.h"
@@ -132,6 +133,12 @@ void MainWindow::createActions()
     m_importAction = makeAction(this,
         {QT_TRANSLATE_NOOP("MainWindow", "导入配置"), QT_TRANSLATE_NOOP("MainWindow", "导入配置"),
          QT_TRANSLATE_NOOP("MainWindow", "导入配置至VelmoShell.")});
+    m_lockAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "锁定已保存的密码"), QT_TRANSLATE_NOOP("MainWindow", "锁定已保存的密码"),
+         QT_TRANSLATE_NOOP("MainWindow", "从内存中清除主密钥，下次需要时再询问.")});
+    m_masterPasswordAction = makeAction(this,
+        {QT_TRANSLATE_NOOP("MainWindow", "主密码…"), QT_TRANSLATE_NOOP("MainWindow", "主密码"),
+         QT_TRANSLATE_NOOP("MainWindow", "设置或更改保护已保存密码的主密码.")});
     m_logAction = makeCheckable(this,
         {QT_TRANSLATE_NOOP("MainWindow", "日志留存"), QT_TRANSLATE_NOOP("MainWindow", "日志留存"),
          QT_TRANSLATE_NOOP("MainWindow", "留存后续终端输入和输出.")},
@@ -271,6 +278,9 @@ void MainWindow::createActions()
     // The import reloads the session tree and the settings through ConfigManager's signals.
     connect(m_exportAction, &QAction::triggered, this, [] { ConfigManager::instance()->exportToJson(); });
     connect(m_importAction, &QAction::triggered, this, [] { ConfigManager::instance()->importFromJson(); });
+    connect(m_lockAction, &QAction::triggered, this, [] { ConfigManager::instance()->keyManager().lock(); });
+    connect(m_masterPasswordAction, &QAction::triggered, this,
+            [this] { MasterKeyDialog::changePassword(ConfigManager::instance()->keyManager(), this); });
     connect(m_logAction, &QAction::toggled, this, &MainWindow::onLogToggled);
 
     connect(m_currentSessionConfigAction, &QAction::triggered, this, [this] {
@@ -293,7 +303,8 @@ void MainWindow::createActions()
 void MainWindow::createMenus(QMenuBar *menuBar)
 {
     m_fileMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "文件"), 'F',
-                          {m_newConnectionAction, m_localShellAction, m_importAction, m_exportAction, nullptr, m_logAction, m_exitAction});
+                          {m_newConnectionAction, m_localShellAction, m_importAction, m_exportAction, nullptr,
+                           m_lockAction, m_masterPasswordAction, nullptr, m_logAction, m_exitAction});
     m_editMenu = makeMenu(menuBar, QT_TRANSLATE_NOOP("MainWindow", "编辑"), 'E',
                           {m_copyAction, m_pasteAction, m_copyPasteAction, m_selectAllAction, nullptr,
                            m_clearScrollbackAction, m_clearScreenAction});

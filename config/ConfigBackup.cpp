@@ -1,12 +1,18 @@
-// The JSON backup of the whole configuration: global settings with the protected master key,
-// the default session and every saved session, exported to one file and imported back.
+// The JSON backup of the whole configuration: global settings, the default session and every
+// saved session, exported to one file and imported back. Saved secrets travel under a key
+// derived from a passphrase the user chooses ("protection": scrypt parameters, salt and a check
+// value), or not at all; older backups carried the installation's master key instead.
 
+#include "BackupPassphraseDialog.h"
 #include "ConfigManager.h"
 #include "CryptoManager.h"
+#include "PassphraseKey.h"
 #include "PrivateFiles.h"
 #include "SavedCommands.h"
+#include "SecureKey.h"
 #include "SessionSaver.h"
 #include "SessionStore.h"
+#include "TranslationManager.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,14 +30,38 @@
 
 namespace {
 
-// Secrets leave exactly as stored, still protected.
-QJsonObject exportSessionFile(const QString &path)
+const char *const kSecretKeys[] = {"password", "keyfile", "passphrase"};
+const QString kProtectedPrefix = QStringLiteral("ENC:");
+// Opens under the backup key only for the right passphrase.
+const QByteArray kCheckText = QByteArrayLiteral("VelmoShell backup");
+
+QString tx(const char *text)
+{
+    return TranslationManager::translate(QStringLiteral("BackupPassphraseDialog"), QString::fromUtf8(text));
+}
+
+// A saved secret opened under this installation's key and protected under the backup's; empty
+// when the backup leaves secrets out.
+QString exportSecret(const QString &stored, const QByteArray &backupKey)
+{
+    if (backupKey.isEmpty())
+        return QString();
+    QByteArray plain = ConfigManager::decryptIfNeeded(stored).toUtf8();
+    const QString exported =
+        plain.isEmpty() ? QString() : kProtectedPrefix + QString::fromLatin1(CryptoManager::encrypt(plain, backupKey));
+    wipeBytes(plain);
+    return exported;
+}
+
+QJsonObject exportSessionFile(const QString &path, const QByteArray &backupKey)
 {
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("session"));
     QJsonObject session;
-    for (const char *key : {"name", "host", "username", "password", "keyfile", "passphrase", "auth", "jumpHosts"})
+    for (const char *key : {"name", "host", "username", "auth", "jumpHosts"})
         session.insert(QLatin1String(key), settings.value(QLatin1String(key)).toString());
+    for (const char *key : kSecretKeys)
+        session.insert(QLatin1String(key), exportSecret(settings.value(QLatin1String(key)).toString(), backupKey));
     session.insert(QStringLiteral("port"), settings.value(QStringLiteral("port"), 22).toInt());
     for (const char *key : {"autoReconnect", "x11", "forwardOnly"})
         session.insert(QLatin1String(key), settings.value(QLatin1String(key), false).toBool());
@@ -69,17 +99,17 @@ void writeImportedOrder(const QString &folder, const QStringList &imported)
 
 // Every session of the tree, depth first: a folder's files, then its sub-folders. Sessions below
 // the top level carry their folder as a "/"-separated path relative to the sessions folder.
-void exportSessions(const QDir &root, const QDir &folder, QJsonArray &sessions)
+void exportSessions(const QDir &root, const QDir &folder, QJsonArray &sessions, const QByteArray &backupKey)
 {
     const QString group = root.relativeFilePath(folder.absolutePath());
     for (const QFileInfo &file : sessionFiles(folder)) {
-        QJsonObject session = exportSessionFile(file.absoluteFilePath());
+        QJsonObject session = exportSessionFile(file.absoluteFilePath(), backupKey);
         if (group != QLatin1String("."))
             session.insert(QStringLiteral("group"), group);
         sessions.append(session);
     }
     for (const QFileInfo &sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        exportSessions(root, QDir(sub.absoluteFilePath()), sessions);
+        exportSessions(root, QDir(sub.absoluteFilePath()), sessions, backupKey);
 }
 
 // A file that is a JSON object but not a backup (a stray settings file, members of the wrong
@@ -113,27 +143,31 @@ void storeMasterKey(const QVariant &key)
     settings.sync();
 }
 
-// A protected value of another installation in clear text, so that saving protects it again
-// under this installation's key; one that does not open under the backup's key stays as it is.
-QString reprotectable(const QString &value, const QByteArray &backupKey)
+// A secret of the backup in clear text, so that saving protects it again under this
+// installation's key; one that does not open under the backup's key stays as it is (a backup
+// of this installation in the older form, whose values open under the key in use).
+QString reprotectable(const QString &value, const BackupSecrets &secrets)
 {
-    const QString prefix = QStringLiteral("ENC:");
-    if (backupKey.isEmpty() || !value.startsWith(prefix))
+    if (secrets.dropped)
+        return QString();
+    if (secrets.key.isEmpty() || !value.startsWith(kProtectedPrefix))
         return value;
-    const QByteArray plain = CryptoManager::decrypt(value.mid(prefix.size()).toUtf8(), backupKey);
-    return plain.isEmpty() ? value : QString::fromUtf8(plain);
+    QByteArray plain = CryptoManager::decrypt(value.mid(kProtectedPrefix.size()).toUtf8(), secrets.key);
+    const QString opened = plain.isEmpty() ? value : QString::fromUtf8(plain);
+    wipeBytes(plain);
+    return opened;
 }
 
-SessionInfo sessionFromBackup(const QJsonObject &object, const QByteArray &backupKey)
+SessionInfo sessionFromBackup(const QJsonObject &object, const BackupSecrets &secrets)
 {
     SessionInfo info;
     info.name = object.value(QStringLiteral("name")).toString();
     info.host = object.value(QStringLiteral("host")).toString();
     info.port = object.value(QStringLiteral("port")).toInt(22);
     info.username = object.value(QStringLiteral("username")).toString();
-    info.password = reprotectable(object.value(QStringLiteral("password")).toString(), backupKey);
-    info.keyfile = reprotectable(object.value(QStringLiteral("keyfile")).toString(), backupKey);
-    info.passphrase = reprotectable(object.value(QStringLiteral("passphrase")).toString(), backupKey);
+    info.password = reprotectable(object.value(QStringLiteral("password")).toString(), secrets);
+    info.keyfile = reprotectable(object.value(QStringLiteral("keyfile")).toString(), secrets);
+    info.passphrase = reprotectable(object.value(QStringLiteral("passphrase")).toString(), secrets);
     info.auth = object.value(QStringLiteral("auth")).toString();
     info.group = object.value(QStringLiteral("group")).toString();
     info.autoReconnect = object.value(QStringLiteral("autoReconnect")).toBool(false);
@@ -143,6 +177,42 @@ SessionInfo sessionFromBackup(const QJsonObject &object, const QByteArray &backu
     info.x11 = object.value(QStringLiteral("x11")).toBool(false);
     info.forwardOnly = object.value(QStringLiteral("forwardOnly")).toBool(false);
     return info;
+}
+
+void wipeSecrets(SessionInfo &info)
+{
+    wipeString(info.password);
+    wipeString(info.passphrase);
+}
+
+// The backup key of a passphrase-protected backup, checked against the check value and every
+// protected secret (sessions and default session) before anything is changed.
+ConfigManager::BackupCheck openProtection(const QJsonObject &root, const QString &passphrase, QByteArray *backupKey)
+{
+    const QJsonObject protection = root.value(QStringLiteral("protection")).toObject();
+    const ScryptParams params = ScryptParams::fromJson(protection);
+    if (!params.isUsable())
+        return ConfigManager::BackupCheck::Damaged;
+    *backupKey = PassphraseKey::derive(passphrase, params);
+    const QByteArray check =
+        CryptoManager::decrypt(protection.value(QStringLiteral("check")).toString().toLatin1(), *backupKey);
+    if (backupKey->isEmpty() || check != kCheckText)
+        return ConfigManager::BackupCheck::WrongPassphrase;
+    QJsonArray holders = root.value(QStringLiteral("sessions")).toArray();
+    holders.append(root.value(QStringLiteral("defaultSession")));
+    for (const QJsonValue &holder : holders) {
+        for (const char *key : kSecretKeys) {
+            const QString value = holder.toObject().value(QLatin1String(key)).toString();
+            if (!value.startsWith(kProtectedPrefix))
+                continue;
+            QByteArray plain = CryptoManager::decrypt(value.mid(kProtectedPrefix.size()).toUtf8(), *backupKey);
+            const bool opened = !plain.isEmpty();
+            wipeBytes(plain);
+            if (!opened)
+                return ConfigManager::BackupCheck::Damaged;
+        }
+    }
+    return ConfigManager::BackupCheck::Ok;
 }
 
 QString nonEmptyString(const QJsonObject &object, const char *key, const QString &fallback)
@@ -161,7 +231,6 @@ QJsonObject ConfigManager::exportGlobalConfig() const
     global.insert(QStringLiteral("theme"), settings.value(QStringLiteral("theme")).toString());
     global.insert(QStringLiteral("fontSize"), settings.value(QStringLiteral("fontSize"), 0).toInt());
     global.insert(QStringLiteral("language"), settings.value(QStringLiteral("language")).toString());
-    global.insert(QStringLiteral("key"), QString::fromUtf8(settings.value(QStringLiteral("key")).toByteArray()));
     settings.endGroup();
     const GlobalConfig stored = readGlobalConfig();
     global.insert(QStringLiteral("commandSendKey"), stored.commandSendKey);
@@ -172,10 +241,10 @@ QJsonObject ConfigManager::exportGlobalConfig() const
     return global;
 }
 
-QJsonObject ConfigManager::exportDefaultSession() const
+QJsonObject ConfigManager::exportDefaultSession(const QByteArray &backupKey) const
 {
     // The same members as a saved session's.
-    return exportSessionFile(defaultSessionPath());
+    return exportSessionFile(defaultSessionPath(), backupKey);
 }
 
 void ConfigManager::importGlobalConfig(const QJsonObject &global)
@@ -212,12 +281,6 @@ void ConfigManager::importGlobalConfig(const QJsonObject &global)
     settings.setValue(QStringLiteral("keepaliveInterval"), keepaliveInterval);
     settings.setValue(QStringLiteral("fontFamily"), fontFamily);
     settings.setValue(QStringLiteral("copyOnSelect"), copyOnSelect);
-    // The installation's own key protects every secret already on disk; replacing it would
-    // make them unreadable, so a backup's key only fills the place of a missing one. Stored
-    // as bytes, the form the key manager writes.
-    const QString key = global.value(QStringLiteral("key")).toString();
-    if (!key.isEmpty() && settings.value(QStringLiteral("key")).toByteArray().isEmpty())
-        settings.setValue(QStringLiteral("key"), key.toUtf8());
     settings.endGroup();
     settings.sync();
 
@@ -231,7 +294,7 @@ void ConfigManager::importGlobalConfig(const QJsonObject &global)
     m_config.copyOnSelect = copyOnSelect;
 }
 
-void ConfigManager::importDefaultSession(const QJsonObject &defaultSession, const QByteArray &backupKey)
+void ConfigManager::importDefaultSession(const QJsonObject &defaultSession, const BackupSecrets &secrets)
 {
     if (defaultSession.isEmpty())
         return;
@@ -247,9 +310,10 @@ void ConfigManager::importDefaultSession(const QJsonObject &defaultSession, cons
         info.username = values.value(QStringLiteral("User")).toString();
         info.auth = values.value(QStringLiteral("AuthType")).toString();
     } else {
-        info = sessionFromBackup(defaultSession, backupKey);
+        info = sessionFromBackup(defaultSession, secrets);
     }
     saveDefaultSession(info);
+    wipeSecrets(info);
 }
 
 bool ConfigManager::exportToJson()
@@ -265,17 +329,17 @@ bool ConfigManager::exportToJson()
         return false;
     }
 
-    QJsonArray sessions;
-    exportSessions(QDir(sessionsFolder()), QDir(sessionsFolder()), sessions);
-    const QJsonObject root{
-        {QStringLiteral("global"), exportGlobalConfig()},
-        {QStringLiteral("defaultSession"), exportDefaultSession()},
-        {QStringLiteral("sessions"), sessions},
-        {QStringLiteral("commands"), SavedCommands::toJson(SavedCommands::load())},
-    };
+    BackupPassphraseDialog dialog(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QString passphrase = dialog.withoutSecrets() ? QString() : dialog.passphrase();
+    const QJsonObject root = backupDocument(passphrase);
+    wipeString(passphrase);
+    if (root.isEmpty())
+        return false;
 
     // Written aside and moved into place, so an earlier backup of that name survives a failure.
-    // It holds the master key: the owner's eyes only.
+    // Still the owner's eyes only: it lists every server and account.
     PrivateFiles::prepareFile(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -288,6 +352,40 @@ bool ConfigManager::exportToJson()
         return false;
     }
     return true;
+}
+
+QJsonObject ConfigManager::backupDocument(const QString &passphrase) const
+{
+    QByteArray backupKey;
+    QJsonObject protection;
+    if (!passphrase.isEmpty()) {
+        const ScryptParams params = ScryptParams::fresh();
+        backupKey = PassphraseKey::derive(passphrase, params);
+        if (backupKey.isEmpty()) {
+            qWarning() << "No key for the backup's secrets";
+            return QJsonObject();
+        }
+        protection = params.toJson();
+        protection.insert(QStringLiteral("check"), QString::fromLatin1(CryptoManager::encrypt(kCheckText, backupKey)));
+    }
+
+    QJsonArray sessions;
+    exportSessions(QDir(sessionsFolder()), QDir(sessionsFolder()), sessions, backupKey);
+    QJsonObject root{
+        {QStringLiteral("global"), exportGlobalConfig()},
+        {QStringLiteral("defaultSession"), exportDefaultSession(backupKey)},
+        {QStringLiteral("sessions"), sessions},
+        {QStringLiteral("commands"), SavedCommands::toJson(SavedCommands::load())},
+    };
+    wipeBytes(backupKey);
+    if (!protection.isEmpty())
+        root.insert(QStringLiteral("protection"), protection);
+    return root;
+}
+
+bool ConfigManager::hasProtectedSecrets(const QJsonObject &root)
+{
+    return root.contains(QStringLiteral("protection"));
 }
 
 bool ConfigManager::importFromJson()
@@ -307,18 +405,77 @@ bool ConfigManager::importFromJson()
         qWarning() << "Invalid JSON format";
         return false;
     }
+    const QJsonObject root = document.object();
+    QString passphrase;
+    if (hasProtectedSecrets(root)) {
+        BackupPassphraseDialog dialog(false);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        if (!dialog.withoutSecrets())
+            passphrase = dialog.passphrase();
+    }
+    BackupSecrets secrets;
+    const BackupCheck check = openBackupSecrets(root, passphrase, &secrets);
+    wipeString(passphrase);
+    if (check == BackupCheck::WrongPassphrase || check == BackupCheck::Damaged) {
+        QMessageBox::warning(nullptr, tr("导入配置"),
+                             check == BackupCheck::WrongPassphrase
+                                 ? tx(QT_TRANSLATE_NOOP("BackupPassphraseDialog", "备份口令不正确，未导入任何内容。"))
+                                 : tx(QT_TRANSLATE_NOOP("BackupPassphraseDialog", "备份中受保护的部分已损坏，未导入任何内容。")));
+        return false;
+    }
     const bool replace = QMessageBox::question(nullptr, tr("确认"), tr("是否覆盖当前配置？"),
                                                QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
-    importBackup(document.object(), replace);
+    applyBackup(root, replace, secrets);
+    wipeBytes(secrets.key);
+    // Such a file opens every secret it holds by itself.
+    if (check == BackupCheck::OldForm)
+        QMessageBox::information(nullptr, tr("导入配置"),
+                                 tx(QT_TRANSLATE_NOOP("BackupPassphraseDialog", "这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。")));
     return true;
 }
 
-void ConfigManager::importBackup(const QJsonObject &root, bool replace)
+ConfigManager::BackupCheck ConfigManager::openBackupSecrets(const QJsonObject &root, const QString &passphrase,
+                                                            BackupSecrets *secrets)
+{
+    // How the backup carries secrets: under a passphrase, beside the master key of the
+    // installation it came from (older backups), or in clear text (written by hand).
+    if (!hasProtectedSecrets(root)) {
+        secrets->key = KeyManager::unmaskKey(
+            root.value(QStringLiteral("global")).toObject().value(QStringLiteral("key")).toString());
+        return secrets->key.isEmpty() ? BackupCheck::Ok : BackupCheck::OldForm;
+    }
+    if (passphrase.isEmpty()) {
+        secrets->dropped = true;
+        return BackupCheck::Ok;
+    }
+    const BackupCheck opened = openProtection(root, passphrase, &secrets->key);
+    if (opened != BackupCheck::Ok) {
+        wipeBytes(secrets->key);
+        qWarning() << (opened == BackupCheck::WrongPassphrase ? "Wrong backup passphrase"
+                                                               : "The backup's protected part is damaged");
+    }
+    return opened;
+}
+
+ConfigManager::BackupCheck ConfigManager::importBackup(const QJsonObject &root, bool replace, const QString &passphrase)
+{
+    BackupSecrets secrets;
+    const BackupCheck check = openBackupSecrets(root, passphrase, &secrets);
+    if (check == BackupCheck::Ok || check == BackupCheck::OldForm)
+        applyBackup(root, replace, secrets);
+    wipeBytes(secrets.key);
+    return check;
+}
+
+void ConfigManager::applyBackup(const QJsonObject &root, bool replace, const BackupSecrets &secrets)
 {
     QVariant installationKey;
     if (replace) {
         installationKey = storedMasterKey();
+        if (installationKey.toByteArray().isEmpty())
+            installationKey.clear();
         QFile::remove(globalConfigPath());
         QFile::remove(defaultSessionPath());
         QDir(sessionsFolder()).removeRecursively();
@@ -327,28 +484,21 @@ void ConfigManager::importBackup(const QJsonObject &root, bool replace)
     }
 
     importGlobalConfig(root.value(QStringLiteral("global")).toObject());
-    // A backup without a key must not leave the installation without its own: the key in use
-    // would be replaced by a fresh one at the next start and every secret saved now lost.
-    if (installationKey.isValid() && storedMasterKey().toByteArray().isEmpty())
+    // An installation whose key has not left GlobalConfig.ini yet keeps it there.
+    if (installationKey.isValid())
         storeMasterKey(installationKey);
-    // Secrets saved from here on, and those the backup brings, must use the key now on disk.
-    m_keys.reload();
-
-    // A backup of another installation protects its secrets under that installation's key.
-    QByteArray backupKey = KeyManager::unmaskKey(root.value(QStringLiteral("global")).toObject()
-                                                     .value(QStringLiteral("key")).toString());
-    if (backupKey == m_keys.key())
-        backupKey.clear();
-    importDefaultSession(root.value(QStringLiteral("defaultSession")).toObject(), backupKey);
+    importDefaultSession(root.value(QStringLiteral("defaultSession")).toObject(), secrets);
 
     const QJsonArray sessions = root.value(QStringLiteral("sessions")).toArray();
     QList<SessionInfo> infos;
     for (const QJsonValue &element : sessions) {
-        const SessionInfo info = sessionFromBackup(element.toObject(), backupKey);
+        SessionInfo info = sessionFromBackup(element.toObject(), secrets);
         if (!info.name.trimmed().isEmpty()) // a record without a name is no session
             infos << info;
     }
     const SessionSaver::Outcome saved = SessionSaver::save(infos, SessionSaver::Existing::Replace);
+    for (SessionInfo &info : infos)
+        wipeSecrets(info);
     QMap<QString, QStringList> importedFiles; // folder -> file names, in the backup's order
     for (const QString &path : saved.files) {
         const QFileInfo file(path);

@@ -33,6 +33,22 @@ void readSession(QSettings &settings, SessionInfo &info)
     info.forwardOnly = settings.value(QStringLiteral("forwardOnly"), false).toBool();
 }
 
+// A secret read while the master key was locked or missing reads empty; saving the session then
+// must not wipe what the file holds.
+void keepLockedSecrets(const QSettings &settings, SessionInfo &info)
+{
+    const auto keep = [&settings](const char *name, QString &value) {
+        if (!value.isEmpty())
+            return;
+        const QString stored = settings.value(QLatin1String(name)).toString();
+        if (stored.startsWith(kProtectedPrefix) && ConfigManager::instance()->keyManager().key().isEmpty())
+            value = stored;
+    };
+    keep("password", info.password);
+    keep("keyfile", info.keyfile);
+    keep("passphrase", info.passphrase);
+}
+
 } // namespace
 
 ConfigManager *ConfigManager::instance()
@@ -42,7 +58,7 @@ ConfigManager *ConfigManager::instance()
 }
 
 ConfigManager::ConfigManager()
-    : m_keys(globalConfigPath())
+    : m_keys(dataFolder())
 {
     loadGlobalConfig();
 }
@@ -197,11 +213,22 @@ void ConfigManager::setConfirmClose(bool confirm)
 
 QString ConfigManager::encryptIfNeeded(const QString &value)
 {
-    // Only a value that opens under this installation's key is already protected (an imported
-    // session's); anything else, a typed password that begins with the prefix too, is protected.
-    if (value.isEmpty() || (value.startsWith(kProtectedPrefix) && !decryptIfNeeded(value).isEmpty()))
+    if (value.isEmpty())
         return value;
     const QByteArray key = instance()->m_keys.key();
+    if (key.isEmpty()) {
+        // Nothing can be checked or protected: a protected value stays as it is, a clear one
+        // is not written in the clear.
+        if (value.startsWith(kProtectedPrefix))
+            return value;
+        qCWarning(appLog) << "[KEY] No master key: a secret was not saved";
+        return QString();
+    }
+    // Only a value that opens under this installation's key is already protected (an imported
+    // session's); anything else, a typed password that begins with the prefix too, is protected.
+    if (value.startsWith(kProtectedPrefix)
+        && !CryptoManager::decrypt(value.mid(kProtectedPrefix.size()).toUtf8(), key).isEmpty())
+        return value;
     return kProtectedPrefix + QString::fromLatin1(CryptoManager::encrypt(value.toUtf8(), key));
 }
 
@@ -248,7 +275,9 @@ bool ConfigManager::writeSession(const QString &filePath, const SessionInfo &inf
     PrivateFiles::prepareFile(filePath);
     QSettings settings(filePath, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("session"));
-    putSession(settings, withSecretsProtected(info));
+    SessionInfo stored = withSecretsProtected(info);
+    keepLockedSecrets(settings, stored);
+    putSession(settings, stored);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError) {

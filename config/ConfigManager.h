@@ -10,9 +10,18 @@
 
 class QSettings;
 
+// How the secrets of a backup being imported are read: protected values that open under key
+// are taken in clear text, to be protected anew under this installation's key; none at all when
+// dropped (a protected backup imported without its passphrase).
+struct BackupSecrets
+{
+    QByteArray key;
+    bool dropped = false;
+};
+
 // The one place that knows the layout of the settings files: the live global settings in
 // GlobalConfig.ini and the content of single session files, with their secrets protected
-// under the master key kept in GlobalConfig.ini. Process-wide, GUI thread only.
+// under the master key (KeyManager). Process-wide, GUI thread only.
 class ConfigManager : public QObject
 {
     Q_OBJECT
@@ -70,17 +79,31 @@ public:
     static QString groupFolder(const QString &group);
     static QString sessionFilePath(const SessionInfo &info);
 
-    // The JSON backup of the whole configuration.
+    // The JSON backup of the whole configuration. Saved secrets leave protected under a key
+    // derived from the backup's passphrase (backupKey), or not at all when it is empty.
     QJsonObject exportGlobalConfig() const;
-    QJsonObject exportDefaultSession() const;
+    QJsonObject exportDefaultSession(const QByteArray &backupKey = QByteArray()) const;
     void importGlobalConfig(const QJsonObject &global);
-    // Protected values that open under backupKey (another installation's) are protected anew.
-    void importDefaultSession(const QJsonObject &defaultSession, const QByteArray &backupKey = QByteArray());
+    void importDefaultSession(const QJsonObject &defaultSession, const BackupSecrets &secrets = BackupSecrets());
+    // The whole backup document; its secrets under the passphrase, none without one. Empty when
+    // no key could be derived.
+    QJsonObject backupDocument(const QString &passphrase) const;
+    // Asks for the file and the passphrase (or none), then writes the backup.
     bool exportToJson();
-    // Asks for the file and whether it replaces the configuration, then imports it.
+    // Asks for the file, the passphrase of a protected backup and whether it replaces the
+    // configuration, imports it and says what went wrong.
     bool importFromJson();
-    // Imports a backup document; members of the wrong kind count as missing.
-    void importBackup(const QJsonObject &root, bool replace);
+    static bool hasProtectedSecrets(const QJsonObject &root);
+    // OldForm: the backup carries the key of the installation it came from, so the file alone
+    // opens its secrets.
+    enum class BackupCheck { Ok, OldForm, WrongPassphrase, Damaged };
+    // How the secrets of a backup open, checked before anything changes: those of a
+    // passphrase-protected backup with passphrase (every protected value must open), none
+    // without one.
+    static BackupCheck openBackupSecrets(const QJsonObject &root, const QString &passphrase, BackupSecrets *secrets);
+    // Imports a backup document without a question; members of the wrong kind count as missing.
+    // A wrong passphrase or an edited protected part imports nothing.
+    BackupCheck importBackup(const QJsonObject &root, bool replace, const QString &passphrase = QString());
     void reloadAll();
 
 signals:
@@ -98,6 +121,7 @@ private:
     // The keys of a session file, written into the current group of settings; the secrets as
     // they are in info.
     static void putSession(QSettings &settings, const SessionInfo &info);
+    void applyBackup(const QJsonObject &root, bool replace, const BackupSecrets &secrets);
 
     GlobalConfig m_config;
     KeyManager m_keys;

@@ -10,7 +10,7 @@ SUDO=""
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
-  libssl-dev openssl zlib1g-dev
+  libssl-dev openssl zlib1g-dev qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   openssh-server openssh-client python3 python3-paramiko python3-cryptography
   xvfb xauth x11-utils curl imagemagick librsvg2-bin fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
   tmux vim

@@ -250,7 +250,7 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
     QStringList fileEntries;
     for (QAction *entry : menuBar->actions().first()->menu()->actions())
         fileEntries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
-    QCOMPARE(fileEntries, (QStringList{"新建连接(&N)", "本地终端", "导入配置", "导出配置", "|", "日志留存", "退出"}));
+    QCOMPARE(fileEntries, (QStringList{"新建连接(&N)", "本地终端", "导入配置", "导出配置", "|", "锁定已保存的密码", "主密码…", "|", "日志留存", "退出"}));
     QStringList viewEntries;
     for (QAction *entry : menuBar->actions().at(2)->menu()->actions())
         viewEntries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
@@ -270,7 +270,7 @@ void TestMainWindow::buildsMenusToolBarAndTopBar()
 
     // Every entry of the menus and the tool bar can be chosen.
     const auto entries = window()->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(entries.size(), 30);
+    QCOMPARE(entries.size(), 32);
     for (QAction *action : entries)
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 

@@ -1,19 +1,26 @@
 #include "ConfigManager.h"
+#include "CryptoManager.h"
+#include "KeyDialogs.h"
 #include "KeyManager.h"
 #include "ModalHelper.h"
+#include "PassphraseKey.h"
 #include "SessionStore.h"
 #include "SessionTreeView.h"
 #include "TestMain.h"
 
 #include <QAbstractItemView>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <optional>
 
 namespace {
 
@@ -76,14 +83,20 @@ QStringList sessionFilesBelow(const QString &folder)
     return files;
 }
 
+// Where this installation keeps its master key: the keyring entry's name, or the wrapped key.
 QVariant storedKey()
 {
-    return QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value(QStringLiteral("global/key"));
+    return fileContent(ConfigManager::instance()->keyManager().keyStorePath());
 }
 
-// Answers the next file dialog with a path (empty: cancel); returns what it proposed.
+const QString kPassphrase = QStringLiteral("correct horse 电池");
+
+// Answers the next file dialog with a path (empty: cancel); returns what it proposed. With a
+// passphrase, the backup passphrase dialog that follows gets it (a null one: without secrets);
+// then the replace question gets its answer.
 void answerFileDialog(const QString &path, QString *proposed = nullptr,
-                      QMessageBox::StandardButton question = QMessageBox::NoButton)
+                      QMessageBox::StandardButton question = QMessageBox::NoButton,
+                      const std::optional<QString> &passphrase = std::nullopt)
 {
     ModalHelper::whenModalAppears([=](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
@@ -94,8 +107,14 @@ void answerFileDialog(const QString &path, QString *proposed = nullptr,
         }
         if (proposed)
             *proposed = dialog->selectedFiles().value(0);
-        if (question != QMessageBox::NoButton)
-            ModalHelper::answerNextMessageBox(question);
+        const auto answerQuestion = [question] {
+            if (question != QMessageBox::NoButton)
+                ModalHelper::answerNextMessageBox(question);
+        };
+        if (passphrase)
+            KeyDialogs::answerPassphrase(*passphrase, answerQuestion);
+        else
+            answerQuestion();
         if (path.isEmpty())
             dialog->reject();
         else
@@ -194,7 +213,7 @@ private slots:
 
         const QString path = m_target + QStringLiteral("/out.json");
         QString proposed;
-        answerFileDialog(path, &proposed);
+        answerFileDialog(path, &proposed, QMessageBox::NoButton, kPassphrase);
         QVERIFY(ConfigManager::instance()->exportToJson());
         QVERIFY(QRegularExpression(QStringLiteral("VelmoShell_Backup_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.json$"))
                     .match(proposed).hasMatch());
@@ -209,7 +228,18 @@ private slots:
         const QString storedPassword = QSettings(ConfigManager::sessionsFolder() + QStringLiteral("/alpha.ini"),
                                                  QSettings::IniFormat).value("session/password").toString();
         QVERIFY(storedPassword.startsWith(QStringLiteral("ENC:")));
-        QCOMPARE(alpha.value("password").toString(), storedPassword);
+        // Protected under the passphrase, not under this installation's key.
+        const QString exportedPassword = alpha.value("password").toString();
+        QVERIFY(exportedPassword.startsWith(QStringLiteral("ENC:")));
+        QVERIFY(exportedPassword != storedPassword);
+        QCOMPARE(ConfigManager::decryptIfNeeded(exportedPassword), QString());
+        const QJsonObject protection = root.value("protection").toObject();
+        QCOMPARE(protection.value("kdf").toString(), QStringLiteral("scrypt"));
+        const ScryptParams params = ScryptParams::fromJson(protection);
+        QVERIFY(params.isUsable());
+        const QByteArray backupKey = PassphraseKey::derive(kPassphrase, params);
+        QCOMPARE(CryptoManager::decrypt(exportedPassword.mid(4).toLatin1(), backupKey), QByteArray("secret"));
+        QCOMPARE(sessions.at(1).toObject().value("password").toString(), QString()); // none saved
         QCOMPARE(sessions.at(1).toObject().value("name").toString(), QStringLiteral("beta"));
         QCOMPARE(sessions.at(1).toObject().value("group").toString(), QStringLiteral("A"));
         QCOMPARE(sessions.at(2).toObject().value("name").toString(), QStringLiteral("gamma"));
@@ -220,17 +250,16 @@ private slots:
         const QJsonObject global = root.value("global").toObject();
         QCOMPARE(global.value("theme").toString(), QStringLiteral("dark"));
         QCOMPARE(global.value("fontSize").toInt(), 15);
-        QCOMPARE(global.value("key").toString(), QString::fromUtf8(storedKey().toByteArray()));
-        QVERIFY(global.value("key").toString().startsWith(QStringLiteral("ENC:")));
-        // The default connection settings, in the members of a session.
+        QVERIFY(!global.contains("key"));
+        QVERIFY(!fileContent(path).contains(ConfigManager::instance()->keyManager().key().toBase64()));
+        // The default connection settings, in the members of a session, the password under the passphrase.
         const QJsonObject defaults = root.value("defaultSession").toObject();
         QCOMPARE(defaults.value("host").toString(), QStringLiteral("jump.example"));
         QCOMPARE(defaults.value("port").toInt(), 2022);
         QCOMPARE(defaults.value("username").toString(), QStringLiteral("ops"));
-        const QString storedDefaultPassword = QSettings(ConfigManager::dataFolder() + QStringLiteral("/default.ini"),
-                                                        QSettings::IniFormat).value("session/password").toString();
-        QVERIFY(storedDefaultPassword.startsWith(QStringLiteral("ENC:")));
-        QCOMPARE(defaults.value("password").toString(), storedDefaultPassword);
+        const QString exportedDefaultPassword = defaults.value("password").toString();
+        QVERIFY(exportedDefaultPassword.startsWith(QStringLiteral("ENC:")));
+        QCOMPARE(CryptoManager::decrypt(exportedDefaultPassword.mid(4).toLatin1(), backupKey), QByteArray("pw"));
     }
 
     void exportWithoutSessionsFolderWritesNothing()
@@ -271,7 +300,7 @@ private slots:
         ConfigManager::saveGlobalConfig(config);
         ConfigManager::saveDefaultSession(defaultSettings());
         const QString path = m_target + QStringLiteral("/full.json");
-        answerFileDialog(path);
+        answerFileDialog(path, nullptr, QMessageBox::NoButton, kPassphrase);
         QVERIFY(ConfigManager::instance()->exportToJson());
         const QVariant key = storedKey();
 
@@ -285,7 +314,7 @@ private slots:
         ConfigManager::saveGlobalConfig(config);
 
         QSignalSpy reloaded(ConfigManager::instance(), &ConfigManager::configReloaded);
-        answerFileDialog(path, nullptr, QMessageBox::Yes);
+        answerFileDialog(path, nullptr, QMessageBox::Yes, kPassphrase);
         QVERIFY(ConfigManager::instance()->importFromJson());
         QCOMPARE(reloaded.count(), 1);
 
@@ -344,7 +373,7 @@ private slots:
         SessionStore::writeOrder(root, {root + "/zulu.ini", root + "/alpha.ini", root + "/mike.ini"});
         SessionStore::writeOrder(root + "/servers", {root + "/servers/web.ini", root + "/servers/db.ini"});
         const QString path = m_target + QStringLiteral("/ordered.json");
-        answerFileDialog(path);
+        answerFileDialog(path, nullptr, QMessageBox::NoButton, QString()); // without secrets
         QVERIFY(ConfigManager::instance()->exportToJson());
 
         QDir(root).removeRecursively();
@@ -405,14 +434,14 @@ private slots:
         ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("old")));
         ConfigManager::saveSession(session(QStringLiteral("beta"), QStringLiteral("A")));
         const QString path = m_target + QStringLiteral("/merge.json");
-        answerFileDialog(path);
+        answerFileDialog(path, nullptr, QMessageBox::NoButton, kPassphrase);
         QVERIFY(ConfigManager::instance()->exportToJson());
 
         QFile::remove(ConfigManager::sessionsFolder() + QStringLiteral("/A/beta.ini"));
         ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("new")));
         ConfigManager::saveSession(session(QStringLiteral("keep"), QStringLiteral("A")));
 
-        answerFileDialog(path, nullptr, QMessageBox::No);
+        answerFileDialog(path, nullptr, QMessageBox::No, kPassphrase);
         QVERIFY(ConfigManager::instance()->importFromJson());
         QCOMPARE(sessionFilesBelow(ConfigManager::sessionsFolder()),
                  (QStringList{"A/beta.ini", "A/keep.ini", "alpha.ini"}));
@@ -442,57 +471,190 @@ private slots:
                  QStringLiteral("system"));
     }
 
-    void backupKeyOnlyReplacesOnReplace_data()
+    // Backups of earlier versions carry their installation's master key beside the secrets.
+    void oldBackupWithItsKeyStillImports_data()
     {
         QTest::addColumn<bool>("replace");
-        QTest::newRow("merge keeps the installation key") << false;
-        QTest::newRow("replace takes the backup key") << true;
+        QTest::newRow("merge") << false;
+        QTest::newRow("replace") << true;
     }
-    void backupKeyOnlyReplacesOnReplace()
+    void oldBackupWithItsKeyStillImports()
     {
         QFETCH(bool, replace);
-        const QVariant key = storedKey();
-        // Another installation's key, in the form its GlobalConfig.ini holds it.
-        const QString otherIni = m_target + QStringLiteral("/other-installation.ini");
-        const QByteArray otherKey = KeyManager::loadOrCreateKey(otherIni);
-        const QString other = QSettings(otherIni, QSettings::IniFormat).value("global/key").toString();
-        QVERIFY(other.startsWith(QStringLiteral("ENC:")));
-        QVERIFY(otherKey != ConfigManager::instance()->keyManager().key());
-
-        // Its secrets, protected under its key.
-        QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/key", other);
-        ConfigManager::instance()->keyManager().reload();
-        const QString password = ConfigManager::encryptIfNeeded(QStringLiteral("pw"));
-        const QString keyfile = ConfigManager::encryptIfNeeded(QStringLiteral("/keys/id"));
-        QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/key", key);
-        ConfigManager::instance()->keyManager().reload();
-        QVERIFY(password.startsWith(QStringLiteral("ENC:")));
-        QCOMPARE(ConfigManager::decryptIfNeeded(password), QString());
+        const QByteArray keyStore = fileContent(ConfigManager::instance()->keyManager().keyStorePath());
+        const QByteArray ownKey = ConfigManager::instance()->keyManager().key();
+        QByteArray otherKey(32, 'o');
+        const QByteArray mask = QCryptographicHash::hash("Brisk-Lamp-Tangerine-Wharf", QCryptographicHash::Sha256);
+        QByteArray masked = otherKey;
+        for (qsizetype i = 0; i < masked.size(); ++i)
+            masked[i] = char(masked[i] ^ mask[i % mask.size()]);
+        const QString other = QStringLiteral("ENC:") + QString::fromLatin1(masked.toBase64());
+        QCOMPARE(KeyManager::unmaskKey(other), otherKey);
+        const auto protect = [&](const QByteArray &plain) {
+            return QStringLiteral("ENC:") + QString::fromLatin1(CryptoManager::encrypt(plain, otherKey));
+        };
 
         const QString path = m_target + QStringLiteral("/otherkey.json");
-        const QJsonObject session{{"name", "keyed"}, {"host", "h"}, {"username", "u"}, {"password", password},
-                                  {"keyfile", keyfile}, {"group", "A/B"}};
+        const QJsonObject session{{"name", "keyed"}, {"host", "h"}, {"username", "u"}, {"password", protect("pw")},
+                                  {"keyfile", protect("/keys/id")}, {"group", "A/B"}};
         writeFile(path, QJsonDocument(QJsonObject{{"global", QJsonObject{{"theme", "light"}, {"key", other}}},
                                                   {"sessions", QJsonArray{session}}})
                             .toJson());
-        answerFileDialog(path, nullptr, replace ? QMessageBox::Yes : QMessageBox::No);
+        QString note;
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            ModalHelper::whenModalAppears([&](QWidget *question) {
+                ModalHelper::whenModalAppears([&](QWidget *box) {
+                    note = qobject_cast<QMessageBox *>(box) ? static_cast<QMessageBox *>(box)->text() : QString();
+                    if (box)
+                        box->close();
+                });
+                auto *box = qobject_cast<QMessageBox *>(question);
+                QVERIFY(box);
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            ModalHelper::acceptFileDialog(qobject_cast<QFileDialog *>(modal), path);
+        });
         QVERIFY(ConfigManager::instance()->importFromJson());
-        if (replace) {
-            QCOMPARE(QString::fromUtf8(storedKey().toByteArray()), other);
-            QCOMPARE(ConfigManager::instance()->keyManager().key(), otherKey);
-        } else {
-            QCOMPARE(storedKey(), key);
-        }
-        // The secrets saved by the import still open after a restart reads the key from disk.
-        ConfigManager::instance()->keyManager().reload();
+        QVERIFY2(note.contains(QStringLiteral("旧格式")), qPrintable(note));
+
+        // Now under this installation's key, which stayed where it was; no key in the settings.
+        QCOMPARE(ConfigManager::instance()->keyManager().key(), ownKey);
+        QCOMPARE(fileContent(ConfigManager::instance()->keyManager().keyStorePath()), keyStore);
+        QVERIFY(QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/key").isNull());
         const QString file = ConfigManager::sessionsFolder() + QStringLiteral("/A/B/keyed.ini");
         QCOMPARE(ConfigManager::loadSession(file).password, QStringLiteral("pw"));
         QCOMPARE(ConfigManager::loadSession(file).keyfile, QStringLiteral("/keys/id"));
+        const QString stored = QSettings(file, QSettings::IniFormat).value("session/password").toString();
+        QCOMPARE(CryptoManager::decrypt(stored.mid(4).toLatin1(), ownKey), QByteArray("pw"));
+    }
 
-        // Put the process's own key back for the tests after this one.
-        QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).setValue("global/key", key);
-        ConfigManager::instance()->keyManager().reload();
-        QFile::remove(file);
+    // The backup opens in a fresh home of its own (another machine) with the passphrase and not
+    // without it; its secrets end up under that installation's key.
+    void backupOpensElsewhereOnlyWithItsPassphrase_data()
+    {
+        QTest::addColumn<QString>("passphrase"); // null: import without secrets
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<bool>("secrets");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("right passphrase") << kPassphrase << true << true << QString();
+        QTest::newRow("wrong passphrase") << QStringLiteral("wrong horse") << false << false
+                                          << QStringLiteral("备份口令不正确，未导入任何内容。");
+        QTest::newRow("without secrets") << QString() << true << false << QString();
+    }
+    void backupOpensElsewhereOnlyWithItsPassphrase()
+    {
+        QFETCH(QString, passphrase);
+        QFETCH(bool, imported);
+        QFETCH(bool, secrets);
+        QFETCH(QString, message);
+        SessionInfo alpha = session(QStringLiteral("alpha"), QString(), QStringLiteral("secret"));
+        alpha.keyfile = QStringLiteral("/home/me/.ssh/id_ed25519");
+        alpha.passphrase = QStringLiteral("phrase 短语");
+        ConfigManager::saveSession(alpha);
+        ConfigManager::saveSession(session(QStringLiteral("beta"), QStringLiteral("A")));
+        const QString path = m_target + QStringLiteral("/elsewhere.json");
+        answerFileDialog(path, nullptr, QMessageBox::NoButton, kPassphrase);
+        QVERIFY(ConfigManager::instance()->exportToJson());
+
+        QProcess importer;
+        importer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        importer.start(QStringLiteral(BACKUP_IMPORTER), {path, passphrase.isNull() ? QStringLiteral("--without") : passphrase});
+        QVERIFY(importer.waitForFinished(120000));
+        QCOMPARE(importer.exitCode(), 0);
+        const QJsonObject result = QJsonDocument::fromJson(importer.readAllStandardOutput()).object();
+        QCOMPARE(result.value("imported").toBool(), imported);
+        QStringList messages;
+        for (const QJsonValue &text : result.value("messages").toArray())
+            messages << text.toString();
+        if (!message.isEmpty())
+            QVERIFY2(messages.contains(message), qPrintable(messages.join(QLatin1Char('|'))));
+        QMap<QString, QJsonObject> byName;
+        for (const QJsonValue &entry : result.value("sessions").toArray())
+            byName.insert(entry.toObject().value("name").toString(), entry.toObject());
+        if (!imported) {
+            QVERIFY(byName.isEmpty());
+            return;
+        }
+        QCOMPARE(byName.keys(), (QStringList{"alpha", "beta"}));
+        const QJsonObject other = byName.value("alpha");
+        QCOMPARE(other.value("password").toString(), secrets ? alpha.password : QString());
+        QCOMPARE(other.value("keyfile").toString(), secrets ? alpha.keyfile : QString());
+        QCOMPARE(other.value("passphrase").toString(), secrets ? alpha.passphrase : QString());
+    }
+
+    // Each damaged or edited protected part is refused with a clear message before anything changes.
+    void damagedBackupChangesNothing_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        const QString damaged = QStringLiteral("备份中受保护的部分已损坏，未导入任何内容。");
+        const QString wrong = QStringLiteral("备份口令不正确，未导入任何内容。");
+        QTest::newRow("protected value edited") << "edit value" << damaged;
+        QTest::newRow("protected value truncated") << "truncate value" << damaged;
+        QTest::newRow("check value edited") << "edit check" << wrong;
+        QTest::newRow("N not a power of two") << "n=1000" << damaged;
+        QTest::newRow("N past the memory limit") << "n=1099511627776" << damaged;
+        QTest::newRow("unknown KDF") << "kdf" << damaged;
+        QTest::newRow("salt removed") << "salt" << damaged;
+        QTest::newRow("other salt") << "other salt" << wrong;
+    }
+    void damagedBackupChangesNothing()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("secret")));
+        const QString path = m_target + QStringLiteral("/damaged.json");
+        answerFileDialog(path, nullptr, QMessageBox::NoButton, kPassphrase);
+        QVERIFY(ConfigManager::instance()->exportToJson());
+
+        QJsonObject backup = readJson(path);
+        QJsonObject protection = backup.value("protection").toObject();
+        QJsonArray sessions = backup.value("sessions").toArray();
+        QJsonObject alpha = sessions.at(0).toObject();
+        const QString value = alpha.value("password").toString();
+        if (damage == QLatin1String("edit value")) {
+            QString edited = value;
+            edited[10] = edited.at(10) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+            alpha.insert("password", edited);
+        } else if (damage == QLatin1String("truncate value")) {
+            alpha.insert("password", value.left(20));
+        } else if (damage == QLatin1String("edit check")) {
+            QString check = protection.value("check").toString();
+            check[8] = check.at(8) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+            protection.insert("check", check);
+        } else if (damage.startsWith(QLatin1String("n="))) {
+            protection.insert("n", damage.mid(2).toDouble());
+        } else if (damage == QLatin1String("kdf")) {
+            protection.insert("kdf", "pbkdf1");
+        } else if (damage == QLatin1String("salt")) {
+            protection.remove("salt");
+        } else if (damage == QLatin1String("other salt")) {
+            protection.insert("salt", QString::fromLatin1(QByteArray(16, 's').toBase64()));
+        }
+        sessions.replace(0, alpha);
+        backup.insert("sessions", sessions);
+        backup.insert("protection", protection);
+        writeFile(path, QJsonDocument(backup).toJson());
+        ConfigManager::saveSession(session(QStringLiteral("alpha"), QString(), QStringLiteral("changed since")));
+        const auto before = snapshot();
+
+        QString shown;
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            KeyDialogs::answerPassphrase(kPassphrase, [&] {
+                ModalHelper::whenModalAppears([&](QWidget *box) {
+                    shown = qobject_cast<QMessageBox *>(box) ? static_cast<QMessageBox *>(box)->text() : QString();
+                    if (box)
+                        box->close();
+                });
+            });
+            ModalHelper::acceptFileDialog(qobject_cast<QFileDialog *>(modal), path);
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("passphrase|damaged")));
+        QVERIFY(!ConfigManager::instance()->importFromJson());
+        QCOMPARE(shown, message);
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(ConfigManager::loadSession(ConfigManager::sessionsFolder() + "/alpha.ini").password,
+                 QStringLiteral("changed since"));
     }
 
     void notABackupChangesNothing_data()
@@ -653,7 +815,7 @@ private slots:
 
         ConfigManager::saveGlobalConfig(saved);
         const QString path = m_target + QStringLiteral("/settings.json");
-        answerFileDialog(path);
+        answerFileDialog(path, nullptr, QMessageBox::NoButton, kPassphrase);
         QVERIFY(ConfigManager::instance()->exportToJson());
         QJsonObject backup = readJson(path);
         QJsonObject global = backup.value("global").toObject();
@@ -672,7 +834,7 @@ private slots:
         QCOMPARE(fields(ConfigManager::instance()->globalConfig()), fields(changedFrom(expected)));
 
         QSignalSpy changed(ConfigManager::instance(), &ConfigManager::globalConfigChanged);
-        answerFileDialog(path, nullptr, replace ? QMessageBox::Yes : QMessageBox::No);
+        answerFileDialog(path, nullptr, replace ? QMessageBox::Yes : QMessageBox::No, kPassphrase);
         QVERIFY(ConfigManager::instance()->importFromJson());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(fields(ConfigManager::readGlobalConfig()), fields(expected));

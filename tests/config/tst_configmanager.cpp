@@ -84,9 +84,14 @@ private slots:
         ConfigManager::saveSession(info);
         QVERIFY(QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/key").isNull());
 
+        QVERIFY(!QFile::exists(ConfigManager::instance()->keyManager().keyStorePath()));
+
+        // The key goes into the desktop keyring; the settings file never holds it.
         info.password = QStringLiteral("pw");
         ConfigManager::saveSession(info);
-        QVERIFY(fileContent(ConfigManager::globalConfigPath()).contains("key=\"@ByteArray(ENC:"));
+        QVERIFY(QFile::exists(ConfigManager::instance()->keyManager().keyStorePath()));
+        QCOMPARE(ConfigManager::instance()->keyManager().store(), KeyManager::Store::Keyring);
+        QVERIFY(QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/key").isNull());
     }
 
     void globalConfigRoundTrip()
@@ -356,8 +361,7 @@ private slots:
         // What a run then writes: settings, the master key, a session in a new group.
         GlobalConfig config;
         ConfigManager::saveGlobalConfig(config);
-        QFile::remove(ConfigManager::globalConfigPath());
-        QCOMPARE(KeyManager::loadOrCreateKey(ConfigManager::globalConfigPath()).size(), 32);
+        QVERIFY(ConfigManager::instance()->keyManager().startOver(QString()));
         SessionInfo info;
         info.name = QStringLiteral("db");
         info.password = QStringLiteral("pw");
@@ -381,6 +385,7 @@ private slots:
             }
         }
         QVERIFY(checked.contains(QStringLiteral("GlobalConfig.ini")));
+        QVERIFY(checked.contains(QStringLiteral("KeyStore.ini")));
         QVERIFY(checked.contains(QStringLiteral("db.ini")));
         QCOMPARE(checked.contains(QStringLiteral("global.ini")), loose);
         QCOMPARE(checked.contains(QStringLiteral("web.ini")), loose);

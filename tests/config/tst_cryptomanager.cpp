@@ -25,21 +25,6 @@ QByteArray testKey()
     return key;
 }
 
-QByteArray unmask(const QString &stored)
-{
-    const QByteArray mask = QCryptographicHash::hash("Brisk-Lamp-Tangerine-Wharf", QCryptographicHash::Sha256);
-    QByteArray data = QByteArray::fromBase64(stored.mid(4).toUtf8());
-    for (qsizetype i = 0; i < data.size(); ++i)
-        data[i] = char(data[i] ^ mask[i % mask.size()]);
-    return data;
-}
-
-QString storedKey(const QString &path)
-{
-    QSettings settings(path, QSettings::IniFormat);
-    return settings.value(QStringLiteral("global/key")).toString();
-}
-
 } // namespace
 
 class CryptoManagerTest : public QObject
@@ -48,7 +33,8 @@ class CryptoManagerTest : public QObject
 private slots:
     void initTestCase()
     {
-        // The master key is read once per process: give it a known value before first use.
+        // The master key is read once per process: give it a known value before first use, in
+        // the form older installations kept it (it moves into the keyring).
         QDir().mkpath(ConfigManager::dataFolder());
         QSettings settings(ConfigManager::globalConfigPath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("global/key"), kStoredKey);
@@ -144,71 +130,6 @@ private slots:
     {
         QFETCH(QByteArray, input);
         QVERIFY(CryptoManager::decrypt(input, testKey()).isEmpty());
-    }
-
-    void loadOrCreateKey_data()
-    {
-        QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<bool>("keepsKey");
-        QTest::addColumn<QString>("warning");
-        QTest::newRow("missing") << QVariant() << false << QString();
-        QTest::newRow("empty") << QVariant(QString()) << false << QString();
-        QTest::newRow("without prefix") << QVariant(QStringLiteral("X7m/iNMmKNN3M3GTj65aRuHZ11yat2ud8HJl9K/P2WQ="))
-                                        << false
-                                        << QStringLiteral("[KEY] Stored master key is not protected; creating a new master key");
-        QTest::newRow("16 bytes") << QVariant(QByteArray("ENC:") + QByteArray(16, 'k').toBase64()) << false
-                                  << QStringLiteral("[KEY] Stored master key has 16 bytes instead of 32; creating a new master key");
-        QTest::newRow("valid") << QVariant(kStoredKey) << true << QString();
-    }
-
-    void loadOrCreateKey()
-    {
-        QFETCH(QVariant, stored);
-        QFETCH(bool, keepsKey);
-        QFETCH(QString, warning);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("GlobalConfig.ini"));
-        if (stored.isValid()) {
-            QSettings settings(path, QSettings::IniFormat);
-            settings.setValue(QStringLiteral("global/key"), stored);
-            settings.setValue(QStringLiteral("global/theme"), QStringLiteral("dark"));
-        }
-        if (!warning.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-
-        const QByteArray key = KeyManager::loadOrCreateKey(path);
-        QCOMPARE(key.size(), 32);
-        QCOMPARE(key == testKey(), keepsKey);
-        const QString now = storedKey(path);
-        QVERIFY(now.startsWith(QLatin1String("ENC:")));
-        QCOMPARE(unmask(now), key);
-        if (stored.isValid())
-            QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("global/theme")).toString(),
-                     QStringLiteral("dark"));
-
-        // Stored in Qt's byte-array notation, and read back unchanged.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray raw = file.readAll();
-        QVERIFY2(raw.contains("key=\"@ByteArray(ENC:"), raw.constData());
-        QCOMPARE(KeyManager::loadOrCreateKey(path), key);
-    }
-
-    void keyIsReadOnFirstUse()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("GlobalConfig.ini"));
-        KeyManager keys(path);
-        QVERIFY(!QFileInfo::exists(path));
-        const QByteArray key = keys.key();
-        QCOMPARE(unmask(storedKey(path)), key);
-        QCOMPARE(keys.key(), key);
-
-        // Another key put into the file counts only after a reload.
-        QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("global/key"), kStoredKey);
-        QCOMPARE(keys.key(), key);
-        keys.reload();
-        QCOMPARE(keys.key(), testKey());
     }
 };
 
