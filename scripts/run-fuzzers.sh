@@ -18,9 +18,15 @@ for target in "$dir"/tests/fuzz/fuzz_*; do
   log="$dir/fuzz-logs/$name.log"
   mkdir -p "$work" "$dir/fuzz-artifacts" "$dir/fuzz-logs" "tests/fuzz/corpus/$name"
   echo "== $name: ${seconds} s"
+  # A target that saves secrets needs the master key, kept in a desktop keyring of its own; the
+  # others get no session bus at all.
+  case $name in
+    fuzz_backup) run=(tests/support/keyring-session.sh unlocked env) ;;
+    *) run=(env DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/velmo-no-session-bus) ;;
+  esac
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen \
-    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "${run[@]}" "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$dir/fuzz-artifacts/$name-" "$work" "tests/fuzz/corpus/$name" >"$log" 2>&1
   status=$?
   grep -E '^(#[0-9]+\s+DONE|Done [0-9]+ runs)' "$log" | tail -n 2 | sed 's/^/   /'

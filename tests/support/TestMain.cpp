@@ -1,6 +1,9 @@
 #include "TestMain.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QWidget>
 
 namespace TestSupport {
 
@@ -26,3 +29,33 @@ QString isolateHome()
 }
 
 } // namespace TestSupport
+
+namespace {
+
+// A test without a keyring of its own (no KEYRING in velmo_add_test) that reaches for the master
+// key would wait for a password nobody types; it stops at once and says what it lacks.
+class NoKeyringGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && watched->objectName() == QLatin1String("MasterKeyDialog"))
+            qFatal("The master password was asked for in a test without a keyring: give it KEYRING unlocked "
+                   "in velmo_add_test");
+        return false;
+    }
+};
+
+void installNoKeyringGuard()
+{
+    if (qEnvironmentVariableIsSet("VELMO_TEST_NO_KEYRING"))
+        QCoreApplication::instance()->installEventFilter(new NoKeyringGuard(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installNoKeyringGuard)
