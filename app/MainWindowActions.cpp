@@ -278,7 +278,7 @@ void MainWindow::createActions()
     // The import reloads the session tree and the settings through ConfigManager's signals.
     connect(m_exportAction, &QAction::triggered, this, [] { ConfigManager::instance()->exportToJson(); });
     connect(m_importAction, &QAction::triggered, this, [] { ConfigManager::instance()->importFromJson(); });
-    connect(m_lockAction, &QAction::triggered, this, [] { ConfigManager::instance()->keyManager().lock(); });
+    connect(m_lockAction, &QAction::triggered, this, [] { ConfigManager::instance()->lockSecrets(); });
     connect(m_masterPasswordAction, &QAction::triggered, this,
             [this] { MasterKeyDialog::changePassword(ConfigManager::instance()->keyManager(), this); });
     connect(m_logAction, &QAction::toggled, this, &MainWindow::onLogToggled);

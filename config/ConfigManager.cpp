@@ -73,6 +73,12 @@ KeyManager &ConfigManager::keyManager()
     return m_keys;
 }
 
+void ConfigManager::lockSecrets()
+{
+    emit secretsLocked();
+    m_keys.lock();
+}
+
 QString ConfigManager::dataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -30,6 +30,9 @@ public:
 
     const GlobalConfig &globalConfig() const;
     KeyManager &keyManager();
+    // "Lock": whatever holds saved secrets in clear text lets go of them (secretsLocked), then
+    // the master key is forgotten; the next need asks for it again.
+    void lockSecrets();
     // The settings of a fresh installation; copying on select is on where X11 users expect it.
     static GlobalConfig defaultGlobalConfig();
     // The settings as GlobalConfig.ini holds them, defaults for what it lacks.
@@ -110,6 +113,7 @@ signals:
     void configReloaded();
     void globalConfigChanged();
     void sessionsReloaded();
+    void secretsLocked();
     // A backup import finished: how many sessions it brought, in how many folders, and the
     // names of those it could not save.
     void backupImported(int sessions, int folders, const QStringList &failed);

@@ -2,6 +2,7 @@
 
 #include "ConfigManager.h"
 #include "Logging.h"
+#include "SecureKey.h"
 #include "SessionStore.h"
 #include "SessionSaver.h"
 #include "SshConfigImport.h"
@@ -92,6 +93,7 @@ SessionTreeView::SessionTreeView(QWidget *parent)
     connect(this, &QWidget::customContextMenuRequested, this, &SessionTreeView::showContextMenu);
     // An import replaced the files below the tree.
     connect(ConfigManager::instance(), &ConfigManager::sessionsReloaded, this, &SessionTreeView::loadSessions);
+    connect(ConfigManager::instance(), &ConfigManager::secretsLocked, this, &SessionTreeView::forgetSecrets);
 
     loadSessions();
 }
@@ -141,10 +143,56 @@ QTreeWidgetItem *SessionTreeView::groupAt(QTreeWidgetItem *item) const
 
 SessionInfo SessionTreeView::currentSession() const
 {
-    const QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = currentItem();
     if (!item)
         return SessionInfo();
-    return item->data(0, Qt::UserRole).value<SessionInfo>();
+    return sessionOf(item);
+}
+
+SessionInfo SessionTreeView::sessionOf(QTreeWidgetItem *item) const
+{
+    SessionInfo info = item->data(0, Qt::UserRole).value<SessionInfo>();
+    if (!item->data(0, SecretsForgottenRole).toBool())
+        return info;
+    const SessionInfo stored = SessionStore::loadSession(item->data(0, FilePathRole).toString());
+    // Still locked (the password was not given): the secrets stay unread and the file keeps them.
+    if (!ConfigManager::instance()->keyManager().isUnlocked())
+        return info;
+    info.password = stored.password;
+    info.keyfile = stored.keyfile;
+    info.passphrase = stored.passphrase;
+    item->setData(0, Qt::UserRole, QVariant::fromValue(info));
+    item->setData(0, SecretsForgottenRole, QVariant());
+    return info;
+}
+
+namespace {
+
+// Each copy lets go of the text; the last holder wipes it.
+void dropSecrets(SessionInfo &info)
+{
+    wipeString(info.password);
+    wipeString(info.passphrase);
+    wipeString(info.keyfile);
+}
+
+} // namespace
+
+void SessionTreeView::forgetSecrets()
+{
+    for (SessionInfo &info : loadedSessions)
+        dropSecrets(info);
+    dropSecrets(m_current);
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        if (kindOf(*it) != SessionItem)
+            continue;
+        SessionInfo info = (*it)->data(0, Qt::UserRole).value<SessionInfo>();
+        // The item's copy is the one that holds the secrets; replacing it releases them.
+        (*it)->setData(0, Qt::UserRole, QVariant());
+        dropSecrets(info);
+        (*it)->setData(0, Qt::UserRole, QVariant::fromValue(info));
+        (*it)->setData(0, SecretsForgottenRole, true);
+    }
 }
 
 bool SessionTreeView::hasCurrentSession() const
@@ -296,10 +344,11 @@ SessionInfo SessionTreeView::saveConnection(const SessionInfo &info)
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
         if (kindOf(*it) != SessionItem)
             continue;
-        const SessionInfo saved = (*it)->data(0, Qt::UserRole).value<SessionInfo>();
-        if (saved.group != info.group || saved.host.compare(info.host, Qt::CaseInsensitive) != 0
-            || saved.port != info.port || saved.username != info.username)
+        const SessionInfo listed = (*it)->data(0, Qt::UserRole).value<SessionInfo>();
+        if (listed.group != info.group || listed.host.compare(info.host, Qt::CaseInsensitive) != 0
+            || listed.port != info.port || listed.username != info.username)
             continue;
+        const SessionInfo saved = sessionOf(*it);
         SessionInfo updated = saved;
         updated.auth = info.auth;
         updated.keyfile = info.keyfile;
@@ -347,7 +396,7 @@ void SessionTreeView::updateCurrentSession(const SessionInfo &info)
 void SessionTreeView::updateSession(QTreeWidgetItem *item, const SessionInfo &info)
 {
     const QString file = item->data(0, FilePathRole).toString();
-    const SessionInfo old = item->data(0, Qt::UserRole).value<SessionInfo>();
+    const SessionInfo old = sessionOf(item);
     const SessionStore::Result result = SessionStore::updateSession(file, old, info);
     if (warnNotSaved(this, result.error, info.name))
         return;
@@ -373,7 +422,7 @@ void SessionTreeView::renameCurrentSession()
     if (kindOf(item) != SessionItem)
         return;
     const QPersistentModelIndex index(indexFromItem(item));
-    SessionInfo info = item->data(0, Qt::UserRole).value<SessionInfo>();
+    SessionInfo info = sessionOf(item);
     bool ok = false;
     const QString text = QInputDialog::getText(this, translated(QT_TRANSLATE_NOOP("SessionManager", "重命名")),
                                                translated(QT_TRANSLATE_NOOP("SessionManager", "名称:")),
@@ -491,9 +540,10 @@ void SessionTreeView::showContextMenu(const QPoint &pos)
     };
 
     if (kindOf(item) == SessionItem) {
-        const SessionInfo info = item->data(0, Qt::UserRole).value<SessionInfo>();
-        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "连接")),
-                 [this, info] { emit connectRequested(info); });
+        addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "连接")), [this, itemNow] {
+            if (QTreeWidgetItem *session = itemNow(); kindOf(session) == SessionItem)
+                emit connectRequested(sessionOf(session));
+        });
         addEntry(QStringLiteral(QT_TRANSLATE_NOOP("SessionManager", "编辑")), [this, itemNow] {
             if (QTreeWidgetItem *session = itemNow(); kindOf(session) == SessionItem)
                 emit requestEditSession(session);
@@ -570,7 +620,7 @@ void SessionTreeView::importSshConfig()
 void SessionTreeView::handleItemDoubleClicked(QTreeWidgetItem *item, int)
 {
     if (kindOf(item) == SessionItem)
-        emit connectRequested(item->data(0, Qt::UserRole).value<SessionInfo>());
+        emit connectRequested(sessionOf(item));
 }
 
 void SessionTreeView::deleteSession(QTreeWidgetItem *item)

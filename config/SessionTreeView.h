@@ -24,6 +24,9 @@ public:
     static constexpr int FolderPathRole = Qt::UserRole + 3;
     // A session item's name; its text adds the port when that is not 22.
     static constexpr int NameRole = Qt::UserRole + 4;
+    // Set on session items whose secrets were forgotten by a lock; they are read from the
+    // session's file (unlocking the key) when next needed.
+    static constexpr int SecretsForgottenRole = Qt::UserRole + 5;
 
     explicit SessionTreeView(QWidget *parent = nullptr);
     ~SessionTreeView() override;
@@ -32,6 +35,10 @@ public:
     static SessionTreeView *instance();
 
     SessionInfo currentSession() const;
+    // The session of an item with its secrets, read again from its file after a lock.
+    SessionInfo sessionOf(QTreeWidgetItem *item) const;
+    // Drops every saved secret the tree holds in memory (passwords, passphrases, key paths).
+    void forgetSecrets();
     bool hasCurrentSession() const;
 
     void loadSessions();

@@ -627,6 +627,47 @@ private slots:
         QCOMPARE(connectSpy.count(), 1);
     }
 
+    // "Lock" leaves no saved secret in the tree's memory; the next use reads them from the file,
+    // which needs the key again (here from the test's own keyring).
+    void lockForgetsTheSecretsItHolds()
+    {
+        // The data folder went with init(): a key of this round, kept where it belongs.
+        ConfigManager::instance()->lockSecrets();
+        SessionInfo info;
+        info.name = QStringLiteral("locked");
+        info.host = QStringLiteral("host-l");
+        info.password = QStringLiteral("pw 密码");
+        info.keyfile = QStringLiteral("/keys/id_ed25519");
+        info.passphrase = QStringLiteral("phrase");
+        info.group = QStringLiteral("G");
+        QVERIFY(ConfigManager::saveSession(info));
+        SessionTreeView tree;
+        QTreeWidgetItem *item = findItem(tree, "locked");
+        QVERIFY(item);
+        const auto held = [&] { return item->data(0, Qt::UserRole).value<SessionInfo>(); };
+        QCOMPARE(held().password, info.password);
+
+        ConfigManager::instance()->lockSecrets();
+        QVERIFY(!ConfigManager::instance()->keyManager().isUnlocked());
+        QCOMPARE(held().password, QString());
+        QCOMPARE(held().keyfile, QString());
+        QCOMPARE(held().passphrase, QString());
+        QCOMPARE(held().host, info.host);
+        QCOMPARE(tree.loadedSessions.size(), 1);
+        QCOMPARE(tree.loadedSessions.at(0).password, QString());
+        QCOMPARE(tree.loadedSessions.at(0).passphrase, QString());
+
+        QSignalSpy connectSpy(&tree, &SessionTreeView::connectRequested);
+        tree.handleItemDoubleClicked(item, 0);
+        QCOMPARE(connectSpy.count(), 1);
+        const SessionInfo opened = connectSpy.at(0).at(0).value<SessionInfo>();
+        QCOMPARE(opened.password, info.password);
+        QCOMPARE(opened.keyfile, info.keyfile);
+        QCOMPARE(opened.passphrase, info.passphrase);
+        QVERIFY(ConfigManager::instance()->keyManager().isUnlocked());
+        QCOMPARE(held().password, info.password);
+    }
+
     // The default connection settings carry no name and outlive the tree (a restart).
     void defaultSessionIsKeptAcrossRestarts()
     {
