@@ -53,6 +53,11 @@ MainWindow::MainWindow(QWidget *parent)
 {
     qCInfo(appLog) << "VelmoShell started,MainWindow constructed:" << this;
     ConfigManager::protectFiles();
+    // Language and theme first: the master password may be asked for as soon as a saved secret
+    // is read (the default session, the session tree), and that dialog must look like the rest.
+    const GlobalConfig &stored = ConfigManager::instance()->globalConfig();
+    onLanguageChanged(stored.language);
+    ThemeManager::instance()->applyTheme(stored.theme);
     loadGlobalConfig();
 
     setObjectName(QStringLiteral("MainWindow"));
@@ -227,13 +232,17 @@ MainWindow::MainWindow(QWidget *parent)
     m_trayIcon->setToolTip(QStringLiteral("VelmoShell"));
     m_trayIcon->show();
 
+    // The application's sheet is in place already; the tree and the window's own widgets carry
+    // sheets of their own.
     const QString theme = ConfigManager::instance()->globalConfig().theme;
     qCInfo(uiLog) << "theme =" << theme;
-    ThemeManager::instance()->applyTheme(theme);
-    if (theme == QLatin1String("light"))
+    if (theme == QLatin1String("light")) {
+        ThemeManager::instance()->applyLightThemeInQt(theme);
         applyLightThemeInQt(theme);
-    else if (theme == QLatin1String("dark"))
+    } else if (theme == QLatin1String("dark")) {
+        ThemeManager::instance()->applyDarkThemeInQt(theme);
         applyDarkThemeInQt(theme);
+    }
 
     connect(m_tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::closeTab);
     connect(m_sessionManager, &SessionTreeView::connectRequested, this, &MainWindow::createNewTerminalTab);
