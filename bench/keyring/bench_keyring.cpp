@@ -8,6 +8,7 @@
 #include "CryptoManager.h"
 #include "KeyManager.h"
 #include "MainWindow.h"
+#include "PassphraseKey.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -124,8 +125,12 @@ int main(int argc, char *argv[])
             return 1;
         unlock << double(clock.nsecsElapsed()) / 1e6;
     }
-    std::printf("unlock with the master password (scrypt N=2^16, r=8, p=1): median %.0f ms of %lld\n",
-                median(unlock), qlonglong(unlock.size()));
+    const ScryptParams params = ScryptParams::fresh();
+    std::printf("unlock with the master password (scrypt N=2^%d, r=%u, p=%u, %llu MiB): median %.0f ms of %lld "
+                "(goal 200-500 ms)\n",
+                qCountTrailingZeroBits(params.n), params.r, params.p,
+                static_cast<unsigned long long>(128 * params.r * params.n >> 20), median(unlock),
+                qlonglong(unlock.size()));
 
     // Start-up, alternating so both see the same machine load.
     QTemporaryDir keyringHome;

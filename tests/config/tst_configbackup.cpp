@@ -876,10 +876,12 @@ private slots:
             QCOMPARE(defaults.port, 2222);
             QCOMPARE(defaults.username, QStringLiteral("me"));
             QCOMPARE(defaults.password, password);
-            // Exported and imported again, they stay what they are.
-            const QJsonObject exported = ConfigManager::instance()->exportDefaultSession();
+            // Exported and imported again under a backup key, they stay what they are.
+            const QByteArray backupKey(32, 'b');
+            const QJsonObject exported = ConfigManager::instance()->exportDefaultSession(backupKey);
+            QVERIFY(password.isEmpty() || exported.value("password").toString().startsWith(QStringLiteral("ENC:")));
             QFile::remove(ConfigManager::dataFolder() + QStringLiteral("/default.ini"));
-            ConfigManager::instance()->importDefaultSession(exported);
+            ConfigManager::instance()->importDefaultSession(exported, BackupSecrets{backupKey, false});
         }
     }
 
