@@ -7,6 +7,7 @@
 #include "ConfigDialog.h"
 #include "ConfigManager.h"
 #include "HttpServer.h"
+#include "KeyDialogs.h"
 #include "ModalHelper.h"
 #include "NewConnectionDialog.h"
 #include "ReleaseSigner.h"
@@ -882,7 +883,8 @@ void TestMainWindowPrompts::exportThenImportRestoresSessions()
 
     QTemporaryDir dir;
     const QString backup = dir.filePath(QStringLiteral("backup.json"));
-    answerFileDialog(backup);
+    const QString passphrase = QStringLiteral("backup 口令");
+    answerFileDialog(backup, [passphrase] { KeyDialogs::answerPassphrase(passphrase); });
     entry(m_window.get(), QStringLiteral("导出配置"))->trigger();
     QFile file(backup);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -903,7 +905,9 @@ void TestMainWindowPrompts::exportThenImportRestoresSessions()
     QVERIFY(tree->findItems(info.name + QStringLiteral(":2222"), Qt::MatchRecursive | Qt::MatchExactly).isEmpty());
 
     QString report;
-    answerFileDialog(backup, [&report] { answerImportQuestion(QMessageBox::Yes, &report); });
+    answerFileDialog(backup, [passphrase, &report] {
+        KeyDialogs::answerPassphrase(passphrase, [&report] { answerImportQuestion(QMessageBox::Yes, &report); });
+    });
     entry(m_window.get(), QStringLiteral("导入配置"))->trigger();
     QCOMPARE(report, QStringLiteral("配置已导入：%1 个会话，%2 个文件夹。").arg(sessions.size()).arg(groups.size()));
     // The import reloads the tree.
