@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>عبارة مرور النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>ستُحمى كلمات مرور الجلسات وعبارات مرور المفاتيح ومسارات ملفات المفاتيح في النسخة الاحتياطية بهذه العبارة. لا يمكن استيرادها على أي جهاز إلا بمعرفة العبارة.</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>كلمات مرور الجلسات وعبارات مرور المفاتيح ومسارات ملفات المفاتيح في هذه النسخة الاحتياطية محمية بعبارة مرور. أدخل العبارة التي حُددت عند التصدير.</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>عبارة المرور:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>أعد الإدخال:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>التصدير دون كلمات المرور المحفوظة</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>الاستيراد دون كلمات المرور المحفوظة</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>لا يمكن أن تكون عبارة المرور فارغة.</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>العبارتان غير متطابقتين.</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>عبارة مرور النسخة الاحتياطية غير صحيحة؛ لم يُستورد أي شيء.</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>الجزء المحمي من النسخة الاحتياطية تالف؛ لم يُستورد أي شيء.</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>هذه النسخة الاحتياطية بالتنسيق القديم: الملف وحده يكشف كلمات المرور المحفوظة فيه، لذا ليس من الآمن الاحتفاظ به. اكتمل الاستيراد؛ احذف هذا الملف وصدّر عند الحاجة نسخة جديدة محمية بعبارة مرور.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>تعذّر حفظ %1 جلسة: %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>قفل كلمات المرور المحفوظة</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>يمسح المفتاح الرئيسي من الذاكرة؛ ويُطلب مجددًا عند الحاجة التالية.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>كلمة المرور الرئيسية…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>كلمة المرور الرئيسية</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>يضبط أو يغيّر كلمة المرور الرئيسية التي تحمي كلمات المرور المحفوظة.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>تحمي كلمة المرور الرئيسية كلمات مرور الجلسات وعبارات مرور المفاتيح ومسارات ملفات المفاتيح المحفوظة. أدخل كلمة المرور الرئيسية لاستخدامها.</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>لا تتوفر حلقة مفاتيح لسطح المكتب. اضبط كلمة مرور رئيسية لحماية كلمات مرور الجلسات وعبارات مرور المفاتيح ومسارات ملفات المفاتيح المحفوظة. ستُطلب مرة واحدة عند كل تشغيل.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>سيُنقل المفتاح الرئيسي الذي يحمي كلمات المرور المحفوظة خارج ملف الإعدادات. لا تتوفر حلقة مفاتيح لسطح المكتب؛ اضبط كلمة مرور رئيسية لحمايته. ستُطلب مرة واحدة عند كل تشغيل.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>لن يُحفظ المفتاح الرئيسي الذي يحمي كلمات المرور المحفوظة في حلقة مفاتيح سطح المكتب بعد الآن، بل ستحميه كلمة مرور رئيسية. ستُطلب مرة واحدة عند كل تشغيل.</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>أدخل كلمة المرور الرئيسية الحالية والجديدة. لن تتغير ملفات الجلسات.</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>اضبط كلمة مرور رئيسية جديدة. لا يمكن استعادة كلمات المرور المحفوظة سابقًا.</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>كلمة المرور الرئيسية</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>كلمة المرور الرئيسية:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>كلمة المرور الرئيسية الحالية:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>كلمة المرور الرئيسية الجديدة:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>أعد الإدخال:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>نسيت كلمة المرور الرئيسية…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>لا يمكن أن تكون كلمة المرور الرئيسية فارغة.</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>كلمتا المرور الرئيسيتان غير متطابقتين.</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>بدون كلمة المرور الرئيسية لا يمكن فتح كلمات مرور الجلسات وعبارات مرور المفاتيح ومسارات ملفات المفاتيح المحفوظة وستُفقد؛ أما الجلسات نفسها فتبقى.
+
+هل تريد ضبط كلمة مرور رئيسية جديدة والبدء من جديد؟</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>كلمة المرور الرئيسية غير صحيحة.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>لم تُسلّم حلقة مفاتيح سطح المكتب المفتاح الرئيسي الذي يحمي كلمات المرور المحفوظة: ربما تكون مقفلة، أو ربما فقدت هذا المفتاح. إن كانت مقفلة فافتح قفلها ثم أعد تشغيل هذا البرنامج.
+
+إن كان قد فُقد فلا يمكن استعادة كلمات مرور الجلسات وعبارات مرور المفاتيح ومسارات ملفات المفاتيح المحفوظة؛ أما الجلسات نفسها فتبقى. هل تريد البدء من جديد بمفتاح رئيسي جديد؟</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>تعذّر حفظ المفتاح الرئيسي الذي يحمي كلمات المرور: %1
+لن تُحفظ كلمات مرور جديدة خلال هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>لم تُسلّم حلقة مفاتيح سطح المكتب المفتاح الرئيسي الذي يحمي كلمات المرور المحفوظة: %1
+كلمات المرور المحفوظة غير متاحة خلال هذا التشغيل؛ ولا تتأثر الجلسات نفسها.</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>تعذّر نقل المفتاح الرئيسي خارج ملف الإعدادات: %1
+يبقى المفتاح الرئيسي في مكانه وتعمل كلمات المرور المحفوظة كالمعتاد. ستُعاد المحاولة عند التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>الملف الذي يحفظ المفتاح الرئيسي تالف: %1
+كلمات المرور المحفوظة غير متاحة هذه المرة؛ ولم يُغيَّر الملف.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>تعذّرت الكتابة في %1</translation>
     </message>
 </context>
 <context>

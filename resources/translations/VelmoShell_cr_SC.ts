@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>Fraz sekre backup</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>Bann modpas sesyon, fraz sekre lakle ek semen fisye lakle dan backup pou ganny protez par sa fraz sekre. Lo nenport ki ordinater, zot pou kapab ganny enporte zis avek sa fraz sekre.</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>Bann modpas sesyon, fraz sekre lakle ek semen fisye lakle dan sa backup i protez par en fraz sekre. Rant fraz sekre ki ou ti met kan ou ti eksporte.</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>Fraz sekre:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Rant ankor:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>Eksporte san bann modpas anrezistre</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>Enporte san bann modpas anrezistre</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anile</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>Fraz sekre pa kapab vid.</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>De fraz sekre pa parey.</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>Fraz sekre backup pa bon; nanryen pa&apos;n ganny enporte.</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>Parti protez backup in domaze; nanryen pa&apos;n ganny enporte.</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>Sa backup i dan lansyen format: fisye tousel i kapab ouver bann modpas ki ladan, alor i pa an sekirite pou gard li. Lenportasyon in fini; efas sa fisye e eksporte en nouvo backup protez par en fraz sekre kan ou bezwen.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -543,7 +602,142 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>%1 个会话未能保存：%2</source>
-        <translation>%1 sesyon pa'n kapab ganny sovgarde: %2</translation>
+        <translation>%1 sesyon pa&apos;n kapab ganny sovgarde: %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>Lok bann modpas anrezistre</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>Efas lakle prensipal dan memwar; i pou ganny demande ankor kan i bezwen.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>Modpas prensipal…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Modpas prensipal</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>Met oubyen sanz modpas prensipal ki protez bann modpas anrezistre.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>Modpas prensipal i protez bann modpas sesyon, fraz sekre lakle ek semen fisye lakle anrezistre. Rant modpas prensipal pou servi zot.</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>Napa okenn trouso lakle desktop disponib. Met en modpas prensipal pou protez bann modpas sesyon, fraz sekre lakle ek semen fisye lakle anrezistre. I pou ganny demande en fwa sak fwa ou demar.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>Lakle prensipal ki protez bann modpas anrezistre pe sorti dan fisye paramet. Napa okenn trouso lakle desktop disponib; met en modpas prensipal pou protez li. I pou ganny demande en fwa sak fwa ou demar.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>Lakle prensipal ki protez bann modpas anrezistre pa pou ganny gard dan trouso lakle desktop ankor, me i pou ganny protez par en modpas prensipal. I pou ganny demande en fwa sak fwa ou demar.</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>Rant modpas prensipal aktyel ek nouvo modpas. Bann fisye sesyon pa pou ganny sanze.</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>Met en nouvo modpas prensipal. Bann modpas ki ti anrezistre avan pa kapab ganny rekipere.</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Modpas prensipal</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>Modpas prensipal:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>Modpas prensipal aktyel:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>Nouvo modpas prensipal:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Rant ankor:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anile</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>Mon&apos;n bliy modpas prensipal…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>Modpas prensipal pa kapab vid.</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>De modpas prensipal pa parey.</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>San modpas prensipal, bann modpas sesyon, fraz sekre lakle ek semen fisye lakle anrezistre pa kapab ganny ouver e zot pou ganny perdi; bann sesyon li menm i reste.
+
+Met en nouvo modpas prensipal e rekomanse?</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>Modpas prensipal pa bon.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>Trouso lakle desktop pa&apos;n donn lakle prensipal ki protez bann modpas anrezistre: petet i lok, oubyen petet in perdi sa lakle. Si i lok, delok li e demar sa program ankor.
+
+Si in perdi, bann modpas sesyon, fraz sekre lakle ek semen fisye lakle anrezistre pa kapab ganny rekipere; bann sesyon li menm i reste. Rekomanse avek en nouvo lakle prensipal?</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>Pa&apos;n kapab gard lakle prensipal ki protez bann modpas: %1
+Okenn nouvo modpas pa pou ganny anrezistre pandan sa fwa.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>Trouso lakle desktop pa&apos;n donn lakle prensipal ki protez bann modpas anrezistre: %1
+Bann modpas anrezistre pa disponib pandan sa fwa; bann sesyon li menm pa afekte.</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>Pa&apos;n kapab sorti lakle prensipal dan fisye paramet: %1
+Lakle prensipal i reste kot i ti ete e bann modpas anrezistre i marse parey avan. Prosen demaraz pou esey ankor.</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>Fisye ki gard lakle prensipal in domaze: %1
+Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Pa&apos;n kapab ekri %1</translation>
     </message>
 </context>
 <context>
@@ -768,7 +962,7 @@ Nouvo lanprent: %1</translation>
     </message>
     <message>
         <source>%1 个会话未能保存：%2</source>
-        <translation>%1 sesyon pa'n kapab ganny sovgarde: %2</translation>
+        <translation>%1 sesyon pa&apos;n kapab ganny sovgarde: %2</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>Passphrase der Sicherung</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>Die Sitzungspasswörter, Schlüssel-Passphrasen und Schlüsseldateipfade in der Sicherung werden mit dieser Passphrase geschützt. Auf jedem Rechner lassen sie sich nur mit der Passphrase importieren.</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>Die Sitzungspasswörter, Schlüssel-Passphrasen und Schlüsseldateipfade dieser Sicherung sind mit einer Passphrase geschützt. Geben Sie die beim Export gewählte Passphrase ein.</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>Passphrase:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Wiederholen:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>Ohne gespeicherte Passwörter exportieren</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>Ohne gespeicherte Passwörter importieren</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>Die Passphrase darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>Die beiden Passphrasen stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>Die Passphrase der Sicherung ist falsch; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>Der geschützte Teil der Sicherung ist beschädigt; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>Diese Sicherung hat das alte Format: Die Datei allein öffnet die darin gespeicherten Passwörter, daher sollte sie nicht aufbewahrt werden. Der Import ist abgeschlossen; löschen Sie diese Datei und exportieren Sie bei Bedarf eine neue, mit einer Passphrase geschützte Sicherung.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@ Neuer Fingerabdruck: %1</translation>
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>%1 Sitzungen konnten nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>Gespeicherte Passwörter sperren</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>Löscht den Hauptschlüssel aus dem Speicher; beim nächsten Bedarf wird erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>Master-Passwort…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Master-Passwort</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>Legt das Master-Passwort fest, das gespeicherte Passwörter schützt, oder ändert es.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>Das Master-Passwort schützt gespeicherte Sitzungspasswörter, Schlüssel-Passphrasen und Schlüsseldateipfade. Geben Sie es ein, um sie zu verwenden.</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>Es ist kein Schlüsselbund der Arbeitsumgebung verfügbar. Legen Sie ein Master-Passwort fest, das gespeicherte Sitzungspasswörter, Schlüssel-Passphrasen und Schlüsseldateipfade schützt. Es wird bei jedem Start einmal abgefragt.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>Der Hauptschlüssel, der gespeicherte Passwörter schützt, wird aus der Einstellungsdatei entfernt. Es ist kein Schlüsselbund verfügbar; legen Sie ein Master-Passwort fest, das ihn schützt. Es wird bei jedem Start einmal abgefragt.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>Der Hauptschlüssel, der gespeicherte Passwörter schützt, wird nicht mehr im Schlüsselbund aufbewahrt, sondern durch ein Master-Passwort geschützt. Es wird bei jedem Start einmal abgefragt.</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>Geben Sie das aktuelle und das neue Master-Passwort ein. Die Sitzungsdateien werden nicht verändert.</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>Legen Sie ein neues Master-Passwort fest. Die zuvor gespeicherten Passwörter lassen sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Master-Passwort</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>Master-Passwort:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>Aktuelles Master-Passwort:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>Neues Master-Passwort:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Wiederholen:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>Master-Passwort vergessen…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>Das Master-Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>Die beiden Master-Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>Ohne das Master-Passwort lassen sich gespeicherte Sitzungspasswörter, Schlüssel-Passphrasen und Schlüsseldateipfade nicht öffnen und gehen verloren; die Sitzungen selbst bleiben erhalten.
+
+Ein neues Master-Passwort festlegen und neu beginnen?</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>Das Master-Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>Der Schlüsselbund hat den Hauptschlüssel, der gespeicherte Passwörter schützt, nicht herausgegeben: Er ist vielleicht gesperrt oder hat diesen Schlüssel verloren. Ist er gesperrt, entsperren Sie ihn und starten Sie dieses Programm neu.
+
+Ist er verloren, lassen sich gespeicherte Sitzungspasswörter, Schlüssel-Passphrasen und Schlüsseldateipfade nicht wiederherstellen; die Sitzungen selbst bleiben erhalten. Mit einem neuen Hauptschlüssel neu beginnen?</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>Der Hauptschlüssel, der Passwörter schützt, konnte nicht gespeichert werden: %1
+In dieser Sitzung werden keine neuen Passwörter gespeichert.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>Der Schlüsselbund hat den Hauptschlüssel, der gespeicherte Passwörter schützt, nicht herausgegeben: %1
+Gespeicherte Passwörter sind in dieser Sitzung nicht verfügbar; die Sitzungen selbst sind nicht betroffen.</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>Der Hauptschlüssel konnte nicht aus der Einstellungsdatei entfernt werden: %1
+Er bleibt, wo er war, und gespeicherte Passwörter funktionieren wie bisher. Beim nächsten Start wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>Die Datei mit dem Hauptschlüssel ist beschädigt: %1
+Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

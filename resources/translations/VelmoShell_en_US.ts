@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>Backup passphrase</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>The session passwords, key passphrases and key file paths in the backup will be protected by this passphrase. On any computer, they can only be imported with the passphrase.</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>The session passwords, key passphrases and key file paths in this backup are protected by a passphrase. Enter the passphrase set when it was exported.</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>Passphrase:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>Export without saved passwords</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>Import without saved passwords</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>The passphrase cannot be empty.</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>The two passphrases do not match.</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>The backup passphrase is wrong; nothing was imported.</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>The protected part of the backup is damaged; nothing was imported.</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>This backup is in the old format: the file alone opens the passwords saved in it, so it is unsafe to keep. The import is done; delete this file and export a new backup protected by a passphrase when you need one.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@ New fingerprint: %1</translation>
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>%1 sessions could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>Lock saved passwords</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>Clears the master key from memory; it is asked for again when next needed.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>Master password…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Master password</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>Sets or changes the master password that protects saved passwords.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>The master password protects saved session passwords, key passphrases and key file paths. Enter the master password to use them.</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>No desktop keyring is available. Set a master password to protect saved session passwords, key passphrases and key file paths. It is asked for once each time the program starts.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>The master key that protects saved passwords is moving out of the settings file. No desktop keyring is available; set a master password to protect it. It is asked for once each time the program starts.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>The master key that protects saved passwords will no longer be kept in the desktop keyring but protected by a master password. It is asked for once each time the program starts.</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>Enter the current master password and the new one. Session files are not changed.</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>Set a new master password. The passwords saved before cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Master password</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>Master password:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>Current master password:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>New master password:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>Forgot the master password…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>The master password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>The two master passwords do not match.</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>Without the master password, saved session passwords, key passphrases and key file paths cannot be opened and will be lost; the sessions themselves stay.
+
+Set a new master password and start over?</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>The master password is wrong.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>The desktop keyring did not hand out the master key that protects saved passwords: it may be locked, or it may have lost this key. If it is locked, unlock it and start this program again.
+
+If it was lost, saved session passwords, key passphrases and key file paths cannot be recovered; the sessions themselves stay. Start over with a new master key?</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>The master key that protects passwords could not be kept: %1
+New passwords will not be saved during this run.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>The desktop keyring did not hand out the master key that protects saved passwords: %1
+Saved passwords are unavailable during this run; the sessions themselves are not affected.</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>The master key could not be moved out of the settings file: %1
+The master key stays where it was and saved passwords work as before. The next start tries again.</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>The file that holds the master key is damaged: %1
+Saved passwords are unavailable this time; the file was left as it is.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Could not write %1</translation>
     </message>
 </context>
 <context>

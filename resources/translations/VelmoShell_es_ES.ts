@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>Frase de contraseña de la copia</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>Las contraseñas de sesión, las frases de contraseña de las claves y las rutas de los archivos de clave de la copia quedarán protegidas con esta frase. En cualquier equipo solo podrán importarse con ella.</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>Las contraseñas de sesión, las frases de contraseña de las claves y las rutas de los archivos de clave de esta copia están protegidas con una frase. Introduzca la frase elegida al exportarla.</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>Frase:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>Exportar sin las contraseñas guardadas</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>Importar sin las contraseñas guardadas</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>La frase no puede estar vacía.</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>Las dos frases no coinciden.</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>La frase de la copia no es correcta; no se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>La parte protegida de la copia está dañada; no se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>Esta copia tiene el formato antiguo: el archivo por sí solo abre las contraseñas guardadas, por lo que no es seguro conservarla. La importación ha terminado; elimine este archivo y exporte una nueva copia protegida con una frase cuando la necesite.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@ Nueva huella: %1</translation>
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>No se pudieron guardar %1 sesiones: %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>Bloquear las contraseñas guardadas</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>Borra la clave maestra de la memoria; se volverá a pedir cuando haga falta.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>Contraseña maestra…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Contraseña maestra</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>Establece o cambia la contraseña maestra que protege las contraseñas guardadas.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>La contraseña maestra protege las contraseñas de sesión, las frases de contraseña de las claves y las rutas de los archivos de clave guardadas. Introdúzcala para usarlas.</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>No hay ningún llavero del escritorio disponible. Establezca una contraseña maestra para proteger las contraseñas de sesión, las frases de contraseña de las claves y las rutas de los archivos de clave guardadas. Se pedirá una vez en cada inicio.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>La clave maestra que protege las contraseñas guardadas sale del archivo de configuración. No hay ningún llavero del escritorio disponible; establezca una contraseña maestra para protegerla. Se pedirá una vez en cada inicio.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>La clave maestra que protege las contraseñas guardadas dejará de estar en el llavero del escritorio y quedará protegida por una contraseña maestra. Se pedirá una vez en cada inicio.</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>Introduzca la contraseña maestra actual y la nueva. Los archivos de sesión no se modifican.</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>Establezca una nueva contraseña maestra. Las contraseñas guardadas antes no se pueden recuperar.</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Contraseña maestra</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>Contraseña maestra:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>Contraseña maestra actual:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>Nueva contraseña maestra:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>He olvidado la contraseña maestra…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>La contraseña maestra no puede estar vacía.</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>Las dos contraseñas maestras no coinciden.</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>Sin la contraseña maestra no se pueden abrir las contraseñas de sesión, las frases de contraseña de las claves ni las rutas de los archivos de clave guardadas, y se perderán; las sesiones se conservan.
+
+¿Establecer una nueva contraseña maestra y empezar de nuevo?</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>La contraseña maestra no es correcta.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>El llavero del escritorio no entregó la clave maestra que protege las contraseñas guardadas: puede estar bloqueado o haber perdido esta clave. Si está bloqueado, desbloquéelo y vuelva a iniciar este programa.
+
+Si se perdió, las contraseñas de sesión, las frases de contraseña de las claves y las rutas de los archivos de clave guardadas no se pueden recuperar; las sesiones se conservan. ¿Empezar de nuevo con una nueva clave maestra?</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>No se pudo guardar la clave maestra que protege las contraseñas: %1
+Durante esta ejecución no se guardarán contraseñas nuevas.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>El llavero del escritorio no entregó la clave maestra que protege las contraseñas guardadas: %1
+Las contraseñas guardadas no están disponibles durante esta ejecución; las sesiones no se ven afectadas.</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>No se pudo sacar la clave maestra del archivo de configuración: %1
+La clave maestra sigue donde estaba y las contraseñas guardadas funcionan como antes. El próximo inicio lo volverá a intentar.</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>El archivo que guarda la clave maestra está dañado: %1
+Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>No se pudo escribir %1</translation>
     </message>
 </context>
 <context>

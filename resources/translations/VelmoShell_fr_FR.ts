@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>Phrase secrète de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>Les mots de passe des sessions, les phrases secrètes des clés et les chemins des fichiers de clé de la sauvegarde seront protégés par cette phrase secrète. Sur n&apos;importe quel ordinateur, ils ne pourront être importés qu&apos;avec elle.</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>Les mots de passe des sessions, les phrases secrètes des clés et les chemins des fichiers de clé de cette sauvegarde sont protégés par une phrase secrète. Saisissez celle choisie lors de l&apos;exportation.</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>Phrase secrète :</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Confirmer :</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>Exporter sans les mots de passe enregistrés</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>Importer sans les mots de passe enregistrés</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>La phrase secrète ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>Les deux phrases secrètes ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>La phrase secrète de la sauvegarde est incorrecte ; rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>La partie protégée de la sauvegarde est endommagée ; rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>Cette sauvegarde est à l&apos;ancien format : le fichier seul ouvre les mots de passe qu&apos;il contient, il n&apos;est donc pas sûr de la conserver. L&apos;importation est terminée ; supprimez ce fichier et exportez au besoin une nouvelle sauvegarde protégée par une phrase secrète.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@ Nouvelle empreinte : %1</translation>
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>%1 sessions n’ont pas pu être enregistrées : %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>Verrouiller les mots de passe enregistrés</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>Efface la clé maîtresse de la mémoire ; elle sera redemandée au prochain besoin.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>Mot de passe principal…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Mot de passe principal</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>Définit ou change le mot de passe principal qui protège les mots de passe enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>Le mot de passe principal protège les mots de passe des sessions, les phrases secrètes des clés et les chemins des fichiers de clé enregistrés. Saisissez-le pour les utiliser.</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>Aucun trousseau de bureau n&apos;est disponible. Définissez un mot de passe principal pour protéger les mots de passe des sessions, les phrases secrètes des clés et les chemins des fichiers de clé enregistrés. Il sera demandé une fois à chaque démarrage.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>La clé maîtresse qui protège les mots de passe enregistrés quitte le fichier de paramètres. Aucun trousseau de bureau n&apos;est disponible ; définissez un mot de passe principal pour la protéger. Il sera demandé une fois à chaque démarrage.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>La clé maîtresse qui protège les mots de passe enregistrés ne sera plus gardée dans le trousseau du bureau mais protégée par un mot de passe principal. Il sera demandé une fois à chaque démarrage.</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>Saisissez le mot de passe principal actuel et le nouveau. Les fichiers de session ne sont pas modifiés.</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>Définissez un nouveau mot de passe principal. Les mots de passe enregistrés auparavant ne peuvent pas être récupérés.</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Mot de passe principal</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>Mot de passe principal :</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>Mot de passe principal actuel :</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>Nouveau mot de passe principal :</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Confirmer :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>Mot de passe principal oublié…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>Le mot de passe principal ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>Les deux mots de passe principaux ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>Sans le mot de passe principal, les mots de passe des sessions, les phrases secrètes des clés et les chemins des fichiers de clé enregistrés ne peuvent pas être ouverts et seront perdus ; les sessions elles-mêmes restent.
+
+Définir un nouveau mot de passe principal et repartir de zéro ?</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>Le mot de passe principal est incorrect.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>Le trousseau du bureau n&apos;a pas fourni la clé maîtresse qui protège les mots de passe enregistrés : il est peut-être verrouillé, ou il a perdu cette clé. S&apos;il est verrouillé, déverrouillez-le puis relancez ce programme.
+
+Si elle est perdue, les mots de passe des sessions, les phrases secrètes des clés et les chemins des fichiers de clé enregistrés ne peuvent pas être récupérés ; les sessions elles-mêmes restent. Repartir de zéro avec une nouvelle clé maîtresse ?</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>Impossible de conserver la clé maîtresse qui protège les mots de passe : %1
+Aucun nouveau mot de passe ne sera enregistré pendant cette exécution.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>Le trousseau du bureau n&apos;a pas fourni la clé maîtresse qui protège les mots de passe enregistrés : %1
+Les mots de passe enregistrés ne sont pas disponibles pendant cette exécution ; les sessions elles-mêmes ne sont pas touchées.</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>Impossible de sortir la clé maîtresse du fichier de paramètres : %1
+La clé maîtresse reste à sa place et les mots de passe enregistrés fonctionnent comme avant. Le prochain démarrage réessaiera.</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>Le fichier qui contient la clé maîtresse est endommagé : %1
+Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>バックアップのパスフレーズ</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>バックアップ内のセッションのパスワード、鍵のパスフレーズ、鍵ファイルのパスはこのパスフレーズで保護されます。どのコンピューターでも、パスフレーズを知っている場合にのみインポートできます。</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>このバックアップ内のセッションのパスワード、鍵のパスフレーズ、鍵ファイルのパスはパスフレーズで保護されています。エクスポート時に設定したパスフレーズを入力してください。</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>パスフレーズ:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>もう一度入力:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>保存したパスワードを含めずにエクスポート</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>保存したパスワードを含めずにインポート</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>パスフレーズを空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>入力した 2 つのパスフレーズが一致しません。</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>バックアップのパスフレーズが正しくありません。何もインポートされていません。</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>バックアップの保護された部分が破損しています。何もインポートされていません。</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>このバックアップは旧形式で、ファイルだけで保存されたパスワードを復元できるため、保管し続けるのは安全ではありません。インポートは完了しました。このファイルを削除し、必要なときはパスフレーズで保護されたバックアップを新たにエクスポートしてください。</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>%1 個のセッションを保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>保存したパスワードをロック</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>マスターキーをメモリから消去し、次に必要になったときに改めて尋ねます.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>マスターパスワード…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>マスターパスワード</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>保存したパスワードを保護するマスターパスワードを設定または変更します.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>マスターパスワードは、保存したセッションのパスワード、鍵のパスフレーズ、鍵ファイルのパスを保護します。使用するにはマスターパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>利用できるデスクトップのキーリングがありません。保存したセッションのパスワード、鍵のパスフレーズ、鍵ファイルのパスを保護するマスターパスワードを設定してください。起動するたびに一度尋ねます。</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>保存したパスワードを保護するマスターキーを設定ファイルから移します。利用できるデスクトップのキーリングがないため、保護するマスターパスワードを設定してください。起動するたびに一度尋ねます。</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>保存したパスワードを保護するマスターキーは、デスクトップのキーリングではなくマスターパスワードで保護されるようになります。起動するたびに一度尋ねます。</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>現在のマスターパスワードと新しいマスターパスワードを入力してください。セッションファイルは変更されません。</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>新しいマスターパスワードを設定してください。以前に保存したパスワードは復元できません。</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>マスターパスワード</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>マスターパスワード:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>現在のマスターパスワード:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>新しいマスターパスワード:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>もう一度入力:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>マスターパスワードを忘れた…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>マスターパスワードを空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>入力した 2 つのマスターパスワードが一致しません。</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>マスターパスワードがないと、保存したセッションのパスワード、鍵のパスフレーズ、鍵ファイルのパスは開けず、失われます。セッション自体は残ります。
+
+新しいマスターパスワードを設定して最初からやり直しますか？</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>マスターパスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>デスクトップのキーリングが、保存したパスワードを保護するマスターキーを渡しませんでした。ロックされているか、このキーを失っている可能性があります。ロックされている場合は、ロックを解除してからこのプログラムを再起動してください。
+
+失われている場合、保存したセッションのパスワード、鍵のパスフレーズ、鍵ファイルのパスは復元できません。セッション自体は残ります。新しいマスターキーで最初からやり直しますか？</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>パスワードを保護するマスターキーを保存できませんでした: %1
+今回の実行中は新しいパスワードを保存しません。</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>デスクトップのキーリングが、保存したパスワードを保護するマスターキーを渡しませんでした: %1
+今回の実行中は保存したパスワードを使用できません。セッション自体には影響ありません。</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>マスターキーを設定ファイルから移せませんでした: %1
+マスターキーは元の場所に残り、保存したパスワードはこれまでどおり使用できます。次回の起動時にもう一度試します。</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>マスターキーを保存しているファイルが破損しています: %1
+今回は保存したパスワードを使用できません。ファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>%1 に書き込めません</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>백업 암호 문구</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>백업에 들어 있는 세션 비밀번호, 키 암호 문구, 키 파일 경로는 이 암호 문구로 보호됩니다. 어느 컴퓨터에서든 암호 문구를 알아야만 가져올 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>이 백업의 세션 비밀번호, 키 암호 문구, 키 파일 경로는 암호 문구로 보호되어 있습니다. 내보낼 때 설정한 암호 문구를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>암호 문구:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>다시 입력:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>저장된 비밀번호 없이 내보내기</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>저장된 비밀번호 없이 가져오기</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>암호 문구는 비워 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>두 암호 문구가 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>백업 암호 문구가 올바르지 않아 아무것도 가져오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>백업의 보호된 부분이 손상되어 아무것도 가져오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>이 백업은 이전 형식이어서 파일만으로 저장된 비밀번호를 풀 수 있으므로 계속 보관하기에 안전하지 않습니다. 가져오기가 끝났습니다. 이 파일을 삭제하고, 필요하면 암호 문구로 보호된 백업을 새로 내보내십시오.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>세션 %1개를 저장하지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>저장된 비밀번호 잠그기</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>마스터 키를 메모리에서 지우고, 다음에 필요할 때 다시 묻습니다.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>마스터 비밀번호…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>마스터 비밀번호</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>저장된 비밀번호를 보호하는 마스터 비밀번호를 설정하거나 변경합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>마스터 비밀번호는 저장된 세션 비밀번호, 키 암호 문구, 키 파일 경로를 보호합니다. 사용하려면 마스터 비밀번호를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>사용할 수 있는 데스크톱 키링이 없습니다. 저장된 세션 비밀번호, 키 암호 문구, 키 파일 경로를 보호할 마스터 비밀번호를 설정하십시오. 시작할 때마다 한 번 묻습니다.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>저장된 비밀번호를 보호하는 마스터 키를 설정 파일 밖으로 옮깁니다. 사용할 수 있는 데스크톱 키링이 없으므로 이를 보호할 마스터 비밀번호를 설정하십시오. 시작할 때마다 한 번 묻습니다.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>저장된 비밀번호를 보호하는 마스터 키는 더 이상 데스크톱 키링에 보관되지 않고 마스터 비밀번호로 보호됩니다. 시작할 때마다 한 번 묻습니다.</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>현재 마스터 비밀번호와 새 마스터 비밀번호를 입력하십시오. 세션 파일은 변경되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>새 마스터 비밀번호를 설정하십시오. 이전에 저장된 비밀번호는 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>마스터 비밀번호</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>마스터 비밀번호:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>현재 마스터 비밀번호:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>새 마스터 비밀번호:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>다시 입력:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>마스터 비밀번호를 잊음…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>마스터 비밀번호는 비워 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>두 마스터 비밀번호가 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>마스터 비밀번호가 없으면 저장된 세션 비밀번호, 키 암호 문구, 키 파일 경로를 열 수 없어 잃게 됩니다. 세션 자체는 그대로 남습니다.
+
+새 마스터 비밀번호를 설정하고 처음부터 다시 시작하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>마스터 비밀번호가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>데스크톱 키링이 저장된 비밀번호를 보호하는 마스터 키를 내주지 않았습니다. 잠겨 있거나 이 키를 잃어버렸을 수 있습니다. 잠겨 있다면 잠금을 해제한 뒤 이 프로그램을 다시 시작하십시오.
+
+잃어버렸다면 저장된 세션 비밀번호, 키 암호 문구, 키 파일 경로는 복구할 수 없으며 세션 자체는 그대로 남습니다. 새 마스터 키로 처음부터 다시 시작하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>비밀번호를 보호하는 마스터 키를 저장할 수 없습니다: %1
+이번 실행 중에는 새 비밀번호를 저장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>데스크톱 키링이 저장된 비밀번호를 보호하는 마스터 키를 내주지 않았습니다: %1
+이번 실행 중에는 저장된 비밀번호를 사용할 수 없으며, 세션 자체에는 영향이 없습니다.</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>마스터 키를 설정 파일 밖으로 옮길 수 없습니다: %1
+마스터 키는 원래 위치에 남아 있으며 저장된 비밀번호는 그대로 사용할 수 있습니다. 다음 시작 시 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>마스터 키를 보관하는 파일이 손상되었습니다: %1
+이번에는 저장된 비밀번호를 사용할 수 없으며, 파일은 변경하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>%1에 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>Frase secreta do backup</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>As senhas das sessões, as frases secretas das chaves e os caminhos dos arquivos de chave do backup serão protegidos por esta frase secreta. Em qualquer computador, só poderão ser importados com ela.</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>As senhas das sessões, as frases secretas das chaves e os caminhos dos arquivos de chave deste backup estão protegidos por uma frase secreta. Digite a frase definida ao exportá-lo.</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>Frase secreta:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>Exportar sem as senhas salvas</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>Importar sem as senhas salvas</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>A frase secreta não pode ficar vazia.</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>As duas frases secretas não coincidem.</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>A frase secreta do backup está incorreta; nada foi importado.</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>A parte protegida do backup está danificada; nada foi importado.</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>Este backup está no formato antigo: o arquivo sozinho abre as senhas salvas nele, então não é seguro guardá-lo. A importação foi concluída; apague este arquivo e, quando precisar, exporte um novo backup protegido por uma frase secreta.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@ Nova impressão digital: %1</translation>
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>Não foi possível salvar %1 sessões: %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>Bloquear as senhas salvas</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>Apaga a chave mestra da memória; ela será pedida de novo quando for necessária.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>Senha mestra…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Senha mestra</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>Define ou altera a senha mestra que protege as senhas salvas.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>A senha mestra protege as senhas das sessões, as frases secretas das chaves e os caminhos dos arquivos de chave salvos. Digite-a para usá-los.</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>Nenhum chaveiro da área de trabalho está disponível. Defina uma senha mestra para proteger as senhas das sessões, as frases secretas das chaves e os caminhos dos arquivos de chave salvos. Ela será pedida uma vez a cada início.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>A chave mestra que protege as senhas salvas vai sair do arquivo de configurações. Nenhum chaveiro da área de trabalho está disponível; defina uma senha mestra para protegê-la. Ela será pedida uma vez a cada início.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>A chave mestra que protege as senhas salvas deixará de ficar no chaveiro da área de trabalho e passará a ser protegida por uma senha mestra. Ela será pedida uma vez a cada início.</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>Digite a senha mestra atual e a nova. Os arquivos de sessão não são alterados.</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>Defina uma nova senha mestra. As senhas salvas antes não podem ser recuperadas.</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Senha mestra</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>Senha mestra:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>Senha mestra atual:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>Nova senha mestra:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>Esqueci a senha mestra…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>A senha mestra não pode ficar vazia.</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>As duas senhas mestras não coincidem.</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>Sem a senha mestra, as senhas das sessões, as frases secretas das chaves e os caminhos dos arquivos de chave salvos não podem ser abertos e serão perdidos; as sessões em si permanecem.
+
+Definir uma nova senha mestra e recomeçar?</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>A senha mestra está incorreta.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>O chaveiro da área de trabalho não entregou a chave mestra que protege as senhas salvas: ele pode estar bloqueado ou ter perdido esta chave. Se estiver bloqueado, desbloqueie-o e inicie este programa de novo.
+
+Se ela foi perdida, as senhas das sessões, as frases secretas das chaves e os caminhos dos arquivos de chave salvos não podem ser recuperados; as sessões em si permanecem. Recomeçar com uma nova chave mestra?</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>Não foi possível guardar a chave mestra que protege as senhas: %1
+Nenhuma senha nova será salva nesta execução.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>O chaveiro da área de trabalho não entregou a chave mestra que protege as senhas salvas: %1
+As senhas salvas ficam indisponíveis nesta execução; as sessões em si não são afetadas.</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>Não foi possível tirar a chave mestra do arquivo de configurações: %1
+A chave mestra continua onde estava e as senhas salvas funcionam como antes. O próximo início tentará de novo.</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>O arquivo que guarda a chave mestra está danificado: %1
+As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Não foi possível gravar %1</translation>
     </message>
 </context>
 <context>

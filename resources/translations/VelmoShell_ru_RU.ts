@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>Парольная фраза резервной копии</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>Пароли сеансов, парольные фразы ключей и пути к файлам ключей в резервной копии будут защищены этой фразой. На любом компьютере их можно будет импортировать только с ней.</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>Пароли сеансов, парольные фразы ключей и пути к файлам ключей в этой резервной копии защищены парольной фразой. Введите фразу, заданную при экспорте.</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>Парольная фраза:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Повторите:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>Экспортировать без сохранённых паролей</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>Импортировать без сохранённых паролей</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>Парольная фраза не может быть пустой.</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>Парольные фразы не совпадают.</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>Неверная парольная фраза резервной копии; ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>Защищённая часть резервной копии повреждена; ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>Эта резервная копия в старом формате: сам файл раскрывает сохранённые в нём пароли, поэтому хранить его небезопасно. Импорт завершён; удалите этот файл и при необходимости экспортируйте новую копию, защищённую парольной фразой.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>Не удалось сохранить сеансы (%1): %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>Заблокировать сохранённые пароли</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>Удаляет главный ключ из памяти; при следующей необходимости он будет запрошен снова.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>Мастер-пароль…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Мастер-пароль</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>Задаёт или меняет мастер-пароль, защищающий сохранённые пароли.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>Мастер-пароль защищает сохранённые пароли сеансов, парольные фразы ключей и пути к файлам ключей. Введите мастер-пароль, чтобы пользоваться ими.</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>Связка ключей рабочего стола недоступна. Задайте мастер-пароль для защиты сохранённых паролей сеансов, парольных фраз ключей и путей к файлам ключей. Он будет запрашиваться один раз при каждом запуске.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>Главный ключ, защищающий сохранённые пароли, переносится из файла настроек. Связка ключей рабочего стола недоступна; задайте мастер-пароль для его защиты. Он будет запрашиваться один раз при каждом запуске.</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>Главный ключ, защищающий сохранённые пароли, больше не будет храниться в связке ключей рабочего стола, а будет защищён мастер-паролем. Он будет запрашиваться один раз при каждом запуске.</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>Введите текущий и новый мастер-пароль. Файлы сеансов не изменяются.</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>Задайте новый мастер-пароль. Ранее сохранённые пароли восстановить нельзя.</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>Мастер-пароль</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>Мастер-пароль:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>Текущий мастер-пароль:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>Новый мастер-пароль:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>Повторите:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>Забыли мастер-пароль…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>Мастер-пароль не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>Мастер-пароли не совпадают.</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>Без мастер-пароля сохранённые пароли сеансов, парольные фразы ключей и пути к файлам ключей открыть нельзя, и они будут потеряны; сами сеансы сохранятся.
+
+Задать новый мастер-пароль и начать заново?</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>Неверный мастер-пароль.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>Связка ключей рабочего стола не выдала главный ключ, защищающий сохранённые пароли: возможно, она заблокирована или потеряла этот ключ. Если она заблокирована, разблокируйте её и запустите программу снова.
+
+Если ключ потерян, сохранённые пароли сеансов, парольные фразы ключей и пути к файлам ключей восстановить нельзя; сами сеансы сохранятся. Начать заново с новым главным ключом?</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>Не удалось сохранить главный ключ, защищающий пароли: %1
+В этом запуске новые пароли сохраняться не будут.</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>Связка ключей рабочего стола не выдала главный ключ, защищающий сохранённые пароли: %1
+В этом запуске сохранённые пароли недоступны; сами сеансы не затронуты.</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>Не удалось перенести главный ключ из файла настроек: %1
+Главный ключ остался на месте, сохранённые пароли работают как прежде. При следующем запуске будет новая попытка.</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>Файл с главным ключом повреждён: %1
+Сохранённые пароли в этот раз недоступны; файл не изменён.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Не удалось записать %1</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>วลีรหัสผ่านของข้อมูลสำรอง</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>รหัสผ่านของเซสชัน วลีรหัสผ่านของกุญแจ และพาธของไฟล์กุญแจในข้อมูลสำรองจะได้รับการปกป้องด้วยวลีรหัสผ่านนี้ บนคอมพิวเตอร์ใดก็ตาม จะนำเข้าได้ก็ต่อเมื่อรู้วลีรหัสผ่านเท่านั้น</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>รหัสผ่านของเซสชัน วลีรหัสผ่านของกุญแจ และพาธของไฟล์กุญแจในข้อมูลสำรองนี้ได้รับการปกป้องด้วยวลีรหัสผ่าน โปรดป้อนวลีรหัสผ่านที่ตั้งไว้ตอนส่งออก</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>วลีรหัสผ่าน:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>ป้อนอีกครั้ง:</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>ส่งออกโดยไม่รวมรหัสผ่านที่บันทึกไว้</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>นำเข้าโดยไม่รวมรหัสผ่านที่บันทึกไว้</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>วลีรหัสผ่านต้องไม่ว่าง</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>วลีรหัสผ่านทั้งสองไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>วลีรหัสผ่านของข้อมูลสำรองไม่ถูกต้อง ไม่มีการนำเข้าสิ่งใด</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>ส่วนที่ได้รับการปกป้องของข้อมูลสำรองเสียหาย ไม่มีการนำเข้าสิ่งใด</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>ข้อมูลสำรองนี้เป็นรูปแบบเก่า ตัวไฟล์เองสามารถเปิดรหัสผ่านที่บันทึกไว้ได้ จึงไม่ปลอดภัยที่จะเก็บไว้ การนำเข้าเสร็จแล้ว โปรดลบไฟล์นี้ และส่งออกข้อมูลสำรองใหม่ที่ป้องกันด้วยวลีรหัสผ่านเมื่อต้องการ</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>ไม่สามารถบันทึก %1 เซสชัน: %2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>ล็อกรหัสผ่านที่บันทึกไว้</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>ล้างกุญแจหลักออกจากหน่วยความจำ และจะถามอีกครั้งเมื่อต้องใช้</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>รหัสผ่านหลัก…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>รหัสผ่านหลัก</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>ตั้งหรือเปลี่ยนรหัสผ่านหลักที่ปกป้องรหัสผ่านที่บันทึกไว้</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>รหัสผ่านหลักปกป้องรหัสผ่านของเซสชัน วลีรหัสผ่านของกุญแจ และพาธของไฟล์กุญแจที่บันทึกไว้ โปรดป้อนรหัสผ่านหลักเพื่อใช้งาน</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>ไม่มีพวงกุญแจของเดสก์ท็อปให้ใช้ โปรดตั้งรหัสผ่านหลักเพื่อปกป้องรหัสผ่านของเซสชัน วลีรหัสผ่านของกุญแจ และพาธของไฟล์กุญแจที่บันทึกไว้ ระบบจะถามหนึ่งครั้งทุกครั้งที่เริ่มโปรแกรม</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>กุญแจหลักที่ปกป้องรหัสผ่านที่บันทึกไว้จะถูกย้ายออกจากไฟล์การตั้งค่า ไม่มีพวงกุญแจของเดสก์ท็อปให้ใช้ โปรดตั้งรหัสผ่านหลักเพื่อปกป้องกุญแจนี้ ระบบจะถามหนึ่งครั้งทุกครั้งที่เริ่มโปรแกรม</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>กุญแจหลักที่ปกป้องรหัสผ่านที่บันทึกไว้จะไม่ถูกเก็บในพวงกุญแจของเดสก์ท็อปอีกต่อไป แต่จะได้รับการปกป้องด้วยรหัสผ่านหลัก ระบบจะถามหนึ่งครั้งทุกครั้งที่เริ่มโปรแกรม</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>โปรดป้อนรหัสผ่านหลักปัจจุบันและรหัสผ่านหลักใหม่ ไฟล์เซสชันจะไม่ถูกเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>โปรดตั้งรหัสผ่านหลักใหม่ รหัสผ่านที่บันทึกไว้ก่อนหน้านี้ไม่สามารถกู้คืนได้</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>รหัสผ่านหลัก</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>รหัสผ่านหลัก:</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>รหัสผ่านหลักปัจจุบัน:</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>รหัสผ่านหลักใหม่:</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>ป้อนอีกครั้ง:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>ลืมรหัสผ่านหลัก…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>รหัสผ่านหลักต้องไม่ว่าง</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>รหัสผ่านหลักทั้งสองไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>หากไม่มีรหัสผ่านหลัก จะไม่สามารถเปิดรหัสผ่านของเซสชัน วลีรหัสผ่านของกุญแจ และพาธของไฟล์กุญแจที่บันทึกไว้ได้ และข้อมูลเหล่านี้จะสูญหาย ส่วนตัวเซสชันยังคงอยู่
+
+ต้องการตั้งรหัสผ่านหลักใหม่และเริ่มต้นใหม่หรือไม่?</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>รหัสผ่านหลักไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>พวงกุญแจของเดสก์ท็อปไม่ส่งกุญแจหลักที่ปกป้องรหัสผ่านที่บันทึกไว้ อาจถูกล็อกอยู่ หรืออาจทำกุญแจนี้หายไปแล้ว หากถูกล็อก โปรดปลดล็อกแล้วเริ่มโปรแกรมนี้ใหม่
+
+หากหายไปแล้ว จะไม่สามารถกู้คืนรหัสผ่านของเซสชัน วลีรหัสผ่านของกุญแจ และพาธของไฟล์กุญแจที่บันทึกไว้ได้ ส่วนตัวเซสชันยังคงอยู่ ต้องการเริ่มต้นใหม่ด้วยกุญแจหลักใหม่หรือไม่?</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>ไม่สามารถเก็บกุญแจหลักที่ปกป้องรหัสผ่านได้: %1
+จะไม่มีการบันทึกรหัสผ่านใหม่ระหว่างการทำงานครั้งนี้</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>พวงกุญแจของเดสก์ท็อปไม่ส่งกุญแจหลักที่ปกป้องรหัสผ่านที่บันทึกไว้: %1
+รหัสผ่านที่บันทึกไว้จะใช้ไม่ได้ระหว่างการทำงานครั้งนี้ ส่วนตัวเซสชันไม่ได้รับผลกระทบ</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>ไม่สามารถย้ายกุญแจหลักออกจากไฟล์การตั้งค่าได้: %1
+กุญแจหลักยังอยู่ที่เดิม และรหัสผ่านที่บันทึกไว้ใช้งานได้ตามปกติ จะลองอีกครั้งเมื่อเริ่มโปรแกรมครั้งถัดไป</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>ไฟล์ที่เก็บกุญแจหลักเสียหาย: %1
+รหัสผ่านที่บันทึกไว้ใช้ไม่ได้ในครั้งนี้ และไฟล์ไม่ได้ถูกเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>ไม่สามารถเขียน %1</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,65 @@
     </message>
 </context>
 <context>
+    <name>BackupPassphraseDialog</name>
+    <message>
+        <source>备份口令</source>
+        <translation>備份口令</translation>
+    </message>
+    <message>
+        <source>备份中的会话密码、密钥密码短语和密钥文件路径将由这个口令保护。在任何电脑上，只有知道口令才能导入它们。</source>
+        <translation>備份中的工作階段密碼、金鑰密碼短語和金鑰檔案路徑將由這個口令保護。在任何電腦上，只有知道口令才能匯入它們。</translation>
+    </message>
+    <message>
+        <source>这个备份中的会话密码、密钥密码短语和密钥文件路径受口令保护。请输入导出时设置的口令。</source>
+        <translation>這個備份中的工作階段密碼、金鑰密碼短語和金鑰檔案路徑受口令保護。請輸入匯出時設定的口令。</translation>
+    </message>
+    <message>
+        <source>口令：</source>
+        <translation>口令：</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>再次輸入：</translation>
+    </message>
+    <message>
+        <source>导出时不含已保存的密码</source>
+        <translation>匯出時不含已儲存的密碼</translation>
+    </message>
+    <message>
+        <source>导入时不含已保存的密码</source>
+        <translation>匯入時不含已儲存的密碼</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>口令不能为空。</source>
+        <translation>口令不能為空。</translation>
+    </message>
+    <message>
+        <source>两次输入的口令不一致。</source>
+        <translation>兩次輸入的口令不一致。</translation>
+    </message>
+    <message>
+        <source>备份口令不正确，未导入任何内容。</source>
+        <translation>備份口令不正確，未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>备份中受保护的部分已损坏，未导入任何内容。</source>
+        <translation>備份中受保護的部分已損壞，未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>这个备份是旧格式，备份文件本身就能解开其中保存的密码，不宜继续保存。导入已完成；请删除这个文件，需要时重新导出一份受口令保护的备份。</source>
+        <translation>這個備份是舊格式，備份檔案本身就能解開其中儲存的密碼，不宜繼續保存。匯入已完成；請刪除這個檔案，需要時重新匯出一份受口令保護的備份。</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>配置管理</source>
@@ -544,6 +603,141 @@
     <message>
         <source>%1 个会话未能保存：%2</source>
         <translation>%1 個工作階段未能儲存：%2</translation>
+    </message>
+    <message>
+        <source>锁定已保存的密码</source>
+        <translation>鎖定已儲存的密碼</translation>
+    </message>
+    <message>
+        <source>从内存中清除主密钥，下次需要时再询问.</source>
+        <translation>從記憶體中清除主金鑰，下次需要時再詢問.</translation>
+    </message>
+    <message>
+        <source>主密码…</source>
+        <translation>主密碼…</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>主密碼</translation>
+    </message>
+    <message>
+        <source>设置或更改保护已保存密码的主密码.</source>
+        <translation>設定或變更保護已儲存密碼的主密碼.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterKeyDialog</name>
+    <message>
+        <source>主密码保护已保存的会话密码、密钥密码短语和密钥文件路径。请输入主密码以使用它们。</source>
+        <translation>主密碼保護已儲存的工作階段密碼、金鑰密碼短語和金鑰檔案路徑。請輸入主密碼以使用它們。</translation>
+    </message>
+    <message>
+        <source>没有可用的桌面密钥环。请设置一个主密码来保护已保存的会话密码、密钥密码短语和密钥文件路径。每次启动时会询问一次。</source>
+        <translation>沒有可用的桌面金鑰圈。請設定一個主密碼來保護已儲存的工作階段密碼、金鑰密碼短語和金鑰檔案路徑。每次啟動時會詢問一次。</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将移出设置文件。没有可用的桌面密钥环，请设置一个主密码来保护它。每次启动时会询问一次。</source>
+        <translation>保護已儲存密碼的主金鑰將移出設定檔。沒有可用的桌面金鑰圈，請設定一個主密碼來保護它。每次啟動時會詢問一次。</translation>
+    </message>
+    <message>
+        <source>保护已保存密码的主密钥将不再保存在桌面密钥环中，而由主密码保护。每次启动时会询问一次。</source>
+        <translation>保護已儲存密碼的主金鑰將不再儲存在桌面金鑰圈中，而由主密碼保護。每次啟動時會詢問一次。</translation>
+    </message>
+    <message>
+        <source>请输入当前主密码和新主密码。会话文件不会改动。</source>
+        <translation>請輸入目前的主密碼和新的主密碼。工作階段檔案不會變動。</translation>
+    </message>
+    <message>
+        <source>请设置新的主密码。之前保存的密码已无法恢复。</source>
+        <translation>請設定新的主密碼。之前儲存的密碼已無法復原。</translation>
+    </message>
+    <message>
+        <source>主密码</source>
+        <translation>主密碼</translation>
+    </message>
+    <message>
+        <source>主密码：</source>
+        <translation>主密碼：</translation>
+    </message>
+    <message>
+        <source>当前主密码：</source>
+        <translation>目前的主密碼：</translation>
+    </message>
+    <message>
+        <source>新主密码：</source>
+        <translation>新主密碼：</translation>
+    </message>
+    <message>
+        <source>再次输入：</source>
+        <translation>再次輸入：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>忘记主密码…</source>
+        <translation>忘記主密碼…</translation>
+    </message>
+    <message>
+        <source>主密码不能为空。</source>
+        <translation>主密碼不能為空。</translation>
+    </message>
+    <message>
+        <source>两次输入的主密码不一致。</source>
+        <translation>兩次輸入的主密碼不一致。</translation>
+    </message>
+    <message>
+        <source>没有主密码就无法打开已保存的会话密码、密钥密码短语和密钥文件路径，它们将会丢失；会话本身会保留。
+
+要设置新的主密码并从头开始吗？</source>
+        <translation>沒有主密碼就無法開啟已儲存的工作階段密碼、金鑰密碼短語和金鑰檔案路徑，它們將會遺失；工作階段本身會保留。
+
+要設定新的主密碼並從頭開始嗎？</translation>
+    </message>
+    <message>
+        <source>主密码不正确。</source>
+        <translation>主密碼不正確。</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：它可能已被锁定，也可能已丢失这个主密钥。若已锁定，请解锁后重新启动本程序。
+
+若已丢失，已保存的会话密码、密钥密码短语和密钥文件路径无法恢复，会话本身会保留。要用新的主密钥从头开始吗？</source>
+        <translation>桌面金鑰圈沒有交出保護已儲存密碼的主金鑰：它可能已被鎖定，也可能已遺失這個主金鑰。若已鎖定，請解鎖後重新啟動本程式。
+
+若已遺失，已儲存的工作階段密碼、金鑰密碼短語和金鑰檔案路徑無法復原，工作階段本身會保留。要用新的主金鑰從頭開始嗎？</translation>
+    </message>
+    <message>
+        <source>无法保存保护密码的主密钥：%1
+本次运行中不会保存新的密码。</source>
+        <translation>無法保存保護密碼的主金鑰：%1
+本次執行中不會儲存新的密碼。</translation>
+    </message>
+    <message>
+        <source>桌面密钥环没有交出保护已保存密码的主密钥：%1
+本次运行中已保存的密码不可用，会话本身不受影响。</source>
+        <translation>桌面金鑰圈沒有交出保護已儲存密碼的主金鑰：%1
+本次執行中已儲存的密碼無法使用，工作階段本身不受影響。</translation>
+    </message>
+    <message>
+        <source>无法把主密钥移出设置文件：%1
+主密钥仍留在原处，已保存的密码照常可用。下次启动时会再试一次。</source>
+        <translation>無法把主金鑰移出設定檔：%1
+主金鑰仍留在原處，已儲存的密碼照常可用。下次啟動時會再試一次。</translation>
+    </message>
+    <message>
+        <source>保存主密钥的文件已损坏：%1
+已保存的密码本次不可用，文件未被改动。</source>
+        <translation>保存主金鑰的檔案已損壞：%1
+已儲存的密碼這次無法使用，檔案未被變動。</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>無法寫入 %1</translation>
     </message>
 </context>
 <context>
