@@ -1,5 +1,6 @@
 // Saved commands: placeholders, their file, and their trip through a backup.
 #include "ConfigManager.h"
+#include "KeyDialogs.h"
 #include "ModalHelper.h"
 #include "SavedCommands.h"
 #include "TestMain.h"
@@ -27,6 +28,8 @@ void answerFileDialog(const QString &path, QMessageBox::StandardButton question 
                 modal->close();
             return;
         }
+        // An export asks next for the backup's passphrase: none, the commands hold no secret.
+        KeyDialogs::answerPassphrase(QString());
         if (question != QMessageBox::NoButton)
             ModalHelper::answerNextMessageBox(question);
         ModalHelper::acceptFileDialog(dialog, path);
