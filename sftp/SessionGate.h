@@ -58,9 +58,11 @@ public:
         }
     }
 
-private:
-    // False when the thread was asked to stop.
+    // Waits a moment for the socket in the directions libssh2 asked for; false when the
+    // thread was asked to stop.
     bool wait(int directions);
+
+private:
 
     LIBSSH2_SESSION *m_session;
     int m_socketFd;

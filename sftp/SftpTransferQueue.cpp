@@ -304,7 +304,12 @@ void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
         m_collisionForAll.reset();
     auto *bar = qobject_cast<QProgressBar *>(m_queueTable->cellWidget(row, ProgressColumn));
     const QString failed = cancelled ? tx(QT_TRANSLATE_NOOP("sftpDialog", "已取消")) : tx(QT_TRANSLATE_NOOP("sftpDialog", "失败"));
-    if (ok) {
+    if (ok && !error.isEmpty()) {
+        // Skipped: nothing moved, so no full bar beside the note.
+        bar->setValue(0);
+        bar->setFormat(error);
+        bar->setEnabled(false);
+    } else if (ok) {
         bar->setValue(100);
         bar->setFormat(QStringLiteral("100%"));
     } else {

@@ -3,6 +3,8 @@
 #include "Logging.h"
 #include "SessionGate.h"
 #include "SftpClient.h"
+#include "SftpFileMover.h"
+#include "SftpPipeline.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,6 +16,11 @@
 #include <sys/socket.h>
 
 namespace {
+
+// Data in flight on one lane's channel: uploads fill the server's window (2 MiB for OpenSSH)
+// twice over; downloads stay within the channel's own receive window.
+constexpr qint64 kUploadInFlight = 4 * 1024 * 1024;
+constexpr qint64 kDownloadInFlight = 8 * 1024 * 1024;
 
 QString lastComponent(const QString &path)
 {
@@ -186,10 +193,6 @@ void SftpWorker::cancel()
             m_sftpClient->abort();
     }
     QMutexLocker lock(&m_taskMutex);
-    for (SftpClient *client : std::as_const(m_laneClients)) {
-        if (client)
-            client->abort();
-    }
     for (QThread *lane : std::as_const(m_laneThreads))
         lane->requestInterruption();
     m_taskChanged.wakeAll();
@@ -199,10 +202,6 @@ void SftpWorker::cancelTask(int taskId)
 {
     QMutexLocker lock(&m_taskMutex);
     m_cancelledTasks.insert(taskId);
-    for (int lane = 0; lane < m_laneTasks.size(); ++lane) {
-        if (m_laneTasks.at(lane) == taskId && m_laneClients.at(lane))
-            m_laneClients.at(lane)->stopTransfer();
-    }
     m_taskChanged.wakeAll();
 }
 
@@ -257,9 +256,6 @@ void SftpWorker::startLanes()
     QMutexLocker lock(&m_taskMutex);
     m_liveLanes = m_laneCount;
     for (int lane = 0; lane < m_laneCount; ++lane) {
-        m_laneClients.append(nullptr);
-        m_laneTasks.append(-1);
-        m_laneMoved.append(0);
         QThread *thread = QThread::create([this, lane] { laneLoop(lane); });
         m_laneThreads.append(thread);
         thread->start();
@@ -272,10 +268,6 @@ void SftpWorker::stopLanes()
     {
         QMutexLocker lock(&m_taskMutex);
         m_lanesStopping = true;
-        for (SftpClient *client : std::as_const(m_laneClients)) {
-            if (client)
-                client->abort();
-        }
         for (QThread *lane : std::as_const(m_laneThreads))
             lane->requestInterruption();
         threads = std::exchange(m_laneThreads, {});
@@ -295,118 +287,148 @@ void SftpWorker::queueJob(const Job &job)
 
 void SftpWorker::laneLoop(int lane)
 {
-    // The lane's own channel, opened with its first job and closed before the session goes.
-    std::unique_ptr<SftpClient> client;
+    // The lane's own channel, opened with its first job and closed before the session goes,
+    // and the files moving over it.
+    std::unique_ptr<SftpPipeline> pipe;
+    QList<Moving> moving;
     QMutexLocker lock(&m_taskMutex);
     for (;;) {
-        while (!m_lanesStopping && m_jobs.isEmpty())
+        while (!m_lanesStopping && m_jobs.isEmpty() && moving.isEmpty())
             m_taskChanged.wait(&m_taskMutex);
         if (m_lanesStopping)
             break;
-        const Job job = m_jobs.takeFirst();
-        const bool dropped = m_cancelledTasks.contains(job.taskId) || m_tasks.value(job.taskId).failed || m_cancel.load();
-        m_laneTasks[lane] = job.taskId;
-        m_laneMoved[lane] = 0;
-        if (client)
-            client->resetStop();
+        QList<Job> taken;
+        while (!m_jobs.isEmpty() && moving.size() + taken.size() < kFilesPerLane)
+            taken.append(m_jobs.takeFirst());
+        // Files whose task was cancelled (their parts go) or whose worker stops (they stay).
+        QList<QPair<int, bool>> stops;
+        for (int i = 0; i < moving.size(); ++i) {
+            const int taskId = moving.at(i).job.taskId;
+            if (m_cancel.load() || m_cancelledTasks.contains(taskId) || m_tasks.value(taskId).failed)
+                stops.append({i, !m_cancel.load()});
+        }
         lock.unlock();
 
-        bool ok = false;
-        QString note;
-        if (!dropped) {
-            if (!client) {
-                auto opened = std::make_unique<SftpClient>(m_gate.get());
-                // A server may allow fewer channels than there are lanes: a lane without one
-                // hands its job back and stops, unless it is the last lane left.
-                lock.relock();
-                if (!opened->isValid() && m_liveLanes > 1) {
-                    qCWarning(sshLog) << "[SFTP] no channel for transfer lane" << lane << "- running with fewer";
-                    --m_liveLanes;
-                    m_jobs.prepend(job);
-                    m_laneTasks[lane] = -1;
-                    m_taskChanged.wakeAll();
-                    break;
-                }
-                m_laneClients[lane] = opened.get();
-                if (m_cancel.load())
-                    opened->abort();
-                if (m_cancelledTasks.contains(job.taskId))
-                    opened->stopTransfer();
-                client = std::move(opened);
-                lock.unlock();
+        if (!pipe && !taken.isEmpty()) {
+            auto opened = std::make_unique<SftpPipeline>(m_gate.get());
+            // A server may allow fewer channels than there are lanes: a lane without one
+            // hands its jobs back and stops, unless it is the last lane left.
+            lock.relock();
+            if (!opened->isValid() && m_liveLanes > 1) {
+                qCWarning(sshLog) << "[SFTP] no channel for transfer lane" << lane << "- running with fewer";
+                --m_liveLanes;
+                for (auto it = taken.crbegin(); it != taken.crend(); ++it)
+                    m_jobs.prepend(*it);
+                m_taskChanged.wakeAll();
+                break;
             }
-            if (job.single)
-                emit started(job.taskId, job.title, job.target);
-            ok = client->isValid() && runJob(lane, *client, job, note);
-        } else if (job.single) {
-            emit started(job.taskId, job.title, job.target);
+            lock.unlock();
+            pipe = std::move(opened);
         }
-        endJob(lane, job, ok, note);
+        for (const auto &[index, discard] : std::as_const(stops))
+            moving.at(index).mover->stop(discard);
+        for (const Job &job : std::as_const(taken))
+            startJob(*pipe, job, moving);
+        if (!moving.isEmpty()) {
+            pipe->pump();
+            for (const Moving &file : std::as_const(moving))
+                file.mover->fill(file.job.upload ? kUploadInFlight : kDownloadInFlight);
+        }
+        for (auto it = moving.begin(); it != moving.end();) {
+            if (!it->mover->isDone()) {
+                ++it;
+                continue;
+            }
+            endJob(it->job, it->mover->succeeded(), {}, *it->moved);
+            it = moving.erase(it);
+        }
         lock.relock();
     }
-    m_laneClients[lane] = nullptr;
     lock.unlock();
-    client.reset();
+    // The worker is going: what still moves stops where it stands, its parts kept.
+    for (const Moving &file : std::as_const(moving)) {
+        file.mover->stop(false);
+        endJob(file.job, false, {}, *file.moved);
+    }
+    pipe.reset();
 }
 
-bool SftpWorker::runJob(int lane, SftpClient &client, const Job &job, QString &note)
+void SftpWorker::startJob(SftpPipeline &pipe, const Job &job, QList<Moving> &moving)
 {
-    const auto exists = [&client, upload = job.upload](const QString &path) {
-        if (upload)
-            return client.fileExists(path);
-        return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
+    const bool dropped = taskStopped(job.taskId) || [this, &job] {
+        QMutexLocker lock(&m_taskMutex);
+        return m_tasks.value(job.taskId).failed;
+    }();
+    if (job.single)
+        emit started(job.taskId, job.title, job.target);
+    if (dropped || !pipe.isValid()) {
+        endJob(job, false, {}, 0);
+        return;
+    }
+    const auto exists = [&pipe, upload = job.upload](const QString &path) {
+        if (!upload)
+            return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
+        bool answered = false;
+        bool found = false;
+        pipe.stat(SftpFileMover::remotePath(path), true, [&](const SftpPipeline::Reply &reply) {
+            answered = true;
+            found = reply.ok();
+        });
+        pipe.pumpUntil([&answered] { return answered; });
+        return found;
     };
     // Files of a folder upload were looked up in the listing of their folder.
     const bool mayExist = !job.upload || job.single || job.targetExists;
     const QString target = mayExist ? resolveCollision(job.taskId, job.target, exists) : job.target;
     if (target.isEmpty()) {
-        if (taskStopped(job.taskId))
-            return false;
-        note = tr("已跳过");
-        return true;
+        const bool stopped = taskStopped(job.taskId);
+        endJob(job, !stopped, stopped ? QString() : tr("已跳过"), 0);
+        return;
     }
-    const auto report = [this, lane, &job](qint64 moved, qint64 total) {
+    SftpFileMover::Request request;
+    request.upload = job.upload;
+    request.source = job.source;
+    request.target = target;
+    request.size = job.single && !job.upload ? -1 : job.size;
+    request.targetMayExist = mayExist;
+    request.partMayExist = job.single || job.partExists;
+    auto moved = std::make_shared<qint64>(0);
+    const auto report = [this, moved, job](qint64 done, qint64 total) {
         QMutexLocker lock(&m_taskMutex);
-        m_laneMoved[lane] = moved;
+        const auto task = m_tasks.find(job.taskId);
+        if (task == m_tasks.end())
+            return;
+        task->moving += done - *moved;
+        *moved = done;
         if (job.single) {
-            if (job.upload)
-                moved = qMin(qMax(moved, qint64(0)), total);
-            emit progress(job.taskId, moved, total);
+            if (total >= 0)
+                task->total = total;
+            emit progress(job.taskId, qMin(qMax(done, qint64(0)), qMax(total, done)), total);
             return;
         }
         emitTaskProgress(job.taskId);
     };
-    const bool ok = job.upload ? client.uploadFile(job.source, target, report)
-                               : client.downloadFile(job.source, target, report);
-    if (!ok && !job.upload)
-        qCWarning(sshLog) << "[SFTP] download failed" << "taskId =" << job.taskId << "remote =" << job.source;
-    return ok;
+    auto mover = std::make_shared<SftpFileMover>(pipe, request, report);
+    mover->start();
+    moving.append({job, mover, moved});
 }
 
 void SftpWorker::emitTaskProgress(int taskId)
 {
     const Task task = m_tasks.value(taskId);
-    qint64 done = task.finishedBytes;
-    for (int lane = 0; lane < m_laneTasks.size(); ++lane) {
-        if (m_laneTasks.at(lane) == taskId)
-            done += m_laneMoved.at(lane);
-    }
-    done = qMax(done, qint64(0));
+    qint64 done = qMax(task.finishedBytes + task.moving, qint64(0));
     if (task.total > 0)
         done = qMin(done, task.total);
     emit progress(taskId, done, task.total);
 }
 
-void SftpWorker::endJob(int lane, const Job &job, bool ok, const QString &note)
+void SftpWorker::endJob(const Job &job, bool ok, const QString &note, qint64 moved)
 {
     Task task;
     {
         QMutexLocker lock(&m_taskMutex);
-        if (lane >= 0) {
-            m_laneTasks[lane] = -1;
-            m_laneMoved[lane] = 0;
-        }
         Task &current = m_tasks[job.taskId];
+        current.moving -= moved;
         if (ok)
             current.finishedBytes += job.size;
         else
@@ -659,8 +681,10 @@ void SftpWorker::queuePlan(int taskId, const FolderTransferPlan &plan, bool uplo
         return;
     }
     m_tasks.insert(taskId, task);
-    for (const FolderTransferPlan::File &file : plan.files)
-        queueJob({taskId, upload, file.source, file.target, file.size, existing.contains(file.target), false, {}});
+    for (const FolderTransferPlan::File &file : plan.files) {
+        queueJob({taskId, upload, file.source, file.target, file.size, existing.contains(file.target), false, {},
+                  existing.contains(SftpFileMover::partPath(file.target))});
+    }
 }
 
 QList<RemoteFileInfo> SftpWorker::listDir(const QString &path)

@@ -18,6 +18,8 @@
 class QThread;
 class SessionGate;
 class SftpClient;
+class SftpFileMover;
+class SftpPipeline;
 
 // What a folder transfer will do, worked out before the first byte moves: the folders to
 // create (parents first) and the files to copy, each as a source and a target path.
@@ -131,6 +133,7 @@ private:
         bool targetExists = false; // a folder upload's target, as its folder's listing showed
         bool single = false;       // the whole task: reports its own start and progress
         QString title;
+        bool partExists = false;   // a folder upload's part file, left by an earlier attempt
     };
     // A task's bookkeeping while any of its jobs is queued or running.
     struct Task
@@ -142,12 +145,25 @@ private:
         bool failed = false;
         QString failText;
         QString note;
+        // Bytes of its files still moving.
+        qint64 moving = 0;
     };
+    // A file moving on a lane, and the bytes of it counted in its task's progress.
+    struct Moving
+    {
+        Job job;
+        std::shared_ptr<SftpFileMover> mover;
+        std::shared_ptr<qint64> moved;
+    };
+    // Files one lane moves at once, their requests interleaved on its channel: a small file
+    // costs a few round trips, which overlap.
+    static constexpr int kFilesPerLane = 16;
     void startLanes();
     void stopLanes();
     void laneLoop(int lane);
-    bool runJob(int lane, SftpClient &client, const Job &job, QString &note);
-    void endJob(int lane, const Job &job, bool ok, const QString &note);
+    // Settles the job's collision question and sets its file moving (or ends the job).
+    void startJob(SftpPipeline &pipe, const Job &job, QList<Moving> &moving);
+    void endJob(const Job &job, bool ok, const QString &note, qint64 moved);
     void finishTask(int taskId, const Task &task);
     // Under m_taskMutex.
     void queueJob(const Job &job);
@@ -193,9 +209,6 @@ private:
     QList<Job> m_jobs;
     QHash<int, Task> m_tasks;
     QList<QThread *> m_laneThreads;
-    QList<SftpClient *> m_laneClients;
-    QList<int> m_laneTasks;
-    QList<qint64> m_laneMoved;
     bool m_lanesStopping = false;
     // Lanes still taking jobs: those that found no channel have stopped.
     int m_liveLanes = 0;

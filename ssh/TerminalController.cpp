@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QUrl>
 
 TerminalController::TerminalController(QObject *parent)
     : QObject(parent)
@@ -200,7 +201,45 @@ void TerminalController::setLogEnabled(bool enabled, const QString &path)
 
 QString TerminalController::getCurrentDir()
 {
-    return m_currentDir;
+    return m_reportedDir.isEmpty() ? m_currentDir : m_reportedDir;
+}
+
+void TerminalController::scanFolderReports(const QString &text)
+{
+    // "ESC ] 7 ; file://host/path" ended by BEL or ESC \, possibly cut across pieces.
+    static const QString start = QStringLiteral("\x1b]7;");
+    const QString scan = m_reportTail.isEmpty() ? text : m_reportTail + text;
+    m_reportTail.clear();
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = scan.indexOf(start, from);
+        if (at < 0)
+            break;
+        const qsizetype body = at + start.size();
+        const qsizetype bell = scan.indexOf(QChar(7), body);
+        const qsizetype st = scan.indexOf(QStringLiteral("\x1b\\"), body);
+        const qsizetype end = bell < 0 ? st : st < 0 ? bell : qMin(bell, st);
+        if (end < 0) {
+            // A report is short; anything longer is no report.
+            if (scan.size() - at < 4096)
+                m_reportTail = scan.mid(at);
+            return;
+        }
+        const QUrl url(scan.mid(body, end - body));
+        if (url.scheme() == QLatin1String("file") && url.path().startsWith(QLatin1Char('/'))
+            && url.path() != m_reportedDir) {
+            m_reportedDir = url.path();
+            emit currentDirReady(m_reportedDir);
+        }
+        from = end + 1;
+    }
+    // The piece may end inside the report's introducer.
+    for (qsizetype keep = qMin<qsizetype>(start.size() - 1, scan.size()); keep > 0; --keep) {
+        if (start.startsWith(QStringView(scan).right(keep))) {
+            m_reportTail = scan.right(keep);
+            break;
+        }
+    }
 }
 
 void TerminalController::setOutputLimit(qint64 bytes, qint64 plainBytes)
@@ -262,8 +301,9 @@ void TerminalController::onSshOutput(const QByteArray &data)
             emit remoteOsDetected(m_remoteOs);
     }
 
+    scanFolderReports(text);
     m_currentDir = parsePwdOutput(text);
-    if (!m_currentDir.isEmpty())
+    if (!m_currentDir.isEmpty() && m_reportedDir.isEmpty())
         emit currentDirReady(m_currentDir);
 }
 

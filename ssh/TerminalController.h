@@ -44,6 +44,7 @@ public:
     void sendCommand(const QString &command);
     QString eol() const;
     void setLogEnabled(bool enabled, const QString &path);
+    // The folder the shell last reported (OSC 7), else the one its prompt shows, else empty.
     QString getCurrentDir();
     void close();
 
@@ -111,6 +112,10 @@ private:
     SshConfig m_config;
     QString m_currentDir;
     QList<ForwardStatus> m_forwardStatus;
+    // The folder of the shell's last OSC 7 report, and the start of a report a piece cut off.
+    QString m_reportedDir;
+    QString m_reportTail;
+    void scanFolderReports(const QString &text);
     QString m_failure; // why the connection could not be made, shown with the disconnect notice
     QString m_logPath; // recording goes on across reconnects; empty: off
     int m_ptyColumns = 0;

@@ -1,12 +1,11 @@
-// Upload and download through SftpClient against a loopback OpenSSH server, next to OpenSSH's
-// own sftp client on the same path: a 200 MB file directly, a 64 MB file through a proxy that
-// adds 0, 20 and 50 ms of round trip, and a folder of 1 000 files of 4 KiB at 50 ms, moved by
-// SftpWorker (its parallel lanes) and by OpenSSH's put -r / get -r.
+// Upload and download through SftpWorker (the dialog's transfer path) against a loopback
+// OpenSSH server, next to OpenSSH's own sftp client on the same path: a 200 MB file directly, a
+// 64 MB file through a proxy that adds 0, 20 and 50 ms of round trip, and a folder of 1 000
+// files of 4 KiB at 50 ms, moved by SftpWorker (its parallel lanes) and by OpenSSH's put -r /
+// get -r. "bench_sftp files" or "bench_sftp folder" measures only the one part.
 #include "LatencyProxy.h"
-#include "SftpClient.h"
 #include "SftpWorker.h"
 #include "SshServer.h"
-#include "SshSession.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
@@ -83,58 +82,9 @@ qint64 timeOpenSsh(int port, const QString &folder, const QString &command)
     return clock.elapsed();
 }
 
-struct Figures
-{
-    qint64 ourUpload = -1;
-    qint64 ourDownload = -1;
-    qint64 theirUpload = -1;
-    qint64 theirDownload = -1;
-    qint64 uploadReports = 0;
-    qint64 downloadReports = 0;
-};
-
-// One file up and down with SftpClient, then with OpenSSH's sftp, through the given port.
-bool measure(int port, const QString &folder, const QString &source, const QString &tag, Figures &figures)
-{
-    const QString back = folder + QStringLiteral("/back-") + tag;
-    const QString remote = SshServer::userHome() + QStringLiteral("/bench-sftp-") + tag;
-    const QString remoteOpenSsh = SshServer::userHome() + QStringLiteral("/bench-openssh-") + tag;
-    SshConfig config;
-    config.host = SshServer::host();
-    config.port = port;
-    config.user = SshServer::user();
-    config.password = SshServer::password();
-    {
-        SshSession session(config);
-        if (!session.open(false))
-            return false;
-        libssh2_session_set_blocking(session.rawSession(), 1);
-        auto client = std::make_unique<SftpClient>(session.rawSession());
-        qint64 reports = 0;
-        const auto count = [&reports](qint64, qint64) { ++reports; };
-        QElapsedTimer clock;
-        clock.start();
-        const bool uploaded = client->uploadFile(source, remote, count);
-        figures.ourUpload = clock.restart();
-        figures.uploadReports = std::exchange(reports, 0);
-        const bool downloaded = client->downloadFile(remote, back, count);
-        figures.ourDownload = clock.elapsed();
-        figures.downloadReports = reports;
-        if (!uploaded || !downloaded)
-            return false;
-    }
-    figures.theirUpload = timeOpenSsh(port, folder, QStringLiteral("put %1 %2").arg(source, remoteOpenSsh));
-    figures.theirDownload = timeOpenSsh(port, folder, QStringLiteral("get %1 %2").arg(remoteOpenSsh, back + QStringLiteral(".2")));
-    const bool same = QFileInfo(back).size() == QFileInfo(source).size();
-    QFile::remove(remote);
-    QFile::remove(remoteOpenSsh);
-    QFile::remove(back);
-    QFile::remove(back + QStringLiteral(".2"));
-    return same && figures.theirUpload >= 0 && figures.theirDownload >= 0;
-}
-
-// A folder up or down through SftpWorker, the way the dialog moves it; -1 on failure.
-qint64 timeWorkerFolder(int port, bool upload, const QString &source, const QString &target)
+// One request (uploadFile, downloadFile, uploadDir, downloadDir) through SftpWorker, the way the
+// dialog moves files; milliseconds, -1 on failure. reports: progress signals counted.
+qint64 timeWorker(int port, const char *method, const QString &source, const QString &target, qint64 *reports = nullptr)
 {
     SshConfig config;
     config.host = SshServer::host();
@@ -152,12 +102,16 @@ qint64 timeWorkerFolder(int port, bool upload, const QString &source, const QStr
     QObject::connect(worker, &SftpWorker::sftpWorkerReady, &loop, [&] { ready = true; loop.quit(); });
     QObject::connect(worker, &SftpWorker::initFailed, &loop, [&] { loop.quit(); });
     QObject::connect(worker, &SftpWorker::finished, &loop, [&](int, bool good) { ok = good; loop.quit(); });
+    QObject::connect(worker, &SftpWorker::progress, &loop, [reports] {
+        if (reports)
+            ++*reports;
+    });
     QMetaObject::invokeMethod(worker, "sftpWorkerInit", Qt::QueuedConnection);
     loop.exec();
     QElapsedTimer clock;
     clock.start();
     if (ready) {
-        QMetaObject::invokeMethod(worker, upload ? "uploadDir" : "downloadDir", Qt::QueuedConnection, Q_ARG(int, 2),
+        QMetaObject::invokeMethod(worker, method, Qt::QueuedConnection, Q_ARG(int, 2),
                                   Q_ARG(QString, source), Q_ARG(QString, target));
         loop.exec();
     }
@@ -169,13 +123,43 @@ qint64 timeWorkerFolder(int port, bool upload, const QString &source, const QStr
     return ready && ok ? ms : -1;
 }
 
+struct Figures
+{
+    qint64 ourUpload = -1;
+    qint64 ourDownload = -1;
+    qint64 theirUpload = -1;
+    qint64 theirDownload = -1;
+    qint64 uploadReports = 0;
+    qint64 downloadReports = 0;
+};
+
+// One file up and down with SftpWorker, then with OpenSSH's sftp, through the given port.
+bool measure(int port, const QString &folder, const QString &source, const QString &tag, Figures &figures)
+{
+    const QString back = folder + QStringLiteral("/back-") + tag;
+    const QString remote = SshServer::userHome() + QStringLiteral("/bench-sftp-") + tag;
+    const QString remoteOpenSsh = SshServer::userHome() + QStringLiteral("/bench-openssh-") + tag;
+    figures.ourUpload = timeWorker(port, "uploadFile", source, remote, &figures.uploadReports);
+    figures.ourDownload = timeWorker(port, "downloadFile", remote, back, &figures.downloadReports);
+    if (figures.ourUpload < 0 || figures.ourDownload < 0)
+        return false;
+    figures.theirUpload = timeOpenSsh(port, folder, QStringLiteral("put %1 %2").arg(source, remoteOpenSsh));
+    figures.theirDownload = timeOpenSsh(port, folder, QStringLiteral("get %1 %2").arg(remoteOpenSsh, back + QStringLiteral(".2")));
+    const bool same = QFileInfo(back).size() == QFileInfo(source).size();
+    QFile::remove(remote);
+    QFile::remove(remoteOpenSsh);
+    QFile::remove(back);
+    QFile::remove(back + QStringLiteral(".2"));
+    return same && figures.theirUpload >= 0 && figures.theirDownload >= 0;
+}
+
 void print(QTextStream &out, const QString &title, qint64 size, const Figures &f)
 {
     out << title << " (MB/s)\n";
-    out << QStringLiteral("  upload:   SftpClient %1  OpenSSH sftp %2  ratio %3  (%4 progress reports)\n")
+    out << QStringLiteral("  upload:   SftpWorker %1  OpenSSH sftp %2  ratio %3  (%4 progress reports)\n")
                .arg(rate(size, f.ourUpload), 0, 'f', 1).arg(rate(size, f.theirUpload), 0, 'f', 1)
                .arg(rate(size, f.ourUpload) / rate(size, f.theirUpload), 0, 'f', 2).arg(f.uploadReports);
-    out << QStringLiteral("  download: SftpClient %1  OpenSSH sftp %2  ratio %3  (%4 progress reports)\n")
+    out << QStringLiteral("  download: SftpWorker %1  OpenSSH sftp %2  ratio %3  (%4 progress reports)\n")
                .arg(rate(size, f.ourDownload), 0, 'f', 1).arg(rate(size, f.theirDownload), 0, 'f', 1)
                .arg(rate(size, f.ourDownload) / rate(size, f.theirDownload), 0, 'f', 2).arg(f.downloadReports);
     out.flush();
@@ -217,17 +201,21 @@ int main(int argc, char *argv[])
     knownHosts.close();
 
     QTextStream out(stdout);
-    Figures direct;
-    if (!measure(server.port(), local.path(), source, QStringLiteral("direct"), direct))
-        return 1;
-    print(out, QStringLiteral("SFTP 200 MB over loopback"), kSize, direct);
-    for (size_t i = 0; i < roundTrips.size(); ++i) {
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    for (size_t i = 0; only != QLatin1String("folder") && i <= roundTrips.size(); ++i) {
+        // First the large file over loopback directly, then the smaller one through each proxy.
+        const bool direct = i == 0;
+        const int port = direct ? server.port() : proxies[i - 1]->port();
         Figures figures;
-        if (proxies[i]->port() == 0
-            || !measure(proxies[i]->port(), local.path(), smaller, QStringLiteral("rtt%1").arg(roundTrips[i]), figures))
+        if (port == 0 || !measure(port, local.path(), direct ? source : smaller,
+                                  direct ? QStringLiteral("direct") : QStringLiteral("rtt%1").arg(roundTrips[i - 1]), figures))
             return 1;
-        print(out, QStringLiteral("SFTP 64 MB through a %1 ms round trip").arg(roundTrips[i]), kProxySize, figures);
+        print(out, direct ? QStringLiteral("SFTP 200 MB over loopback")
+                          : QStringLiteral("SFTP 64 MB through a %1 ms round trip").arg(roundTrips[i - 1]),
+              direct ? kSize : kProxySize, figures);
     }
+    if (only == QLatin1String("files"))
+        return 0;
 
     // 1 000 files of 4 KiB at 50 ms.
     const QString folder = local.filePath(QStringLiteral("many"));
@@ -239,8 +227,8 @@ int main(int argc, char *argv[])
     const int port50 = proxies.back()->port();
     const QString remoteOurs = SshServer::userHome() + QStringLiteral("/bench-many-sftp");
     const QString remoteTheirs = SshServer::userHome() + QStringLiteral("/bench-many-openssh");
-    const qint64 ourFolderUp = timeWorkerFolder(port50, true, folder, remoteOurs);
-    const qint64 ourFolderDown = timeWorkerFolder(port50, false, remoteOurs, local.filePath(QStringLiteral("many-back")));
+    const qint64 ourFolderUp = timeWorker(port50, "uploadDir", folder, remoteOurs);
+    const qint64 ourFolderDown = timeWorker(port50, "downloadDir", remoteOurs, local.filePath(QStringLiteral("many-back")));
     const qint64 theirFolderUp = timeOpenSsh(port50, local.path(), QStringLiteral("put -r %1 %2").arg(folder, remoteTheirs));
     const qint64 theirFolderDown = timeOpenSsh(port50, local.path(),
                                                QStringLiteral("get -r %1 %2").arg(remoteTheirs, local.filePath(QStringLiteral("many-back2"))));

@@ -60,6 +60,7 @@ private slots:
     void requestsBeforeReadyRunAfterSetUp();
     void startFolder();
     void windowsPromptFolder();
+    void shellReportedFolder();
     void hostKeyQuestionAndFailure();
     void closingDuringTransferCancelsIt();
 
@@ -153,6 +154,15 @@ void TestSftpController::windowsPromptFolder()
     QCOMPARE(controller.getCurrentDir(), QStringLiteral("/Users/bob"));
 }
 
+void TestSftpController::shellReportedFolder()
+{
+    // The folder the shell reports (OSC 7) is where the transfer dialog opens.
+    TerminalController terminal;
+    terminal.onSshOutput(QByteArrayLiteral("\x1b]7;file://web01/srv/my%20site\x07$ "));
+    SftpController controller(&terminal, config());
+    QCOMPARE(controller.getCurrentDir(), QStringLiteral("/srv/my site"));
+}
+
 void TestSftpController::hostKeyQuestionAndFailure()
 {
     SftpTest::forgetHosts();
@@ -197,12 +207,18 @@ void TestSftpController::closingDuringTransferCancelsIt()
     QVERIFY(!recorder.log.join(QLatin1Char(' ')).contains(QStringLiteral("finished")));
 
     // The transfer stops within the controller's wait: its thread has ended and gone with the
-    // controller instead of being left to finish on its own, and no part of the file stays.
+    // controller instead of being left to finish on its own. The file is not there; what came
+    // of it stays in its hidden part, a true beginning of the file, for a later attempt.
     const QPointer<QThread> thread = controller->findChild<QThread *>();
     QVERIFY(thread && thread->isRunning());
     controller.reset();
     QVERIFY(thread.isNull());
-    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".large.bin.velmo-part")});
+    QFile part(m_localDir->filePath(QStringLiteral(".large.bin.velmo-part")));
+    QFile source(remote(QStringLiteral("large.bin")));
+    QVERIFY(part.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+    QVERIFY(part.size() < source.size());
+    QVERIFY(part.readAll() == source.read(part.size()));
 }
 
 VELMO_TEST_MAIN(TestSftpController)

@@ -869,7 +869,7 @@ void TestSftpDialog::closingDuringTransfer()
     QTRY_COMPARE_WITH_TIMEOUT(queue()->item(0, StatusColumn)->text(), QStringLiteral("传输中"), 20000);
 
     // Closing stops the transfer: the worker thread ends with the dialog (it is not left to
-    // finish on its own) and no part of the file stays.
+    // finish on its own); the file is not there, only its hidden part for a later attempt.
     const QPointer<QThread> thread = dialog->findChild<QThread *>();
     QVERIFY(thread && thread->isRunning());
     // The user is asked first; keeping the transfer keeps the window.
@@ -889,7 +889,7 @@ void TestSftpDialog::closingDuringTransfer()
     QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), 20000);
     QVERIFY(ModalHelper::allAnswered());
     QVERIFY(thread.isNull());
-    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".large.bin.velmo-part")});
 }
 
 void TestSftpDialog::dropTargets_data()
@@ -970,12 +970,13 @@ void TestSftpDialog::existingTargetQuestion_data()
     QTest::addColumn<QByteArray>("target");  // what the existing target holds afterwards
     QTest::addColumn<QByteArray>("renamed"); // what "a (1).txt" holds afterwards, empty: absent
     QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("bar"); // the row's progress bar text
     for (const char *direction : {"download", "upload"}) {
         const QByteArray incoming = qstrcmp(direction, "download") == 0 ? "remote" : "local";
         const QByteArray kept = qstrcmp(direction, "download") == 0 ? "local" : "remote";
-        QTest::addRow("%s, overwrite", direction) << direction << "覆盖" << incoming << QByteArray() << "完成";
-        QTest::addRow("%s, skip", direction) << direction << "跳过" << kept << QByteArray() << "已跳过";
-        QTest::addRow("%s, rename", direction) << direction << "重命名" << kept << incoming << "完成";
+        QTest::addRow("%s, overwrite", direction) << direction << "覆盖" << incoming << QByteArray() << "完成" << "100%";
+        QTest::addRow("%s, skip", direction) << direction << "跳过" << kept << QByteArray() << "已跳过" << "已跳过";
+        QTest::addRow("%s, rename", direction) << direction << "重命名" << kept << incoming << "完成" << "100%";
     }
 }
 
@@ -986,6 +987,7 @@ void TestSftpDialog::existingTargetQuestion()
     QFETCH(QByteArray, target);
     QFETCH(QByteArray, renamed);
     QFETCH(QString, status);
+    QFETCH(QString, bar);
     QVERIFY(SftpTest::writeFile(remote(QStringLiteral("a.txt")), "remote"));
     QVERIFY(SftpTest::giveToAccount(remote(QStringLiteral("a.txt")), SshServer::user()));
     QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("a.txt")), "local"));
@@ -1006,6 +1008,10 @@ void TestSftpDialog::existingTargetQuestion()
     QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), status, 20000);
     QVERIFY(ModalHelper::allAnswered());
     QCOMPARE(asked, QStringLiteral("目标位置已有同名文件：\n") + existing);
+    // A skipped row shows no full bar.
+    auto *progress = qobject_cast<QProgressBar *>(queue()->cellWidget(0, ProgressColumn));
+    QCOMPARE(progress->format(), bar);
+    QCOMPARE(progress->value(), bar == QLatin1String("100%") ? 100 : 0);
 
     QFile kept(existing);
     QVERIFY(kept.open(QIODevice::ReadOnly));

@@ -1,5 +1,7 @@
 // SftpWorker on its own thread against a real OpenSSH server: set-up, file and folder
 // transfers, ordering, cancellation, host-key question and set-up failures.
+#include "LatencyProxy.h"
+#include "SftpFileMover.h"
 #include "SftpTestUtil.h"
 #include "SshServer.h"
 #include "TestMain.h"
@@ -35,6 +37,8 @@ private slots:
     void serverWithFewChannels();
     void cancelledUploadLeavesItsChannelUsable();
     void cancelDuringDownload();
+    void interruptedTransferResumes_data();
+    void interruptedTransferResumes();
     void initFailures_data();
     void initFailures();
     void hostKeyQuestion_data();
@@ -517,6 +521,79 @@ void TestSftpWorker::cancelDuringDownload()
     QCOMPARE(harness->finishedEvent(4)->text, QStringLiteral("已取消"));
     QVERIFY(!QFileInfo::exists(remote(QStringLiteral("small.txt"))));
     QVERIFY(!QFileInfo::exists(local(QStringLiteral("again.bin"))));
+}
+
+void TestSftpWorker::interruptedTransferResumes_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<bool>("changed"); // the part left behind is altered before the next attempt
+    QTest::newRow("upload") << true << false;
+    QTest::newRow("download") << false << false;
+    QTest::newRow("upload, part changed") << true << true;
+    QTest::newRow("download, part changed") << false << true;
+}
+
+void TestSftpWorker::interruptedTransferResumes()
+{
+    QFETCH(bool, upload);
+    QFETCH(bool, changed);
+    // Through a slow link, so that the cut comes midway.
+    LatencyProxy proxy(m_server.port(), 20);
+    QVERIFY(proxy.port() != 0);
+    {
+        QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+        QVERIFY(knownHosts.open(QIODevice::Append));
+        knownHosts.write(QStringLiteral("[%1]:%2 ").arg(SshServer::host()).arg(proxy.port()).toUtf8()
+                         + m_server.publicHostKey() + '\n');
+    }
+    SshConfig viaProxy = config();
+    viaProxy.port = proxy.port();
+    const qint64 size = 48 * 1024 * 1024 + 5;
+    const QString source = upload ? local(QStringLiteral("big.bin")) : remote(QStringLiteral("big.bin"));
+    const QString target = upload ? remote(QStringLiteral("copy.bin")) : local(QStringLiteral("copy.bin"));
+    const QString part = SftpFileMover::partPath(target);
+    QVERIFY(SftpTest::writeRandomFile(source, size));
+    const char *method = upload ? "uploadFile" : "downloadFile";
+
+    qint64 partSize = 0;
+    {
+        WorkerHarness first(viaProxy);
+        first.init();
+        QTRY_VERIFY_WITH_TIMEOUT(first.ready, 20000);
+        first.onProgress = [&proxy](int, qint64 done) {
+            if (done >= 4 * 1024 * 1024)
+                proxy.dropConnections();
+        };
+        first.call(method, Q_ARG(int, 2), Q_ARG(QString, source), Q_ARG(QString, target));
+        QTRY_VERIFY_WITH_TIMEOUT(first.finishedEvent(2), 60000);
+        QVERIFY(!first.finishedEvent(2)->ok);
+        QVERIFY(!QFileInfo::exists(target));
+        partSize = QFileInfo(part).size();
+        QVERIFY2(partSize >= 4 * 1024 * 1024 && partSize < size, qPrintable(QString::number(partSize)));
+    }
+    if (changed) {
+        QFile file(part);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(partSize - 3));
+        QVERIFY(file.write("xyz") == 3);
+    }
+
+    WorkerHarness second(config());
+    second.init();
+    QTRY_VERIFY_WITH_TIMEOUT(second.ready, 20000);
+    second.call(method, Q_ARG(int, 3), Q_ARG(QString, source), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(second.finishedEvent(3), 60000);
+    QVERIFY2(second.finishedEvent(3)->ok, qPrintable(second.finishedEvent(3)->text));
+    QCOMPARE(SftpTest::sha256Of(target), SftpTest::sha256Of(source));
+    QVERIFY(!QFileInfo::exists(part));
+    // Continued from the part's end, or from the start when the part no longer matched.
+    const QList<WorkerEvent> events = second.eventsOf(3);
+    QVERIFY(events.size() > 2);
+    QCOMPARE(events.at(1).kind, WorkerEvent::Progress);
+    if (changed)
+        QVERIFY2(events.at(1).done < partSize, qPrintable(QString::number(events.at(1).done)));
+    else
+        QCOMPARE(events.at(1).done, partSize);
 }
 
 void TestSftpWorker::initFailures_data()

@@ -202,6 +202,37 @@ private slots:
         QCOMPARE(dirs.count(), 1);
     }
 
+    void shellFolderReport_data()
+    {
+        QTest::addColumn<QByteArrayList>("pieces");
+        QTest::addColumn<QString>("dir");
+        QTest::newRow("bell") << QByteArrayList{"\x1b]7;file://web01/srv/www\abob$ "} << QStringLiteral("/srv/www");
+        QTest::newRow("string terminator") << QByteArrayList{"\x1b]7;file://web01/tmp\x1b\\"} << QStringLiteral("/tmp");
+        QTest::newRow("escaped characters") << QByteArrayList{"\x1b]7;file://web01/my%20files/%E4%B8%AD\x07"}
+                                            << QStringLiteral("/my files/中");
+        QTest::newRow("cut inside the introducer") << QByteArrayList{"out\x1b]", "7;file://web01/var/log\x07"}
+                                                   << QStringLiteral("/var/log");
+        QTest::newRow("cut inside the path") << QByteArrayList{"\x1b]7;file://web01/va", "r/log\x07"} << QStringLiteral("/var/log");
+        QTest::newRow("latest report wins") << QByteArrayList{"\x1b]7;file://h/one\x07", "\x1b]7;file://h/two\x07"}
+                                            << QStringLiteral("/two");
+        QTest::newRow("not a file address") << QByteArrayList{"\x1b]7;http://h/x\x07"} << QString();
+        // Reported once, it is believed over what a later prompt seems to show.
+        QTest::newRow("over the prompt") << QByteArrayList{"Linux\r\n\x1b]7;file://h/home/bob/src\abob@web01:/elsewhere$ "}
+                                         << QStringLiteral("/home/bob/src");
+    }
+
+    void shellFolderReport()
+    {
+        QFETCH(QByteArrayList, pieces);
+        QFETCH(QString, dir);
+        TerminalController controller;
+        QSignalSpy dirs(&controller, &TerminalController::currentDirReady);
+        for (const QByteArray &piece : std::as_const(pieces))
+            controller.onSshOutput(piece);
+        QCOMPARE(controller.getCurrentDir(), dir);
+        QCOMPARE(dirs.isEmpty() ? QString() : dirs.last().at(0).toString(), dir);
+    }
+
     void withoutConnectionNothingHappens()
     {
         TerminalController controller;

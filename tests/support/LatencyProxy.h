@@ -8,7 +8,7 @@
 
 // A TCP forwarder on loopback that holds every piece of data for half the round trip in each
 // direction, so that a loopback server behaves like one across a slow link. Bandwidth is not
-// limited; only the delay is added.
+// limited; only the delay is added. Benchmarks measure through it; tests cut connections with it.
 class LatencyProxy
 {
 public:
@@ -20,6 +20,8 @@ public:
 
     // The loopback port to connect to instead of the target; 0 when it could not listen.
     int port() const { return m_port; }
+    // Cuts every connection made so far, as a failing link would; new ones are still taken.
+    void dropConnections();
 
 private:
     void acceptLoop();

@@ -64,6 +64,13 @@ LatencyProxy::~LatencyProxy()
         ::close(fd);
 }
 
+void LatencyProxy::dropConnections()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int fd : m_fds)
+        ::shutdown(fd, SHUT_RDWR);
+}
+
 void LatencyProxy::acceptLoop()
 {
     while (!m_stop) {
