@@ -131,6 +131,8 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
 
     // The user is here to answer what the login asks (a passphrase, a code, another password).
     config.interactive = true;
+    m_journal = std::make_unique<TransferJournal>(QStringLiteral("%1@%2:%3").arg(config.user, config.host).arg(config.port));
+    m_unfinished = m_journal->entries();
     m_controller = new SftpController(terminal, std::move(config), this);
 
     m_localPathEdit = new QLineEdit(QDir::homePath(), this);
@@ -253,8 +255,10 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
 
     refreshLocalDir(QDir::homePath());
 
-    connect(m_controller, &SftpController::sftpWorkerReady, this,
-            [this] { refreshRemoteDir(m_controller->getCurrentDir()); });
+    connect(m_controller, &SftpController::sftpWorkerReady, this, [this] {
+        refreshRemoteDir(m_controller->getCurrentDir());
+        offerUnfinished();
+    });
     connect(m_uploadButton, &QPushButton::clicked, this, &SftpDialog::uploadSelected);
     connect(m_downloadButton, &QPushButton::clicked, this, &SftpDialog::downloadSelected);
     connect(m_refreshRemoteButton, &QPushButton::clicked, this, [this] { refreshRemoteDir(m_remotePathEdit->text()); });
@@ -658,6 +662,7 @@ int SftpDialog::startUpload(const QString &localPath, const QString &remoteFolde
         return -1;
     }
     addTransferItem(taskId, local.fileName(), remote, local.isDir() ? -1 : local.size());
+    m_journalIds.insert(taskId, m_journal->add(true, local.isDir(), local.absoluteFilePath(), remoteFolder));
     return taskId;
 }
 
@@ -676,8 +681,10 @@ int SftpDialog::startDownload(const QString &remotePath, bool isDir, const QStri
     appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "下载: %1 -> %2")).arg(remotePath, local));
     const int taskId = isDir ? m_controller->startDownloadDir(remotePath, local)
                              : m_controller->startDownloadFile(remotePath, local);
-    if (taskId >= 0)
+    if (taskId >= 0) {
         addTransferItem(taskId, name, local, isDir ? -1 : 0);
+        m_journalIds.insert(taskId, m_journal->add(false, isDir, remotePath, folder));
+    }
     return taskId;
 }
 

@@ -12,7 +12,10 @@
 #include <QPointer>
 #include <QSet>
 
+#include <memory>
 #include <optional>
+
+#include "TransferJournal.h"
 
 class LocalFileModel;
 class QAction;
@@ -104,6 +107,8 @@ private:
     // Both panes again on the next pass, once however many transfers end at the same time.
     void scheduleRefresh();
     void updateCancelAction();
+    // Offers to continue what the journal kept of earlier windows on this server.
+    void offerUnfinished();
 
     QTreeView *m_localTree = nullptr;
     LocalFileModel *m_localModel = nullptr;
@@ -140,6 +145,11 @@ private:
     bool m_askingCollision = false;
     std::optional<int> m_collisionForAll;
     bool m_closeConfirmed = false;
+    // Transfers of this server not finished yet, across windows and restarts; what earlier
+    // windows left, read when this one opened; and the journal entry of each task here.
+    std::unique_ptr<TransferJournal> m_journal;
+    QList<TransferJournal::Entry> m_unfinished;
+    QHash<int, QString> m_journalIds;
     bool m_refreshScheduled = false;
     int m_estimateIntervalMs = 2000;
 

@@ -167,6 +167,41 @@ void SftpDialog::askNextCollision()
     }
 }
 
+void SftpDialog::offerUnfinished()
+{
+    const QList<TransferJournal::Entry> unfinished = std::exchange(m_unfinished, {});
+    if (unfinished.isEmpty())
+        return;
+    QStringList names;
+    for (const TransferJournal::Entry &entry : unfinished)
+        names.append(entry.source);
+    auto *box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Question);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(tx(QT_TRANSLATE_NOOP("sftpDialog", "未完成的传输")));
+    box->setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "上次有 %1 个传输没有完成。现在继续吗？")).arg(unfinished.size()));
+    box->setDetailedText(names.join(QLatin1Char('\n')));
+    QPushButton *resume = box->addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "继续")), QMessageBox::AcceptRole);
+    QPushButton *drop = box->addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "放弃")), QMessageBox::DestructiveRole);
+    box->setDefaultButton(resume);
+    box->setEscapeButton(drop);
+    connect(box, &QMessageBox::finished, this, [this, box, resume, unfinished] {
+        const bool again = box->clickedButton() == resume;
+        for (const TransferJournal::Entry &entry : unfinished) {
+            // Started again under a new entry; what was already moved is continued.
+            m_journal->remove(entry.id);
+            if (!again)
+                continue;
+            if (entry.upload)
+                startUpload(entry.source, entry.folder);
+            else
+                startDownload(entry.source, entry.isDir, entry.folder);
+        }
+    });
+    box->open();
+}
+
 bool SftpDialog::mayClose()
 {
     if (m_closeConfirmed || m_activeTasks.isEmpty())
@@ -300,6 +335,9 @@ void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
     const int row = m_taskRows.value(taskId);
     m_activeTasks.remove(taskId);
     const bool cancelled = !ok && m_cancelRequested.remove(taskId);
+    // Kept for a later window unless it ended well or the user cancelled it.
+    if (ok || cancelled)
+        m_journal->remove(m_journalIds.take(taskId));
     if (m_activeTasks.isEmpty())
         m_collisionForAll.reset();
     auto *bar = qobject_cast<QProgressBar *>(m_queueTable->cellWidget(row, ProgressColumn));

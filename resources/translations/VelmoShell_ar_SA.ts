@@ -1930,6 +1930,22 @@
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>تعذر سرد المجلد البعيد %1 بالكامل، العناصر المعروضة غير مكتملة</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>عمليات نقل غير مكتملة</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>لم تكتمل %1 من عمليات النقل في المرة السابقة. هل تريد متابعتها الآن؟</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>تجاهل</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

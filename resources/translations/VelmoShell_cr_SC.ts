@@ -1930,6 +1930,22 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>Pa&apos;n kapab fer lalis konple repertwar lwen %1, bann lantre ki afise pa konple</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>Transfer ki pa'n fini</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>%1 transfer pa'n fini dernyen fwa. Kontinyen zot aprezan?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Kontinyen</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Abandonn</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

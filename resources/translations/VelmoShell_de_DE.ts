@@ -1930,6 +1930,22 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>Der entfernte Ordner %1 konnte nicht vollständig aufgelistet werden, die angezeigten Einträge sind unvollständig</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>Unvollständige Übertragungen</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>%1 Übertragungen wurden beim letzten Mal nicht abgeschlossen. Jetzt fortsetzen?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

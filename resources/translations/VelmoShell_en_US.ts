@@ -1930,6 +1930,22 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>The remote folder %1 could not be listed completely; the entries shown are incomplete</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>Unfinished transfers</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>%1 transfers did not finish last time. Continue them now?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Discard</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1930,6 +1930,22 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>No se pudo listar por completo la carpeta remota %1; las entradas mostradas están incompletas</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>Transferencias sin terminar</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>%1 transferencias no terminaron la última vez. ¿Continuarlas ahora?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

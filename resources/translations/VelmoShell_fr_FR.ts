@@ -1930,6 +1930,22 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>Le dossier distant %1 n&apos;a pas pu être listé entièrement ; les entrées affichées sont incomplètes</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>Transferts inachevés</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>%1 transferts ne se sont pas terminés la dernière fois. Les reprendre maintenant ?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1930,6 +1930,22 @@
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>リモートフォルダー %1 の一覧を最後まで取得できませんでした。表示されている項目は一部です</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>未完了の転送</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>前回 %1 件の転送が完了しませんでした。今すぐ再開しますか？</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>破棄</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1930,6 +1930,22 @@
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>원격 폴더 %1의 목록을 모두 가져오지 못해 표시된 항목이 완전하지 않습니다</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>완료되지 않은 전송</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>지난번에 %1개의 전송이 완료되지 않았습니다. 지금 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>버리기</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1930,6 +1930,22 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>Não foi possível listar por completo a pasta remota %1; as entradas mostradas estão incompletas</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>Transferências não concluídas</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>%1 transferências não terminaram da última vez. Continuar agora?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

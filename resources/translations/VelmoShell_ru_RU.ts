@@ -1930,6 +1930,22 @@
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>Не удалось полностью получить список удалённой папки %1, показаны не все элементы</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>Незавершённые передачи</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>В прошлый раз не завершено передач: %1. Продолжить сейчас?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Отказаться</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1930,6 +1930,22 @@
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>แสดงรายการโฟลเดอร์ระยะไกล %1 ได้ไม่ครบ รายการที่แสดงไม่สมบูรณ์</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>การโอนที่ยังไม่เสร็จ</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>ครั้งก่อนมีการโอน %1 รายการที่ยังไม่เสร็จ ต้องการทำต่อตอนนี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>ทำต่อ</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>ละทิ้ง</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1930,6 +1930,22 @@
         <source>远程文件夹 %1 未能完整列出，显示的条目不全</source>
         <translation>遠端資料夾 %1 未能完整列出，顯示的項目不全</translation>
     </message>
+    <message>
+        <source>未完成的传输</source>
+        <translation>未完成的傳輸</translation>
+    </message>
+    <message>
+        <source>上次有 %1 个传输没有完成。现在继续吗？</source>
+        <translation>上次有 %1 個傳輸沒有完成。現在繼續嗎？</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>放棄</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

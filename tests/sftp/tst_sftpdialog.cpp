@@ -6,6 +6,7 @@
 #include "SftpController.h"
 #include "SftpDialog.h"
 #include "SftpTestUtil.h"
+#include "TransferJournal.h"
 #include "SshServer.h"
 #include "TestMain.h"
 
@@ -110,6 +111,8 @@ private slots:
     void closedWhileAskingForPassphrase();
     void setUpFailureInStatusLog();
     void closingDuringTransfer();
+    void unfinishedTransfersOffered_data();
+    void unfinishedTransfersOffered();
     void dropTargets_data();
     void dropTargets();
     void existingTargetQuestion_data();
@@ -160,6 +163,7 @@ void TestSftpDialog::init()
     m_localDir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_localDir->isValid());
     ModalHelper::reset();
+    QFile::remove(TransferJournal::path());
 }
 
 void TestSftpDialog::cleanup()
@@ -890,6 +894,53 @@ void TestSftpDialog::closingDuringTransfer()
     QVERIFY(ModalHelper::allAnswered());
     QVERIFY(thread.isNull());
     QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".large.bin.velmo-part")});
+}
+
+void TestSftpDialog::unfinishedTransfersOffered_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("continue") << QStringLiteral("继续");
+    QTest::newRow("drop") << QStringLiteral("放弃");
+}
+
+void TestSftpDialog::unfinishedTransfersOffered()
+{
+    QFETCH(QString, answer);
+    QVERIFY(SftpTest::writeRandomFile(remote(QStringLiteral("large.bin")), 128 * 1024 * 1024));
+    const QString target = m_localDir->filePath(QStringLiteral("large.bin"));
+    {
+        SftpDialog *dialog = openAtTestFolders();
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("large.bin")).isValid(), 20000);
+        emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("large.bin")));
+        QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("传输中"), 20000);
+        ModalHelper::answerNextModal(QStringLiteral("取消传输并关闭"));
+        dialog->close();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), 20000);
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // The next window on this server, as after a restart, offers to continue it.
+    QString asked;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        asked = box ? box->text() : QString();
+        QVERIFY(ModalHelper::pressButton(modal, answer));
+    }, 20000);
+    QVERIFY(openDialog(config()));
+    QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 20000);
+    QVERIFY(ModalHelper::allAnswered());
+    QCOMPARE(asked, QStringLiteral("上次有 1 个传输没有完成。现在继续吗？"));
+    if (answer == QStringLiteral("继续")) {
+        QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("完成"), 60000);
+        QCOMPARE(SftpTest::sha256Of(target), SftpTest::sha256Of(remote(QStringLiteral("large.bin"))));
+    } else {
+        QCOMPARE(queue()->rowCount(), 0);
+    }
+    // Nothing is left to offer.
+    QVERIFY(TransferJournal(QStringLiteral("%1@%2:%3").arg(config().user, config().host).arg(config().port)).entries().isEmpty());
 }
 
 void TestSftpDialog::dropTargets_data()
