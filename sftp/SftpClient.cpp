@@ -217,13 +217,16 @@ QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skip
     // carries it, so a name still too long for that is a malformed answer.
     constexpr qsizetype kLargestName = 256 * 1024;
     QByteArray buffer(512, Qt::Uninitialized);
+    QByteArray longEntry(1024, Qt::Uninitialized);
     for (;;) {
         LIBSSH2_SFTP_ATTRIBUTES attrs{};
         const int rc = m_gate->run([&] {
-            return libssh2_sftp_readdir_ex(dir.get(), buffer.data(), size_t(buffer.size()), nullptr, 0, &attrs);
+            return libssh2_sftp_readdir_ex(dir.get(), buffer.data(), size_t(buffer.size()), longEntry.data(),
+                                           size_t(longEntry.size()), &attrs);
         });
         if (rc == LIBSSH2_ERROR_BUFFER_TOO_SMALL && buffer.size() <= kLargestName) {
             buffer.resize(buffer.size() * 2);
+            longEntry.resize(longEntry.size() * 2);
             continue;
         }
         if (rc < 0) {
@@ -253,14 +256,38 @@ QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skip
         info.name = QString::fromUtf8(raw);
         info.path = prefix + info.name;
         if (attrs.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS) {
+            info.mode = quint32(attrs.permissions);
             info.isDir = LIBSSH2_SFTP_S_ISDIR(attrs.permissions);
+            info.isLink = LIBSSH2_SFTP_S_ISLNK(attrs.permissions);
             info.permissions = formatPermissions(long(attrs.permissions));
         }
         if (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE)
             info.size = qint64(attrs.filesize);
-        if (attrs.flags & LIBSSH2_SFTP_ATTR_ACMODTIME)
+        if (attrs.flags & LIBSSH2_SFTP_ATTR_ACMODTIME) {
             info.mtime = formatMTime(long(attrs.mtime));
+            info.mtimeSeconds = qint64(attrs.mtime);
+            info.atimeSeconds = qint64(attrs.atime);
+        }
+        // "-rw-r--r--  1 owner group size date name": the names, where the server sends them.
+        const QList<QByteArray> fields = QByteArray(longEntry.constData()).simplified().split(' ');
+        if (fields.size() >= 4 && fields.at(0).size() == 10) {
+            info.owner = QString::fromUtf8(fields.at(2));
+            info.group = QString::fromUtf8(fields.at(3));
+        } else if (attrs.flags & LIBSSH2_SFTP_ATTR_UIDGID) {
+            info.owner = QString::number(attrs.uid);
+            info.group = QString::number(attrs.gid);
+        }
         entries.append(info);
+    }
+    // A link is shown as what it leads to: a folder opens, a file downloads.
+    for (RemoteFileInfo &entry : entries) {
+        LIBSSH2_SFTP_ATTRIBUTES target{};
+        if (entry.isLink && statRaw(entry.path.toUtf8(), LIBSSH2_SFTP_STAT, target)
+            && (target.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS)) {
+            entry.isDir = LIBSSH2_SFTP_S_ISDIR(target.permissions);
+            if (!entry.isDir && (target.flags & LIBSSH2_SFTP_ATTR_SIZE))
+                entry.size = qint64(target.filesize);
+        }
     }
     ending = ListingEnd::Complete;
     return entries;
@@ -504,6 +531,37 @@ bool SftpClient::mkdir(const QString &path)
         return true;
     qCWarning(sshLog) << "[SFTP] mkdir failed:" << path << "err=" << status;
     return false;
+}
+
+bool SftpClient::setPermissions(const QString &path, quint32 mode)
+{
+    if (!isValid())
+        return false;
+    const QByteArray remote = normalizeRemotePath(path);
+    LIBSSH2_SFTP_ATTRIBUTES attrs{};
+    attrs.flags = LIBSSH2_SFTP_ATTR_PERMISSIONS;
+    attrs.permissions = mode & 07777;
+    if (m_gate->run([&] {
+            return libssh2_sftp_stat_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), LIBSSH2_SFTP_SETSTAT,
+                                        &attrs);
+        }) == 0)
+        return true;
+    qCWarning(sshLog) << "[SFTP] chmod refused:" << path << "err=" << libssh2_sftp_last_error(m_sftpClient);
+    return false;
+}
+
+bool SftpClient::createFile(const QString &path)
+{
+    if (!isValid())
+        return false;
+    const QByteArray remote = normalizeRemotePath(path);
+    SftpHandle handle(m_gate->open([&] {
+        return libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
+                                    LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_EXCL, 0644, LIBSSH2_SFTP_OPENFILE);
+    }), HandleCloser{m_gate});
+    if (!handle)
+        qCWarning(sshLog) << "[SFTP] cannot create" << path << "err=" << libssh2_sftp_last_error(m_sftpClient);
+    return bool(handle);
 }
 
 bool SftpClient::stat(const QString &path, LIBSSH2_SFTP_ATTRIBUTES &attrs)

@@ -62,6 +62,10 @@ public:
     bool downloadFile(const QString &remotePath, const QString &localPath, Progress progress);
     bool downloadChunk(const QString &remotePath, qint64 offset, qint64 length, QByteArray &out);
     bool mkdir(const QString &path);
+    // Sets the permission bits (the lower twelve of mode); false when the server refuses.
+    bool setPermissions(const QString &path, quint32 mode);
+    // Creates an empty file where nothing is yet; false otherwise.
+    bool createFile(const QString &path);
     bool fileExists(const QString &path);
     bool dirExists(const QString &path);
     qint64 fileSize(const QString &path);

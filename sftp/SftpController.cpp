@@ -42,6 +42,8 @@ SftpController::SftpController(TerminalController *terminal, SshConfig config, Q
     connect(m_worker, &SftpWorker::listDirReady, this, &SftpController::onListDirReady);
     connect(m_worker, &SftpWorker::entriesSkipped, this, &SftpController::entriesSkipped);
     connect(m_worker, &SftpWorker::listingIncomplete, this, &SftpController::listingIncomplete);
+    connect(m_worker, &SftpWorker::permissionsChanged, this, &SftpController::permissionsChanged);
+    connect(m_worker, &SftpWorker::entryCreated, this, &SftpController::entryCreated);
 
     connect(m_worker, &SftpWorker::hostKeyUnknown, this, &SftpController::hostKeyUnknown, Qt::QueuedConnection);
     // Emitted here on the user-interface thread; the session's waiting loop picks them up.
@@ -117,6 +119,24 @@ void SftpController::onWorkerInitFailed(const QString &message)
     // Waiting requests still run, so that each transfer gets its final state in the queue.
     flushPending();
     emit initFailed(message);
+}
+
+void SftpController::setPermissions(const QString &path, int mode)
+{
+    whenInitialised([this, path, mode] {
+        if (m_worker)
+            QMetaObject::invokeMethod(m_worker, "setPermissions", Qt::QueuedConnection, Q_ARG(QString, path),
+                                      Q_ARG(int, mode));
+    });
+}
+
+void SftpController::createEntry(const QString &path, bool folder)
+{
+    whenInitialised([this, path, folder] {
+        if (m_worker)
+            QMetaObject::invokeMethod(m_worker, "createEntry", Qt::QueuedConnection, Q_ARG(QString, path),
+                                      Q_ARG(bool, folder));
+    });
 }
 
 void SftpController::listDirAsync(const QString &path)

@@ -33,6 +33,10 @@ public:
     int startDownloadFile(const QString &remotePath, const QString &localPath);
     int startDownloadDir(const QString &remoteDir, const QString &localDir);
 
+    // Answered by permissionsChanged / entryCreated.
+    void setPermissions(const QString &path, int mode);
+    void createEntry(const QString &path, bool folder);
+
     // Ends one task, waiting or running; the others go on. Its finished() follows.
     void cancelTask(int taskId);
     // The answer to collision(): an SftpWorker::Collision.
@@ -55,6 +59,8 @@ signals:
     void initFailed(const QString &message);
     void entriesSkipped(const QString &path, const QStringList &names);
     void listingIncomplete(const QString &path);
+    void permissionsChanged(const QString &path, bool ok);
+    void entryCreated(const QString &path, bool folder, bool ok);
 
     // The SFTP connection's host-key question; answer with one of the three signals below.
     void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);

@@ -255,6 +255,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
 
     refreshLocalDir(QDir::homePath());
 
+    initRemoteActions();
     connect(m_controller, &SftpController::sftpWorkerReady, this, [this] {
         refreshRemoteDir(m_controller->getCurrentDir());
         offerUnfinished();
@@ -536,10 +537,15 @@ void SftpDialog::onListDirFinished(const QString &path, const QList<RemoteFileIn
         auto *name = new QStandardItem(entry.name);
         name->setData(entry.path, RemotePathRole);
         name->setData(entry.isDir, IsDirRole);
+        name->setData(QVariant::fromValue(entry), kRemoteInfoRole);
         if (entry.isDir) {
-            name->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+            name->setIcon(style()->standardIcon(entry.isLink ? QStyle::SP_DirLinkIcon : QStyle::SP_DirIcon));
             name->appendRow(emptyCells(4));
+        } else if (entry.isLink) {
+            name->setIcon(style()->standardIcon(QStyle::SP_FileLinkIcon));
         }
+        if (entry.isLink)
+            name->setToolTip(tx(QT_TRANSLATE_NOOP("sftpDialog", "符号链接")));
         QList<QStandardItem *> row{name, new QStandardItem(entry.isDir ? QString() : sizeToString(entry.size)),
                                    new QStandardItem(entry.permissions), new QStandardItem(entry.mtime)};
         if (parent)

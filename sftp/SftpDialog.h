@@ -109,6 +109,13 @@ private:
     void updateCancelAction();
     // Offers to continue what the journal kept of earlier windows on this server.
     void offerUnfinished();
+    // The remote pane's menu: new folder, new file, properties.
+    void initRemoteActions();
+    RemoteFileInfo currentRemoteInfo() const;
+    void showRemoteProperties();
+    void createRemoteEntry(bool folder);
+    // A remote row's RemoteFileInfo (column 0).
+    static constexpr int kRemoteInfoRole = Qt::UserRole + 3;
 
     QTreeView *m_localTree = nullptr;
     LocalFileModel *m_localModel = nullptr;

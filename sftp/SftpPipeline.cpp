@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QThread>
 #include <QtEndian>
 
 namespace {
@@ -185,7 +186,8 @@ SftpPipeline::~SftpPipeline()
         }
         return rc;
     });
-    if (untilDone([this] { return libssh2_channel_free(m_channel); }) == LIBSSH2_ERROR_EAGAIN)
+    if (untilDone([this] { return libssh2_channel_free(m_channel); }) == LIBSSH2_ERROR_EAGAIN
+        && !QThread::currentThread()->isInterruptionRequested())
         qCWarning(sshLog) << "[SFTP] a transfer channel did not close in time; the session frees it";
 }
 

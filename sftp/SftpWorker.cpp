@@ -293,12 +293,18 @@ void SftpWorker::laneLoop(int lane)
     QList<Moving> moving;
     QMutexLocker lock(&m_taskMutex);
     for (;;) {
-        while (!m_lanesStopping && m_jobs.isEmpty() && moving.isEmpty())
+        while (!m_lanesStopping && m_jobs.isEmpty() && moving.isEmpty()) {
+            ++m_idleLanes;
             m_taskChanged.wait(&m_taskMutex);
+            --m_idleLanes;
+        }
         if (m_lanesStopping)
             break;
+        // A busy lane takes more only when no lane is idle: a small file does not queue behind
+        // a large one while a channel is free.
         QList<Job> taken;
-        while (!m_jobs.isEmpty() && moving.size() + taken.size() < kFilesPerLane)
+        while (!m_jobs.isEmpty() && moving.size() + taken.size() < kFilesPerLane
+               && ((moving.isEmpty() && taken.isEmpty()) || m_idleLanes == 0))
             taken.append(m_jobs.takeFirst());
         // Files whose task was cancelled (their parts go) or whose worker stops (they stay).
         QList<QPair<int, bool>> stops;
@@ -715,4 +721,19 @@ void SftpWorker::mkdir(const QString &path)
             return;
         }
     }
+}
+
+void SftpWorker::setPermissions(const QString &path, int mode)
+{
+    emit permissionsChanged(path, clientUsable() && m_sftpClient->setPermissions(path, quint32(mode)));
+}
+
+void SftpWorker::createEntry(const QString &path, bool folder)
+{
+    bool ok = false;
+    if (clientUsable()) {
+        // mkdir also answers yes for a folder that is already there; a new one must be new.
+        ok = folder ? !m_sftpClient->fileExists(path) && m_sftpClient->mkdir(path) : m_sftpClient->createFile(path);
+    }
+    emit entryCreated(path, folder, ok);
 }

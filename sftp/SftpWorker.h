@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE QString getInitialDir() const;
     Q_INVOKABLE bool isValid() const;
     Q_INVOKABLE void mkdir(const QString &path);
+    // Answered with permissionsChanged / entryCreated.
+    Q_INVOKABLE void setPermissions(const QString &path, int mode);
+    Q_INVOKABLE void createEntry(const QString &path, bool folder);
 
     // What to do with a file that already exists where a transfer would write.
     enum Collision { Overwrite, Skip, Rename };
@@ -109,6 +112,8 @@ signals:
     void entriesSkipped(const QString &path, const QStringList &names);
     // The listing of path broke off; the entries sent with listDirReady are only a part.
     void listingIncomplete(const QString &path);
+    void permissionsChanged(const QString &path, bool ok);
+    void entryCreated(const QString &path, bool folder, bool ok);
 
     // Host-key question of the SFTP connection and its answers, relayed like a terminal's.
     void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
@@ -212,6 +217,8 @@ private:
     bool m_lanesStopping = false;
     // Lanes still taking jobs: those that found no channel have stopped.
     int m_liveLanes = 0;
+    // Lanes waiting for a job.
+    int m_idleLanes = 0;
     QSet<int> m_cancelledTasks;
     QHash<QPair<int, QString>, int> m_collisionAnswers;
 };

@@ -1946,6 +1946,118 @@
         <source>放弃</source>
         <translation>تجاهل</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>الخصائص - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>الموقع:</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>رابط رمزي (إلى: %1)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>الحجم:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>تاريخ التعديل:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>تاريخ الوصول:</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>المالك:</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>المجموعة:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>قراءة</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>كتابة</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>تنفيذ</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>المالك</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>المجموعة</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>الآخرون</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>ثماني:</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>رابط رمزي</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>ملف جديد</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>الخصائص</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>تم إنشاء %1</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>تعذر إنشاء %1</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>تم تغيير أذونات %1</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>رفض الخادم تغيير أذونات %1</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>لا يمكن استخدام "%1" اسمًا</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1932,11 +1932,11 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
     </message>
     <message>
         <source>未完成的传输</source>
-        <translation>Transfer ki pa'n fini</translation>
+        <translation>Transfer ki pa&apos;n fini</translation>
     </message>
     <message>
         <source>上次有 %1 个传输没有完成。现在继续吗？</source>
-        <translation>%1 transfer pa'n fini dernyen fwa. Kontinyen zot aprezan?</translation>
+        <translation>%1 transfer pa&apos;n fini dernyen fwa. Kontinyen zot aprezan?</translation>
     </message>
     <message>
         <source>继续</source>
@@ -1945,6 +1945,118 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
     <message>
         <source>放弃</source>
         <translation>Abandonn</translation>
+    </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>Propriyete - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Non:</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>Landrwa:</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Dosye</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Fisye</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>Lyen senbolik (ver: %1)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Tip:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Gran:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Modifye:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>Aksede:</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>Proprieter:</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Lir</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Ekrir</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>Egzekite</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Proprieter</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>Lezot</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>Oktal:</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>Lyen senbolik</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nouvo dosye</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Nouvo fisye</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Propriyete</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>%1 in ganny kree</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>Pa kapab kree %1</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>Permisyon %1 in ganny sanze</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>Server in refiz sanz permisyon %1</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>“%1” pa kapab servi konman non</translation>
     </message>
 </context>
 <context>

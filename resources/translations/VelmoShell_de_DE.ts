@@ -1946,6 +1946,118 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
         <source>放弃</source>
         <translation>Verwerfen</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>Eigenschaften - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>Symbolischer Link (auf: %1)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>Letzter Zugriff:</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>Eigentümer:</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>Oktal:</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>Symbolischer Link</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Neue Datei</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>%1 erstellt</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>%1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>Berechtigungen von %1 geändert</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>Der Server hat die Änderung der Berechtigungen von %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>„%1“ kann nicht als Name verwendet werden</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1946,6 +1946,118 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
         <source>放弃</source>
         <translation>Discard</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>Properties - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>Symbolic link (to a %1)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>Accessed:</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>Owner:</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>Octal:</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>Symbolic link</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>Created %1</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>Cannot create %1</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>Changed the permissions of %1</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>The server refused to change the permissions of %1</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>“%1” cannot be used as a name</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

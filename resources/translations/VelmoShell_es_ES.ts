@@ -1946,6 +1946,118 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
         <source>放弃</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>Propiedades - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>Enlace simbólico (a: %1)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>Último acceso:</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>Propietario:</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>Octal:</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>Enlace simbólico</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Nuevo archivo</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>%1 creado</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>No se puede crear %1</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>Permisos de %1 cambiados</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>El servidor rechazó cambiar los permisos de %1</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>«%1» no se puede usar como nombre</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1946,6 +1946,118 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
         <source>放弃</source>
         <translation>Abandonner</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>Propriétés - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>Lien symbolique (vers : %1)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Modifié :</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>Consulté :</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>Propriétaire :</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>Groupe :</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>Exécution</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>Octal :</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>Lien symbolique</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Nouveau fichier</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>%1 créé</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>Impossible de créer %1</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>Droits de %1 modifiés</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>Le serveur a refusé de modifier les droits de %1</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>« %1 » ne peut pas servir de nom</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1946,6 +1946,118 @@
         <source>放弃</source>
         <translation>破棄</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>プロパティ - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>場所：</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>シンボリックリンク（%1 を指す）</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>種類：</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>サイズ：</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>更新日時：</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>アクセス日時：</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>所有者：</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>グループ：</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>読み取り</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>8 進数：</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>新しいファイル</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>%1 を作成しました</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>%1 を作成できません</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>%1 のアクセス権を変更しました</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>サーバーが %1 のアクセス権の変更を拒否しました</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>「%1」は名前として使用できません</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1946,6 +1946,118 @@
         <source>放弃</source>
         <translation>버리기</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>속성 - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>위치:</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>심볼릭 링크(%1 가리킴)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>종류:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>수정한 날짜:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>액세스한 날짜:</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>소유자:</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>그룹:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>읽기</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>쓰기</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>소유자</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>8진수:</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>심볼릭 링크</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>새 파일</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>%1을(를) 만들었습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>%1을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>%1의 권한을 변경했습니다</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>서버가 %1의 권한 변경을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>“%1”은(는) 이름으로 사용할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

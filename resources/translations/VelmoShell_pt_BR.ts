@@ -1946,6 +1946,118 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
         <source>放弃</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>Propriedades - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>Link simbólico (para: %1)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>Último acesso:</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>Proprietário:</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>Execução</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Proprietário</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>Octal:</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>Link simbólico</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Novo arquivo</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>%1 criado</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>Não é possível criar %1</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>Permissões de %1 alteradas</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>O servidor recusou alterar as permissões de %1</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>“%1” não pode ser usado como nome</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

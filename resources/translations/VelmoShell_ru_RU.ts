@@ -1946,6 +1946,118 @@
         <source>放弃</source>
         <translation>Отказаться</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>Свойства - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>Расположение:</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>Символическая ссылка (на: %1)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Изменён:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>Открыт:</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>Владелец:</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Чтение</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>Выполнение</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>Остальные</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>Восьмеричное:</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>Символическая ссылка</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Новый файл</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>Создано: %1</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>Не удалось создать %1</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>Права доступа %1 изменены</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>Сервер отказался изменить права доступа %1</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>«%1» нельзя использовать как имя</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -1946,6 +1946,118 @@
         <source>放弃</source>
         <translation>ละทิ้ง</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>คุณสมบัติ - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>ชื่อ:</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>ตำแหน่ง:</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>ลิงก์สัญลักษณ์ (ชี้ไปยัง%1)</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>ชนิด:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>ขนาด:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>แก้ไขเมื่อ:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>เข้าถึงเมื่อ:</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>เจ้าของ:</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>กลุ่ม:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>อ่าน</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>เขียน</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>เรียกใช้</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>เจ้าของ</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>กลุ่ม</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>ผู้อื่น</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>ฐานแปด:</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>ลิงก์สัญลักษณ์</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>โฟลเดอร์ใหม่</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>ไฟล์ใหม่</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>คุณสมบัติ</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>สร้าง %1 แล้ว</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>ไม่สามารถสร้าง %1</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>เปลี่ยนสิทธิ์ของ %1 แล้ว</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธการเปลี่ยนสิทธิ์ของ %1</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>ไม่สามารถใช้ "%1" เป็นชื่อได้</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

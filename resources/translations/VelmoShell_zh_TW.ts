@@ -1946,6 +1946,118 @@
         <source>放弃</source>
         <translation>放棄</translation>
     </message>
+    <message>
+        <source>属性 - %1</source>
+        <translation>內容 - %1</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>符号链接（指向%1）</source>
+        <translation>符號連結（指向%1）</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>修改時間：</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>存取時間：</translation>
+    </message>
+    <message>
+        <source>所有者：</source>
+        <translation>擁有者：</translation>
+    </message>
+    <message>
+        <source>组：</source>
+        <translation>群組：</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>讀取</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>寫入</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>執行</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>擁有者</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation>群組</translation>
+    </message>
+    <message>
+        <source>其他人</source>
+        <translation>其他人</translation>
+    </message>
+    <message>
+        <source>八进制：</source>
+        <translation>八進位：</translation>
+    </message>
+    <message>
+        <source>符号链接</source>
+        <translation>符號連結</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>新增資料夾</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>已创建 %1</source>
+        <translation>已建立 %1</translation>
+    </message>
+    <message>
+        <source>无法创建 %1</source>
+        <translation>無法建立 %1</translation>
+    </message>
+    <message>
+        <source>已修改 %1 的权限</source>
+        <translation>已修改 %1 的權限</translation>
+    </message>
+    <message>
+        <source>服务器拒绝修改 %1 的权限</source>
+        <translation>伺服器拒絕修改 %1 的權限</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作名称</source>
+        <translation>「%1」不能用作名稱</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDataStream>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,8 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTreeView>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -113,6 +116,7 @@ private slots:
     void closingDuringTransfer();
     void unfinishedTransfersOffered_data();
     void unfinishedTransfersOffered();
+    void propertiesChangePermissions();
     void dropTargets_data();
     void dropTargets();
     void existingTargetQuestion_data();
@@ -941,6 +945,52 @@ void TestSftpDialog::unfinishedTransfersOffered()
     }
     // Nothing is left to offer.
     QVERIFY(TransferJournal(QStringLiteral("%1@%2:%3").arg(config().user, config().host).arg(config().port)).entries().isEmpty());
+}
+
+void TestSftpDialog::propertiesChangePermissions()
+{
+    const QString path = remote(QStringLiteral("p.txt"));
+    QVERIFY(SftpTest::writeFile(path, "12345"));
+    QVERIFY(SftpTest::giveToAccount(path, SshServer::user()));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther));
+    SftpDialog *dialog = openAtTestFolders();
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("p.txt")).isValid(), 20000);
+    remoteTree()->setCurrentIndex(rowNamed(remoteTree(), QStringLiteral("p.txt")));
+    QAction *properties = nullptr;
+    for (QAction *action : remoteTree()->actions())
+        properties = action->text() == QStringLiteral("属性") ? action : properties;
+    QVERIFY(properties);
+
+    // The octal field follows the checkboxes and the checkboxes the octal field.
+    QString shownOctal;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        auto *octal = modal->findChild<QLineEdit *>(QStringLiteral("octalPermissions"));
+        QVERIFY(octal);
+        shownOctal = octal->text();
+        modal->findChild<QCheckBox *>(QStringLiteral("permission2"))->setChecked(true); // owner execute
+        QCOMPARE(octal->text(), QStringLiteral("744"));
+        octal->clear();
+        QTest::keyClicks(octal, QStringLiteral("750"));
+        const auto checked = [modal](int bit) {
+            return modal->findChild<QCheckBox *>(QStringLiteral("permission%1").arg(bit))->isChecked();
+        };
+        // r w x for owner, group, others
+        QCOMPARE((QList<bool>{checked(0), checked(1), checked(2), checked(3), checked(4), checked(5), checked(6),
+                              checked(7), checked(8)}),
+                 (QList<bool>{true, true, true, true, false, true, false, false, false}));
+        modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    properties->trigger();
+    QVERIFY(ModalHelper::allAnswered());
+    QCOMPARE(shownOctal, QStringLiteral("644"));
+    const auto mode = [&path] {
+        struct stat st{};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(mode(), 0750, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("已修改 %1 的权限").arg(path)), 20000);
 }
 
 void TestSftpDialog::dropTargets_data()

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeView>
@@ -37,6 +39,7 @@ private slots:
     void downloadsDoNotFollowLocalLinks();
     void endlessTreesEndWithAMessage_data();
     void endlessTreesEndWithAMessage();
+    void refusedChmodIsReported();
 
 private:
     std::unique_ptr<WorkerHarness> readyWorker();
@@ -417,6 +420,18 @@ void TestSftpHostile::endlessTreesEndWithAMessage()
     QCOMPARE(harness->finishedEvent(2)->text, message);
     // The walk ends before anything is written below the chosen folder.
     QCOMPARE(treeBelow(root.path()), QStringList{QStringLiteral("tree")});
+}
+
+void TestSftpHostile::refusedChmodIsReported()
+{
+    // This server supports no attribute changes: the refusal comes back as such.
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    QSignalSpy changed(harness->worker, &SftpWorker::permissionsChanged);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("chmod refused")));
+    harness->call("setPermissions", Q_ARG(QString, QStringLiteral("/hostile/plain.txt")), Q_ARG(int, 0600));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 20000);
+    QVERIFY(!changed.at(0).at(1).toBool());
 }
 
 VELMO_TEST_MAIN(TestSftpHostile)

@@ -8,10 +8,13 @@
 #include "WorkerHarness.h"
 
 #include <QDirIterator>
+#include <QSignalSpy>
 #include <QMap>
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 class TestSftpWorker : public QObject
 {
@@ -39,6 +42,9 @@ private slots:
     void cancelDuringDownload();
     void interruptedTransferResumes_data();
     void interruptedTransferResumes();
+    void permissionsRoundTrip_data();
+    void permissionsRoundTrip();
+    void newEntriesAndLinks();
     void initFailures_data();
     void initFailures();
     void hostKeyQuestion_data();
@@ -594,6 +600,71 @@ void TestSftpWorker::interruptedTransferResumes()
         QVERIFY2(events.at(1).done < partSize, qPrintable(QString::number(events.at(1).done)));
     else
         QCOMPARE(events.at(1).done, partSize);
+}
+
+void TestSftpWorker::permissionsRoundTrip_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("0600") << 0600;
+    QTest::newRow("0751") << 0751;
+    QTest::newRow("2755, setgid kept") << 02755;
+}
+
+void TestSftpWorker::permissionsRoundTrip()
+{
+    QFETCH(int, mode);
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    const QString path = remote(QStringLiteral("f.txt"));
+    QVERIFY(SftpTest::writeFile(path, "x"));
+    QVERIFY(SftpTest::giveToAccount(path, SshServer::user()));
+    QSignalSpy changed(harness->worker, &SftpWorker::permissionsChanged);
+    harness->call("setPermissions", Q_ARG(QString, path), Q_ARG(int, mode));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 20000);
+    QCOMPARE(changed.at(0).at(0).toString(), path);
+    QVERIFY(changed.at(0).at(1).toBool());
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+
+    // The listing brings the mode back, with the owner by name.
+    harness->call("listDir", Q_ARG(QString, m_remoteDir));
+    QTRY_COMPARE_WITH_TIMEOUT(harness->listings.size(), 1, 20000);
+    const QList<RemoteFileInfo> entries = harness->listings.first().second;
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(int(entries.first().mode & 07777), mode);
+    QCOMPARE(entries.first().owner, SshServer::user());
+}
+
+void TestSftpWorker::newEntriesAndLinks()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    QSignalSpy created(harness->worker, &SftpWorker::entryCreated);
+    // Each name twice: the second time something is already there.
+    for (const char *name : {"made", "made", "made.txt", "made.txt"}) {
+        const bool folder = !QByteArray(name).contains('.');
+        harness->call("createEntry", Q_ARG(QString, remote(QLatin1String(name))), Q_ARG(bool, folder));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 4, 20000);
+    QCOMPARE((QList<bool>{created.at(0).at(2).toBool(), created.at(1).at(2).toBool(), created.at(2).at(2).toBool(),
+                          created.at(3).at(2).toBool()}),
+             (QList<bool>{true, false, true, false}));
+    QVERIFY(QFileInfo(remote(QStringLiteral("made"))).isDir());
+    QVERIFY(QFileInfo(remote(QStringLiteral("made.txt"))).isFile());
+    QCOMPARE(QFileInfo(remote(QStringLiteral("made.txt"))).size(), 0);
+
+    // Links are marked and show what they lead to.
+    QVERIFY(QFile::link(remote(QStringLiteral("made")), remote(QStringLiteral("to-folder"))));
+    QVERIFY(QFile::link(remote(QStringLiteral("made.txt")), remote(QStringLiteral("to-file"))));
+    harness->call("listDir", Q_ARG(QString, m_remoteDir));
+    QTRY_COMPARE_WITH_TIMEOUT(harness->listings.size(), 1, 20000);
+    QMap<QString, QPair<bool, bool>> seen; // name: link, folder
+    for (const RemoteFileInfo &entry : harness->listings.first().second)
+        seen.insert(entry.name, {entry.isLink, entry.isDir});
+    QCOMPARE(seen.value(QStringLiteral("to-folder")), qMakePair(true, true));
+    QCOMPARE(seen.value(QStringLiteral("to-file")), qMakePair(true, false));
+    QCOMPARE(seen.value(QStringLiteral("made")), qMakePair(false, true));
 }
 
 void TestSftpWorker::initFailures_data()
