@@ -227,6 +227,9 @@ int main(int argc, char *argv[])
     const int port50 = proxies.back()->port();
     const QString remoteOurs = SshServer::userHome() + QStringLiteral("/bench-many-sftp");
     const QString remoteTheirs = SshServer::userHome() + QStringLiteral("/bench-many-openssh");
+    // Left by an earlier run that did not end: the uploads would stop at "file exists".
+    QDir(remoteOurs).removeRecursively();
+    QDir(remoteTheirs).removeRecursively();
     const qint64 ourFolderUp = timeWorker(port50, "uploadDir", folder, remoteOurs);
     const qint64 ourFolderDown = timeWorker(port50, "downloadDir", remoteOurs, local.filePath(QStringLiteral("many-back")));
     const qint64 theirFolderUp = timeOpenSsh(port50, local.path(), QStringLiteral("put -r %1 %2").arg(folder, remoteTheirs));
