@@ -302,15 +302,19 @@ void SftpWorker::laneLoop(int lane)
             break;
         // A busy lane takes more only when no lane is idle: a small file does not queue behind
         // a large one while a channel is free.
-        QList<Job> taken;
+        // Whether a job still runs is settled as it is taken, as its task stands then.
+        QList<QPair<Job, bool>> taken;
         while (!m_jobs.isEmpty() && moving.size() + taken.size() < kFilesPerLane
-               && ((moving.isEmpty() && taken.isEmpty()) || m_idleLanes == 0))
-            taken.append(m_jobs.takeFirst());
-        // Files whose task was cancelled (their parts go) or whose worker stops (they stay).
+               && ((moving.isEmpty() && taken.isEmpty()) || m_idleLanes == 0)) {
+            const Job job = m_jobs.takeFirst();
+            taken.append({job, m_cancel.load() || m_cancelledTasks.contains(job.taskId) || m_tasks.value(job.taskId).failed});
+        }
+        // Files whose task was cancelled (their parts go) or whose worker stops (they stay);
+        // those of a task that failed elsewhere end on their own.
         QList<QPair<int, bool>> stops;
         for (int i = 0; i < moving.size(); ++i) {
             const int taskId = moving.at(i).job.taskId;
-            if (m_cancel.load() || m_cancelledTasks.contains(taskId) || m_tasks.value(taskId).failed)
+            if (m_cancel.load() || m_cancelledTasks.contains(taskId))
                 stops.append({i, !m_cancel.load()});
         }
         lock.unlock();
@@ -324,7 +328,7 @@ void SftpWorker::laneLoop(int lane)
                 qCWarning(sshLog) << "[SFTP] no channel for transfer lane" << lane << "- running with fewer";
                 --m_liveLanes;
                 for (auto it = taken.crbegin(); it != taken.crend(); ++it)
-                    m_jobs.prepend(*it);
+                    m_jobs.prepend(it->first);
                 m_taskChanged.wakeAll();
                 break;
             }
@@ -333,8 +337,8 @@ void SftpWorker::laneLoop(int lane)
         }
         for (const auto &[index, discard] : std::as_const(stops))
             moving.at(index).mover->stop(discard);
-        for (const Job &job : std::as_const(taken))
-            startJob(*pipe, job, moving);
+        for (const auto &[job, dropped] : std::as_const(taken))
+            startJob(*pipe, job, dropped, moving);
         if (!moving.isEmpty()) {
             pipe->pump();
             for (const Moving &file : std::as_const(moving))
@@ -359,12 +363,9 @@ void SftpWorker::laneLoop(int lane)
     pipe.reset();
 }
 
-void SftpWorker::startJob(SftpPipeline &pipe, const Job &job, QList<Moving> &moving)
+void SftpWorker::startJob(SftpPipeline &pipe, const Job &job, bool dropped, QList<Moving> &moving)
 {
-    const bool dropped = taskStopped(job.taskId) || [this, &job] {
-        QMutexLocker lock(&m_taskMutex);
-        return m_tasks.value(job.taskId).failed;
-    }();
+    dropped = dropped || taskStopped(job.taskId);
     if (job.single)
         emit started(job.taskId, job.title, job.target);
     if (dropped || !pipe.isValid()) {

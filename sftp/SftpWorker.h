@@ -166,8 +166,9 @@ private:
     void startLanes();
     void stopLanes();
     void laneLoop(int lane);
-    // Settles the job's collision question and sets its file moving (or ends the job).
-    void startJob(SftpPipeline &pipe, const Job &job, QList<Moving> &moving);
+    // Settles the job's collision question and sets its file moving, or ends the job (dropped:
+    // its task failed or was cancelled before it was taken).
+    void startJob(SftpPipeline &pipe, const Job &job, bool dropped, QList<Moving> &moving);
     void endJob(const Job &job, bool ok, const QString &note, qint64 moved);
     void finishTask(int taskId, const Task &task);
     // Under m_taskMutex.
