@@ -93,8 +93,9 @@ double childStart(const QString &home, bool protectedPasswords)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("VELMO_KEYRING_MODE")) {
-        // A keyring of its own, never the desktop's.
+    if (qEnvironmentVariableIsEmpty("VELMO_BENCH_KEYRING")) {
+        // A keyring of its own, never the desktop's; the mark keeps the run inside from starting another.
+        setenv("VELMO_BENCH_KEYRING", "1", 1);
         execl(KEYRING_SESSION, KEYRING_SESSION, "unlocked", argv[0], static_cast<char *>(nullptr));
         std::perror("keyring-session.sh");
         return 1;
