@@ -923,6 +923,8 @@ void TestMainWindow::commandRunsInCurrentTerminal()
     TerminalWidget *terminal = openTerminal(serverSession());
     QSignalSpy connected(terminal->controller(), &TerminalController::connected);
     QVERIFY(connected.wait(20000) || connected.count() > 0);
+    // Select all needs the emulator's first screen; under the sanitizers it comes well after the login.
+    QTRY_VERIFY2_WITH_TIMEOUT(showsPrompt(terminal), qPrintable(screenText(terminal)), 20000);
 
     const QString marker = SshServer::userHome() + QStringLiteral("/velmo-command-box");
     QFile::remove(marker);
