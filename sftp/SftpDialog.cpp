@@ -5,6 +5,7 @@
 #include "RemoteFileModel.h"
 #include "SftpClient.h"
 #include "SftpController.h"
+#include "TransferQueueModel.h"
 #include "TranslationManager.h"
 
 #include <QAbstractButton>
@@ -25,7 +26,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTreeView>
 #include <QUrl>
@@ -102,12 +103,6 @@ QList<QStandardItem *> emptyCells(int count)
     return cells;
 }
 
-// A remote path is its folder, "/" and the entry's own name; a backslash is part of the name.
-QString remoteNameOf(const QString &path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 QString withTrailingSlash(const QString &path)
 {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
@@ -131,9 +126,9 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
 
     // The user is here to answer what the login asks (a passphrase, a code, another password).
     config.interactive = true;
-    m_journal = std::make_unique<TransferJournal>(QStringLiteral("%1@%2:%3").arg(config.user, config.host).arg(config.port));
-    m_unfinished = m_journal->entries();
+    const QString server = QStringLiteral("%1@%2:%3").arg(config.user, config.host).arg(config.port);
     m_controller = new SftpController(terminal, std::move(config), this);
+    m_queue = new TransferQueueModel(m_controller, server, this);
 
     m_localPathEdit = new QLineEdit(QDir::homePath(), this);
     TranslationManager::registerPlaceholder(m_localPathEdit, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "本地路径")),
@@ -238,7 +233,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     queueRow->addStretch();
     queueRow->addWidget(m_cancelTransferButton);
     lowerColumn->addLayout(queueRow);
-    lowerColumn->addWidget(m_queueTable);
+    lowerColumn->addWidget(m_queueView);
 
     // The file lists get most of the height; the user can move the line between them and the
     // queue.
@@ -276,9 +271,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     connect(m_localTree, &QTreeView::expanded, this, &SftpDialog::onLocalExpanded);
     connect(m_localPathEdit, &QLineEdit::returnPressed, this, [this] { refreshLocalDir(m_localPathEdit->text()); });
     connect(m_remotePathEdit, &QLineEdit::returnPressed, this, [this] { refreshRemoteDir(m_remotePathEdit->text()); });
-    connect(m_controller, &SftpController::started, this, &SftpDialog::onTransferStarted, Qt::QueuedConnection);
-    connect(m_controller, &SftpController::progress, this, &SftpDialog::onTransferProgress, Qt::QueuedConnection);
-    connect(m_controller, &SftpController::finished, this, &SftpDialog::onTransferFinished, Qt::QueuedConnection);
+    connect(m_queue, &TransferQueueModel::transferEnded, this, &SftpDialog::onTransferEnded);
     connect(m_controller, &SftpController::listDirFinished, this, &SftpDialog::onListDirFinished);
     connect(m_controller, &SftpController::collision, this, &SftpDialog::onCollision);
     connect(m_controller, &SftpController::hostKeyUnknown, this, &SftpDialog::onHostKeyUnknown);
@@ -658,40 +651,24 @@ void SftpDialog::downloadSelected()
 
 int SftpDialog::startUpload(const QString &localPath, const QString &remoteFolder)
 {
-    const QFileInfo local(localPath);
-    const QString remote = withTrailingSlash(remoteFolder) + local.fileName();
-    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传 %1 到 %2")).arg(localPath, remote));
-    const int taskId = local.isDir() ? m_controller->startUploadDir(local.absoluteFilePath(), remote)
-                                     : m_controller->startUploadFile(local.absoluteFilePath(), remote);
-    if (taskId < 0) {
-        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传任务启动失败: %1")).arg(local.fileName()));
-        return -1;
-    }
-    addTransferItem(taskId, local.fileName(), remote, local.isDir() ? -1 : local.size());
-    m_journalIds.insert(taskId, m_journal->add(true, local.isDir(), local.absoluteFilePath(), remoteFolder));
+    const QString name = QFileInfo(localPath).fileName();
+    appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传 %1 到 %2")).arg(localPath, withTrailingSlash(remoteFolder) + name));
+    const int taskId = m_queue->startUpload(localPath, remoteFolder);
+    if (taskId < 0)
+        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传任务启动失败: %1")).arg(name));
     return taskId;
 }
 
 int SftpDialog::startDownload(const QString &remotePath, bool isDir, const QString &localFolder)
 {
-    // The local name is the entry's own name, whole. A name that is no plain file name (or an
-    // entry the server names oddly) is refused, so nothing lands outside the chosen folder.
-    const QString name = remoteNameOf(remotePath);
-    const QString folder = QDir::cleanPath(QDir(localFolder).absolutePath());
-    const QString local = QDir(folder).filePath(name);
-    if (!SftpClient::isSafeEntryName(name.toUtf8()) || QFileInfo(local).absolutePath() != folder) {
+    const QString local = TransferQueueModel::downloadTarget(remotePath, localFolder);
+    if (local.isEmpty()) {
         appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "已拒绝下载 %1：这个名称不能用作本地文件名"))
                          .arg(SftpClient::visibleName(remotePath.toUtf8())));
         return -1;
     }
     appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "下载: %1 -> %2")).arg(remotePath, local));
-    const int taskId = isDir ? m_controller->startDownloadDir(remotePath, local)
-                             : m_controller->startDownloadFile(remotePath, local);
-    if (taskId >= 0) {
-        addTransferItem(taskId, name, local, isDir ? -1 : 0);
-        m_journalIds.insert(taskId, m_journal->add(false, isDir, remotePath, folder));
-    }
-    return taskId;
+    return m_queue->startDownload(remotePath, isDir, localFolder);
 }
 
 QTreeView *SftpDialog::paneAt(QWidget *widget) const

@@ -4,18 +4,12 @@
 #include "RemoteOS.h"
 #include "SshConfig.h"
 
-#include <QDateTime>
 #include <QDialog>
 #include <QFileInfo>
-#include <QHash>
 #include <QMap>
 #include <QPointer>
-#include <QSet>
 
-#include <memory>
 #include <optional>
-
-#include "TransferJournal.h"
 
 class LocalFileModel;
 class QAction;
@@ -25,12 +19,13 @@ class QLineEdit;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
-class QTableWidget;
+class QTableView;
 class QTextEdit;
 class QTreeView;
 class RemoteFileModel;
 class SftpController;
 class TerminalController;
+class TransferQueueModel;
 
 // The dual-pane file transfer window of one terminal tab: local files on the left, the
 // server's on the right, a status log and the transfer queue. Owns its SftpController and
@@ -47,10 +42,9 @@ public:
     QString displayRemotePath(const QString &path) const;
     void appendStatus(const QString &text);
 
-    int addTransferItem(int taskId, const QString &name, const QString &destination, qint64 totalBytes);
-    static QString formatDuration(qint64 seconds);
-    static QString formatSpeed(double bytesPerSecond);
     QString sizeToString(qint64 bytes) const;
+    // The rows the queue shows.
+    TransferQueueModel *transferQueue() const { return m_queue; }
 
 signals:
     // A password or passphrase typed for this connection, which the user asked to keep, has
@@ -66,9 +60,6 @@ public slots:
     QString currentRemoteTargetDir() const;
     void refreshLocalDir(const QString &path);
     void onLocalDoubleClicked(const QModelIndex &index);
-    void onTransferStarted(int taskId, const QString &title, const QString &destination);
-    void onTransferProgress(int taskId, qint64 done, qint64 total);
-    void onTransferFinished(int taskId, bool ok, const QString &error);
     // Cancels the transfers of the selected queue rows that have not ended.
     void cancelSelectedTransfers();
     void onListDirFinished(const QString &path, const QList<RemoteFileInfo> &entries);
@@ -107,6 +98,8 @@ private:
     // Both panes again on the next pass, once however many transfers end at the same time.
     void scheduleRefresh();
     void updateCancelAction();
+    // A row of the queue ended: the failure's reason to the status log, both panes refreshed.
+    void onTransferEnded(int row, bool ok, const QString &error);
     // Offers to continue what the journal kept of earlier windows on this server.
     void offerUnfinished();
     // The remote pane's menu: new folder, new file, properties.
@@ -137,13 +130,9 @@ private:
     QString m_remoteListedPath;
 
     QLabel *m_queueLabel = nullptr;
-    QTableWidget *m_queueTable = nullptr;
-    QHash<int, int> m_taskRows;
-    QHash<int, QDateTime> m_taskStartTimes;
-    QHash<int, qint64> m_taskTotals;
-    QHash<int, QDateTime> m_taskLastEstimates;
-    QSet<int> m_activeTasks;
-    QSet<int> m_cancelRequested;
+    // The queue's rows live in m_queue; the view only shows them.
+    TransferQueueModel *m_queue = nullptr;
+    QTableView *m_queueView = nullptr;
     QPushButton *m_cancelTransferButton = nullptr;
     QAction *m_cancelAction = nullptr;
     // Collision questions wait here while one is shown; "apply to all" answers the rest
@@ -152,13 +141,7 @@ private:
     bool m_askingCollision = false;
     std::optional<int> m_collisionForAll;
     bool m_closeConfirmed = false;
-    // Transfers of this server not finished yet, across windows and restarts; what earlier
-    // windows left, read when this one opened; and the journal entry of each task here.
-    std::unique_ptr<TransferJournal> m_journal;
-    QList<TransferJournal::Entry> m_unfinished;
-    QHash<int, QString> m_journalIds;
     bool m_refreshScheduled = false;
-    int m_estimateIntervalMs = 2000;
 
     QString m_displayText;
     RemoteOS m_remoteOs = RemoteOS::Unknown;

@@ -1,11 +1,14 @@
-// The transfer queue of SftpDialog: one table row per task with progress, time and speed.
+// The transfer queue of SftpDialog: the view of its TransferQueueModel, cancelling rows, the
+// questions about existing targets and unfinished transfers, and closing while transfers run.
 #include "SftpDialog.h"
 
 #include "SftpController.h"
 #include "SftpWorker.h"
+#include "TransferQueueModel.h"
 #include "TranslationManager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -14,21 +17,60 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
 
-enum Column { NameColumn, DestinationColumn, ProgressColumn, DurationColumn, SpeedColumn, StartColumn, EndColumn,
-              StatusColumn, ColumnCount };
-
 const QString kContext = QStringLiteral("sftpDialog");
-const QString kClock = QStringLiteral("HH:mm:ss");
 
 QString tx(const char *key)
 {
     return TranslationManager::translate(kContext, QString::fromUtf8(key));
 }
+
+// Draws the progress column as a bar, in the style (and style sheet) of a QProgressBar: the
+// model's percentage and text; a skipped row's bar greyed out.
+class ProgressBarDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ProgressBarDelegate(QAbstractItemView *view)
+        : QStyledItemDelegate(view)
+        , m_bar(new QProgressBar(view))
+    {
+        m_bar->hide();
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // The cell's own background (selection, alternating colour) under the bar.
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.text.clear();
+        const QWidget *view = option.widget;
+        QStyle *viewStyle = view ? view->style() : QApplication::style();
+        viewStyle->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+
+        QStyleOptionProgressBar bar;
+        bar.initFrom(m_bar);
+        bar.rect = option.rect.adjusted(1, 1, -1, -1);
+        bar.minimum = 0;
+        bar.maximum = 100;
+        bar.progress = index.data(TransferQueueModel::PercentRole).toInt();
+        bar.text = index.data().toString();
+        bar.textVisible = true;
+        bar.textAlignment = Qt::AlignCenter;
+        bar.state |= QStyle::State_Horizontal;
+        if (index.data(TransferQueueModel::StateRole).toInt() == TransferQueueModel::Skipped)
+            bar.state &= ~QStyle::State_Enabled;
+        m_bar->style()->drawControl(QStyle::CE_ProgressBar, &bar, painter, m_bar);
+    }
+
+private:
+    // Stands in for a bar in each cell, so that the style sheet's rules for bars apply.
+    QProgressBar *m_bar;
+};
 
 } // namespace
 
@@ -44,41 +86,40 @@ void SftpDialog::initTransferQueue()
         static_cast<QLabel *>(target)->setText(QStringLiteral("📥 %1").arg(text));
     }, kContext);
 
-    m_queueTable = new QTableWidget(0, ColumnCount, this);
-    static const char *const headers[ColumnCount] = {
-        QT_TRANSLATE_NOOP("sftpDialog", "文件名称"), QT_TRANSLATE_NOOP("sftpDialog", "目的地址"),
-        QT_TRANSLATE_NOOP("sftpDialog", "进度"),     QT_TRANSLATE_NOOP("sftpDialog", "持续时间"),
-        QT_TRANSLATE_NOOP("sftpDialog", "传输速度"), QT_TRANSLATE_NOOP("sftpDialog", "开始时间"),
-        QT_TRANSLATE_NOOP("sftpDialog", "结束时间"), QT_TRANSLATE_NOOP("sftpDialog", "状态")};
+    m_queueView = new QTableView(this);
+    m_queueView->setObjectName(QStringLiteral("transferQueue"));
+    m_queueView->setModel(m_queue);
+    m_queueView->setItemDelegateForColumn(TransferQueueModel::ProgressColumn, new ProgressBarDelegate(m_queueView));
     // Name and destination start wide and can be widened by the user; the other columns are
     // fixed, at least as wide as their header in the language shown. The last one takes the
     // room left over.
-    static const int widths[ColumnCount] = {180, 260, 110, 80, 100, 90, 90, 80};
-    QHeaderView *header = m_queueTable->horizontalHeader();
+    static const int widths[TransferQueueModel::ColumnCount] = {180, 260, 110, 80, 100, 90, 90, 80};
+    QHeaderView *header = m_queueView->horizontalHeader();
     header->setStretchLastSection(true);
-    for (int column = 0; column < ColumnCount; ++column) {
-        m_queueTable->setHorizontalHeaderItem(column, new QTableWidgetItem);
-        const bool resizable = column == NameColumn || column == DestinationColumn;
+    for (int column = 0; column < TransferQueueModel::ColumnCount; ++column) {
+        const bool resizable = column == TransferQueueModel::NameColumn || column == TransferQueueModel::DestinationColumn;
         header->setSectionResizeMode(column, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
-        m_queueTable->setColumnWidth(column, widths[column]);
-        TranslationManager::registerText(m_queueTable, QString::fromUtf8(headers[column]),
-                                         [column, resizable](QObject *target, const QString &text) {
-            auto *table = static_cast<QTableWidget *>(target);
-            table->horizontalHeaderItem(column)->setText(text);
+        m_queueView->setColumnWidth(column, widths[column]);
+        // The model names the column in the language shown; a change of language renames it.
+        TranslationManager::registerText(m_queueView, TransferQueueModel::headerKey(column), [this, column, resizable](QObject *, const QString &text) {
+            emit m_queue->headerDataChanged(Qt::Horizontal, column, column);
             if (!resizable) {
-                const int needed = table->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 24;
-                table->setColumnWidth(column, qMax(widths[column], needed));
+                const int needed = m_queueView->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 24;
+                m_queueView->setColumnWidth(column, qMax(widths[column], needed));
             }
         }, kContext);
     }
-    m_queueTable->verticalHeader()->hide();
-    m_queueTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_queueTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_queueTable->setAlternatingRowColors(true);
-    m_queueTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_queueView->verticalHeader()->hide();
+    m_queueView->verticalHeader()->setDefaultSectionSize(28);
+    m_queueView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_queueView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_queueView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_queueView->setAlternatingRowColors(true);
+    m_queueView->setWordWrap(false);
+    m_queueView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     // One action for the button, the row menu and the Delete key.
-    auto *cancelAction = m_cancelAction = new QAction(m_queueTable);
+    auto *cancelAction = m_cancelAction = new QAction(m_queueView);
     cancelAction->setShortcut(QKeySequence::Delete);
     cancelAction->setShortcutContext(Qt::WidgetShortcut);
     TranslationManager::registerText(cancelAction, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "取消传输")),
@@ -86,40 +127,46 @@ void SftpDialog::initTransferQueue()
         static_cast<QAction *>(target)->setText(text);
     }, kContext);
     connect(cancelAction, &QAction::triggered, this, &SftpDialog::cancelSelectedTransfers);
-    m_queueTable->addAction(cancelAction);
-    m_queueTable->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_queueView->addAction(cancelAction);
+    m_queueView->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_cancelTransferButton = new QPushButton(this);
     m_cancelTransferButton->setObjectName(QStringLiteral("cancelTransfer"));
     TranslationManager::registerButton(m_cancelTransferButton,
                                        QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "取消传输")), kContext);
     connect(m_cancelTransferButton, &QPushButton::clicked, this, &SftpDialog::cancelSelectedTransfers);
-    connect(m_queueTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_queueView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SftpDialog::updateCancelAction);
+    connect(m_queue, &QAbstractItemModel::dataChanged, this, &SftpDialog::updateCancelAction);
     updateCancelAction();
 }
 
 void SftpDialog::updateCancelAction()
 {
     bool any = false;
-    for (const QModelIndex &index : m_queueTable->selectionModel()->selectedRows()) {
-        const int taskId = m_queueTable->item(index.row(), NameColumn)->data(Qt::UserRole).toInt();
-        any = any || (m_activeTasks.contains(taskId) && !m_cancelRequested.contains(taskId));
-    }
+    for (const QModelIndex &index : m_queueView->selectionModel()->selectedRows())
+        any = any || m_queue->canCancel(index.row());
     m_cancelTransferButton->setEnabled(any);
     m_cancelAction->setEnabled(any);
 }
 
 void SftpDialog::cancelSelectedTransfers()
 {
-    for (const QModelIndex &index : m_queueTable->selectionModel()->selectedRows()) {
-        const int taskId = m_queueTable->item(index.row(), NameColumn)->data(Qt::UserRole).toInt();
-        if (!m_activeTasks.contains(taskId) || m_cancelRequested.contains(taskId))
-            continue;
-        m_cancelRequested.insert(taskId);
-        m_controller->cancelTask(taskId);
-        m_queueTable->item(index.row(), StatusColumn)->setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "正在取消")));
+    for (const QModelIndex &index : m_queueView->selectionModel()->selectedRows())
+        m_queue->cancelRow(index.row());
+    updateCancelAction();
+}
+
+void SftpDialog::onTransferEnded(int row, bool, const QString &error)
+{
+    if (m_queue->activeCount() == 0)
+        m_collisionForAll.reset();
+    // The reason also goes to the status log, where it can be read without hovering.
+    if (m_queue->state(row) == TransferQueueModel::Failed && !error.isEmpty()) {
+        const QString name = m_queue->index(row, TransferQueueModel::NameColumn).data().toString();
+        appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输失败：%1（%2）")).arg(name, error));
     }
     updateCancelAction();
+    scheduleRefresh();
 }
 
 void SftpDialog::onCollision(int taskId, const QString &target)
@@ -169,7 +216,7 @@ void SftpDialog::askNextCollision()
 
 void SftpDialog::offerUnfinished()
 {
-    const QList<TransferJournal::Entry> unfinished = std::exchange(m_unfinished, {});
+    const QList<TransferJournal::Entry> unfinished = m_queue->takeUnfinished();
     if (unfinished.isEmpty())
         return;
     QStringList names;
@@ -190,7 +237,7 @@ void SftpDialog::offerUnfinished()
         const bool again = box->clickedButton() == resume;
         for (const TransferJournal::Entry &entry : unfinished) {
             // Started again under a new entry; what was already moved is continued.
-            m_journal->remove(entry.id);
+            m_queue->forgetUnfinished(entry);
             if (!again)
                 continue;
             if (entry.upload)
@@ -204,12 +251,12 @@ void SftpDialog::offerUnfinished()
 
 bool SftpDialog::mayClose()
 {
-    if (m_closeConfirmed || m_activeTasks.isEmpty())
+    if (m_closeConfirmed || m_queue->activeCount() == 0)
         return true;
     QMessageBox box(this);
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输尚未完成")));
-    box.setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "还有 %1 个传输没有完成。关闭窗口会取消它们。")).arg(m_activeTasks.size()));
+    box.setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "还有 %1 个传输没有完成。关闭窗口会取消它们。")).arg(m_queue->activeCount()));
     QPushButton *close = box.addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "取消传输并关闭")), QMessageBox::DestructiveRole);
     QPushButton *stay = box.addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "继续传输")), QMessageBox::RejectRole);
     box.setDefaultButton(stay);
@@ -245,155 +292,6 @@ void SftpDialog::scheduleRefresh()
         if (m_controller->isValid() && !m_remoteListedPath.isEmpty())
             refreshRemoteDir(m_remoteListedPath);
     });
-}
-
-int SftpDialog::addTransferItem(int taskId, const QString &name, const QString &destination, qint64 totalBytes)
-{
-    if (m_taskRows.contains(taskId))
-        return m_taskRows.value(taskId);
-
-    const int row = m_queueTable->rowCount();
-    m_queueTable->insertRow(row);
-    const QDateTime now = QDateTime::currentDateTime();
-    m_taskRows.insert(taskId, row);
-    m_taskStartTimes.insert(taskId, now);
-    m_taskTotals.insert(taskId, totalBytes);
-    m_activeTasks.insert(taskId);
-
-    auto *nameItem = new QTableWidgetItem(name);
-    nameItem->setData(Qt::UserRole, taskId);
-    m_queueTable->setItem(row, NameColumn, nameItem);
-    m_queueTable->setItem(row, DestinationColumn, new QTableWidgetItem(destination));
-    auto *bar = new QProgressBar;
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setAlignment(Qt::AlignCenter);
-    bar->setTextVisible(true);
-    bar->setFormat(totalBytes > 0 ? QStringLiteral("%p%") : QStringLiteral("--"));
-    m_queueTable->setCellWidget(row, ProgressColumn, bar);
-    m_queueTable->setItem(row, DurationColumn, new QTableWidgetItem(QStringLiteral("0 s")));
-    m_queueTable->setItem(row, SpeedColumn, new QTableWidgetItem(QStringLiteral("--")));
-    m_queueTable->setItem(row, StartColumn, new QTableWidgetItem(now.toString(kClock)));
-    m_queueTable->setItem(row, EndColumn, new QTableWidgetItem(QStringLiteral("--")));
-    m_queueTable->setItem(row, StatusColumn, new QTableWidgetItem(tx(QT_TRANSLATE_NOOP("sftpDialog", "准备中"))));
-    m_queueTable->setRowHeight(row, 28);
-    updateCancelAction();
-    return row;
-}
-
-void SftpDialog::onTransferStarted(int taskId, const QString &title, const QString &destination)
-{
-    const int row = addTransferItem(taskId, title, destination, -1);
-    m_taskRows.insert(taskId, row);
-    m_taskStartTimes.insert(taskId, QDateTime::currentDateTime());
-    m_taskLastEstimates.remove(taskId);
-}
-
-void SftpDialog::onTransferProgress(int taskId, qint64 done, qint64 total)
-{
-    if (!m_taskRows.contains(taskId))
-        return;
-    const int row = m_taskRows.value(taskId);
-    auto *bar = qobject_cast<QProgressBar *>(m_queueTable->cellWidget(row, ProgressColumn));
-
-    qint64 d = qMax(done, qint64(0));
-    if (total < 1) {
-        bar->setValue(0);
-        bar->setFormat(QStringLiteral("--"));
-    } else {
-        d = qMin(d, total);
-        const int percent = int(qBound(qint64(0), d * 100 / total, qint64(100)));
-        bar->setValue(percent);
-        bar->setFormat(QStringLiteral("%1%").arg(percent));
-    }
-
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime start = m_taskStartTimes.value(taskId);
-    const qint64 elapsed = start.isValid() ? start.msecsTo(now) : 0;
-    m_queueTable->item(row, DurationColumn)->setText(formatDuration(elapsed / 1000));
-
-    const bool hasSpeed = elapsed > 0 && d > 0;
-    const double speed = hasSpeed ? double(d) * 1000.0 / double(elapsed) : 0.0;
-    m_queueTable->item(row, SpeedColumn)->setText(hasSpeed ? formatSpeed(speed) : QStringLiteral("--"));
-
-    const QDateTime lastEstimate = m_taskLastEstimates.value(taskId);
-    if (!lastEstimate.isValid() || lastEstimate.msecsTo(now) >= m_estimateIntervalMs) {
-        QString end = QStringLiteral("--");
-        if (d < total && hasSpeed)
-            end = now.addSecs(qint64(double(total - d) / speed)).toString(kClock);
-        m_queueTable->item(row, EndColumn)->setText(end);
-        m_taskLastEstimates.insert(taskId, now);
-    }
-    if (!m_cancelRequested.contains(taskId))
-        m_queueTable->item(row, StatusColumn)->setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输中")));
-}
-
-void SftpDialog::onTransferFinished(int taskId, bool ok, const QString &error)
-{
-    if (!m_taskRows.contains(taskId))
-        return;
-    const int row = m_taskRows.value(taskId);
-    m_activeTasks.remove(taskId);
-    const bool cancelled = !ok && m_cancelRequested.remove(taskId);
-    // Kept for a later window unless it ended well or the user cancelled it.
-    if (ok || cancelled)
-        m_journal->remove(m_journalIds.take(taskId));
-    if (m_activeTasks.isEmpty())
-        m_collisionForAll.reset();
-    auto *bar = qobject_cast<QProgressBar *>(m_queueTable->cellWidget(row, ProgressColumn));
-    const QString failed = cancelled ? tx(QT_TRANSLATE_NOOP("sftpDialog", "已取消")) : tx(QT_TRANSLATE_NOOP("sftpDialog", "失败"));
-    if (ok && !error.isEmpty()) {
-        // Skipped: nothing moved, so no full bar beside the note.
-        bar->setValue(0);
-        bar->setFormat(error);
-        bar->setEnabled(false);
-    } else if (ok) {
-        bar->setValue(100);
-        bar->setFormat(QStringLiteral("100%"));
-    } else {
-        bar->setFormat(failed);
-    }
-    m_queueTable->item(row, EndColumn)->setText(QDateTime::currentDateTime().toString(kClock));
-    QTableWidgetItem *status = m_queueTable->item(row, StatusColumn);
-    // A task that ended well with a note (skipped) shows the note.
-    status->setText(ok ? (error.isEmpty() ? tx(QT_TRANSLATE_NOOP("sftpDialog", "完成")) : error) : failed);
-    // Escaped into a rich-text tip, so that no part of the text is taken for markup.
-    status->setToolTip(!ok && !cancelled && !error.isEmpty() ? QStringLiteral("<qt>%1</qt>").arg(error.toHtmlEscaped())
-                                                             : QString());
-    if (cancelled) {
-        m_queueTable->item(row, SpeedColumn)->setText(QStringLiteral("--"));
-    } else if (!ok) {
-        m_queueTable->item(row, SpeedColumn)->setText(QStringLiteral("--"));
-        // The reason also goes to the status log, where it can be read without hovering.
-        if (!error.isEmpty())
-            appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输失败：%1（%2）"))
-                             .arg(m_queueTable->item(row, NameColumn)->text(), error));
-    }
-
-    updateCancelAction();
-    scheduleRefresh();
-}
-
-QString SftpDialog::formatDuration(qint64 seconds)
-{
-    const qint64 h = seconds / 3600;
-    const qint64 m = (seconds % 3600) / 60;
-    const qint64 s = seconds % 60;
-    const auto two = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-    if (seconds < 3600)
-        return QStringLiteral("%1:%2").arg(two(m), two(s));
-    return QStringLiteral("%1:%2:%3").arg(two(h), two(m), two(s));
-}
-
-QString SftpDialog::formatSpeed(double bytesPerSecond)
-{
-    if (bytesPerSecond <= 0)
-        return QStringLiteral("--");
-    if (bytesPerSecond >= 1048576.0)
-        return QStringLiteral("%1 MB/s").arg(QString::number(bytesPerSecond / 1048576.0, 'f', 2));
-    if (bytesPerSecond >= 1024.0)
-        return QStringLiteral("%1 KB/s").arg(QString::number(bytesPerSecond / 1024.0, 'f', 1));
-    return QStringLiteral("%1 B/s").arg(QString::number(bytesPerSecond, 'f', 0));
 }
 
 QString SftpDialog::sizeToString(qint64 bytes) const

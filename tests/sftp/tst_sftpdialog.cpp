@@ -7,6 +7,7 @@
 #include "SftpDialog.h"
 #include "SftpTestUtil.h"
 #include "TransferJournal.h"
+#include "TransferQueueModel.h"
 #include "SshServer.h"
 #include "TestMain.h"
 
@@ -21,9 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMimeData>
-#include <QProgressBar>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -36,8 +36,7 @@
 
 namespace {
 
-enum QueueColumn { NameColumn, DestinationColumn, ProgressColumn, DurationColumn, SpeedColumn, StartColumn,
-                   EndColumn, StatusColumn };
+using Queue = TransferQueueModel;
 
 template<typename T>
 T *childAt(QObject *parent, int index = 0)
@@ -136,10 +135,12 @@ private:
     QLineEdit *localField() { return childNamed<QLineEdit>(m_dialog, "localPath"); }
     QLineEdit *remoteField() { return childNamed<QLineEdit>(m_dialog, "remotePath"); }
     QString statusLog() { return childAt<QTextEdit>(m_dialog)->toPlainText(); }
-    QTableWidget *queue() { return childAt<QTableWidget>(m_dialog); }
+    QTableView *queue() { return childNamed<QTableView>(m_dialog, "transferQueue"); }
+    int queueSize() { return queue()->model()->rowCount(); }
+    QString queueText(int row, int column) { return queue()->model()->index(row, column).data().toString(); }
     // Opens the dialog with the remote pane on m_remoteDir and the local one on m_localDir.
     SftpDialog *openAtTestFolders();
-    QString queueStatus(int row) { return queue()->item(row, StatusColumn)->text(); }
+    QString queueStatus(int row) { return queueText(row, Queue::StatusColumn); }
     QString remote(const QString &name) const { return m_remoteDir + QLatin1Char('/') + name; }
 
     SshServer m_server;
@@ -220,7 +221,7 @@ void TestSftpDialog::formatDuration()
 {
     QFETCH(qint64, seconds);
     QFETCH(QString, text);
-    QCOMPARE(SftpDialog::formatDuration(seconds), text);
+    QCOMPARE(TransferQueueModel::formatDuration(seconds), text);
 }
 
 void TestSftpDialog::formatSpeed_data()
@@ -241,7 +242,7 @@ void TestSftpDialog::formatSpeed()
 {
     QFETCH(double, rate);
     QFETCH(QString, text);
-    QCOMPARE(SftpDialog::formatSpeed(rate), text);
+    QCOMPARE(TransferQueueModel::formatSpeed(rate), text);
 }
 
 void TestSftpDialog::sizeToString_data()
@@ -275,66 +276,71 @@ void TestSftpDialog::queueRows()
     nowhere.host = SshServer::host();
     nowhere.port = refusedPort();
     SftpDialog *dialog = openDialog(nowhere);
-    QTableWidget *table = queue();
-    auto text = [table](int row, int column) { return table->item(row, column)->text(); };
-    auto bar = [table](int row) { return qobject_cast<QProgressBar *>(table->cellWidget(row, ProgressColumn)); };
+    QTableView *table = queue();
+    TransferQueueModel *model = dialog->transferQueue();
+    QCOMPARE(table->model(), model);
+    auto text = [model](int row, int column) { return model->index(row, column).data().toString(); };
+    auto percent = [model](int row) { return model->index(row, Queue::ProgressColumn).data(Queue::PercentRole).toInt(); };
+    auto tip = [model](int row) { return model->index(row, Queue::StatusColumn).data(Qt::ToolTipRole).toString(); };
 
-    // A row made by a drop keeps its name and target when the worker's start arrives.
-    QCOMPARE(dialog->addTransferItem(5, QStringLiteral("a.txt"), QStringLiteral("/srv/a.txt"), 100), 0);
-    QCOMPARE(dialog->addTransferItem(5, QStringLiteral("other"), QStringLiteral("other"), 1), 0);
-    QCOMPARE(bar(0)->format(), QStringLiteral("%p%"));
-    QCOMPARE(text(0, DurationColumn), QStringLiteral("0 s"));
-    QCOMPARE(text(0, SpeedColumn), QStringLiteral("--"));
-    QCOMPARE(text(0, EndColumn), QStringLiteral("--"));
-    QCOMPARE(text(0, StatusColumn), QStringLiteral("准备中"));
+    // A row made when the transfer was asked for keeps its name and target when the worker's
+    // start arrives.
+    QCOMPARE(model->addRow(5, QStringLiteral("a.txt"), QStringLiteral("/srv/a.txt"), 100), 0);
+    QCOMPARE(model->addRow(5, QStringLiteral("other"), QStringLiteral("other"), 1), 0);
+    QCOMPARE(text(0, Queue::ProgressColumn), QStringLiteral("0%"));
+    QCOMPARE(text(0, Queue::DurationColumn), QStringLiteral("0 s"));
+    QCOMPARE(text(0, Queue::SpeedColumn), QStringLiteral("--"));
+    QCOMPARE(text(0, Queue::EndColumn), QStringLiteral("--"));
+    QCOMPARE(text(0, Queue::StatusColumn), QStringLiteral("准备中"));
     QCOMPARE(table->rowHeight(0), 28);
-    dialog->onTransferStarted(5, QStringLiteral("上传 a.txt"), QStringLiteral("/elsewhere"));
-    QCOMPARE(text(0, NameColumn), QStringLiteral("a.txt"));
-    QCOMPARE(text(0, DestinationColumn), QStringLiteral("/srv/a.txt"));
+    model->onStarted(5, QStringLiteral("上传 a.txt"), QStringLiteral("/elsewhere"));
+    QCOMPARE(text(0, Queue::NameColumn), QStringLiteral("a.txt"));
+    QCOMPARE(text(0, Queue::DestinationColumn), QStringLiteral("/srv/a.txt"));
 
     // Unknown total: the bar stays at "--" while duration and speed still show.
-    dialog->onTransferStarted(6, QStringLiteral("下载 x"), QStringLiteral("/x"));
-    QCOMPARE(bar(1)->format(), QStringLiteral("--"));
+    model->onStarted(6, QStringLiteral("下载 x"), QStringLiteral("/x"));
+    QCOMPARE(text(1, Queue::ProgressColumn), QStringLiteral("--"));
     QTest::qWait(30);
-    dialog->onTransferProgress(6, 5000, -1);
-    QCOMPARE(bar(1)->value(), 0);
-    QCOMPARE(bar(1)->format(), QStringLiteral("--"));
-    QCOMPARE(text(1, DurationColumn), QStringLiteral("00:00"));
-    QVERIFY(text(1, SpeedColumn).endsWith(QStringLiteral("/s")));
-    QCOMPARE(text(1, StatusColumn), QStringLiteral("传输中"));
+    model->onProgress(6, 5000, -1);
+    QCOMPARE(percent(1), 0);
+    QCOMPARE(text(1, Queue::ProgressColumn), QStringLiteral("--"));
+    QCOMPARE(text(1, Queue::DurationColumn), QStringLiteral("00:00"));
+    QVERIFY(text(1, Queue::SpeedColumn).endsWith(QStringLiteral("/s")));
+    QCOMPARE(text(1, Queue::StatusColumn), QStringLiteral("传输中"));
 
     // A failure shows its reason as tool tip, as plain text, and no speed.
     const QString reason = QStringLiteral("下载失败 <b>x</b> & <img src=\"y\">");
-    dialog->onTransferFinished(6, false, reason);
-    QCOMPARE(text(1, StatusColumn), QStringLiteral("失败"));
-    QCOMPARE(QTextDocumentFragment::fromHtml(table->item(1, StatusColumn)->toolTip()).toPlainText(), reason);
+    model->onFinished(6, false, reason);
+    QCOMPARE(text(1, Queue::StatusColumn), QStringLiteral("失败"));
+    QCOMPARE(QTextDocumentFragment::fromHtml(tip(1)).toPlainText(), reason);
     QVERIFY(statusLog().endsWith(QStringLiteral("传输失败：下载 x（%1）").arg(reason)));
-    QCOMPARE(text(1, SpeedColumn), QStringLiteral("--"));
-    QCOMPARE(bar(1)->format(), QStringLiteral("失败"));
-    QVERIFY(text(1, EndColumn) != QStringLiteral("--"));
+    QCOMPARE(text(1, Queue::SpeedColumn), QStringLiteral("--"));
+    QCOMPARE(text(1, Queue::ProgressColumn), QStringLiteral("失败"));
+    QVERIFY(text(1, Queue::EndColumn) != QStringLiteral("--"));
 
     // The end-time estimate is written at most every two seconds.
-    dialog->onTransferStarted(7, QStringLiteral("上传 y"), QStringLiteral("/y"));
-    dialog->onTransferProgress(7, 0, 1000);
-    QCOMPARE(text(2, EndColumn), QStringLiteral("--"));
+    model->onStarted(7, QStringLiteral("上传 y"), QStringLiteral("/y"));
+    model->onProgress(7, 0, 1000);
+    QCOMPARE(text(2, Queue::EndColumn), QStringLiteral("--"));
     QTest::qWait(30);
-    dialog->onTransferProgress(7, 500, 1000);
-    QCOMPARE(bar(2)->value(), 50);
-    QCOMPARE(bar(2)->format(), QStringLiteral("50%"));
-    QCOMPARE(text(2, EndColumn), QStringLiteral("--"));
-    dialog->onTransferProgress(7, 5000, 1000); // more than the total counts as all of it
-    QCOMPARE(bar(2)->value(), 100);
+    model->onProgress(7, 500, 1000);
+    QCOMPARE(percent(2), 50);
+    QCOMPARE(text(2, Queue::ProgressColumn), QStringLiteral("50%"));
+    QCOMPARE(text(2, Queue::EndColumn), QStringLiteral("--"));
+    model->onProgress(7, 5000, 1000); // more than the total counts as all of it
+    QCOMPARE(percent(2), 100);
 
-    dialog->onTransferFinished(5, true, QString());
-    QCOMPARE(bar(0)->value(), 100);
-    QCOMPARE(bar(0)->format(), QStringLiteral("100%"));
-    QCOMPARE(text(0, StatusColumn), QStringLiteral("完成"));
-    QCOMPARE(table->item(0, StatusColumn)->toolTip(), QString());
+    model->onFinished(5, true, QString());
+    QCOMPARE(percent(0), 100);
+    QCOMPARE(text(0, Queue::ProgressColumn), QStringLiteral("100%"));
+    QCOMPARE(text(0, Queue::StatusColumn), QStringLiteral("完成"));
+    QCOMPARE(tip(0), QString());
 
     // Signals for tasks without a row change nothing.
-    dialog->onTransferProgress(99, 1, 2);
-    dialog->onTransferFinished(99, true, QString());
-    QCOMPARE(table->rowCount(), 3);
+    model->onProgress(99, 1, 2);
+    model->onFinished(99, true, QString());
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(table->model()->rowCount(), 3);
 }
 
 void TestSftpDialog::remotePaneAndParentNavigation()
@@ -473,7 +479,7 @@ void TestSftpDialog::roomForRowsAndColumns()
 
     // The queue's name and destination columns start wide and can be widened.
     QHeaderView *queueHeader = queue()->horizontalHeader();
-    for (int column : {int(NameColumn), int(DestinationColumn)}) {
+    for (int column : {int(Queue::NameColumn), int(Queue::DestinationColumn)}) {
         QCOMPARE(queueHeader->sectionResizeMode(column), QHeaderView::Interactive);
         QVERIFY(queueHeader->sectionSize(column) >= 180);
     }
@@ -513,12 +519,12 @@ void TestSftpDialog::localDoubleClickUploads()
     emit localTree()->doubleClicked(rowNamed(localTree(), QStringLiteral("empty.txt")));
     QVERIFY(statusLog().contains(QStringLiteral("到 ") + m_remoteDir + QStringLiteral("/up.bin")));
     // Each row is there at once, named after its file.
-    QCOMPARE(queue()->rowCount(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(queue()->item(1, StatusColumn)->text(), QStringLiteral("完成"), 20000);
-    QCOMPARE(queue()->item(0, StatusColumn)->text(), QStringLiteral("完成"));
-    QCOMPARE(queue()->item(0, NameColumn)->text(), QStringLiteral("up.bin"));
-    QCOMPARE(queue()->item(0, DestinationColumn)->text(), m_remoteDir + QStringLiteral("/up.bin"));
-    QCOMPARE(qobject_cast<QProgressBar *>(queue()->cellWidget(1, ProgressColumn))->format(), QStringLiteral("100%"));
+    QCOMPARE(queueSize(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(queueText(1, Queue::StatusColumn), QStringLiteral("完成"), 20000);
+    QCOMPARE(queueText(0, Queue::StatusColumn), QStringLiteral("完成"));
+    QCOMPARE(queueText(0, Queue::NameColumn), QStringLiteral("up.bin"));
+    QCOMPARE(queueText(0, Queue::DestinationColumn), m_remoteDir + QStringLiteral("/up.bin"));
+    QCOMPARE(queueText(1, Queue::ProgressColumn), QStringLiteral("100%"));
     QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("up.bin"))), SftpTest::sha256Of(m_localDir->filePath(QStringLiteral("up.bin"))));
     QVERIFY(QFileInfo::exists(remote(QStringLiteral("empty.txt"))));
     // The finished transfer refreshed the remote pane.
@@ -554,10 +560,10 @@ void TestSftpDialog::drops()
     QDropEvent drop(onFolder, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(remoteViewport, &drop);
     QVERIFY(drop.isAccepted());
-    QCOMPARE(queue()->rowCount(), 1);
-    QCOMPARE(queue()->item(0, NameColumn)->text(), QStringLiteral("send.txt"));
-    QCOMPARE(queue()->item(0, DestinationColumn)->text(), m_remoteDir + QStringLiteral("/dropin/send.txt"));
-    QTRY_COMPARE_WITH_TIMEOUT(queue()->item(0, StatusColumn)->text(), QStringLiteral("完成"), 20000);
+    QCOMPARE(queueSize(), 1);
+    QCOMPARE(queueText(0, Queue::NameColumn), QStringLiteral("send.txt"));
+    QCOMPARE(queueText(0, Queue::DestinationColumn), m_remoteDir + QStringLiteral("/dropin/send.txt"));
+    QTRY_COMPARE_WITH_TIMEOUT(queueText(0, Queue::StatusColumn), QStringLiteral("完成"), 20000);
     QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("dropin/send.txt"))),
              SftpTest::sha256Of(m_localDir->filePath(QStringLiteral("send.txt"))));
 
@@ -575,9 +581,9 @@ void TestSftpDialog::drops()
     QVERIFY(enterLocal.isAccepted());
     QDropEvent dropLocal(empty, Qt::CopyAction, remoteData.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(localViewport, &dropLocal);
-    QCOMPARE(queue()->rowCount(), 2);
-    QCOMPARE(queue()->item(1, DestinationColumn)->text(), m_localDir->filePath(QStringLiteral("fetch.txt")));
-    QTRY_COMPARE_WITH_TIMEOUT(queue()->item(1, StatusColumn)->text(), QStringLiteral("完成"), 20000);
+    QCOMPARE(queueSize(), 2);
+    QCOMPARE(queueText(1, Queue::DestinationColumn), m_localDir->filePath(QStringLiteral("fetch.txt")));
+    QTRY_COMPARE_WITH_TIMEOUT(queueText(1, Queue::StatusColumn), QStringLiteral("完成"), 20000);
     QVERIFY(!QFileInfo::exists(cwd.filePath(QStringLiteral("fetch.txt"))));
     QFile fetched(m_localDir->filePath(QStringLiteral("fetch.txt")));
     QVERIFY(fetched.open(QIODevice::ReadOnly));
@@ -590,7 +596,7 @@ void TestSftpDialog::drops()
     QDropEvent urlsOnLocal(empty, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(localViewport, &urlsOnLocal);
     QVERIFY2(statusLog().contains(QStringLiteral("暂时不支持从外部拖拽远程文件")), qPrintable(statusLog()));
-    QCOMPARE(queue()->rowCount(), 2);
+    QCOMPARE(queueSize(), 2);
 }
 
 void TestSftpDialog::hostKeyQuestionFromDialog()
@@ -873,8 +879,8 @@ void TestSftpDialog::closingDuringTransfer()
     QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("large.bin")).isValid(), 20000);
     dialog->refreshLocalDir(m_localDir->path());
     emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("large.bin")));
-    QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 1, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(queue()->item(0, StatusColumn)->text(), QStringLiteral("传输中"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(queueSize(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(queueText(0, Queue::StatusColumn), QStringLiteral("传输中"), 20000);
 
     // Closing stops the transfer: the worker thread ends with the dialog (it is not left to
     // finish on its own); the file is not there, only its hidden part for a later attempt.
@@ -917,7 +923,7 @@ void TestSftpDialog::unfinishedTransfersOffered()
         QVERIFY(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("large.bin")).isValid(), 20000);
         emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("large.bin")));
-        QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(queueSize(), 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("传输中"), 20000);
         ModalHelper::answerNextModal(QStringLiteral("取消传输并关闭"));
         dialog->close();
@@ -937,11 +943,11 @@ void TestSftpDialog::unfinishedTransfersOffered()
     QVERIFY(ModalHelper::allAnswered());
     QCOMPARE(asked, QStringLiteral("上次有 1 个传输没有完成。现在继续吗？"));
     if (answer == QStringLiteral("继续")) {
-        QTRY_COMPARE_WITH_TIMEOUT(queue()->rowCount(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(queueSize(), 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("完成"), 60000);
         QCOMPARE(SftpTest::sha256Of(target), SftpTest::sha256Of(remote(QStringLiteral("large.bin"))));
     } else {
-        QCOMPARE(queue()->rowCount(), 0);
+        QCOMPARE(queueSize(), 0);
     }
     // Nothing is left to offer.
     QVERIFY(TransferJournal(QStringLiteral("%1@%2:%3").arg(config().user, config().host).arg(config().port)).entries().isEmpty());
@@ -1047,11 +1053,11 @@ void TestSftpDialog::dropTargets()
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &drop);
     QVERIFY(drop.isAccepted());
-    QCOMPARE(queue()->rowCount(), 1);
+    QCOMPARE(queueSize(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("完成"), 20000);
 
     const QString target = pane == QLatin1String("remote") ? remote(arrives) : m_localDir->filePath(arrives);
-    QCOMPARE(queue()->item(0, DestinationColumn)->text(), target);
+    QCOMPARE(queueText(0, Queue::DestinationColumn), target);
     QFile arrived(target);
     QVERIFY2(arrived.open(QIODevice::ReadOnly), qPrintable(target));
     QCOMPARE(arrived.readAll(), pane == QLatin1String("remote") ? QByteArray("from here") : QByteArray("from the server"));
@@ -1110,9 +1116,9 @@ void TestSftpDialog::existingTargetQuestion()
     QVERIFY(ModalHelper::allAnswered());
     QCOMPARE(asked, QStringLiteral("目标位置已有同名文件：\n") + existing);
     // A skipped row shows no full bar.
-    auto *progress = qobject_cast<QProgressBar *>(queue()->cellWidget(0, ProgressColumn));
-    QCOMPARE(progress->format(), bar);
-    QCOMPARE(progress->value(), bar == QLatin1String("100%") ? 100 : 0);
+    QCOMPARE(queueText(0, Queue::ProgressColumn), bar);
+    QCOMPARE(queue()->model()->index(0, Queue::ProgressColumn).data(Queue::PercentRole).toInt(),
+             bar == QLatin1String("100%") ? 100 : 0);
 
     QFile kept(existing);
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -1178,7 +1184,7 @@ void TestSftpDialog::cancelOneRow()
     QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("small.txt")).isValid(), 20000);
     emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("large.bin")));
     emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("small.txt")));
-    QCOMPARE(queue()->rowCount(), 2);
+    QCOMPARE(queueSize(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("传输中"), 20000);
 
     queue()->selectRow(0);
@@ -1231,7 +1237,7 @@ void TestSftpDialog::extendedSelection()
 
     // All of them go up.
     dialog->uploadSelected();
-    QCOMPARE(queue()->rowCount(), 3);
+    QCOMPARE(queueSize(), 3);
     for (int row = 0; row < 3; ++row)
         QTRY_COMPARE_WITH_TIMEOUT(queueStatus(row), QStringLiteral("完成"), 20000);
     for (const char *name : {"a.txt", "b.txt", "c.txt"})

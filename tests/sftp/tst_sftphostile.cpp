@@ -4,6 +4,7 @@
 #include "RemoteFileModel.h"
 #include "SftpClient.h"
 #include "SftpDialog.h"
+#include "TransferQueueModel.h"
 #include "SftpTestUtil.h"
 #include "TestMain.h"
 #include "WorkerHarness.h"
@@ -11,7 +12,7 @@
 #include <QDirIterator>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -291,8 +292,9 @@ void TestSftpHostile::dialogDownloadsLandInTheChosenFolder()
     dialog.show();
     auto *local = dialog.findChild<QTreeView *>(QStringLiteral("localTree"));
     auto *remote = dialog.findChild<QTreeView *>(QStringLiteral("remoteTree"));
-    auto *queue = dialog.findChild<QTableWidget *>();
-    QVERIFY(local && remote && queue);
+    auto *view = dialog.findChild<QTableView *>(QStringLiteral("transferQueue"));
+    QVERIFY(local && remote && view);
+    QAbstractItemModel *queue = view->model();
     dialog.refreshLocalDir(home.path());
     QTRY_VERIFY_WITH_TIMEOUT(remoteRow(remote, entry).isValid(), 20000);
     const QModelIndex row = remoteRow(remote, entry);
@@ -311,9 +313,9 @@ void TestSftpHostile::dialogDownloadsLandInTheChosenFolder()
         dropOnLocalPane(local, data.get());
     }
     QTRY_COMPARE_WITH_TIMEOUT(queue->rowCount(), 1, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(queue->item(0, 7)->text(), QStringLiteral("完成"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue->index(0, TransferQueueModel::StatusColumn).data().toString(), QStringLiteral("完成"), 20000);
     // The destination shown is where the download went.
-    QCOMPARE(queue->item(0, 1)->text(), home.filePath(entry));
+    QCOMPARE(queue->index(0, TransferQueueModel::DestinationColumn).data().toString(), home.filePath(entry));
 
     QStringList expected = landed + QStringList{QStringLiteral(".bashrc"), QStringLiteral(".ssh"),
                                                 QStringLiteral(".ssh/authorized_keys")};
@@ -358,7 +360,7 @@ void TestSftpHostile::dialogRefusesNamesThatAreNoFileName()
     for (const char *shown : {"/hostile/..", "/hostile/.", "/hostile/", "/hostile/ctl\\x01name.txt"})
         QVERIFY2(log->toPlainText().contains(QStringLiteral("已拒绝下载 %1：").arg(QString::fromUtf8(shown))),
                  qPrintable(log->toPlainText()));
-    QCOMPARE(dialog.findChild<QTableWidget *>()->rowCount(), 0);
+    QCOMPARE(dialog.findChild<QTableView *>(QStringLiteral("transferQueue"))->model()->rowCount(), 0);
     QCOMPARE(treeBelow(chosen.path()), QStringList());
 }
 
