@@ -350,12 +350,20 @@ void MainWindow::refreshSessionList()
 
 TerminalWidget *MainWindow::currentTerminal() const
 {
-    return qobject_cast<TerminalWidget *>(m_tabWidget->currentWidget());
+    if (m_viewMode == Tabs)
+        return qobject_cast<TerminalWidget *>(m_tabWidget->currentWidget());
+    // Tiled: the one the keys went to last, which carries the mark.
+    for (TerminalWidget *terminal : m_terminals) {
+        const QWidget *tile = terminal->parentWidget();
+        if (tile && tile->property("focusedTile").toBool())
+            return terminal;
+    }
+    return nullptr;
 }
 
 int MainWindow::activeTerminalCount() const
 {
-    return m_tabWidget->count();
+    return int(m_terminals.size());
 }
 
 TerminalWidget *MainWindow::addTerminal(const SessionInfo &info)
@@ -364,6 +372,9 @@ TerminalWidget *MainWindow::addTerminal(const SessionInfo &info)
     widget->setSessionInfo(info);
     m_terminals.append(widget);
     moveTerminalToMode(widget, m_viewMode);
+    // A new tile is the current one, as a new tab is; it takes the keys once it starts.
+    if (m_viewMode != Tabs)
+        markTile(widget->parentWidget());
 
     connect(widget, &TerminalWidget::requestCancelLogSession, this, &MainWindow::cancelLogSession);
     connect(widget, &TerminalWidget::hostKeyUnknown, this, &MainWindow::onHostKeyUnknown);
@@ -411,9 +422,17 @@ void MainWindow::discardTerminal(TerminalWidget *widget)
         return;
     }
     QWidget *box = widget->parentWidget();
+    const bool wasCurrent = widget == currentTerminal();
+    const int at = int(m_terminals.indexOf(widget));
     closeTerminal(widget);
     if (qobject_cast<QGroupBox *>(box))
         box->deleteLater();
+    // Like a closed tab, a closed current tile hands its place to a neighbour.
+    if (wasCurrent && !m_terminals.isEmpty()) {
+        TerminalWidget *next = m_terminals.at(qMin(at, int(m_terminals.size()) - 1));
+        markTile(next->parentWidget());
+        next->activateTerminal();
+    }
 }
 
 void MainWindow::openConnection(const SessionInfo &info, bool save)
@@ -506,6 +525,8 @@ void MainWindow::moveTerminalToMode(TerminalWidget *widget, SessionViewMode mode
 
 void MainWindow::switchSessionViewMode(QAction *action)
 {
+    // The current terminal stays current in the new arrangement.
+    TerminalWidget *current = currentTerminal();
     m_viewMode = static_cast<SessionViewMode>(action->data().toInt());
 
     // Free the terminals first, so no terminal goes down with its wrapper box.
@@ -522,7 +543,15 @@ void MainWindow::switchSessionViewMode(QAction *action)
         moveTerminalToMode(terminal, m_viewMode);
 
     showViewPage();
-    markFocusedTile(QApplication::focusWidget());
+    if (current) {
+        if (m_viewMode == Tabs)
+            m_tabWidget->setCurrentWidget(current);
+        else
+            markTile(current->parentWidget());
+        current->activateTerminal();
+    } else {
+        markFocusedTile(QApplication::focusWidget());
+    }
 }
 
 void MainWindow::showViewPage()
@@ -555,18 +584,28 @@ void MainWindow::markFocusedTile(QWidget *focus)
     // the keys went last.
     if (!focusedTile && (!focus || !m_viewStack->isAncestorOf(focus)))
         return;
+    markTile(focusedTile);
+}
+
+void MainWindow::markTile(QWidget *current)
+{
+    bool changed = false;
     for (QSplitter *splitter : {m_verticalSplitter, m_horizontalSplitter}) {
         const auto tiles = splitter->findChildren<QGroupBox *>(QStringLiteral("TerminalTile"), Qt::FindDirectChildrenOnly);
         for (QGroupBox *tile : tiles) {
-            const bool focused = tile == focusedTile;
+            const bool focused = tile == current;
             if (tile->property("focusedTile").toBool() == focused)
                 continue;
             tile->setProperty("focusedTile", focused);
             tile->style()->unpolish(tile);
             tile->style()->polish(tile);
             tile->update();
+            changed = true;
         }
     }
+    // The log switch shows whether the current terminal records, as it does for tabs.
+    if (changed)
+        cancelLogSession();
 }
 
 void MainWindow::closeTerminal(TerminalWidget *widget)

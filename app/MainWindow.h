@@ -46,6 +46,7 @@ public:
     ~MainWindow() override;
 
     void refreshSessionList();
+    // The current tab, or in tiles the tile the keys went to last (the marked one).
     TerminalWidget *currentTerminal() const;
     int activeTerminalCount() const;
 
@@ -131,6 +132,9 @@ private:
     // The page of the current arrangement, or the start page while no tab is open.
     void showViewPage();
     void markFocusedTile(QWidget *focus);
+    // The current tile (none: no tile is current); the commands that act on the current
+    // terminal reach its terminal.
+    void markTile(QWidget *current);
     // Tab keys pressed in a terminal: switch, move, open or close tabs (tiles: switch, close).
     void onTerminalTabAction(TerminalWidget *widget, TerminalKeys::Action action);
     void removeTabPage(int index);

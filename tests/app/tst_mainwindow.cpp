@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -39,6 +40,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QToolBar>
 #include <QTranslator>
@@ -133,6 +135,8 @@ private slots:
     void emptyWindowShowsStartPage();
     void localShellTab();
     void focusedTileIsMarked();
+    void actionsReachFocusedTile_data();
+    void actionsReachFocusedTile();
     void viewEntriesAreExclusive();
     void visibilityEntriesToggleTheirWidget_data();
     void visibilityEntriesToggleTheirWidget();
@@ -370,6 +374,97 @@ void TestMainWindow::focusedTileIsMarked()
     QVERIFY(marked(first));
 }
 
+void TestMainWindow::actionsReachFocusedTile_data()
+{
+    QTest::addColumn<QString>("tiling");
+    QTest::newRow("vertical") << QStringLiteral("垂直平铺");
+    QTest::newRow("horizontal") << QStringLiteral("水平平铺");
+}
+
+// In tiles the current terminal is the marked one, the tile the keys went to last: the command
+// window, a saved command, the edit entries, the session log and disconnect reach it alone.
+void TestMainWindow::actionsReachFocusedTile()
+{
+    QFETCH(QString, tiling);
+    qputenv("SHELL", "/bin/sh");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TerminalWidget *first = window()->openLocalShell();
+    actionWithText(window(), tiling)->trigger();
+    QCOMPARE(window()->currentTerminal(), first);
+    TerminalWidget *second = window()->openLocalShell();
+    QCOMPARE(window()->currentTerminal(), second);
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+
+    const QList<TerminalWidget *> terminals{first, second};
+    for (TerminalWidget *terminal : terminals) {
+        QTRY_VERIFY(terminal->isConnected());
+        terminal->controller()->sendInput(QStringLiteral("TILE=%1\n").arg(terminals.indexOf(terminal)));
+    }
+    auto written = [&dir](const QString &name, const QString &content) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()) == content;
+    };
+    auto *input = window()->findChild<CommandInputEdit *>();
+    QAction *selectAll = actionWithText(window(), QStringLiteral("全选/取消全选(&A)"));
+    QAction *log = actionWithText(window(), QStringLiteral("日志留存"));
+
+    for (TerminalWidget *focused : {first, second, first}) {
+        TerminalWidget *other = focused == first ? second : first;
+        const QString tag = QString::number(terminals.indexOf(focused));
+        focused->view()->setFocus();
+        QTRY_COMPARE(window()->currentTerminal(), focused);
+        // Typing into the command window keeps it current.
+        input->setFocus();
+        QTRY_VERIFY(input->hasFocus());
+        QCOMPARE(window()->currentTerminal(), focused);
+
+        for (const QString &name : {QStringLiteral("command"), QStringLiteral("saved")})
+            QFile::remove(dir.filePath(name));
+        input->setPlainText(QStringLiteral("echo $TILE > %1/command").arg(dir.path()));
+        child<QPushButton>(window(), QStringLiteral("SendCommandButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(written(QStringLiteral("command"), tag + QLatin1Char('\n')), 20000);
+        window()->sendSavedCommand(QStringLiteral("echo $TILE > %1/saved\n").arg(dir.path()), false);
+        QTRY_VERIFY_WITH_TIMEOUT(written(QStringLiteral("saved"), tag + QLatin1Char('\n')), 20000);
+
+        QTRY_VERIFY(!screenText(focused).trimmed().isEmpty());
+        selectAll->trigger();
+        QVERIFY(focused->hasSelection());
+        QVERIFY(!other->hasSelection());
+        selectAll->trigger();
+        QVERIFY(!focused->hasSelection());
+
+        const QString logPath = dir.filePath(QStringLiteral("tile%1.log").arg(tag));
+        ModalHelper::whenModalAppears([logPath](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+                ModalHelper::acceptFileDialog(dialog, logPath);
+        });
+        log->setChecked(true);
+        QTRY_VERIFY(ModalHelper::allAnswered());
+        QVERIFY(focused->isLogActive());
+        QVERIFY(!other->isLogActive());
+        QVERIFY(log->isChecked());
+        // The switch shows the state of whichever tile is current.
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        other->view()->setFocus();
+        QTRY_VERIFY(!log->isChecked());
+        focused->view()->setFocus();
+        QTRY_VERIFY(log->isChecked());
+        log->setChecked(false);
+        QVERIFY(!focused->isLogActive());
+    }
+
+    actionWithText(window(), QStringLiteral("断开连接"))->trigger();
+    QTRY_VERIFY(!first->isConnected());
+    QVERIFY(second->isConnected());
+
+    // Back in tabs, the current tile is the tab in front.
+    actionWithText(window(), QStringLiteral("标签"))->trigger();
+    QCOMPARE(window()->currentTerminal(), first);
+}
+
 void TestMainWindow::viewEntriesAreExclusive()
 {
     QAction *tabs = actionWithText(window(), QStringLiteral("标签"));
@@ -503,7 +598,8 @@ void TestMainWindow::arrangementsKeepEveryTerminalOnce()
     actionWithText(window(), tiling)->trigger();
     check(tiling == QStringLiteral("垂直平铺") ? static_cast<QWidget *>(vertical) : horizontal);
     QCOMPARE(tabs->count(), 0);
-    QCOMPARE(window()->currentTerminal(), nullptr);
+    // The tab in front stays the current terminal as a tile.
+    QCOMPARE(window()->currentTerminal(), terminals.last());
     actionWithText(window(), QStringLiteral("标签"))->trigger();
     check(tabs);
     QCOMPARE(tabs->count(), 3);

@@ -565,7 +565,9 @@ void TestMainWindowPrompts::globalSettingsReachTheWindow()
     TerminalWidget *terminal = m_window->currentTerminal();
     QVERIFY(terminal);
     entry(m_window.get(), QStringLiteral("垂直平铺"))->trigger();
-    QVERIFY(!m_window->currentTerminal());
+    // A second tile is the current one; the first must follow the settings all the same.
+    m_window->createNewTerminalTab(info);
+    QVERIFY(m_window->currentTerminal() && m_window->currentTerminal() != terminal);
 
     QString family;
     ModalHelper::whenModalAppears([&family](QWidget *modal) {
