@@ -1,12 +1,12 @@
 #include "TunnelsDialog.h"
 
+#include "LocaleText.h"
 #include "TerminalController.h"
 #include "TranslationManager.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -92,7 +92,6 @@ void TunnelsDialog::showStatus(const QList<ForwardStatus> &status)
     m_empty->setVisible(status.isEmpty());
     m_table->setVisible(!status.isEmpty());
     m_table->setRowCount(int(status.size()));
-    const QLocale locale;
     for (int row = 0; row < status.size(); ++row) {
         const ForwardStatus &s = status.at(row);
         const PortForward &f = s.forward;
@@ -129,8 +128,8 @@ void TunnelsDialog::showStatus(const QList<ForwardStatus> &status)
                                  target,
                                  state,
                                  QString::number(s.connections),
-                                 locale.formattedDataSize(s.bytesOut),
-                                 locale.formattedDataSize(s.bytesIn),
+                                 LocaleText::dataSize(s.bytesOut),
+                                 LocaleText::dataSize(s.bytesIn),
                                  s.error};
         for (int column = 0; column < kColumns; ++column) {
             QTableWidgetItem *item = m_table->item(row, column);

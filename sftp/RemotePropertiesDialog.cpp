@@ -1,5 +1,6 @@
 #include "RemotePropertiesDialog.h"
 
+#include "LocaleText.h"
 #include "TranslationManager.h"
 
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -52,7 +52,7 @@ RemotePropertiesDialog::RemotePropertiesDialog(const RemoteFileInfo &info, QWidg
     form->addRow(tx(QT_TRANSLATE_NOOP("sftpDialog", "类型：")), selectable(type));
     if (!info.isDir)
         form->addRow(tx(QT_TRANSLATE_NOOP("sftpDialog", "大小：")),
-                     selectable(QStringLiteral("%1 (%2)").arg(QLocale().formattedDataSize(info.size)).arg(info.size)));
+                     selectable(QStringLiteral("%1 (%2)").arg(LocaleText::dataSize(info.size)).arg(info.size)));
     form->addRow(tx(QT_TRANSLATE_NOOP("sftpDialog", "修改时间：")), selectable(timeText(info.mtimeSeconds)));
     form->addRow(tx(QT_TRANSLATE_NOOP("sftpDialog", "访问时间：")), selectable(timeText(info.atimeSeconds)));
     form->addRow(tx(QT_TRANSLATE_NOOP("sftpDialog", "所有者：")), selectable(info.owner.isEmpty() ? QStringLiteral("--") : info.owner));

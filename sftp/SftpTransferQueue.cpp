@@ -2,6 +2,7 @@
 // questions about existing targets and unfinished transfers, and closing while transfers run.
 #include "SftpDialog.h"
 
+#include "LocaleText.h"
 #include "SftpController.h"
 #include "SftpWorker.h"
 #include "TransferQueueModel.h"
@@ -296,11 +297,5 @@ void SftpDialog::scheduleRefresh()
 
 QString SftpDialog::sizeToString(qint64 bytes) const
 {
-    if (bytes <= 1023)
-        return QStringLiteral("%1 B").arg(bytes);
-    if (bytes <= 1048575)
-        return QStringLiteral("%1 KB").arg(QString::number(double(bytes) / 1024.0, 'f', 1));
-    if (bytes <= 1073741823)
-        return QStringLiteral("%1 MB").arg(QString::number(double(bytes) / 1048576.0, 'f', 1));
-    return QStringLiteral("%1 GB").arg(QString::number(double(bytes) / 1073741824.0, 'f', 1));
+    return LocaleText::dataSize(bytes);
 }

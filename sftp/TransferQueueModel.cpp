@@ -1,5 +1,6 @@
 #include "TransferQueueModel.h"
 
+#include "LocaleText.h"
 #include "SftpClient.h"
 #include "SftpController.h"
 #include "TranslationManager.h"
@@ -348,11 +349,5 @@ QString TransferQueueModel::formatDuration(qint64 seconds)
 
 QString TransferQueueModel::formatSpeed(double bytesPerSecond)
 {
-    if (bytesPerSecond <= 0)
-        return QStringLiteral("--");
-    if (bytesPerSecond >= 1048576.0)
-        return QStringLiteral("%1 MB/s").arg(QString::number(bytesPerSecond / 1048576.0, 'f', 2));
-    if (bytesPerSecond >= 1024.0)
-        return QStringLiteral("%1 KB/s").arg(QString::number(bytesPerSecond / 1024.0, 'f', 1));
-    return QStringLiteral("%1 B/s").arg(QString::number(bytesPerSecond, 'f', 0));
+    return LocaleText::speed(bytesPerSecond);
 }

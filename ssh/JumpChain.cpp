@@ -1,6 +1,7 @@
 #include "JumpChain.h"
 
 #include "ChannelPipe.h"
+#include "LocaleText.h"
 #include "Logging.h"
 #include "SshSession.h"
 
@@ -111,7 +112,7 @@ int JumpChain::open()
             return -1;
         int pair[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
-            m_failure = config.label + QStringLiteral("：") + QString::fromLocal8Bit(strerror(errno));
+            m_failure = config.label + QStringLiteral("：") + LocaleText::systemError(errno);
             libssh2_channel_free(channel);
             return -1;
         }

@@ -1,5 +1,6 @@
 #include "LocalShellWorker.h"
 
+#include "LocaleText.h"
 #include "Logging.h"
 #include "PrivateFiles.h"
 
@@ -159,7 +160,7 @@ bool LocalShellWorker::spawn()
     if (!program.isAbsolute() || !program.isFile() || !program.isExecutable()) {
         const int why = !program.exists() ? ENOENT : program.isDir() ? EISDIR : EACCES;
         emit error(QCoreApplication::translate("MainWindow", kCannotStart)
-                       .arg(m_shell, QString::fromLocal8Bit(strerror(why))));
+                       .arg(m_shell, LocaleText::systemError(why)));
         return false;
     }
     // Everything the child needs is made before the fork: after it only async-signal-safe calls.
@@ -193,7 +194,7 @@ bool LocalShellWorker::spawn()
     const pid_t pid = ::forkpty(&m_master, nullptr, nullptr, &size);
     if (pid < 0) {
         emit error(QCoreApplication::translate("MainWindow", kCannotStart)
-                       .arg(m_shell, QString::fromLocal8Bit(strerror(errno))));
+                       .arg(m_shell, LocaleText::systemError(errno)));
         return false;
     }
     if (pid == 0) {

@@ -1,6 +1,7 @@
 #include "PortForwarder.h"
 
 #include "ChannelPipe.h"
+#include "LocaleText.h"
 #include "Logging.h"
 
 #include <QCoreApplication>
@@ -25,11 +26,6 @@ QString tx(const char *text)
     return QCoreApplication::translate("PortForwarder", text);
 }
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(strerror(error));
-}
-
 QString sessionError(LIBSSH2_SESSION *session)
 {
     char *message = nullptr;
@@ -51,7 +47,7 @@ std::vector<sockaddr_storage> resolve(const QString &host, int port, bool passiv
     const int rc = ::getaddrinfo(name.isEmpty() ? nullptr : name.constData(), service.constData(), &hints, &list);
     std::vector<sockaddr_storage> found;
     if (rc != 0) {
-        *error = QString::fromLocal8Bit(gai_strerror(rc));
+        *error = LocaleText::resolverError(rc);
         return found;
     }
     for (addrinfo *a = list; a; a = a->ai_next) {
@@ -180,14 +176,14 @@ void PortForwarder::listenLocal(Entry &entry)
     for (size_t i = 0; i < addresses.size() && entry.listenFd < 0; ++i) {
         const int fd = ::socket(addresses[i].ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0) {
-            error = systemError(errno);
+            error = LocaleText::systemError(errno);
             continue;
         }
         const int one = 1;
         ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
         if (::bind(fd, reinterpret_cast<const sockaddr *>(&addresses[i]), lengths[i]) != 0
             || ::listen(fd, 128) != 0) {
-            error = systemError(errno);
+            error = LocaleText::systemError(errno);
             ::close(fd);
             continue;
         }
@@ -383,7 +379,7 @@ bool PortForwarder::acceptRemote(int entryIndex)
                 connection->fd = fd;
                 connection->phase = Connection::Connecting;
             } else {
-                error = systemError(errno);
+                error = LocaleText::systemError(errno);
                 if (fd >= 0)
                     ::close(fd);
             }
@@ -422,7 +418,7 @@ bool PortForwarder::advance(Connection &c, short revents)
             failConnection(c, tx(QT_TRANSLATE_NOOP("PortForwarder", "无法连接到 %1:%2：%3"))
                                   .arg(c.host)
                                   .arg(c.port)
-                                  .arg(systemError(error)));
+                                  .arg(LocaleText::systemError(error)));
             return true;
         }
         c.pipe = std::make_unique<ChannelPipe>(m_session, std::exchange(c.channel, nullptr), std::exchange(c.fd, -1));

@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/ث</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>العنوان مستخدم بالفعل</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>تعذر استخدام هذا العنوان</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>تم رفض الإذن</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>تم رفض الاتصال</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>أعاد الطرف الآخر تعيين الاتصال</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>انتهت مهلة الاتصال</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>تعذر الوصول إلى الشبكة</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>تعذر الوصول إلى المضيف</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>هذا مجلد</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>لا توجد مساحة كافية على القرص</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>عدد الملفات المفتوحة كبير جدًا</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>تعذر العثور على اسم المضيف</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>تعذر حل اسم المضيف مؤقتًا</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>
@@ -2056,7 +2119,7 @@
     </message>
     <message>
         <source>“%1”不能用作名称</source>
-        <translation>لا يمكن استخدام "%1" اسمًا</translation>
+        <translation>لا يمكن استخدام &quot;%1&quot; اسمًا</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>Ladres i deza pe ganny servi</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>Pa kapab servi sa ladres</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>Pa gen permisyon</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>Koneksyon in ganny refize</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>Lot bout in reset koneksyon</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>Koneksyon in pran tro lontan</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>Pa kapab ariv lo rezo</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>Pa kapab ariv lo host</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>Pa napa sa fisye ouswa dosye</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>Sa i en dosye</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Napa lespas lo disk</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>Tro boukou fisye ouver</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>Pa trouv non host</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>Pa kapab trouv non host pour lemoman</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

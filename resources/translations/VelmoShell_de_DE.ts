@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>Adresse wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>Die Adresse kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>Verbindung von der Gegenseite zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>Netzwerk nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>Host nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>Hostname nicht gefunden</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>Hostname kann vorübergehend nicht aufgelöst werden</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>Address already in use</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>Cannot assign requested address</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>Connection reset by peer</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>Connection timed out</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>Network is unreachable</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>No route to host</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>Host name not found</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>Host name cannot be resolved right now</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>La dirección ya está en uso</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>No se puede usar esa dirección</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>Conexión rechazada</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>Conexión restablecida por el otro extremo</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>Se agotó el tiempo de conexión</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>La red no es accesible</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>El host no es accesible</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>No se encontró el nombre de host</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>No se puede resolver el nombre de host por ahora</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>Adresse déjà utilisée</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>Impossible d'utiliser cette adresse</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>Connexion réinitialisée par le correspondant</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>Réseau inaccessible</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>Hôte inaccessible</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>C'est un dossier</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>Nom d'hôte introuvable</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>Nom d'hôte momentanément introuvable</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>アドレスは既に使用されています</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>要求されたアドレスを割り当てられません</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>接続が拒否されました</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>接続が相手側によりリセットされました</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>ネットワークに到達できません</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>ホストに到達できません</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>ファイルまたはディレクトリがありません</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>ディレクトリです</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>ディスクの空き容量が不足しています</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>ホスト名が見つかりません</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>ホスト名を一時的に解決できません</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

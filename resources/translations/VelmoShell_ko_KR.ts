@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/초</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>주소가 이미 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>요청한 주소를 할당할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>연결이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>상대방이 연결을 재설정했습니다</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>연결 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>네트워크에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>호스트에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>파일이나 디렉터리가 없습니다</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>디렉터리입니다</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>디스크 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>열린 파일이 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>호스트 이름을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>지금은 호스트 이름을 확인할 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

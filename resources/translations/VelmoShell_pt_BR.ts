@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>Endereço já em uso</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>Não é possível usar esse endereço</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>Conexão recusada</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>Conexão redefinida pelo outro lado</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>Tempo de conexão esgotado</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>Rede inacessível</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>Host inacessível</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>Arquivo ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>É um diretório</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Sem espaço no dispositivo</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>Nome de host não encontrado</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>Não é possível resolver o nome de host no momento</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>Адрес уже используется</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>Невозможно использовать этот адрес</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>В соединении отказано</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>Соединение сброшено другой стороной</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>Сеть недоступна</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>Узел недоступен</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Недостаточно места на диске</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>Имя узла не найдено</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>Временно невозможно определить имя узла</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/วินาที</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>ที่อยู่นี้ถูกใช้งานอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>ไม่สามารถใช้ที่อยู่นี้ได้</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>ไม่มีสิทธิ์</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>การเชื่อมต่อถูกปฏิเสธ</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>อีกฝ่ายรีเซ็ตการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>การเชื่อมต่อหมดเวลา</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>ไม่สามารถเข้าถึงเครือข่ายได้</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>ไม่สามารถเข้าถึงโฮสต์ได้</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>ไม่มีไฟล์หรือไดเรกทอรีนี้</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>นี่คือไดเรกทอรี</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>พื้นที่ดิสก์ไม่เพียงพอ</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>เปิดไฟล์มากเกินไป</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>ไม่พบชื่อโฮสต์</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>ไม่สามารถแปลงชื่อโฮสต์ได้ชั่วคราว</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>
@@ -2056,7 +2119,7 @@
     </message>
     <message>
         <source>“%1”不能用作名称</source>
-        <translation>ไม่สามารถใช้ "%1" เป็นชื่อได้</translation>
+        <translation>ไม่สามารถใช้ &quot;%1&quot; เป็นชื่อได้</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,69 @@
     </message>
 </context>
 <context>
+    <name>LocaleText</name>
+    <message>
+        <source>%1/秒</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>地址已被占用</source>
+        <translation>位址已被佔用</translation>
+    </message>
+    <message>
+        <source>无法使用该地址</source>
+        <translation>無法使用該位址</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>權限不足</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>連線被拒絕</translation>
+    </message>
+    <message>
+        <source>连接被对方重置</source>
+        <translation>連線被對方重設</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>連線逾時</translation>
+    </message>
+    <message>
+        <source>网络不可达</source>
+        <translation>網路無法連線</translation>
+    </message>
+    <message>
+        <source>主机不可达</source>
+        <translation>主機無法連線</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>檔案或目錄不存在</translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation>這是一個目錄</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>磁碟空間不足</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>開啟的檔案過多</translation>
+    </message>
+    <message>
+        <source>找不到该主机名</source>
+        <translation>找不到該主機名稱</translation>
+    </message>
+    <message>
+        <source>暂时无法解析主机名</source>
+        <translation>暫時無法解析主機名稱</translation>
+    </message>
+</context>
+<context>
     <name>LoginPromptDialog</name>
     <message>
         <source>SSH登录</source>

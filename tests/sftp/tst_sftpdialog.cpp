@@ -10,6 +10,7 @@
 #include "TransferQueueModel.h"
 #include "SshServer.h"
 #include "TestMain.h"
+#include "TranslationManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,6 +155,8 @@ private:
 
 void TestSftpDialog::initTestCase()
 {
+    // The cases read the source texts; the size and speed cases switch language and come back.
+    TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN"));
     VELMO_START_SSH_SERVER(m_server);
     m_fingerprint = m_server.hostKeyFingerprint();
 }
@@ -226,43 +229,57 @@ void TestSftpDialog::formatDuration()
 
 void TestSftpDialog::formatSpeed_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << 0.0 << "--";
-    QTest::newRow("negative") << -5.0 << "--";
-    QTest::newRow("bytes") << 512.4 << "512 B/s";
-    QTest::newRow("just under a KB") << 1023.0 << "1023 B/s";
-    QTest::newRow("one KB") << 1024.0 << "1.0 KB/s";
-    QTest::newRow("1.5 KB") << 1536.0 << "1.5 KB/s";
-    QTest::newRow("one MB") << 1048576.0 << "1.00 MB/s";
-    QTest::newRow("2.25 MB") << 2359296.0 << "2.25 MB/s";
+    QTest::newRow("zero") << "en_US" << 0.0 << "--";
+    QTest::newRow("negative") << "en_US" << -5.0 << "--";
+    QTest::newRow("bytes") << "en_US" << 512.4 << "512 bytes/s";
+    QTest::newRow("just under a KB") << "en_US" << 1023.0 << "1,023 bytes/s";
+    QTest::newRow("one KB") << "en_US" << 1024.0 << "1.0 kB/s";
+    QTest::newRow("1.5 KB") << "en_US" << 1536.0 << "1.5 kB/s";
+    QTest::newRow("one MB") << "en_US" << 1048576.0 << "1.0 MB/s";
+    QTest::newRow("2.5 MB") << "en_US" << 2621440.0 << "2.5 MB/s";
+    // The units are the interface language's, not the machine's.
+    QTest::newRow("zh_CN bytes") << "zh_CN" << 512.0 << "512 字节/秒";
+    QTest::newRow("de_DE 1.5 KB") << "de_DE" << 1536.0 << "1,5 kB/s";
 }
 
 void TestSftpDialog::formatSpeed()
 {
+    QFETCH(QString, language);
     QFETCH(double, rate);
     QFETCH(QString, text);
+    const auto back = qScopeGuard([] { TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN")); });
+    TranslationManager::instance()->loadLanguage(language);
     QCOMPARE(TransferQueueModel::formatSpeed(rate), text);
 }
 
 void TestSftpDialog::sizeToString_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("negative") << qint64(-1) << "-1 B";
-    QTest::newRow("zero") << qint64(0) << "0 B";
-    QTest::newRow("1023") << qint64(1023) << "1023 B";
-    QTest::newRow("1024") << qint64(1024) << "1.0 KB";
-    QTest::newRow("1048575") << qint64(1048575) << "1024.0 KB";
-    QTest::newRow("1.5 MB") << qint64(1572864) << "1.5 MB";
-    QTest::newRow("just under a GB") << qint64(1073741823) << "1024.0 MB";
-    QTest::newRow("one GB") << qint64(1073741824) << "1.0 GB";
+    QTest::newRow("negative") << "en_US" << qint64(-1) << "-1 bytes";
+    QTest::newRow("zero") << "en_US" << qint64(0) << "0 bytes";
+    QTest::newRow("1023") << "en_US" << qint64(1023) << "1,023 bytes";
+    QTest::newRow("1024") << "en_US" << qint64(1024) << "1.0 kB";
+    QTest::newRow("1048575") << "en_US" << qint64(1048575) << "1,024.0 kB";
+    QTest::newRow("1.5 MB") << "en_US" << qint64(1572864) << "1.5 MB";
+    QTest::newRow("just under a GB") << "en_US" << qint64(1073741823) << "1,024.0 MB";
+    QTest::newRow("one GB") << "en_US" << qint64(1073741824) << "1.0 GB";
+    QTest::newRow("zh_CN zero") << "zh_CN" << qint64(0) << "0 字节";
+    QTest::newRow("ja_JP 1.5 KB") << "ja_JP" << qint64(1536) << "1.5 KB";
+    QTest::newRow("fr_FR 1.5 MB") << "fr_FR" << qint64(1572864) << "1,5 Mo";
 }
 
 void TestSftpDialog::sizeToString()
 {
+    QFETCH(QString, language);
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
+    const auto back = qScopeGuard([] { TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN")); });
+    TranslationManager::instance()->loadLanguage(language);
     SshConfig nowhere;
     nowhere.host = SshServer::host();
     nowhere.port = refusedPort();
@@ -305,7 +322,7 @@ void TestSftpDialog::queueRows()
     QCOMPARE(percent(1), 0);
     QCOMPARE(text(1, Queue::ProgressColumn), QStringLiteral("--"));
     QCOMPARE(text(1, Queue::DurationColumn), QStringLiteral("00:00"));
-    QVERIFY(text(1, Queue::SpeedColumn).endsWith(QStringLiteral("/s")));
+    QVERIFY2(text(1, Queue::SpeedColumn).endsWith(QStringLiteral("/秒")), qPrintable(text(1, Queue::SpeedColumn)));
     QCOMPARE(text(1, Queue::StatusColumn), QStringLiteral("传输中"));
 
     // A failure shows its reason as tool tip, as plain text, and no speed.
@@ -386,7 +403,7 @@ void TestSftpDialog::remoteSortingAndExpansion()
     QTRY_COMPARE_WITH_TIMEOUT(listings.size(), 2, 20000);
     QCOMPARE(topLevelNames(remoteTree()),
              (QStringList{QStringLiteral(".."), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b")}));
-    QCOMPARE(remoteTree()->model()->index(3, 1).data().toString(), QStringLiteral("2 B"));
+    QCOMPARE(remoteTree()->model()->index(3, 1).data().toString(), QStringLiteral("2 字节"));
     QCOMPARE(remoteTree()->model()->index(3, 2).data().toString().size(), 9);
 
     const QModelIndex folder = rowNamed(remoteTree(), QStringLiteral("A"));
@@ -432,7 +449,7 @@ void TestSftpDialog::localPane()
     dialog->refreshLocalDir(m_localDir->path());
     QCOMPARE(topLevelNames(localTree()), (QStringList{QStringLiteral(".."), QStringLiteral("zdir"), QStringLiteral("b.txt")}));
     // Sizes read like the remote pane's.
-    QCOMPARE(localTree()->model()->index(2, 1).data().toString(), QStringLiteral("5 B"));
+    QCOMPARE(localTree()->model()->index(2, 1).data().toString(), QStringLiteral("5 字节"));
 
     // Hidden files on request, in the folder shown and in folders expanded below it.
     QVERIFY(SftpTest::writeFile(m_localDir->filePath(QStringLiteral("zdir/.inner-hidden")), "h"));

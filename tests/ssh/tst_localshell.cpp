@@ -141,8 +141,9 @@ private slots:
     {
         QTest::addColumn<QString>("shell");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no such file") << "/nonexistent/shell" << "No such file or directory";
-        QTest::newRow("a folder") << "/tmp" << "Is a directory";
+        // The reason in the interface's language (here the source texts).
+        QTest::newRow("no such file") << "/nonexistent/shell" << "文件或目录不存在";
+        QTest::newRow("a folder") << "/tmp" << "这是一个目录";
     }
 
     void missingShell()

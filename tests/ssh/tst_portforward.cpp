@@ -242,7 +242,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.state(0), ForwardStatus::Failed, 20000);
         QVERIFY2(run.status.at(0).error.contains(QStringLiteral("127.0.0.1:%1").arg(taken.serverPort())),
                  qPrintable(run.status.at(0).error));
-        QVERIFY2(run.status.at(0).error.contains(QString::fromLocal8Bit(strerror(EADDRINUSE))), qPrintable(run.status.at(0).error));
+        // In the interface's language (here the source texts), not the C library's English.
+        QVERIFY2(run.status.at(0).error.contains(QStringLiteral("地址已被占用")), qPrintable(run.status.at(0).error));
         QCOMPARE(run.state(1), ForwardStatus::Listening);
         QVERIFY(shellAnswers(run));
     }
