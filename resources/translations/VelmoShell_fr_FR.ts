@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>无法使用该地址</source>
-        <translation>Impossible d'utiliser cette adresse</translation>
+        <translation>Impossible d&apos;utiliser cette adresse</translation>
     </message>
     <message>
         <source>权限不足</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>这是一个目录</source>
-        <translation>C'est un dossier</translation>
+        <translation>C&apos;est un dossier</translation>
     </message>
     <message>
         <source>磁盘空间不足</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>找不到该主机名</source>
-        <translation>Nom d'hôte introuvable</translation>
+        <translation>Nom d&apos;hôte introuvable</translation>
     </message>
     <message>
         <source>暂时无法解析主机名</source>
-        <translation>Nom d'hôte momentanément introuvable</translation>
+        <translation>Nom d&apos;hôte momentanément introuvable</translation>
     </message>
 </context>
 <context>
