@@ -4,6 +4,7 @@
 #include "Logging.h"
 #include "SessionAuthFields.h"
 #include "SessionTunnelFields.h"
+#include "TerminalFont.h"
 #include "ThemeApplier.h"
 #include "TranslationManager.h"
 
@@ -316,21 +317,11 @@ void ConfigDialog::setGlobalConfig(const GlobalConfig &config)
     showFontFamilyInUse();
 }
 
-QString ConfigDialog::terminalFontFamily(const GlobalConfig &config)
-{
-    // Built the way TerminalView builds the terminals' font, and resolved as it paints.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!config.fontFamily.isEmpty())
-        font.setFamily(config.fontFamily);
-    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
-    return QFontInfo(font).family();
-}
-
 void ConfigDialog::showFontFamilyInUse()
 {
     // Only fixed-pitch families keep the terminal's columns; the family in use is offered
     // whatever the font database says of it (Noto Sans Mono is not marked fixed-pitch).
-    m_shownFontFamily = terminalFontFamily(m_config);
+    m_shownFontFamily = QFontInfo(TerminalFont::fromSettings(m_config)).family();
     QStringList families;
     const QStringList all = QFontDatabase::families();
     for (const QString &family : all) {

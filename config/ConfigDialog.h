@@ -49,9 +49,6 @@ public:
     bool currentSessionEdited() const;
     bool defaultSessionEdited() const;
 
-    // The family the terminals paint with under these settings, as the font chooser shows it.
-    static QString terminalFontFamily(const GlobalConfig &config);
-
 signals:
     void languageChanged(QString langCode);
     void themeChanged(QString theme);

@@ -4,6 +4,7 @@
 
 #include "ConfigManager.h"
 #include "Logging.h"
+#include "TerminalFont.h"
 #include "TerminalWidget.h"
 #include "ThemeApplier.h"
 
@@ -88,11 +89,7 @@ TerminalView::TerminalView(TerminalWidget *terminal, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     const GlobalConfig &config = ConfigManager::instance()->globalConfig();
-    m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!config.fontFamily.isEmpty())
-        m_font.setFamily(config.fontFamily);
-    m_font.setPointSize(qMax(1, config.fontSize));
-    m_font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    m_font = TerminalFont::fromSettings(config);
     viewport()->setFont(m_font);
     computeCellMetrics();
 

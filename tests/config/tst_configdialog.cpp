@@ -1,6 +1,7 @@
 #include "ConfigDialog.h"
 #include "ConfigManager.h"
 #include "ModalHelper.h"
+#include "TerminalFont.h"
 #include "TestMain.h"
 #include "TranslationManager.h"
 
@@ -274,7 +275,7 @@ private slots:
         auto *combo = child<QComboBox>(&dialog, "fontFamilyEdit");
         GlobalConfig config;
         config.fontFamily = stored;
-        const QString inUse = ConfigDialog::terminalFontFamily(config);
+        const QString inUse = QFontInfo(TerminalFont::fromSettings(config)).family();
         QCOMPARE(combo->currentText(), inUse);
         // Every other entry keeps the terminal's columns.
         for (int i = 0; i < combo->count(); ++i) {
