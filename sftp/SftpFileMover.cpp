@@ -3,6 +3,8 @@
 #include "Logging.h"
 
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -25,6 +27,82 @@ QByteArray sibling(const QByteArray &path, const QByteArray &suffix)
 
 } // namespace
 
+// What the lanes moving one split file share, under its mutex.
+struct SftpFileMover::Share
+{
+    QMutex mutex;
+    bool upload = false;
+    // The remote file every lane opens: an upload's part (or target, written in place), a
+    // download's source.
+    QByteArray remote;
+    qint64 end = 0;
+    qint64 next = 0;
+    // Blocks handed out and not confirmed yet: offset -> length.
+    QMap<qint64, qint64> out;
+    // Bytes confirmed since sharing began.
+    qint64 confirmed = 0;
+    // Helpers that joined and have not left yet.
+    int helpers = 0;
+    // Every block is confirmed and the leader finishes alone: no helper joins any more.
+    bool sealed = false;
+    // The move ended early (stopped or failed): the helpers leave.
+    bool stopped = false;
+    bool failed = false;
+    bool lost = false;
+    QString error;
+    // Downloads: the local part, written in order up to written; pieces that came early.
+    QFile part;
+    qint64 written = 0;
+    QMap<qint64, QByteArray> ahead;
+
+    bool take(qint64 &offset, qint64 &length)
+    {
+        if (stopped || failed || next >= end)
+            return false;
+        const qint64 lowest = out.isEmpty() ? next : out.firstKey();
+        length = qMin(kChunk, end - next);
+        if (next + length > lowest + kSplitReach)
+            return false;
+        offset = next;
+        next += length;
+        out.insert(offset, length);
+        return true;
+    }
+    // The first n bytes of the block at offset came through; the rest stays handed out.
+    void confirm(qint64 offset, qint64 n)
+    {
+        const qint64 length = out.take(offset);
+        confirmed += n;
+        if (n < length)
+            out.insert(offset + n, length - n);
+    }
+    void failWith(const QString &why, bool connectionLost)
+    {
+        if (failed)
+            return;
+        failed = true;
+        lost = connectionLost;
+        error = why;
+    }
+    bool drained() const { return next >= end && out.isEmpty(); }
+    // Downloads: keeps the piece and writes whatever now continues the part.
+    bool store(qint64 offset, const QByteArray &data)
+    {
+        ahead.insert(offset, data);
+        while (!ahead.isEmpty() && ahead.firstKey() <= written) {
+            const qint64 at = ahead.firstKey();
+            const QByteArray piece = ahead.take(at);
+            const qint64 skip = written - at;
+            if (skip >= piece.size())
+                continue;
+            if (part.write(piece.constData() + skip, piece.size() - skip) != piece.size() - skip)
+                return false;
+            written += piece.size() - skip;
+        }
+        return true;
+    }
+};
+
 SftpFileMover::SftpFileMover(SftpPipeline &pipe, Request request, Progress progress)
     : m_pipe(pipe)
     , m_request(std::move(request))
@@ -45,9 +123,18 @@ QByteArray SftpFileMover::remotePath(const QString &path)
     return bytes;
 }
 
+qint64 SftpFileMover::resumePoint(qint64 partSize, qint64 total)
+{
+    if (total < kSplitFrom)
+        return partSize;
+    return qMax<qint64>(0, partSize - kSplitReach) / kChunk * kChunk;
+}
+
 void SftpFileMover::start()
 {
-    if (m_request.upload)
+    if (m_request.share)
+        startHelper();
+    else if (m_request.upload)
         startUpload();
     else
         startDownload();
@@ -57,7 +144,9 @@ void SftpFileMover::fill(qint64 budget)
 {
     if (m_state != Moving)
         return;
-    if (m_request.upload)
+    if (m_share)
+        moveSharedBlocks(budget);
+    else if (m_request.upload)
         writeMore(budget);
     else
         readMore(budget);
@@ -69,7 +158,7 @@ bool SftpFileMover::ended(const SftpPipeline::Reply &reply)
         return false;
     if (!reply.handle.isEmpty()) {
         m_pipe.close(reply.handle);
-        if (m_discard && m_request.upload)
+        if (m_discard && m_request.upload && !m_helper)
             m_pipe.remove(m_remotePart);
     }
     return true;
@@ -94,8 +183,17 @@ void SftpFileMover::stop(bool discard)
     const bool hadHandle = !m_handle.isEmpty();
     if (hadHandle)
         m_pipe.close(m_handle);
-    if (m_request.upload) {
-        if (discard && !m_inPlace && (hadHandle || m_state == Renaming))
+    if (m_share) {
+        QMutexLocker lock(&m_share->mutex);
+        if (m_helper)
+            --m_share->helpers;
+        else
+            m_share->stopped = true;
+    }
+    if (m_helper) {
+        // The leader keeps or removes the part.
+    } else if (m_request.upload) {
+        if (discard && !m_inPlace && (hadHandle || m_state == Closing || m_state == Renaming))
             m_pipe.remove(m_remotePart);
     } else {
         m_file.close();
@@ -120,6 +218,11 @@ void SftpFileMover::fail(const QString &why, bool lost)
 
 void SftpFileMover::finish(bool ok)
 {
+    if (m_helper && m_share) {
+        QMutexLocker lock(&m_share->mutex);
+        --m_share->helpers;
+    }
+    m_share.reset();
     m_succeeded = ok;
     m_handle.clear();
     m_state = Done;
@@ -180,10 +283,21 @@ void SftpFileMover::afterLookup()
         openFresh();
         return;
     }
-    // Compare the part's last block with the same bytes of the source before continuing it.
+    checkUploadPart(partSize);
+}
+
+void SftpFileMover::checkUploadPart(qint64 partSize)
+{
+    const qint64 resumeAt = resumePoint(partSize, m_total);
+    if (resumeAt <= 0) {
+        m_pipe.remove(m_remotePart);
+        openFresh();
+        return;
+    }
+    // Compare the part's bytes before the point it continues from with the source's.
     m_state = Checking;
     const Self self = shared_from_this();
-    m_pipe.open(m_remotePart, SftpPipeline::Read | SftpPipeline::Write, 0, [self, partSize](const SftpPipeline::Reply &reply) {
+    m_pipe.open(m_remotePart, SftpPipeline::Read | SftpPipeline::Write, 0, [self, resumeAt](const SftpPipeline::Reply &reply) {
         if (self->ended(reply))
             return;
         if (!reply.ok()) {
@@ -192,17 +306,18 @@ void SftpFileMover::afterLookup()
             return;
         }
         self->m_handle = reply.handle;
-        const qint64 from = partSize - qMin(partSize, kCheckBlock);
-        self->m_pipe.read(reply.handle, quint64(from), quint32(partSize - from), [self, from, partSize](const SftpPipeline::Reply &data) {
+        const qint64 from = resumeAt - qMin(resumeAt, kCheckBlock);
+        self->m_pipe.read(reply.handle, quint64(from), quint32(resumeAt - from), [self, from, resumeAt](const SftpPipeline::Reply &data) {
             if (self->m_state == Done)
                 return;
             QByteArray local;
             if (self->m_file.seek(from))
-                local = self->m_file.read(partSize - from);
-            if (data.ok() && data.data == local && self->m_file.seek(partSize)) {
-                self->m_resumed = self->m_sent = self->m_done = partSize;
+                local = self->m_file.read(resumeAt - from);
+            if (data.ok() && data.data == local && self->m_file.seek(resumeAt)) {
+                self->m_resumed = self->m_sent = self->m_done = resumeAt;
                 self->m_state = Moving;
                 self->report();
+                self->startSharing();
                 return;
             }
             if (data.lost) {
@@ -232,6 +347,7 @@ void SftpFileMover::openFresh()
             self->m_handle = reply.handle;
             self->m_state = Moving;
             self->report();
+            self->startSharing();
             return;
         }
         if (reply.status == SftpPipeline::PermissionDenied && self->m_targetExists) {
@@ -251,6 +367,7 @@ void SftpFileMover::openFresh()
                 self->m_handle = inPlace.handle;
                 self->m_state = Moving;
                 self->report();
+                self->startSharing();
             });
             return;
         }
@@ -405,6 +522,7 @@ void SftpFileMover::verifyDownloadPart()
         m_resumed = m_next = m_done = offset;
         m_state = Moving;
         report();
+        startSharing();
     };
     if (partSize <= 0 || (m_total >= 0 && partSize > m_total)) {
         startAt(0);
@@ -504,4 +622,201 @@ void SftpFileMover::completeDownload()
     }
     report();
     finish(true);
+}
+
+// --- Split files ---
+
+void SftpFileMover::startSharing()
+{
+    if (!m_request.split || m_total < kSplitFrom || m_state != Moving)
+        return;
+    auto share = std::make_shared<Share>();
+    share->upload = m_request.upload;
+    share->end = m_total;
+    if (m_request.upload) {
+        share->remote = m_inPlace ? m_remoteTarget : m_remotePart;
+        share->next = m_sent;
+    } else {
+        share->remote = remotePath(m_request.source);
+        share->next = share->written = m_next;
+        // Written without a buffer of its own: the leader's handle reads and writes the same file.
+        share->part.setFileName(m_part);
+        if (!share->part.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !share->part.seek(m_next)) {
+            fail(QStringLiteral("cannot write the local part file"), false);
+            return;
+        }
+    }
+    m_share = share;
+    m_request.split(share);
+}
+
+void SftpFileMover::startHelper()
+{
+    const std::shared_ptr<Share> share = m_request.share;
+    {
+        QMutexLocker lock(&share->mutex);
+        if (share->sealed || share->stopped || share->failed || share->next >= share->end) {
+            m_state = Done;
+            m_succeeded = true;
+            return;
+        }
+        ++share->helpers;
+    }
+    m_helper = true;
+    m_share = share;
+    if (m_request.upload) {
+        m_file.setFileName(m_request.source);
+        if (!m_file.open(QIODevice::ReadOnly)) {
+            finish(false);
+            return;
+        }
+    }
+    m_state = Opening;
+    const Self self = shared_from_this();
+    m_pipe.open(share->remote, m_request.upload ? SftpPipeline::Write : SftpPipeline::Read, 0,
+                [self](const SftpPipeline::Reply &reply) {
+        if (self->ended(reply))
+            return;
+        if (!reply.ok()) {
+            // The leader goes on without this lane, unless the connection itself went.
+            if (reply.lost) {
+                QMutexLocker lock(&self->m_share->mutex);
+                self->m_share->failWith(QStringLiteral("connection lost"), true);
+            }
+            self->finish(false);
+            return;
+        }
+        self->m_handle = reply.handle;
+        self->m_state = Moving;
+    });
+}
+
+void SftpFileMover::moveSharedBlocks(qint64 budget)
+{
+    const std::shared_ptr<Share> share = m_share;
+    bool failed = false;
+    bool lost = false;
+    QString why;
+    {
+        QMutexLocker lock(&share->mutex);
+        failed = share->failed || share->stopped;
+        lost = share->lost;
+        why = share->error;
+    }
+    if (failed) {
+        if (m_helper)
+            stop(false);
+        else
+            fail(why, lost);
+        return;
+    }
+    QByteArray chunk;
+    while (!m_leaving && m_pipe.dataInFlight() < budget) {
+        qint64 offset = 0;
+        qint64 length = 0;
+        {
+            QMutexLocker lock(&share->mutex);
+            if (!share->take(offset, length))
+                break;
+        }
+        if (!m_request.upload) {
+            askSharedBlock(offset, length);
+            continue;
+        }
+        chunk.resize(length);
+        if (!m_file.seek(offset) || m_file.read(chunk.data(), length) != length) {
+            QMutexLocker lock(&share->mutex);
+            share->failWith(QStringLiteral("cannot read the local file"), false);
+            break;
+        }
+        ++m_blocksOut;
+        const Self self = shared_from_this();
+        m_pipe.write(m_handle, quint64(offset), chunk.constData(), length, [self, share, offset, length](const SftpPipeline::Reply &reply) {
+            --self->m_blocksOut;
+            QMutexLocker lock(&share->mutex);
+            if (reply.ok())
+                share->confirm(offset, length);
+            else
+                share->failWith(reply.lost ? QStringLiteral("connection lost") : QStringLiteral("the server refused the data"), reply.lost);
+        });
+    }
+    if (m_helper) {
+        bool nothingLeft = false;
+        {
+            QMutexLocker lock(&share->mutex);
+            nothingLeft = share->next >= share->end;
+        }
+        if (nothingLeft && m_blocksOut == 0 && !m_leaving)
+            leaveShare();
+        return;
+    }
+    bool sealed = false;
+    {
+        QMutexLocker lock(&share->mutex);
+        m_done = m_request.upload ? m_resumed + share->confirmed : share->written;
+        if (share->drained() && share->helpers == 0 && !share->failed)
+            sealed = share->sealed = true;
+        if (sealed && !m_request.upload)
+            share->part.close();
+    }
+    report();
+    if (!sealed)
+        return;
+    m_share.reset();
+    if (m_request.upload) {
+        m_sent = m_total;
+        writeMore(budget);
+        return;
+    }
+    // The end of the file is heard alone, and a file that grew meanwhile is read on.
+    m_next = m_done;
+    if (!m_file.seek(m_done))
+        fail(QStringLiteral("cannot write the local part file"), false);
+}
+
+void SftpFileMover::askSharedBlock(qint64 offset, qint64 length)
+{
+    ++m_blocksOut;
+    const Self self = shared_from_this();
+    const std::shared_ptr<Share> share = m_share;
+    m_pipe.read(m_handle, quint64(offset), quint32(length), [self, share, offset, length](const SftpPipeline::Reply &reply) {
+        --self->m_blocksOut;
+        QMutexLocker lock(&share->mutex);
+        if (share->stopped || share->failed)
+            return;
+        if (reply.lost) {
+            share->failWith(QStringLiteral("connection lost"), true);
+        } else if (!reply.ok() || reply.data.isEmpty() || reply.data.size() > length) {
+            // A short file ends before the size it was listed with.
+            share->failWith(QStringLiteral("read failed (status %1): the remote file changed").arg(reply.status), false);
+        } else {
+            const qint64 n = reply.data.size();
+            share->confirm(offset, n);
+            if (!share->store(offset, reply.data)) {
+                share->failWith(QStringLiteral("cannot write the local part file"), false);
+                return;
+            }
+            lock.unlock();
+            if (n < length && self->m_state == Moving)
+                self->askSharedBlock(offset + n, length - n);
+        }
+    });
+}
+
+void SftpFileMover::leaveShare()
+{
+    m_leaving = true;
+    const Self self = shared_from_this();
+    const auto left = [self](const SftpPipeline::Reply &reply) {
+        if (self->m_state == Done)
+            return;
+        // An upload's writes are only known to be in the part once its handle closed well.
+        if (!reply.ok() && self->m_request.upload) {
+            QMutexLocker lock(&self->m_share->mutex);
+            self->m_share->failWith(reply.lost ? QStringLiteral("connection lost") : QStringLiteral("the server refused the data"),
+                                    reply.lost);
+        }
+        self->finish(reply.ok());
+    };
+    m_pipe.close(std::exchange(m_handle, {}), left);
 }

@@ -15,9 +15,24 @@
 // target. A part an earlier attempt left behind is continued when its last block still
 // matches the source, and started afresh otherwise. Lives on its lane's thread; the pipeline
 // answers hold it alive until they have come in.
+//
+// A large file is split across lanes: once its mover (the leader) has the part open, helpers
+// on other lanes open the same file on their own channels, and all of them take blocks from
+// one Share, so that each channel's window adds to the rate. The leader alone finishes: it
+// renames an upload's part once every helper has closed its handle, and writes a download's
+// blocks in order, so a local part is always a true beginning of the file.
 class SftpFileMover : public std::enable_shared_from_this<SftpFileMover>
 {
 public:
+    struct Share;
+
+    // Files from this size on are split across lanes.
+    static constexpr qint64 kSplitFrom = 16 * 1024 * 1024;
+    // Blocks of a split file are handed out no further than this past the lowest block not yet
+    // confirmed; so everything of a split upload's remote part up to its length less this is
+    // known to be written.
+    static constexpr qint64 kSplitReach = 32 * 1024 * 1024;
+
     struct Request
     {
         bool upload = false;
@@ -28,6 +43,10 @@ public:
         // Uploads: whether the target or a part may already be there (a listing may tell).
         bool targetMayExist = true;
         bool partMayExist = true;
+        // Set for a helper: the split file it joins.
+        std::shared_ptr<Share> share;
+        // Called by a leader whose file is split, to have helpers started on other lanes.
+        std::function<void(const std::shared_ptr<Share> &)> split;
     };
     using Progress = std::function<void(qint64 done, qint64 total)>;
 
@@ -45,6 +64,12 @@ public:
     // Where this attempt started: the length of the part it continued, or 0.
     qint64 resumedFrom() const { return m_resumed; }
     QString error() const { return m_error; }
+    // The split file this mover leads or helps with, if any.
+    std::shared_ptr<Share> share() const { return m_share; }
+
+    // Where an upload of total bytes continues a remote part of partSize bytes: its end, or for
+    // a file large enough to have been split, as far as its blocks are known to be written.
+    static qint64 resumePoint(qint64 partSize, qint64 total);
 
     // The hidden part file beside target.
     static QString partPath(const QString &target);
@@ -59,6 +84,8 @@ private:
     void openFresh();
     void writeMore(qint64 budget);
     void afterClose(const SftpPipeline::Reply &reply);
+    // The part's bytes up to resumeAt are compared with the source's; resumes there or afresh.
+    void checkUploadPart(qint64 partSize);
     void renameIntoPlace();
 
     void startDownload();
@@ -66,6 +93,14 @@ private:
     void readMore(qint64 budget);
     void onData(quint64 offset, quint32 length, const SftpPipeline::Reply &reply);
     void completeDownload();
+
+    // Split files: a leader starts sharing, a helper joins; blocks go both ways from the share.
+    void startSharing();
+    void startHelper();
+    void moveSharedBlocks(qint64 budget);
+    void askSharedBlock(qint64 offset, qint64 length);
+    // A helper is through with its blocks: its handle closes, then it leaves the share.
+    void leaveShare();
 
     // An answer that came after the move ended: a handle it opened is closed again.
     bool ended(const SftpPipeline::Reply &reply);
@@ -108,4 +143,10 @@ private:
     QList<QPair<qint64, quint32>> m_gaps;
     qint64 m_endAt = -1;
     int m_readsOut = 0;
+
+    // A split file: the share, and this mover's blocks not answered yet.
+    std::shared_ptr<Share> m_share;
+    bool m_helper = false;
+    int m_blocksOut = 0;
+    bool m_leaving = false;
 };

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
+
 #include <sys/socket.h>
 
 namespace {
@@ -366,6 +368,22 @@ void SftpWorker::laneLoop(int lane)
 void SftpWorker::startJob(SftpPipeline &pipe, const Job &job, bool dropped, QList<Moving> &moving)
 {
     dropped = dropped || taskStopped(job.taskId);
+    if (job.share) {
+        // A second handle on the same channel would add nothing.
+        const bool here = std::any_of(moving.cbegin(), moving.cend(), [&job](const Moving &file) {
+            return file.mover->share() == job.share;
+        });
+        if (dropped || here || !pipe.isValid())
+            return;
+        SftpFileMover::Request request;
+        request.upload = job.upload;
+        request.source = job.source;
+        request.share = job.share;
+        auto helper = std::make_shared<SftpFileMover>(pipe, request, SftpFileMover::Progress());
+        helper->start();
+        moving.append({job, helper, std::make_shared<qint64>(0)});
+        return;
+    }
     if (job.single)
         emit started(job.taskId, job.title, job.target);
     if (dropped || !pipe.isValid()) {
@@ -399,6 +417,16 @@ void SftpWorker::startJob(SftpPipeline &pipe, const Job &job, bool dropped, QLis
     request.size = job.single && !job.upload ? -1 : job.size;
     request.targetMayExist = mayExist;
     request.partMayExist = job.single || job.partExists;
+    // Helpers go first in the queue, one for each other lane; idle lanes take them at once.
+    request.split = [this, job](const std::shared_ptr<SftpFileMover::Share> &share) {
+        QMutexLocker lock(&m_taskMutex);
+        Job helper = job;
+        helper.single = false;
+        helper.share = share;
+        for (int i = 1; i < m_liveLanes; ++i)
+            m_jobs.prepend(helper);
+        m_taskChanged.wakeAll();
+    };
     auto moved = std::make_shared<qint64>(0);
     const auto report = [this, moved, job](qint64 done, qint64 total) {
         QMutexLocker lock(&m_taskMutex);
@@ -431,6 +459,8 @@ void SftpWorker::emitTaskProgress(int taskId)
 
 void SftpWorker::endJob(const Job &job, bool ok, const QString &note, qint64 moved)
 {
+    if (job.share)
+        return;
     Task task;
     {
         QMutexLocker lock(&m_taskMutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RemoteFileInfo.h"
+#include "SftpFileMover.h"
 #include "SshSession.h"
 
 #include <QHash>
@@ -18,8 +19,6 @@
 class QThread;
 class SessionGate;
 class SftpClient;
-class SftpFileMover;
-class SftpPipeline;
 
 // What a folder transfer will do, worked out before the first byte moves: the folders to
 // create (parents first) and the files to copy, each as a source and a target path.
@@ -139,6 +138,8 @@ private:
         bool single = false;       // the whole task: reports its own start and progress
         QString title;
         bool partExists = false;   // a folder upload's part file, left by an earlier attempt
+        // A helper's job: more blocks of a split file, on another lane. Not counted in its task.
+        std::shared_ptr<SftpFileMover::Share> share = nullptr;
     };
     // A task's bookkeeping while any of its jobs is queued or running.
     struct Task

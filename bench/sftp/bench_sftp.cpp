@@ -1,8 +1,9 @@
 // Upload and download through SftpWorker (the dialog's transfer path) against a loopback
 // OpenSSH server, next to OpenSSH's own sftp client on the same path: a 200 MB file directly, a
-// 64 MB file through a proxy that adds 0, 20 and 50 ms of round trip, and a folder of 1 000
-// files of 4 KiB at 50 ms, moved by SftpWorker (its parallel lanes) and by OpenSSH's put -r /
-// get -r. "bench_sftp files" or "bench_sftp folder" measures only the one part.
+// 64 MB file through a proxy that adds 0, 20, 50 and 100 ms of round trip, and a folder of
+// 1 000 files of 4 KiB at 50 ms, moved by SftpWorker (its parallel lanes) and by OpenSSH's
+// put -r / get -r. "bench_sftp files" or "bench_sftp folder" measures only the one part;
+// "bench_sftp folder-ours" only SftpWorker's folder figures (OpenSSH's take minutes).
 #include "LatencyProxy.h"
 #include "SftpWorker.h"
 #include "SshServer.h"
@@ -42,6 +43,15 @@ bool writeRandomFile(const QString &path, qint64 size)
             return false;
     }
     return true;
+}
+
+QByteArray sha256Of(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
 }
 
 double rate(qint64 bytes, qint64 ms)
@@ -145,7 +155,8 @@ bool measure(int port, const QString &folder, const QString &source, const QStri
         return false;
     figures.theirUpload = timeOpenSsh(port, folder, QStringLiteral("put %1 %2").arg(source, remoteOpenSsh));
     figures.theirDownload = timeOpenSsh(port, folder, QStringLiteral("get %1 %2").arg(remoteOpenSsh, back + QStringLiteral(".2")));
-    const bool same = QFileInfo(back).size() == QFileInfo(source).size();
+    // The split file arrives whole both ways: the copy that came back is the source.
+    const bool same = sha256Of(back) == sha256Of(source);
     QFile::remove(remote);
     QFile::remove(remoteOpenSsh);
     QFile::remove(back);
@@ -184,7 +195,7 @@ int main(int argc, char *argv[])
     if (!writeRandomFile(source, kSize) || !writeRandomFile(smaller, kProxySize))
         return 1;
 
-    const std::vector<int> roundTrips{0, 20, 50};
+    const std::vector<int> roundTrips{0, 20, 50, 100};
     std::vector<std::unique_ptr<LatencyProxy>> proxies;
     for (int ms : roundTrips)
         proxies.push_back(std::make_unique<LatencyProxy>(server.port(), ms));
@@ -202,7 +213,9 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    for (size_t i = 0; only != QLatin1String("folder") && i <= roundTrips.size(); ++i) {
+    const bool folderOnly = only.startsWith(QLatin1String("folder"));
+    const bool oursOnly = only == QLatin1String("folder-ours");
+    for (size_t i = 0; !folderOnly && i <= roundTrips.size(); ++i) {
         // First the large file over loopback directly, then the smaller one through each proxy.
         const bool direct = i == 0;
         const int port = direct ? server.port() : proxies[i - 1]->port();
@@ -224,7 +237,7 @@ int main(int argc, char *argv[])
         if (!writeRandomFile(folder + QStringLiteral("/file%1.bin").arg(i), 4096))
             return 1;
     }
-    const int port50 = proxies.back()->port();
+    const int port50 = proxies[2]->port();
     const QString remoteOurs = SshServer::userHome() + QStringLiteral("/bench-many-sftp");
     const QString remoteTheirs = SshServer::userHome() + QStringLiteral("/bench-many-openssh");
     // Left by an earlier run that did not end: the uploads would stop at "file exists".
@@ -232,8 +245,8 @@ int main(int argc, char *argv[])
     QDir(remoteTheirs).removeRecursively();
     const qint64 ourFolderUp = timeWorker(port50, "uploadDir", folder, remoteOurs);
     const qint64 ourFolderDown = timeWorker(port50, "downloadDir", remoteOurs, local.filePath(QStringLiteral("many-back")));
-    const qint64 theirFolderUp = timeOpenSsh(port50, local.path(), QStringLiteral("put -r %1 %2").arg(folder, remoteTheirs));
-    const qint64 theirFolderDown = timeOpenSsh(port50, local.path(),
+    const qint64 theirFolderUp = oursOnly ? 0 : timeOpenSsh(port50, local.path(), QStringLiteral("put -r %1 %2").arg(folder, remoteTheirs));
+    const qint64 theirFolderDown = oursOnly ? 0 : timeOpenSsh(port50, local.path(),
                                                QStringLiteral("get -r %1 %2").arg(remoteTheirs, local.filePath(QStringLiteral("many-back2"))));
     QDir(remoteOurs).removeRecursively();
     QDir(remoteTheirs).removeRecursively();

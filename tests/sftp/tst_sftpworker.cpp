@@ -533,16 +533,25 @@ void TestSftpWorker::interruptedTransferResumes_data()
 {
     QTest::addColumn<bool>("upload");
     QTest::addColumn<bool>("changed"); // the part left behind is altered before the next attempt
-    QTest::newRow("upload") << true << false;
-    QTest::newRow("download") << false << false;
-    QTest::newRow("upload, part changed") << true << true;
-    QTest::newRow("download, part changed") << false << true;
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("cutAt"); // bytes moved when the connection drops
+    // Large files are split across the lanes; a smaller one moves on one lane in order.
+    const qint64 split = 96 * 1024 * 1024 + 5;
+    const qint64 whole = 12 * 1024 * 1024 + 5;
+    QTest::newRow("upload, split") << true << false << split << 48LL * 1024 * 1024;
+    QTest::newRow("download, split") << false << false << split << 48LL * 1024 * 1024;
+    QTest::newRow("upload, split, part changed") << true << true << split << 48LL * 1024 * 1024;
+    QTest::newRow("download, split, part changed") << false << true << split << 48LL * 1024 * 1024;
+    QTest::newRow("upload, one lane") << true << false << whole << 4LL * 1024 * 1024;
+    QTest::newRow("download, one lane") << false << false << whole << 4LL * 1024 * 1024;
 }
 
 void TestSftpWorker::interruptedTransferResumes()
 {
     QFETCH(bool, upload);
     QFETCH(bool, changed);
+    QFETCH(qint64, size);
+    QFETCH(qint64, cutAt);
     // Through a slow link, so that the cut comes midway.
     LatencyProxy proxy(m_server.port(), 20);
     QVERIFY(proxy.port() != 0);
@@ -554,7 +563,6 @@ void TestSftpWorker::interruptedTransferResumes()
     }
     SshConfig viaProxy = config();
     viaProxy.port = proxy.port();
-    const qint64 size = 48 * 1024 * 1024 + 5;
     const QString source = upload ? local(QStringLiteral("big.bin")) : remote(QStringLiteral("big.bin"));
     const QString target = upload ? remote(QStringLiteral("copy.bin")) : local(QStringLiteral("copy.bin"));
     const QString part = SftpFileMover::partPath(target);
@@ -566,8 +574,8 @@ void TestSftpWorker::interruptedTransferResumes()
         WorkerHarness first(viaProxy);
         first.init();
         QTRY_VERIFY_WITH_TIMEOUT(first.ready, 20000);
-        first.onProgress = [&proxy](int, qint64 done) {
-            if (done >= 4 * 1024 * 1024)
+        first.onProgress = [&proxy, cutAt](int, qint64 done) {
+            if (done >= cutAt)
                 proxy.dropConnections();
         };
         first.call(method, Q_ARG(int, 2), Q_ARG(QString, source), Q_ARG(QString, target));
@@ -575,12 +583,16 @@ void TestSftpWorker::interruptedTransferResumes()
         QVERIFY(!first.finishedEvent(2)->ok);
         QVERIFY(!QFileInfo::exists(target));
         partSize = QFileInfo(part).size();
-        QVERIFY2(partSize >= 4 * 1024 * 1024 && partSize < size, qPrintable(QString::number(partSize)));
+        QVERIFY2(partSize >= cutAt && partSize < size, qPrintable(QString::number(partSize)));
     }
+    // A local part is always a true beginning of the file; a remote part written by several
+    // lanes is known written up to a point short of its end.
+    const qint64 resumeAt = upload ? SftpFileMover::resumePoint(partSize, size) : partSize;
+    QVERIFY2(resumeAt > 0, qPrintable(QString::number(partSize)));
     if (changed) {
         QFile file(part);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek(partSize - 3));
+        QVERIFY(file.seek(resumeAt - 3));
         QVERIFY(file.write("xyz") == 3);
     }
 
@@ -592,14 +604,14 @@ void TestSftpWorker::interruptedTransferResumes()
     QVERIFY2(second.finishedEvent(3)->ok, qPrintable(second.finishedEvent(3)->text));
     QCOMPARE(SftpTest::sha256Of(target), SftpTest::sha256Of(source));
     QVERIFY(!QFileInfo::exists(part));
-    // Continued from the part's end, or from the start when the part no longer matched.
+    // Continued from there, or from the start when the part no longer matched.
     const QList<WorkerEvent> events = second.eventsOf(3);
     QVERIFY(events.size() > 2);
     QCOMPARE(events.at(1).kind, WorkerEvent::Progress);
     if (changed)
-        QVERIFY2(events.at(1).done < partSize, qPrintable(QString::number(events.at(1).done)));
+        QVERIFY2(events.at(1).done < resumeAt, qPrintable(QString::number(events.at(1).done)));
     else
-        QCOMPARE(events.at(1).done, partSize);
+        QCOMPARE(events.at(1).done, resumeAt);
 }
 
 void TestSftpWorker::permissionsRoundTrip_data()
