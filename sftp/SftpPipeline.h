@@ -77,6 +77,8 @@ public:
     // Bytes of read and write requests sent or queued and not answered yet.
     qint64 dataInFlight() const { return m_dataInFlight; }
     int waiting() const { return int(m_waiting.size()); }
+    // Nothing left to send and no answer awaited, or nothing more can be.
+    bool idle() const { return !isValid() || (m_waiting.isEmpty() && m_outHead >= m_out.size()); }
 
 private:
     struct Pending

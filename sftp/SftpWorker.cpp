@@ -295,7 +295,8 @@ void SftpWorker::laneLoop(int lane)
     QList<Moving> moving;
     QMutexLocker lock(&m_taskMutex);
     for (;;) {
-        while (!m_lanesStopping && m_jobs.isEmpty() && moving.isEmpty()) {
+        // Requests of files already ended (a close, a cancelled upload's removal) still go out.
+        while (!m_lanesStopping && m_jobs.isEmpty() && moving.isEmpty() && (!pipe || pipe->idle())) {
             ++m_idleLanes;
             m_taskChanged.wait(&m_taskMutex);
             --m_idleLanes;
@@ -341,7 +342,7 @@ void SftpWorker::laneLoop(int lane)
             moving.at(index).mover->stop(discard);
         for (const auto &[job, dropped] : std::as_const(taken))
             startJob(*pipe, job, dropped, moving);
-        if (!moving.isEmpty()) {
+        if (pipe && (!moving.isEmpty() || !pipe->idle())) {
             pipe->pump();
             for (const Moving &file : std::as_const(moving))
                 file.mover->fill(file.job.upload ? kUploadInFlight : kDownloadInFlight);

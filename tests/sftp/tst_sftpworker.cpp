@@ -36,6 +36,7 @@ private slots:
     void transfersRunSideBySide();
     void parallelFolderArrivesWhole_data();
     void parallelFolderArrivesWhole();
+    void cancellingOneLeavesTheOthers_data();
     void cancellingOneLeavesTheOthers();
     void serverWithFewChannels();
     void cancelledUploadLeavesItsChannelUsable();
@@ -350,6 +351,11 @@ QMap<QString, QByteArray> treeOf(const QString &folder)
     return files;
 }
 
+qint64 largeSize(int i)
+{
+    return (i == 0 ? SftpFileMover::kSplitFrom : 0) + 12 * 1024 * 1024 + i;
+}
+
 // 300 small files in three folders and three large ones at the top.
 bool writeMixedTree(const QString &root)
 {
@@ -362,8 +368,9 @@ bool writeMixedTree(const QString &root)
                 return false;
         }
     }
+    // The first large one is split across the lanes.
     for (int i = 0; i < 3; ++i) {
-        if (!SftpTest::writeRandomFile(root + QStringLiteral("/large%1.bin").arg(i), 12 * 1024 * 1024 + i))
+        if (!SftpTest::writeRandomFile(root + QStringLiteral("/large%1.bin").arg(i), largeSize(i)))
             return false;
     }
     return true;
@@ -410,7 +417,7 @@ void TestSftpWorker::parallelFolderArrivesWhole()
         total = event.total;
     }
     QCOMPARE(last, total);
-    QCOMPARE(total, 3 * 12 * 1024 * 1024 + 3 + [] {
+    QCOMPARE(total, largeSize(0) + largeSize(1) + largeSize(2) + [] {
         qint64 small = 0;
         for (int i = 0; i < 100; ++i)
             small += 1 + (i * 97) % 4096;
@@ -418,12 +425,23 @@ void TestSftpWorker::parallelFolderArrivesWhole()
     }());
 }
 
+void TestSftpWorker::cancellingOneLeavesTheOthers_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::newRow("upload") << true;
+    QTest::newRow("download") << false;
+}
+
 void TestSftpWorker::cancellingOneLeavesTheOthers()
 {
+    QFETCH(bool, upload);
     auto harness = readyWorker();
     QVERIFY(harness);
+    // Large enough to be split: the cancelled file's blocks move on several lanes.
+    const QString from = upload ? m_localDir->path() : m_remoteDir;
+    const QString to = upload ? m_remoteDir : m_localDir->path();
     for (const char *name : {"a.bin", "b.bin", "c.bin"})
-        QVERIFY(SftpTest::writeRandomFile(remote(QLatin1String(name)), 48 * 1024 * 1024));
+        QVERIFY(SftpTest::writeRandomFile(from + QLatin1Char('/') + QLatin1String(name), 48 * 1024 * 1024));
     SftpWorker *worker = harness->worker;
     harness->onProgress = [worker](int taskId, qint64 done) {
         if (taskId == 3 && done > 0)
@@ -431,17 +449,21 @@ void TestSftpWorker::cancellingOneLeavesTheOthers()
     };
     int taskId = 2;
     for (const char *name : {"a.bin", "b.bin", "c.bin"}) {
-        harness->call("downloadFile", Q_ARG(int, taskId++), Q_ARG(QString, remote(QLatin1String(name))),
-                      Q_ARG(QString, local(QLatin1String(name))));
+        harness->call(upload ? "uploadFile" : "downloadFile", Q_ARG(int, taskId++),
+                      Q_ARG(QString, from + QLatin1Char('/') + QLatin1String(name)),
+                      Q_ARG(QString, to + QLatin1Char('/') + QLatin1String(name)));
     }
     QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2) && harness->finishedEvent(3) && harness->finishedEvent(4), 120000);
     QVERIFY(!harness->finishedEvent(3)->ok);
     QCOMPARE(harness->finishedEvent(3)->text, QStringLiteral("已取消"));
     QVERIFY(harness->finishedEvent(2)->ok);
     QVERIFY(harness->finishedEvent(4)->ok);
-    QCOMPARE(SftpTest::sha256Of(local(QStringLiteral("a.bin"))), SftpTest::sha256Of(remote(QStringLiteral("a.bin"))));
-    QCOMPARE(SftpTest::sha256Of(local(QStringLiteral("c.bin"))), SftpTest::sha256Of(remote(QStringLiteral("c.bin"))));
-    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.bin", "c.bin"}));
+    for (const char *name : {"a.bin", "c.bin"}) {
+        QCOMPARE(SftpTest::sha256Of(to + QLatin1Char('/') + QLatin1String(name)),
+                 SftpTest::sha256Of(from + QLatin1Char('/') + QLatin1String(name)));
+    }
+    // Nothing of the cancelled file stays, its part neither.
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(to).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')), QStringLiteral("a.bin c.bin"), 10000);
 }
 
 void TestSftpWorker::serverWithFewChannels()
