@@ -26,3 +26,7 @@ endif()
 target_include_directories(quickjs SYSTEM PUBLIC "${QUICKJS_SOURCE_DIR}")
 find_package(Threads REQUIRED)
 target_link_libraries(quickjs PUBLIC m dl Threads::Threads)
+
+# The build step that compiles the terminal scripts to bytecode (resources/CMakeLists.txt).
+add_executable(velmo_jsc "${CMAKE_SOURCE_DIR}/tools/velmo_jsc.cpp")
+target_link_libraries(velmo_jsc PRIVATE velmo_common quickjs Qt6::Core)

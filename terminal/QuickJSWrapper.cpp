@@ -421,14 +421,14 @@ void QuickJSWrapper::injectJsBridge()
     qCInfo(webLog) << "jsBridge load success!";
 }
 
-bool QuickJSWrapper::eval(const QByteArray &source)
+bool QuickJSWrapper::eval(const QByteArray &source, const char *fileName)
 {
     if (!m_context || m_fatal) {
         std::fputs("QuickJS not initialized or fatal error!\n", stderr);
         std::fflush(stderr);
         return false;
     }
-    return evalSource(source, "<eval>");
+    return evalSource(source, fileName);
 }
 
 bool QuickJSWrapper::evalFile(const QString &path)
@@ -442,6 +442,27 @@ bool QuickJSWrapper::evalFile(const QString &path)
     }
     const QByteArray source = file.readAll();
     return evalSource(source, path.toUtf8().constData());
+}
+
+bool QuickJSWrapper::evalBytecode(const QByteArray &bytecode)
+{
+    if (!m_context || m_fatal)
+        return false;
+    JSValue function = JS_ReadObject(m_context, reinterpret_cast<const uint8_t *>(bytecode.constData()),
+                                     size_t(bytecode.size()), JS_READ_OBJ_BYTECODE);
+    if (JS_IsException(function)) {
+        JS_FreeValue(m_context, JS_GetException(m_context));
+        return false;
+    }
+    // Takes the function over, whatever the outcome.
+    JSValue result = JS_EvalFunction(m_context, function);
+    if (JS_IsException(result)) {
+        enterFatal();
+        discardJobPump();
+    } else {
+        JS_FreeValue(m_context, result);
+    }
+    return true;
 }
 
 bool QuickJSWrapper::evalSource(const QByteArray &source, const char *fileName)

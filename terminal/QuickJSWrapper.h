@@ -31,8 +31,13 @@ public:
     bool isReady() const;
     void injectJsBridge();
 
-    bool eval(const QByteArray &source);
+    // `fileName` names the script in exception messages.
+    bool eval(const QByteArray &source, const char *fileName = "<eval>");
     bool evalFile(const QString &path);
+    // Runs a script compiled by JS_WriteObject (tools/velmo_jsc). False, with the engine as it
+    // was, when the bytecode cannot be read; an exception while running it makes the engine
+    // fatal, as in eval().
+    bool evalBytecode(const QByteArray &bytecode);
     QJsonValue evalValue(const QString &source);
     QString evalString(const QByteArray &source);
 

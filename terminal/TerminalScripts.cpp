@@ -3,6 +3,9 @@
 #include "Logging.h"
 #include "QuickJSWrapper.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 namespace {
 
 const char kEnvironmentShim[] =
@@ -12,6 +15,22 @@ const char kEnvironmentShim[] =
 // The bundle is a CommonJS build: it attaches Terminal to module.exports.
 const char kModuleShim[] = "var exports = {};\n"
                            "var module = { exports: exports };\n";
+
+// Compiled form (tools/velmo_jsc): this magic, the SHA-256 of the source followed by the
+// bytecode, the bytecode.
+constexpr char kCompiledMagic[] = "VJSC1";
+constexpr qsizetype kMagicSize = sizeof(kCompiledMagic) - 1;
+constexpr qsizetype kDigestSize = 32;
+
+QByteArray readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(webLog) << "Failed to open JS file:" << path;
+        return QByteArray();
+    }
+    return file.readAll();
+}
 
 } // namespace
 
@@ -31,13 +50,31 @@ QStringList resourcePaths()
     };
 }
 
+bool run(QuickJSWrapper &engine, const QString &name, const QByteArray &source, const QByteArray &compiled)
+{
+    if (compiled.startsWith(kCompiledMagic) && compiled.size() > kMagicSize + kDigestSize) {
+        const QByteArray bytecode = compiled.mid(kMagicSize + kDigestSize);
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        digest.addData(source);
+        digest.addData(bytecode);
+        if (digest.result() == QByteArrayView(compiled).sliced(kMagicSize, kDigestSize)) {
+            if (engine.evalBytecode(bytecode))
+                return true;
+        } else {
+            qCWarning(webLog) << "Compiled script does not match its source; parsing the source";
+        }
+    }
+    engine.eval(source, name.toUtf8().constData());
+    return false;
+}
+
 void load(QuickJSWrapper &engine)
 {
     engine.injectJsBridge();
     engine.eval(QByteArray(kEnvironmentShim));
     engine.eval(QByteArray(kModuleShim));
     for (const QString &path : resourcePaths())
-        engine.evalFile(path);
+        run(engine, path, readResource(path), readResource(path + QLatin1Char('c')));
     qCInfo(webLog) << "QuickJS initialized successfully";
 }
 

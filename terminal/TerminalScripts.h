@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 class QuickJSWrapper;
@@ -14,5 +15,10 @@ QStringList resourcePaths();
 // the emulator bundle expects, then every script in order. A failing script does not stop the
 // sequence; the engine is then fatal and refuses the rest.
 void load(QuickJSWrapper &engine);
+
+// Runs one script: its bytecode compiled at build time ("name.jsc" beside "name.js") when that
+// was made from this very source and is whole, else the source itself. True when the bytecode
+// was used. `name` names the script in exception messages.
+bool run(QuickJSWrapper &engine, const QString &name, const QByteArray &source, const QByteArray &compiled);
 
 } // namespace TerminalScripts

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <cstdio>
 #include <functional>
@@ -178,12 +179,19 @@ void benchStream(const char *name, const QString &data)
 void benchStartupAndMemory()
 {
     constexpr int kRuns = 5;
+    // CPU time beside the wall time: on a shared machine the latter is mostly waiting for a core.
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    };
     QElapsedTimer clock;
     clock.start();
+    const double cpuBefore = cpuMs();
     for (int i = 0; i < kRuns; ++i)
         Engine engine;
-    std::printf("engine create and load   %.1f ms per tab engine (average of %d)\n",
-                clock.nsecsElapsed() / 1e6 / kRuns, kRuns);
+    std::printf("engine create and load   %.1f ms per tab engine, %.1f ms of CPU (average of %d)\n",
+                clock.nsecsElapsed() / 1e6 / kRuns, (cpuMs() - cpuBefore) / kRuns, kRuns);
 
     QString lines;
     for (int i = 0; i < 5100; ++i)

@@ -1,8 +1,11 @@
 #include "EngineTestSupport.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "TestMain.h"
 
@@ -62,6 +65,9 @@ class TestTerminalScripts : public QObject
 private slots:
     void initTestCase();
     void loadsEmulatorAndScripts();
+    void everyScriptRunsFromItsCompiledForm();
+    void compiledFormIsUsedOnlyWhenItMatches_data();
+    void compiledFormIsUsedOnlyWhenItMatches();
     void freshTerminalDumpsEmptyRows();
     void earlyDataIsWrittenInOrderOnceTheTerminalExists();
     void largeBurstIsWrittenInChunks();
@@ -146,6 +152,86 @@ void TestTerminalScripts::loadsEmulatorAndScripts()
     QVERIFY(engine.wrapper.evalFile(QStringLiteral(":/xterm/js/terminal.js")));
     QVERIFY(engine.wrapper.eval("initTerminal(100, 30);"));
     QCOMPARE(engine.integer(QStringLiteral("term.cols")), 80);
+}
+
+// What the build makes of the scripts: each compiled form is there, made from the script as
+// shipped, and the engine they build is the terminal.
+void TestTerminalScripts::everyScriptRunsFromItsCompiledForm()
+{
+    LogCapture logs;
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QVERIFY(engine.wrapper.eval("var exports = {}; var module = { exports: exports };"
+                                "globalThis.navigator = { userAgent: 'QuickJS', platform: 'Qt' }; globalThis.window = globalThis;"));
+    for (const QString &path : TerminalScripts::resourcePaths()) {
+        QFile source(path);
+        QFile compiled(path + QLatin1Char('c'));
+        QVERIFY2(source.open(QIODevice::ReadOnly) && compiled.open(QIODevice::ReadOnly), qPrintable(path));
+        QVERIFY2(TerminalScripts::run(engine.wrapper, path, source.readAll(), compiled.readAll()), qPrintable(path));
+    }
+    QVERIFY(engine.wrapper.isReady());
+    QCOMPARE(engine.integer(QStringLiteral("term.cols")), 80);
+    QCOMPARE(engine.value(QStringLiteral("typeof TerminalRender.render")).toString(), QStringLiteral("function"));
+    QCOMPARE(logs.messages(QtWarningMsg), QStringList());
+}
+
+// A compiled form that was not made from this source, or was damaged, is never read: the source
+// runs instead, and the engine goes on.
+void TestTerminalScripts::compiledFormIsUsedOnlyWhenItMatches_data()
+{
+    QTest::addColumn<QByteArray>("compiledFrom");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("usesCompiled");
+
+    const QByteArray source = "globalThis.answer = (function () { return 6 * 7; })();";
+    QTest::newRow("made from this source") << source << QString() << true;
+    QTest::newRow("made from an older source") << QByteArray("globalThis.answer = 41;") << QString() << false;
+    QTest::newRow("a bytecode byte changed") << source << QStringLiteral("flip bytecode") << false;
+    QTest::newRow("digest changed") << source << QStringLiteral("flip digest") << false;
+    QTest::newRow("cut short") << source << QStringLiteral("truncate") << false;
+    QTest::newRow("unreadable bytecode, digest matching") << source << QStringLiteral("garbage") << false;
+    QTest::newRow("missing") << source << QStringLiteral("empty") << false;
+}
+
+void TestTerminalScripts::compiledFormIsUsedOnlyWhenItMatches()
+{
+    QFETCH(QByteArray, compiledFrom);
+    QFETCH(QString, damage);
+    QFETCH(bool, usesCompiled);
+    const QByteArray source = "globalThis.answer = (function () { return 6 * 7; })();";
+
+    // Compiled by the build's own tool.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile script(dir.filePath(QStringLiteral("script.js")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(compiledFrom);
+    script.close();
+    QProcess tool;
+    tool.start(QStringLiteral(VELMO_JSC), {script.fileName(), QStringLiteral("script.js"), dir.filePath(QStringLiteral("script.jsc"))});
+    QVERIFY(tool.waitForFinished(kWaitMs));
+    QCOMPARE(tool.exitCode(), 0);
+    QFile output(dir.filePath(QStringLiteral("script.jsc")));
+    QVERIFY(output.open(QIODevice::ReadOnly));
+    QByteArray compiled = output.readAll();
+
+    constexpr int kHeader = 5 + 32; // magic and digest
+    QVERIFY(compiled.startsWith("VJSC1") && compiled.size() > kHeader + 16);
+    if (damage == QLatin1String("flip bytecode"))
+        compiled[compiled.size() - 8] = char(compiled.at(compiled.size() - 8) ^ 0x40);
+    else if (damage == QLatin1String("flip digest"))
+        compiled[7] = char(compiled.at(7) ^ 0x01);
+    else if (damage == QLatin1String("truncate"))
+        compiled.chop(10);
+    else if (damage == QLatin1String("garbage"))
+        compiled = "VJSC1" + QCryptographicHash::hash(source + "not bytecode", QCryptographicHash::Sha256) + "not bytecode";
+    else if (damage == QLatin1String("empty"))
+        compiled.clear();
+
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    QCOMPARE(TerminalScripts::run(engine.wrapper, QStringLiteral("script.js"), source, compiled), usesCompiled);
+    QVERIFY(engine.wrapper.isReady());
+    QCOMPARE(engine.integer(QStringLiteral("answer")), 42);
+    QCOMPARE(engine.integer(QStringLiteral("1 + 1")), 2);
 }
 
 void TestTerminalScripts::freshTerminalDumpsEmptyRows()
