@@ -2,6 +2,7 @@
 
 #include "CommandInputEdit.h"
 #include "ConfigManager.h"
+#include "KeyManager.h"
 #include "Logging.h"
 #include "SessionTreeView.h"
 #include "SavedCommandsPanel.h"
@@ -58,6 +59,11 @@ MainWindow::MainWindow(QWidget *parent)
     const GlobalConfig &stored = ConfigManager::instance()->globalConfig();
     onLanguageChanged(stored.language);
     ThemeManager::instance()->applyTheme(stored.theme);
+    // A master password is asked for once per start, before the window shows, even when no
+    // saved session needs the key yet.
+    KeyManager &keys = ConfigManager::instance()->keyManager();
+    if (keys.store() == KeyManager::Store::Password && !keys.isUnlocked())
+        keys.key();
     loadGlobalConfig();
 
     setObjectName(QStringLiteral("MainWindow"));

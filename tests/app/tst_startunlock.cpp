@@ -1,5 +1,5 @@
 // The start of a master-password installation: the password is asked for while the main window
-// builds its session tree, and that dialog already shows the chosen theme and language.
+// is made, before it shows, and that dialog already shows the chosen theme and language.
 #include "ConfigManager.h"
 #include "CryptoManager.h"
 #include "KeyManager.h"
@@ -24,14 +24,18 @@ private slots:
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
-        QTest::newRow("dark, English") << "dark" << "en_US" << "Master password";
-        QTest::newRow("light, Chinese") << "light" << "zh_CN" << "主密码";
+        QTest::addColumn<bool>("savedSecret");
+        QTest::newRow("dark, English") << "dark" << "en_US" << "Master password" << true;
+        QTest::newRow("light, Chinese") << "light" << "zh_CN" << "主密码" << true;
+        // Asked for at start even when no session needs the key yet, not later over the window.
+        QTest::newRow("light, Japanese, no saved secret") << "light" << "ja_JP" << "マスターパスワード" << false;
     }
     void themeAndLanguageComeBeforeThePassword()
     {
         QFETCH(QString, theme);
         QFETCH(QString, language);
         QFETCH(QString, title);
+        QFETCH(bool, savedSecret);
         const QString data = ConfigManager::dataFolder();
         QDir(data).removeRecursively();
         QVERIFY(QDir().mkpath(data + QStringLiteral("/sessions")));
@@ -47,8 +51,9 @@ private slots:
             QSettings session(data + QStringLiteral("/sessions/web.ini"), QSettings::IniFormat);
             session.setValue(QStringLiteral("session/name"), QStringLiteral("web"));
             session.setValue(QStringLiteral("session/host"), QStringLiteral("127.0.0.1"));
-            session.setValue(QStringLiteral("session/password"),
-                             QStringLiteral("ENC:") + QString::fromLatin1(CryptoManager::encrypt("web pw", key)));
+            if (savedSecret)
+                session.setValue(QStringLiteral("session/password"),
+                                 QStringLiteral("ENC:") + QString::fromLatin1(CryptoManager::encrypt("web pw", key)));
             QSettings global(ConfigManager::globalConfigPath(), QSettings::IniFormat);
             global.setValue(QStringLiteral("global/theme"), theme);
             global.setValue(QStringLiteral("global/language"), language);
@@ -64,9 +69,13 @@ private slots:
         QString themeShown;
         QString languageShown;
         QString titleShown;
+        bool windowShown = true;
         ModalHelper::whenModalAppears([&](QWidget *modal) {
             QVERIFY(modal);
             QCOMPARE(modal->objectName(), QStringLiteral("MasterKeyDialog"));
+            windowShown = false;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                windowShown = windowShown || (qobject_cast<MainWindow *>(widget) && widget->isVisible());
             themeShown = ThemeManager::instance()->currentTheme();
             languageShown = TranslationManager::instance()->currentLanguage();
             titleShown = modal->windowTitle();
@@ -77,8 +86,12 @@ private slots:
                     button->click();
             }
         });
+        // As the program starts: the window is made, then shown; the password comes first.
         MainWindow window;
         QVERIFY(ModalHelper::allAnswered());
+        window.show();
+        QVERIFY(!windowShown);
+        QVERIFY(ConfigManager::instance()->keyManager().isUnlocked());
         QCOMPARE(themeShown, theme);
         QCOMPARE(languageShown, language);
         QCOMPARE(titleShown, title);
@@ -86,7 +99,8 @@ private slots:
         const QList<QTreeWidgetItem *> items =
             window.findChild<SessionTreeView *>()->findItems(QStringLiteral("web"), Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
-        QCOMPARE(items.first()->data(0, Qt::UserRole).value<SessionInfo>().password, QStringLiteral("web pw"));
+        QCOMPARE(items.first()->data(0, Qt::UserRole).value<SessionInfo>().password,
+                 savedSecret ? QStringLiteral("web pw") : QString());
     }
 };
 
