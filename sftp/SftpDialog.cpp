@@ -231,6 +231,8 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     auto *queueRow = new QHBoxLayout;
     queueRow->addWidget(m_queueLabel);
     queueRow->addStretch();
+    queueRow->addWidget(m_retryButton);
+    queueRow->addWidget(m_clearButton);
     queueRow->addWidget(m_cancelTransferButton);
     lowerColumn->addLayout(queueRow);
     lowerColumn->addWidget(m_queueView);

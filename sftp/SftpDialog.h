@@ -62,6 +62,10 @@ public slots:
     void onLocalDoubleClicked(const QModelIndex &index);
     // Cancels the transfers of the selected queue rows that have not ended.
     void cancelSelectedTransfers();
+    // Starts the selected failed or cancelled rows again.
+    void retrySelectedTransfers();
+    // Removes the queue rows that ended well.
+    void clearFinishedTransfers();
     void onListDirFinished(const QString &path, const QList<RemoteFileInfo> &entries);
 
 protected:
@@ -97,7 +101,8 @@ private:
     bool mayClose();
     // Both panes again on the next pass, once however many transfers end at the same time.
     void scheduleRefresh();
-    void updateCancelAction();
+    // Enables cancel, retry and clear for what the queue and its selection hold.
+    void updateQueueActions();
     // A row of the queue ended: the failure's reason to the status log, both panes refreshed.
     void onTransferEnded(int row, bool ok, const QString &error);
     // Offers to continue what the journal kept of earlier windows on this server.
@@ -135,6 +140,10 @@ private:
     QTableView *m_queueView = nullptr;
     QPushButton *m_cancelTransferButton = nullptr;
     QAction *m_cancelAction = nullptr;
+    QPushButton *m_retryButton = nullptr;
+    QAction *m_retryAction = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QAction *m_clearAction = nullptr;
     // Collision questions wait here while one is shown; "apply to all" answers the rest
     // until no transfer runs any more.
     QList<QPair<int, QString>> m_collisions;

@@ -119,42 +119,70 @@ void SftpDialog::initTransferQueue()
     m_queueView->setWordWrap(false);
     m_queueView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    // One action for the button, the row menu and the Delete key.
-    auto *cancelAction = m_cancelAction = new QAction(m_queueView);
-    cancelAction->setShortcut(QKeySequence::Delete);
-    cancelAction->setShortcutContext(Qt::WidgetShortcut);
-    TranslationManager::registerText(cancelAction, QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "取消传输")),
-                                     [](QObject *target, const QString &text) {
-        static_cast<QAction *>(target)->setText(text);
-    }, kContext);
-    connect(cancelAction, &QAction::triggered, this, &SftpDialog::cancelSelectedTransfers);
-    m_queueView->addAction(cancelAction);
+    // One action each for a button and the row menu; cancelling also on the Delete key.
+    const auto makeAction = [this](const char *key, const char *objectName, void (SftpDialog::*slot)()) {
+        auto *action = new QAction(m_queueView);
+        TranslationManager::registerText(action, QString::fromUtf8(key), [](QObject *target, const QString &text) {
+            static_cast<QAction *>(target)->setText(text);
+        }, kContext);
+        connect(action, &QAction::triggered, this, slot);
+        m_queueView->addAction(action);
+        auto *button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(objectName));
+        TranslationManager::registerButton(button, QString::fromUtf8(key), kContext);
+        connect(button, &QPushButton::clicked, this, slot);
+        return std::pair{action, button};
+    };
+    std::tie(m_cancelAction, m_cancelTransferButton) = makeAction(QT_TRANSLATE_NOOP("sftpDialog", "取消传输"),
+                                                                   "cancelTransfer", &SftpDialog::cancelSelectedTransfers);
+    std::tie(m_retryAction, m_retryButton) =
+        makeAction(QT_TRANSLATE_NOOP("sftpDialog", "重试"), "retryTransfer", &SftpDialog::retrySelectedTransfers);
+    std::tie(m_clearAction, m_clearButton) = makeAction(QT_TRANSLATE_NOOP("sftpDialog", "清除已完成"),
+                                                        "clearFinished", &SftpDialog::clearFinishedTransfers);
+    m_cancelAction->setShortcut(QKeySequence::Delete);
+    m_cancelAction->setShortcutContext(Qt::WidgetShortcut);
     m_queueView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_cancelTransferButton = new QPushButton(this);
-    m_cancelTransferButton->setObjectName(QStringLiteral("cancelTransfer"));
-    TranslationManager::registerButton(m_cancelTransferButton,
-                                       QStringLiteral(QT_TRANSLATE_NOOP("sftpDialog", "取消传输")), kContext);
-    connect(m_cancelTransferButton, &QPushButton::clicked, this, &SftpDialog::cancelSelectedTransfers);
     connect(m_queueView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &SftpDialog::updateCancelAction);
-    connect(m_queue, &QAbstractItemModel::dataChanged, this, &SftpDialog::updateCancelAction);
-    updateCancelAction();
+            &SftpDialog::updateQueueActions);
+    connect(m_queue, &QAbstractItemModel::dataChanged, this, &SftpDialog::updateQueueActions);
+    connect(m_queue, &QAbstractItemModel::rowsInserted, this, &SftpDialog::updateQueueActions);
+    connect(m_queue, &QAbstractItemModel::rowsRemoved, this, &SftpDialog::updateQueueActions);
+    updateQueueActions();
 }
 
-void SftpDialog::updateCancelAction()
+void SftpDialog::updateQueueActions()
 {
-    bool any = false;
-    for (const QModelIndex &index : m_queueView->selectionModel()->selectedRows())
-        any = any || m_queue->canCancel(index.row());
-    m_cancelTransferButton->setEnabled(any);
-    m_cancelAction->setEnabled(any);
+    bool cancel = false;
+    bool retry = false;
+    for (const QModelIndex &index : m_queueView->selectionModel()->selectedRows()) {
+        cancel = cancel || m_queue->canCancel(index.row());
+        retry = retry || m_queue->canRetry(index.row());
+    }
+    m_cancelTransferButton->setEnabled(cancel);
+    m_cancelAction->setEnabled(cancel);
+    m_retryButton->setEnabled(retry);
+    m_retryAction->setEnabled(retry);
+    m_clearButton->setEnabled(m_queue->hasFinished());
+    m_clearAction->setEnabled(m_queue->hasFinished());
 }
 
 void SftpDialog::cancelSelectedTransfers()
 {
     for (const QModelIndex &index : m_queueView->selectionModel()->selectedRows())
         m_queue->cancelRow(index.row());
-    updateCancelAction();
+    updateQueueActions();
+}
+
+void SftpDialog::retrySelectedTransfers()
+{
+    for (const QModelIndex &index : m_queueView->selectionModel()->selectedRows())
+        m_queue->retryRow(index.row());
+    updateQueueActions();
+}
+
+void SftpDialog::clearFinishedTransfers()
+{
+    m_queue->clearFinished();
 }
 
 void SftpDialog::onTransferEnded(int row, bool, const QString &error)
@@ -166,7 +194,7 @@ void SftpDialog::onTransferEnded(int row, bool, const QString &error)
         const QString name = m_queue->index(row, TransferQueueModel::NameColumn).data().toString();
         appendStatus(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输失败：%1（%2）")).arg(name, error));
     }
-    updateCancelAction();
+    updateQueueActions();
     scheduleRefresh();
 }
 

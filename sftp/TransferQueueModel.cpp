@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString kContext = QStringLiteral("sftpDialog");
@@ -162,18 +164,29 @@ int TransferQueueModel::addRow(int taskId, const QString &name, const QString &d
         return *found;
     const int row = int(m_rows.size());
     Row entry;
-    entry.taskId = taskId;
     entry.name = name;
     entry.destination = destination;
-    entry.total = totalBytes;
-    entry.percentKnown = totalBytes > 0;
-    entry.created = entry.started = QDateTime::currentDateTime();
-    entry.endText = QStringLiteral("--");
+    resetRow(entry, taskId, totalBytes);
     beginInsertRows({}, row, row);
     m_rows.append(entry);
     m_rowOfTask.insert(taskId, row);
     endInsertRows();
     return row;
+}
+
+void TransferQueueModel::resetRow(Row &row, int taskId, qint64 totalBytes)
+{
+    row.taskId = taskId;
+    row.total = totalBytes;
+    row.percentKnown = totalBytes > 0;
+    row.percent = 0;
+    row.state = Queued;
+    row.reason.clear();
+    row.created = row.started = QDateTime::currentDateTime();
+    row.elapsedMs = -1;
+    row.speed = 0;
+    row.endText = QStringLiteral("--");
+    row.lastEstimate = {};
 }
 
 int TransferQueueModel::rowOfTask(int taskId) const
@@ -202,6 +215,51 @@ void TransferQueueModel::cancelRow(int row)
     changed(row);
 }
 
+bool TransferQueueModel::canRetry(int row) const
+{
+    const Row &entry = m_rows.at(row);
+    return (entry.state == Failed || entry.state == Cancelled) && !entry.source.isEmpty();
+}
+
+void TransferQueueModel::retryRow(int row)
+{
+    if (row < 0 || row >= m_rows.size() || !canRetry(row))
+        return;
+    Row &entry = m_rows[row];
+    const int taskId = start(entry);
+    if (taskId < 0)
+        return;
+    m_rowOfTask.remove(entry.taskId);
+    m_rowOfTask.insert(taskId, row);
+    resetRow(entry, taskId, entry.upload && !entry.isDir ? QFileInfo(entry.source).size() : (entry.upload ? -1 : 0));
+    // A failed row still has its journal entry; a cancelled one gets a new one.
+    if (entry.journalId.isEmpty())
+        entry.journalId = m_journal->add(entry.upload, entry.isDir, entry.source, entry.folder);
+    changed(row);
+}
+
+bool TransferQueueModel::hasFinished() const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row &row) {
+        return row.state == Done || row.state == Skipped;
+    });
+}
+
+void TransferQueueModel::clearFinished()
+{
+    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
+        const State s = m_rows.at(row).state;
+        if (s != Done && s != Skipped)
+            continue;
+        beginRemoveRows({}, row, row);
+        m_rows.removeAt(row);
+        endRemoveRows();
+    }
+    m_rowOfTask.clear();
+    for (int row = 0; row < m_rows.size(); ++row)
+        m_rowOfTask.insert(m_rows.at(row).taskId, row);
+}
+
 int TransferQueueModel::activeCount() const
 {
     return int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Row &row) {
@@ -209,23 +267,41 @@ int TransferQueueModel::activeCount() const
     }));
 }
 
-int TransferQueueModel::startUpload(const QString &localPath, const QString &remoteFolder)
+int TransferQueueModel::start(const Row &row)
 {
     if (!m_controller)
         return -1;
+    if (row.upload)
+        return row.isDir ? m_controller->startUploadDir(row.source, row.destination)
+                         : m_controller->startUploadFile(row.source, row.destination);
+    return row.isDir ? m_controller->startDownloadDir(row.source, row.destination)
+                     : m_controller->startDownloadFile(row.source, row.destination);
+}
+
+void TransferQueueModel::adopt(int row, const Row &request)
+{
+    Row &entry = m_rows[row];
+    entry.source = request.source;
+    entry.folder = request.folder;
+    entry.upload = request.upload;
+    entry.isDir = request.isDir;
+    entry.journalId = m_journal->add(request.upload, request.isDir, request.source, request.folder);
+}
+
+int TransferQueueModel::startUpload(const QString &localPath, const QString &remoteFolder)
+{
     const QFileInfo local(localPath);
-    const QString source = local.absoluteFilePath();
-    const QString remote = withTrailingSlash(remoteFolder) + local.fileName();
-    const bool isDir = local.isDir();
-    const int taskId = isDir ? m_controller->startUploadDir(source, remote) : m_controller->startUploadFile(source, remote);
+    Row entry;
+    entry.name = local.fileName();
+    entry.source = local.absoluteFilePath();
+    entry.destination = withTrailingSlash(remoteFolder) + local.fileName();
+    entry.folder = remoteFolder;
+    entry.upload = true;
+    entry.isDir = local.isDir();
+    const int taskId = start(entry);
     if (taskId < 0)
         return -1;
-    const int row = addRow(taskId, local.fileName(), remote, isDir ? -1 : local.size());
-    Row &entry = m_rows[row];
-    entry.source = source;
-    entry.upload = true;
-    entry.isDir = isDir;
-    entry.journalId = m_journal->add(true, isDir, source, remoteFolder);
+    adopt(addRow(taskId, entry.name, entry.destination, entry.isDir ? -1 : local.size()), entry);
     return taskId;
 }
 
@@ -244,18 +320,18 @@ QString TransferQueueModel::downloadTarget(const QString &remotePath, const QStr
 
 int TransferQueueModel::startDownload(const QString &remotePath, bool isDir, const QString &localFolder)
 {
-    const QString local = downloadTarget(remotePath, localFolder);
-    if (!m_controller || local.isEmpty())
+    Row entry;
+    entry.destination = downloadTarget(remotePath, localFolder);
+    if (entry.destination.isEmpty())
         return -1;
-    const int taskId = isDir ? m_controller->startDownloadDir(remotePath, local)
-                             : m_controller->startDownloadFile(remotePath, local);
+    entry.name = QFileInfo(entry.destination).fileName();
+    entry.source = remotePath;
+    entry.folder = QFileInfo(entry.destination).absolutePath();
+    entry.isDir = isDir;
+    const int taskId = start(entry);
     if (taskId < 0)
         return -1;
-    const int row = addRow(taskId, QFileInfo(local).fileName(), local, isDir ? -1 : 0);
-    Row &entry = m_rows[row];
-    entry.source = remotePath;
-    entry.isDir = isDir;
-    entry.journalId = m_journal->add(false, isDir, remotePath, QFileInfo(local).absolutePath());
+    adopt(addRow(taskId, entry.name, entry.destination, isDir ? -1 : 0), entry);
     return taskId;
 }
 

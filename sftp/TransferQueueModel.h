@@ -59,6 +59,15 @@ public:
     // Whether the row's transfer can still be cancelled (not ended, not being cancelled).
     bool canCancel(int row) const;
     void cancelRow(int row);
+    // Whether a failed or cancelled row can be started again.
+    bool canRetry(int row) const;
+    // Starts the row's transfer again, in the same row under a new task id; what its part file
+    // already holds is continued.
+    void retryRow(int row);
+    // Whether any row ended well (done or skipped).
+    bool hasFinished() const;
+    // Removes the rows that ended well; failed and cancelled ones stay to be tried again.
+    void clearFinished();
     // Transfers that have not ended.
     int activeCount() const;
 
@@ -89,6 +98,8 @@ private:
         QString name;
         QString source;
         QString destination;
+        // Where the source goes: a remote folder for uploads, a local one for downloads.
+        QString folder;
         bool upload = false;
         bool isDir = false;
         qint64 total = -1;
@@ -105,6 +116,11 @@ private:
         QDateTime lastEstimate;
         QString journalId;
     };
+    // Asks the controller for the row's transfer; the task id or -1.
+    int start(const Row &row);
+    // The request's source, folder and direction for the new row, with a journal entry.
+    void adopt(int row, const Row &request);
+    void resetRow(Row &row, int taskId, qint64 totalBytes);
     QString progressText(const Row &row) const;
     QString statusText(const Row &row) const;
     void changed(int row);

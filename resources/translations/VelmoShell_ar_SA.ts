@@ -2121,6 +2121,14 @@
         <source>“%1”不能用作名称</source>
         <translation>لا يمكن استخدام &quot;%1&quot; اسمًا</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>مسح المكتملة</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

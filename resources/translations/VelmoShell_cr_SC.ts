@@ -2121,6 +2121,14 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
         <source>“%1”不能用作名称</source>
         <translation>“%1” pa kapab servi konman non</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>Esey ankor</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>Tir bann ki fini</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -2121,6 +2121,14 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
         <source>“%1”不能用作名称</source>
         <translation>„%1“ kann nicht als Name verwendet werden</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>Abgeschlossene entfernen</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

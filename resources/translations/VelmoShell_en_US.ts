@@ -2121,6 +2121,14 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
         <source>“%1”不能用作名称</source>
         <translation>“%1” cannot be used as a name</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>Clear finished</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -2121,6 +2121,14 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
         <source>“%1”不能用作名称</source>
         <translation>«%1» no se puede usar como nombre</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>Quitar completadas</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -2121,6 +2121,14 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
         <source>“%1”不能用作名称</source>
         <translation>« %1 » ne peut pas servir de nom</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>Effacer les terminés</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -2121,6 +2121,14 @@
         <source>“%1”不能用作名称</source>
         <translation>「%1」は名前として使用できません</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>完了分を消去</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

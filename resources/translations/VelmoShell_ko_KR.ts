@@ -2121,6 +2121,14 @@
         <source>“%1”不能用作名称</source>
         <translation>“%1”은(는) 이름으로 사용할 수 없습니다</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>완료 항목 지우기</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -2121,6 +2121,14 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
         <source>“%1”不能用作名称</source>
         <translation>“%1” não pode ser usado como nome</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>Limpar concluídas</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -2121,6 +2121,14 @@
         <source>“%1”不能用作名称</source>
         <translation>«%1» нельзя использовать как имя</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>Убрать завершённые</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

@@ -2121,6 +2121,14 @@
         <source>“%1”不能用作名称</source>
         <translation>ไม่สามารถใช้ &quot;%1&quot; เป็นชื่อได้</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>ล้างรายการที่เสร็จแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

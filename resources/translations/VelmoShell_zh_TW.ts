@@ -2121,6 +2121,14 @@
         <source>“%1”不能用作名称</source>
         <translation>「%1」不能用作名稱</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>清除已完成</source>
+        <translation>清除已完成</translation>
+    </message>
 </context>
 <context>
     <name>sshInitDialog</name>

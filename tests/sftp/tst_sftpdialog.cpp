@@ -124,6 +124,7 @@ private slots:
     void applyToAllInFolder();
     void cancelOneRow_data();
     void cancelOneRow();
+    void retryAndClearFinished();
     void extendedSelection();
     void hiddenFilesInBothPanes();
 
@@ -1211,9 +1212,11 @@ void TestSftpDialog::cancelOneRow()
         button->click();
     } else if (how == QLatin1String("menu")) {
         QCOMPARE(queue()->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(queue()->actions().size(), 1);
+        QCOMPARE(queue()->actions().size(), 3);
         QAction *cancel = queue()->actions().first();
         QCOMPARE(cancel->text(), QStringLiteral("取消传输"));
+        QCOMPARE(queue()->actions().at(1)->text(), QStringLiteral("重试"));
+        QCOMPARE(queue()->actions().at(2)->text(), QStringLiteral("清除已完成"));
         cancel->trigger();
     } else {
         dialog->activateWindow();
@@ -1225,6 +1228,42 @@ void TestSftpDialog::cancelOneRow()
     QTRY_COMPARE_WITH_TIMEOUT(queueStatus(1), QStringLiteral("完成"), 20000);
     QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("small.txt")});
     QVERIFY(!childNamed<QPushButton>(dialog, "cancelTransfer")->isEnabled());
+}
+
+void TestSftpDialog::retryAndClearFinished()
+{
+    QVERIFY(SftpTest::writeRandomFile(remote(QStringLiteral("large.bin")), 128 * 1024 * 1024));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("small.txt")), "small"));
+    SftpDialog *dialog = openAtTestFolders();
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("small.txt")).isValid(), 20000);
+    emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("large.bin")));
+    emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("small.txt")));
+    auto *retry = childNamed<QPushButton>(dialog, "retryTransfer");
+    auto *clear = childNamed<QPushButton>(dialog, "clearFinished");
+    QVERIFY(!retry->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("传输中"), 20000);
+    queue()->selectRow(0);
+    QVERIFY(!retry->isEnabled());
+    childNamed<QPushButton>(dialog, "cancelTransfer")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("已取消"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(1), QStringLiteral("完成"), 20000);
+
+    // Retried in its own row, continuing what the cancelled attempt left.
+    QVERIFY(retry->isEnabled());
+    retry->click();
+    QVERIFY(!retry->isEnabled());
+    QCOMPARE(queueSize(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(queueStatus(0), QStringLiteral("完成"), 60000);
+    QCOMPARE(SftpTest::sha256Of(m_localDir->filePath(QStringLiteral("large.bin"))),
+             SftpTest::sha256Of(remote(QStringLiteral("large.bin"))));
+
+    // Both ended well and go; nothing is left to offer later.
+    QVERIFY(clear->isEnabled());
+    clear->click();
+    QCOMPARE(queueSize(), 0);
+    QVERIFY(!clear->isEnabled());
+    QVERIFY(TransferJournal(QStringLiteral("%1@%2:%3").arg(config().user, config().host).arg(config().port)).entries().isEmpty());
 }
 
 void TestSftpDialog::extendedSelection()

@@ -73,6 +73,7 @@ private slots:
     void failedRows_data();
     void failedRows();
     void unfinishedRowsAfterRestart();
+    void retryAndClearFinished();
 
 private:
     SshConfig config() const { return sshServerConfig(m_server); }
@@ -287,6 +288,53 @@ void TestTransferQueueModel::unfinishedRowsAfterRestart()
     QCOMPARE(state(0), Queue::Done);
     QCOMPARE(SftpTest::sha256Of(local(QStringLiteral("large.bin"))), SftpTest::sha256Of(remote(QStringLiteral("large.bin"))));
     QVERIFY(TransferJournal(server()).entries().isEmpty());
+}
+
+void TestTransferQueueModel::retryAndClearFinished()
+{
+    QVERIFY(SftpTest::writeRandomFile(remote(QStringLiteral("large.bin")), 128 * 1024 * 1024));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("small.txt")), "small"));
+    QVERIFY(open());
+    QSignalSpy ended(m_model.get(), &Queue::transferEnded);
+    QVERIFY(m_model->startDownload(remote(QStringLiteral("large.bin")), false, m_localDir->path()) > 0);
+    QVERIFY(m_model->startDownload(remote(QStringLiteral("small.txt")), false, m_localDir->path()) > 0);
+    QVERIFY(m_model->startDownload(remote(QStringLiteral("missing.txt")), false, m_localDir->path()) > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(state(0), Queue::Running, 20000);
+    QVERIFY(!m_model->canRetry(0));
+    m_model->cancelRow(0);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 3, 60000);
+    QCOMPARE((QList<Queue::State>{state(0), state(1), state(2)}),
+             (QList<Queue::State>{Queue::Cancelled, Queue::Done, Queue::Failed}));
+    QCOMPARE((QList<bool>{m_model->canRetry(0), m_model->canRetry(1), m_model->canRetry(2)}),
+             (QList<bool>{true, false, true}));
+    QVERIFY(m_model->hasFinished());
+
+    // The cancelled row starts again in its place under a new task.
+    const int before = m_model->index(0, 0).data(Queue::TaskIdRole).toInt();
+    m_model->retryRow(0);
+    const int after = m_model->index(0, 0).data(Queue::TaskIdRole).toInt();
+    QVERIFY(after != before);
+    QCOMPARE(m_model->rowOfTask(after), 0);
+    QCOMPARE(m_model->rowOfTask(before), -1);
+    QCOMPARE(state(0), Queue::Queued);
+    QCOMPARE(text(0, Queue::EndColumn), QStringLiteral("--"));
+    QCOMPARE(m_model->rowCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 4, 60000);
+    QCOMPARE(state(0), Queue::Done);
+    QCOMPARE(SftpTest::sha256Of(local(QStringLiteral("large.bin"))), SftpTest::sha256Of(remote(QStringLiteral("large.bin"))));
+
+    // Clearing keeps only the failed row, which still waits in the journal.
+    QSignalSpy removed(m_model.get(), &QAbstractItemModel::rowsRemoved);
+    m_model->clearFinished();
+    QCOMPARE(removed.size(), 2);
+    QCOMPARE(m_model->rowCount(), 1);
+    QCOMPARE(text(0, Queue::NameColumn), QStringLiteral("missing.txt"));
+    QCOMPARE(m_model->rowOfTask(after), -1);
+    QCOMPARE(m_model->rowOfTask(m_model->index(0, 0).data(Queue::TaskIdRole).toInt()), 0);
+    QVERIFY(!m_model->hasFinished());
+    const QList<TransferJournal::Entry> kept = TransferJournal(server()).entries();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().source, remote(QStringLiteral("missing.txt")));
 }
 
 VELMO_TEST_MAIN(TestTransferQueueModel)
