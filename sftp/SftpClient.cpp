@@ -5,9 +5,6 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QRandomGenerator>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -15,18 +12,6 @@
 
 namespace {
 
-// Bytes handed to one libssh2 read call. libssh2 pipelines the SFTP requests of a call (and
-// keeps about four read buffers' worth of requests in flight), so 1 MiB keeps a connection
-// busy where 32 KiB left it waiting for every acknowledgement.
-constexpr qint64 kDownloadBlockSize = 1024 * 1024;
-// Upload bytes handed to libssh2 but not yet acknowledged by the server. libssh2 turns every
-// byte it is handed into write requests at once, returns after the first acknowledgement and
-// expects the unacknowledged rest again; topping that up after every call keeps this much in
-// flight, twice the 2 MiB channel window of OpenSSH's server, so the window never drains.
-constexpr qint64 kUploadInFlight = 4 * 1024 * 1024;
-// Progress is reported after this many bytes acknowledged (and at the end), not after every
-// 30 000-byte request.
-constexpr qint64 kUploadReportStep = 256 * 1024;
 // How long the destructor waits for the server to confirm the end of the SFTP channel.
 constexpr qint64 kShutdownLimitMs = 1000;
 
@@ -42,19 +27,6 @@ QString openDirErrorText(unsigned long code)
     case LIBSSH2_FX_CONNECTION_LOST: return QStringLiteral("FX_CONNECTION_LOST: Connection lost");
     case LIBSSH2_FX_OP_UNSUPPORTED: return QStringLiteral("FX_OP_UNSUPPORTED: Operation unsupported");
     default: return QStringLiteral("FX_UNKNOWN: Unknown error code");
-    }
-}
-
-QString openFileErrorName(unsigned long code)
-{
-    switch (code) {
-    case LIBSSH2_FX_OK: return QStringLiteral("FX_OK");
-    case LIBSSH2_FX_NO_SUCH_FILE: return QStringLiteral("FX_NO_SUCH_FILE");
-    case LIBSSH2_FX_PERMISSION_DENIED: return QStringLiteral("FX_PERMISSION_DENIED");
-    case LIBSSH2_FX_FAILURE: return QStringLiteral("FX_FAILURE");
-    case LIBSSH2_FX_NO_CONNECTION: return QStringLiteral("FX_NO_CONNECTION");
-    case LIBSSH2_FX_CONNECTION_LOST: return QStringLiteral("FX_CONNECTION_LOST");
-    default: return QStringLiteral("FX_UNKNOWN");
     }
 }
 
@@ -126,33 +98,6 @@ bool SftpClient::isValid() const
         return false;
     }
     return true;
-}
-
-void SftpClient::abort()
-{
-    // Only the flag: the session belongs to the worker thread, and the transfer loops test the
-    // flag after every block.
-    m_abort.store(true);
-}
-
-bool SftpClient::isAborted() const
-{
-    return m_abort.load();
-}
-
-void SftpClient::stopTransfer()
-{
-    m_stopTransfer.store(true);
-}
-
-void SftpClient::resetStop()
-{
-    m_stopTransfer.store(false);
-}
-
-bool SftpClient::stopRequested() const
-{
-    return m_abort.load() || m_stopTransfer.load() || QThread::currentThread()->isInterruptionRequested();
 }
 
 QByteArray SftpClient::normalizeRemotePath(const QString &path) const
@@ -291,206 +236,6 @@ QList<RemoteFileInfo> SftpClient::listDir(const QString &path, QStringList *skip
     }
     ending = ListingEnd::Complete;
     return entries;
-}
-
-bool SftpClient::uploadFile(const QString &localPath, const QString &remotePath, Progress progress)
-{
-    if (!isValid() || m_abort.load()) {
-        qCWarning(sshLog) << "Cannot upload: SFTP client is invalid or aborted!";
-        return false;
-    }
-
-    QFile local(localPath);
-    if (!local.open(QIODevice::ReadOnly))
-        return false;
-
-    // The bytes go to a temporary file beside the target, which replaces the target only once
-    // complete: a failed or cancelled upload leaves the earlier copy as it was.
-    const QByteArray target = normalizeRemotePath(remotePath);
-    LIBSSH2_SFTP_ATTRIBUTES existing{};
-    const bool replacing = statRaw(target, LIBSSH2_SFTP_STAT, existing);
-    if (replacing && (existing.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS) && LIBSSH2_SFTP_S_ISDIR(existing.permissions)) {
-        qCWarning(sshLog) << "[SFTP] upload target is a folder:" << remotePath;
-        return false;
-    }
-    const long mode = replacing && (existing.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS)
-        ? long(existing.permissions & 07777) : 0644;
-    const QByteArray temp = siblingName(target, ".part");
-
-    bool opened = false;
-    const bool written = writeRemote(local, temp, LIBSSH2_FXF_CREAT | LIBSSH2_FXF_EXCL, mode, progress, opened);
-    if (!opened && replacing && libssh2_sftp_last_error(m_sftpClient) == LIBSSH2_FX_PERMISSION_DENIED) {
-        // The folder takes no new file, while the file itself may be writable: writing it in
-        // place is the only way left, as it was before.
-        qCWarning(sshLog) << "[SFTP] no room for a temporary file beside" << remotePath << "- writing it in place";
-        return writeRemote(local, target, LIBSSH2_FXF_TRUNC, mode, progress, opened) && !stopRequested();
-    }
-    if (!written || stopRequested() || !replaceRemote(temp, target, replacing)) {
-        if (opened)
-            m_gate->run([&] { return libssh2_sftp_unlink_ex(m_sftpClient, temp.constData(), unsigned(temp.size())); });
-        return false;
-    }
-    return true;
-}
-
-bool SftpClient::writeRemote(QFile &local, const QByteArray &remote, unsigned long flags, long mode,
-                              const Progress &progress, bool &opened)
-{
-    SftpHandle handle(m_gate->open([&] {
-        return libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()),
-                                    LIBSSH2_FXF_WRITE | flags, mode, LIBSSH2_SFTP_OPENFILE);
-    }), HandleCloser{m_gate});
-    opened = bool(handle);
-    if (!handle)
-        return false;
-
-    const qint64 total = local.size();
-    // pending[head, size) is what the server has not acknowledged yet, in file order.
-    QByteArray pending;
-    qsizetype head = 0;
-    bool atEnd = false;
-    qint64 sent = 0;
-    qint64 reported = 0;
-    for (;;) {
-        // A stop hands libssh2 nothing new but lets it finish what it has: a request half sent
-        // and then dropped would leave the channel unusable (its close would never be answered).
-        const bool stopping = stopRequested();
-        if (!stopping && !atEnd && pending.size() - head < kUploadInFlight) {
-            if (head >= kUploadInFlight / 2) {
-                pending.remove(0, head);
-                head = 0;
-            }
-            const qsizetype had = pending.size();
-            pending.resize(head + kUploadInFlight);
-            const qint64 got = local.read(pending.data() + had, pending.size() - had);
-            if (got < 0)
-                return false;
-            pending.resize(had + got);
-            atEnd = got == 0 || local.atEnd();
-        }
-        if (head == pending.size())
-            break;
-        const ssize_t rc = m_gate->run([&] {
-            return libssh2_sftp_write(handle.get(), pending.constData() + head, size_t(pending.size() - head));
-        });
-        if (rc >= 0) {
-            head += rc;
-            sent += rc;
-            if (progress && (sent - reported >= kUploadReportStep || sent == total)) {
-                reported = sent;
-                progress(sent, total);
-            }
-        } else {
-            qCWarning(sshLog) << "[SFTP] upload write failed:" << rc << " path:" << QString::fromUtf8(remote);
-            return false;
-        }
-    }
-    if (stopRequested())
-        return false;
-    // The server reports a failed final write (a full disk) only when the handle closes.
-    LIBSSH2_SFTP_HANDLE *raw = handle.release();
-    return m_gate->run([raw] { return libssh2_sftp_close_handle(raw); }) == 0;
-}
-
-bool SftpClient::replaceRemote(const QByteArray &temp, const QByteArray &target, bool targetExists)
-{
-    const auto rename = [this](const QByteArray &from, const QByteArray &to) {
-        return m_gate->run([&] {
-            return libssh2_sftp_rename_ex(m_sftpClient, from.constData(), unsigned(from.size()), to.constData(),
-                                          unsigned(to.size()),
-                                          LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC
-                                              | LIBSSH2_SFTP_RENAME_NATIVE);
-        }) == 0;
-    };
-    // Servers speaking SFTP 5 or later replace the target in one step.
-    if (rename(temp, target))
-        return true;
-    if (!targetExists) {
-        qCWarning(sshLog) << "[SFTP] cannot rename the uploaded file to" << QString::fromUtf8(target)
-                          << "err=" << libssh2_sftp_last_error(m_sftpClient);
-        return false;
-    }
-    // SFTP 3 servers (OpenSSH) refuse to rename onto an existing file: the old copy steps
-    // aside first and comes back if the new one cannot take its place.
-    const QByteArray aside = siblingName(target, ".old");
-    if (!rename(target, aside)) {
-        qCWarning(sshLog) << "[SFTP] cannot move the old copy aside:" << QString::fromUtf8(target)
-                          << "err=" << libssh2_sftp_last_error(m_sftpClient);
-        return false;
-    }
-    if (!rename(temp, target)) {
-        qCWarning(sshLog) << "[SFTP] cannot rename the uploaded file to" << QString::fromUtf8(target)
-                          << "err=" << libssh2_sftp_last_error(m_sftpClient);
-        rename(aside, target);
-        return false;
-    }
-    m_gate->run([&] { return libssh2_sftp_unlink_ex(m_sftpClient, aside.constData(), unsigned(aside.size())); });
-    return true;
-}
-
-QByteArray SftpClient::siblingName(const QByteArray &path, const char *suffix)
-{
-    const int slash = path.lastIndexOf('/');
-    const QByteArray folder = path.left(slash + 1);
-    // Room for the dot, the marker and the suffix within the usual 255-byte name limit.
-    const QByteArray name = path.mid(slash + 1).left(200);
-    const QByteArray marker = QByteArray::number(QRandomGenerator::global()->generate(), 16);
-    return folder + '.' + name + ".velmo-" + marker + suffix;
-}
-
-bool SftpClient::downloadFile(const QString &remotePath, const QString &localPath, Progress progress)
-{
-    if (!isValid() || m_abort.load())
-        return false;
-
-    const QByteArray remote = normalizeRemotePath(remotePath);
-    SftpHandle handle(m_gate->open([&] {
-        return libssh2_sftp_open_ex(m_sftpClient, remote.constData(), unsigned(remote.size()), LIBSSH2_FXF_READ, 0,
-                                    LIBSSH2_SFTP_OPENFILE);
-    }), HandleCloser{m_gate});
-    if (!handle) {
-        const unsigned long code = libssh2_sftp_last_error(m_sftpClient);
-        qCWarning(sshLog) << "[SFTP] open failed" << " path =" << remotePath << " sftpError =" << code
-                          << openFileErrorName(code);
-        return false;
-    }
-
-    // The file appears under its name only when complete; an interrupted download leaves
-    // neither a partial file nor a truncated earlier copy behind.
-    QSaveFile local(localPath);
-    if (!local.open(QIODevice::WriteOnly))
-        return false;
-
-    LIBSSH2_SFTP_ATTRIBUTES attrs{};
-    qint64 total = -1;
-    if (m_gate->run([&] { return libssh2_sftp_fstat_ex(handle.get(), &attrs, 0); }) == 0
-        && (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE))
-        total = qint64(attrs.filesize);
-
-    QByteArray block(kDownloadBlockSize, Qt::Uninitialized);
-    qint64 received = 0;
-    for (;;) {
-        if (stopRequested())
-            return false;
-        const ssize_t rc = m_gate->run([&] { return libssh2_sftp_read(handle.get(), block.data(), size_t(block.size())); });
-        if (rc > 0) {
-            if (local.write(block.constData(), rc) != rc)
-                return false;
-            received += rc;
-            if (progress)
-                progress(received, total);
-        } else if (rc == 0) {
-            break;
-        } else {
-            qCWarning(sshLog) << "[SFTP] download failed" << " rc =" << rc
-                              << " sftpError =" << libssh2_sftp_last_error(m_sftpClient)
-                              << " sessionError =" << libssh2_session_last_errno(m_sftpSession)
-                              << " path =" << remotePath;
-            return false;
-        }
-    }
-    handle.reset();
-    return local.commit();
 }
 
 bool SftpClient::downloadChunk(const QString &remotePath, qint64 offset, qint64 length, QByteArray &out)

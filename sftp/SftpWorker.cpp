@@ -124,8 +124,6 @@ void SftpWorker::sftpWorkerInit()
         QMutexLocker lock(&m_connectionMutex);
         m_socketFd = session->socketFd();
         m_sftpClient = std::move(client);
-        if (m_cancel.load())
-            m_sftpClient->abort();
     }
     if (!m_sftpClient->isValid()) {
         const QString text = QStringLiteral("SFTP client 初始化失败");
@@ -191,8 +189,6 @@ void SftpWorker::cancel()
         QMutexLocker lock(&m_connectionMutex);
         if (m_sftpSsh)
             m_sftpSsh->requestStop();
-        if (m_sftpClient)
-            m_sftpClient->abort();
     }
     QMutexLocker lock(&m_taskMutex);
     for (QThread *lane : std::as_const(m_laneThreads))

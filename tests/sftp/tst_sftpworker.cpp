@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -27,6 +28,10 @@ private slots:
 
     void readyWithInitialDir();
     void fileTransfers();
+    void transfersKeepContent_data();
+    void transfersKeepContent();
+    void uploadReplacesTargetOnlyWhenComplete_data();
+    void uploadReplacesTargetOnlyWhenComplete();
     void failingFileRequests();
     void directoryUploadSkipsHidden();
     void emptyDirectoryUpload();
@@ -40,6 +45,7 @@ private slots:
     void cancellingOneLeavesTheOthers();
     void serverWithFewChannels();
     void cancelledUploadLeavesItsChannelUsable();
+    void cancelDuringDownload_data();
     void cancelDuringDownload();
     void interruptedTransferResumes_data();
     void interruptedTransferResumes();
@@ -156,6 +162,120 @@ void TestSftpWorker::fileTransfers()
     QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("copy.bin"))), SftpTest::sha256Of(local(QStringLiteral("source.bin"))));
 }
 
+void TestSftpWorker::transfersKeepContent_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("empty") << qint64(0);
+    QTest::newRow("one byte") << qint64(1);
+    QTest::newRow("exactly one block") << qint64(32768);
+    QTest::newRow("blocks and a rest") << qint64(5 * 1024 * 1024 + 123);
+}
+
+void TestSftpWorker::transfersKeepContent()
+{
+    QFETCH(qint64, size);
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    QVERIFY(SftpTest::writeRandomFile(local(QStringLiteral("source.bin")), size));
+    harness->call("uploadFile", Q_ARG(int, 2), Q_ARG(QString, local(QStringLiteral("source.bin"))),
+                  Q_ARG(QString, remote(QStringLiteral("copy.bin"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 30000);
+    harness->call("downloadFile", Q_ARG(int, 3), Q_ARG(QString, remote(QStringLiteral("copy.bin"))),
+                  Q_ARG(QString, local(QStringLiteral("back.bin"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(3), 30000);
+
+    // Each way: rising progress against the file's size, ending at all of it.
+    for (int taskId : {2, 3}) {
+        const QList<WorkerEvent> events = harness->eventsOf(taskId);
+        QVERIFY2(events.last().ok, qPrintable(events.last().text));
+        qint64 last = 0;
+        for (const WorkerEvent &event : events) {
+            if (event.kind != WorkerEvent::Progress)
+                continue;
+            QCOMPARE(event.total, size);
+            QVERIFY(event.done >= last);
+            last = event.done;
+        }
+        QCOMPARE(last, size);
+    }
+    QCOMPARE(QFileInfo(remote(QStringLiteral("copy.bin"))).size(), size);
+    QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("copy.bin"))), SftpTest::sha256Of(local(QStringLiteral("source.bin"))));
+    QCOMPARE(SftpTest::sha256Of(local(QStringLiteral("back.bin"))), SftpTest::sha256Of(local(QStringLiteral("source.bin"))));
+}
+
+void TestSftpWorker::uploadReplacesTargetOnlyWhenComplete_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("complete") << "complete";
+    QTest::newRow("cancelled halfway") << "cancelled";
+    QTest::newRow("neither folder nor file writable") << "refused";
+    QTest::newRow("only the file writable, written in place") << "in place";
+    QTest::newRow("target is a folder") << "folder";
+}
+
+void TestSftpWorker::uploadReplacesTargetOnlyWhenComplete()
+{
+    QFETCH(QString, ending);
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    const QString source = local(QStringLiteral("new.bin"));
+    QVERIFY(SftpTest::writeRandomFile(source, 8 * 1024 * 1024));
+    const QString target = remote(QStringLiteral("target.bin"));
+    if (ending == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(SftpTest::giveToAccount(target, SshServer::user()));
+    } else {
+        QVERIFY(SftpTest::writeFile(target, "earlier copy"));
+        const QFileDevice::Permissions mode = ending == QLatin1String("refused")
+            ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(target, mode));
+        QVERIFY(SftpTest::giveToAccount(target, SshServer::user()));
+    }
+    const bool folderLocked = ending == QLatin1String("refused") || ending == QLatin1String("in place");
+    if (folderLocked)
+        QVERIFY(QFile::setPermissions(m_remoteDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    auto writable = qScopeGuard([this] {
+        QFile::setPermissions(m_remoteDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+
+    // The user agrees to replace what is there.
+    SftpWorker *worker = harness->worker;
+    QStringList asked;
+    connect(worker, &SftpWorker::collision, worker, [worker, &asked](int taskId, const QString &path) {
+        asked.append(path);
+        worker->answerCollision(taskId, path, SftpWorker::Overwrite);
+    }, Qt::DirectConnection);
+    qint64 sent = 0;
+    harness->onProgress = [&](int taskId, qint64 done) {
+        sent = done;
+        if (ending == QLatin1String("cancelled") && done >= 1024 * 1024)
+            worker->cancelTask(taskId);
+    };
+    harness->call("uploadFile", Q_ARG(int, 2), Q_ARG(QString, source), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 30000);
+    const bool ok = harness->finishedEvent(2)->ok;
+    QCOMPARE(ok, ending == QLatin1String("complete") || ending == QLatin1String("in place"));
+    QCOMPARE(asked, QStringList{target});
+    if (ok) {
+        QCOMPARE(SftpTest::sha256Of(target), SftpTest::sha256Of(source));
+        // The replaced file keeps the earlier copy's permissions.
+        QCOMPARE(QFileInfo(target).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } else if (ending == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(target).isDir());
+    } else {
+        if (ending == QLatin1String("cancelled")) {
+            QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("已取消"));
+            QVERIFY(sent >= 1024 * 1024 && sent < 8 * 1024 * 1024);
+        }
+        QFile earlier(target);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier copy"));
+    }
+    // No part file stays behind (a cancelled one is removed by a request sent as it stops).
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(m_remoteDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                              QStringList{QStringLiteral("target.bin")}, 20000);
+}
+
 void TestSftpWorker::failingFileRequests()
 {
     auto harness = readyWorker();
@@ -175,6 +295,7 @@ void TestSftpWorker::failingFileRequests()
     QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("本地文件不存在"));
     QCOMPARE(harness->finishedEvent(3)->text, QStringLiteral("下载失败"));
     QVERIFY(!QFileInfo::exists(local(QStringLiteral("missing.txt"))));
+    QVERIFY(!QFileInfo::exists(SftpFileMover::partPath(local(QStringLiteral("missing.txt")))));
     QCOMPARE(harness->eventsOf(4).first().text, QStringLiteral("上传目录 nothere"));
     QCOMPARE(harness->finishedEvent(4)->text, QStringLiteral("本地目录不存在"));
 }
@@ -516,14 +637,27 @@ void TestSftpWorker::cancelledUploadLeavesItsChannelUsable()
     QCOMPARE(QDir(m_remoteDir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("next.bin")});
 }
 
+void TestSftpWorker::cancelDuringDownload_data()
+{
+    QTest::addColumn<bool>("earlier"); // an earlier copy is where the download goes
+    QTest::newRow("nothing at the target") << false;
+    QTest::newRow("earlier copy at the target") << true;
+}
+
 void TestSftpWorker::cancelDuringDownload()
 {
+    QFETCH(bool, earlier);
     auto harness = readyWorker();
     QVERIFY(harness);
     QVERIFY(SftpTest::writeRandomFile(remote(QStringLiteral("large.bin")), 64 * 1024 * 1024));
     QVERIFY(SftpTest::writeFile(local(QStringLiteral("small.txt")), "small"));
+    if (earlier)
+        QVERIFY(SftpTest::writeFile(local(QStringLiteral("large.bin")), "earlier copy"));
 
     SftpWorker *worker = harness->worker;
+    connect(worker, &SftpWorker::collision, worker, [worker](int taskId, const QString &path) {
+        worker->answerCollision(taskId, path, SftpWorker::Overwrite);
+    }, Qt::DirectConnection);
     harness->onProgress = [worker](int, qint64 done) {
         if (done > 0)
             worker->cancel(); // from the test's (user-interface) thread, as the dialog does
@@ -533,8 +667,15 @@ void TestSftpWorker::cancelDuringDownload()
     QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 60000);
     QVERIFY(!harness->finishedEvent(2)->ok);
     QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("已取消"));
-    QVERIFY(!QFileInfo::exists(local(QStringLiteral("large.bin"))));
-    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files), QStringList{QStringLiteral("small.txt")});
+    // An earlier copy is left untouched.
+    if (earlier) {
+        QFile copy(local(QStringLiteral("large.bin")));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("earlier copy"));
+    }
+    const QStringList left = earlier ? QStringList{QStringLiteral("large.bin"), QStringLiteral("small.txt")}
+                                     : QStringList{QStringLiteral("small.txt")};
+    QCOMPARE(QDir(m_localDir->path()).entryList(QDir::Files), left);
 
     // The worker stays cancelled: later transfers end as cancelled instead of running.
     harness->onProgress = nullptr;
