@@ -530,6 +530,12 @@ void TerminalEmulator::clear(bool scrollback)
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, script] { worker->eval(script); });
 }
 
+void TerminalEmulator::setShown(bool shown)
+{
+    const QString script = shown ? QStringLiteral("TerminalFSM.setShown(true);") : QStringLiteral("TerminalFSM.setShown(false);");
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, script] { worker->eval(script); });
+}
+
 void TerminalEmulator::find(int id, const QString &query, bool caseSensitive)
 {
     QMetaObject::invokeMethod(m_worker, [this, worker = m_worker, id, query, caseSensitive] {

@@ -40,6 +40,9 @@ public:
     void scrollToLine(int line);
     void scrollToBottom();
     void clear(bool scrollback);
+    // A tab out of sight gets no change messages (except for new input modes); shown again, one
+    // message brings its screen up to date.
+    void setShown(bool shown);
     // Every match of `query` in the whole buffer, answered by found(id, …).
     void find(int id, const QString &query, bool caseSensitive);
     // The whole buffer as text, one line end after every line, answered by bufferText(id, …).

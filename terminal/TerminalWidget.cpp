@@ -125,6 +125,22 @@ void TerminalWidget::initEmulator()
     connect(m_emulator, &TerminalEmulator::bufferText, this, &TerminalWidget::onBufferText);
 }
 
+// A tab behind another (or a minimised window) costs the GUI thread nothing while its output
+// runs: the emulator keeps its screen and sends it when the tab is shown again.
+void TerminalWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_emulator->setShown(true);
+    m_blinkTimer.start();
+}
+
+void TerminalWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_emulator->setShown(false);
+    m_blinkTimer.stop();
+}
+
 qint64 TerminalWidget::pendingOutputSize() const
 {
     return m_emulator->pendingOutputSize();

@@ -1,3 +1,4 @@
+#include "EngineTestSupport.h"
 #include "ConfigManager.h"
 #include "ModalHelper.h"
 #include "SshWorker.h" // TerminalController.h needs it complete
@@ -1187,6 +1188,51 @@ private slots:
         QTRY_VERIFY(visibleText(w).contains(QStringLiteral("end")));
         QVERIFY(w.viewportTop() > 0);
         QVERIFY(gridText(w, 0).isEmpty());
+    }
+
+    // A tab behind another gets no change messages while its output runs, except for new key
+    // modes (keys typed into all tabs at once need them); shown again, it shows the screen the
+    // output left, row for row as the emulator has it.
+    void hiddenTabShowsItsScreenWhenShownAgain()
+    {
+        TerminalWidget w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(feed(w, QStringLiteral("before\r\n"), QStringLiteral("before")));
+
+        w.hide();
+        QSignalSpy frames(w.emulator(), &TerminalEmulator::frame);
+        QString output;
+        for (int i = 1; i <= 3000; ++i)
+            output += QStringLiteral("hidden line %1\r\n").arg(i);
+        // Application cursor keys last: the one message this output brings, after the emulator
+        // took the lines in many chunks.
+        w.onRemoteSshOutput(output + QStringLiteral("\x1b[31mred end\x1b[?1h"));
+        QTRY_VERIFY(!frames.isEmpty() && frames.last().at(0).toJsonObject().contains(QStringLiteral("modes")));
+        QCOMPARE(frames.count(), 1);
+        QSignalSpy input(&w, &TerminalWidget::localInput);
+        w.typeKey(Qt::Key_Up, Qt::NoModifier, QString());
+        QCOMPARE(input.size(), 1);
+        QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("\x1bOA"));
+
+        const QString cursorLine =
+            QStringLiteral("term.buffer.active.getLine(term.buffer.active.baseY + term.buffer.active.cursorY)"
+                           ".translateToString(true)");
+        w.onRemoteSshOutput(QStringLiteral(" after"));
+        QTRY_COMPARE(engineValue(*w.emulator(), cursorLine).toString(), QStringLiteral("red end after"));
+        w.show();
+        QTRY_VERIFY(visibleText(w).contains(QStringLiteral("red end after")));
+        const int top = w.viewportTop();
+        for (int row = 0; row < w.screenRows(); ++row) {
+            const QString engineLine =
+                engineValue(*w.emulator(), QStringLiteral("term.buffer.active.getLine(%1).translateToString(true)").arg(top + row))
+                    .toString();
+            QCOMPARE(gridText(w, top + row), engineLine);
+        }
+        const TermCell &red = w.screen().line(w.cursorRow()).at(0);
+        QCOMPARE(TermCell::modeOf(red.fg), TermCell::Palette16);
+        QCOMPARE(TermCell::valueOf(red.fg), 1u);
     }
 
     // A program rewriting one character in the middle of a line (a clock, a counter).

@@ -25,6 +25,10 @@ globalThis.TerminalFSM = (function () {
   let frameId = 0;
   let resizePending = false;
   let lastFrameAt = -FRAME_MS;
+  // A tab out of sight renders nothing (only a change of input modes, which keys sent to it by
+  // broadcast need); once shown again, one frame brings its screen up to date.
+  let shown = true;
+  let missed = false;
 
   function pushEvent(type, payload) {
     if (type === 'resize') {
@@ -90,6 +94,10 @@ globalThis.TerminalFSM = (function () {
       // Events pushed while rendering belong to the next frame.
       eventQueue = [];
       resizePending = false;
+      if (!shown && !TerminalRender.modesChanged()) {
+        missed = true;
+        return;
+      }
       TerminalRender.render(frame);
     } finally {
       // Even a failed render must not leave the machine waiting for a frame that never comes.
@@ -100,5 +108,13 @@ globalThis.TerminalFSM = (function () {
     }
   }
 
-  return { State, pushEvent };
+  function setShown(value) {
+    shown = value;
+    if (shown && missed) {
+      missed = false;
+      pushEvent('OutPut', 1);
+    }
+  }
+
+  return { State, pushEvent, setShown };
 })();

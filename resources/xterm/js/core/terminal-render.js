@@ -289,5 +289,10 @@ globalThis.TerminalRender = (function () {
     send(message);
   }
 
-  return { render };
+  // The program changed key, mouse or paste modes since the last message.
+  function modesChanged() {
+    return JSON.stringify(getInputModes()) !== lastModes;
+  }
+
+  return { render, modesChanged };
 })();
