@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QSemaphore>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -286,7 +287,9 @@ struct Tab
     std::unique_ptr<PaintWatch> paints;
 };
 
-Tab openTab(const SshServer &server, qint64 *promptMs)
+// `promptMs`: the first prompt painted; `loginMs`: the SSH login done; `engineMs`: the engine
+// started (ms since the tab was opened).
+Tab openTab(const SshServer &server, qint64 *promptMs, qint64 *loginMs = nullptr, qint64 *engineMs = nullptr)
 {
     Tab tab;
     tab.widget = std::make_unique<TerminalWidget>();
@@ -304,6 +307,11 @@ Tab openTab(const SshServer &server, qint64 *promptMs)
     w.setSessionInfo(info);
     QElapsedTimer clock;
     clock.start();
+    if (loginMs)
+        QObject::connect(w.controller(), &TerminalController::connected, &w, [&clock, loginMs] { *loginMs = clock.elapsed(); },
+                         Qt::SingleShotConnection);
+    if (engineMs)
+        w.emulator()->runOnEngine([&clock, engineMs](QuickJSWrapper &) { *engineMs = clock.elapsed(); });
     w.startSession(info);
     const qint64 painted = tab.paints->waitPainted(clock, [&] { return promptShown(w); }, 30000);
     if (promptMs)
@@ -441,9 +449,12 @@ int main(int argc, char *argv[])
     // Time to the first prompt, and the memory one tab with full scrollback adds.
     const qint64 rssBefore = procStatusKb("VmRSS:");
     qint64 promptMs = -1;
-    Tab tab = openTab(server, &promptMs);
+    qint64 loginMs = -1;
+    qint64 engineMs = -1;
+    Tab tab = openTab(server, &promptMs, &loginMs, &engineMs);
     TerminalWidget &w = *tab.widget;
-    std::printf("open tab to first prompt painted: %lld ms\n", promptMs);
+    std::printf("open tab to first prompt painted: %lld ms (engine started after %lld ms, SSH login done after %lld ms)\n",
+                promptMs, engineMs, loginMs);
 
     QElapsedTimer clock;
     typeText(w.view(), QStringLiteral("seq -f '%0119g' 1 6000; echo filled_$((1+1))\r"));
@@ -491,6 +502,26 @@ int main(int argc, char *argv[])
         std::printf("keystroke echo in a tab while another floods coloured output (%lld samples): median %.1f ms "
                     "p95 %.1f ms\n",
                     qint64(twoTabMs.size()), percentile(twoTabMs, 0.5), percentile(twoTabMs, 0.95));
+        {
+            // As in the main window: both tabs in one tab widget, the flooding one behind.
+            QTabWidget tabs;
+            tabs.resize(tab.widget->size());
+            tabs.addTab(busy.widget.get(), QStringLiteral("busy"));
+            tabs.addTab(tab.widget.get(), QStringLiteral("quiet"));
+            tabs.setCurrentWidget(tab.widget.get());
+            tabs.show();
+            QEventLoop settling;
+            runEventLoop(settling, 1000);
+            const QList<double> behindMs = measureEcho(tab, 40);
+            std::printf("keystroke echo in a tab while another tab behind it floods coloured output (%lld samples): "
+                        "median %.1f ms p95 %.1f ms\n",
+                        qint64(behindMs.size()), percentile(behindMs, 0.5), percentile(behindMs, 0.95));
+            for (Tab *each : {&busy, &tab}) {
+                each->widget->setParent(nullptr);
+                each->widget->resize(tabs.size());
+                each->widget->show();
+            }
+        }
         pressCtrlC(*busy.widget);
         const qint64 colouredMs = measureCtrlC(busy, loop, QStringLiteral("coloured"));
         std::printf("coloured flood (ls -la --color=always in a loop): Control+C to prompt painted %lld ms\n",
@@ -498,13 +529,23 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     }
 
-    // Twenty idle tabs at their prompts: the memory each adds and the CPU all of them take.
-    {
+    // Twenty idle tabs at their prompts: the memory each adds and the CPU all of them take; each
+    // in a window of its own (a backing store each), and as in the main window, in one tab widget.
+    for (const bool inTabWidget : {false, true}) {
         malloc_trim(0);
         const qint64 rssIdleBefore = procStatusKb("VmRSS:");
+        std::unique_ptr<QTabWidget> tabs;
+        if (inTabWidget) {
+            tabs = std::make_unique<QTabWidget>();
+            tabs->resize(tab.widget->size());
+            tabs->show();
+        }
         std::vector<Tab> idle;
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 20; ++i) {
             idle.push_back(openTab(server, nullptr));
+            if (tabs)
+                tabs->setCurrentIndex(tabs->addTab(idle.back().widget.get(), QString::number(i + 1)));
+        }
         QEventLoop settle;
         runEventLoop(settle, 2000);
         const qint64 rssIdle = procStatusKb("VmRSS:");
@@ -514,9 +555,12 @@ int main(int argc, char *argv[])
         QEventLoop idling;
         runEventLoop(idling, 10000);
         const double cpuShare = (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
-        std::printf("20 idle tabs at their prompts: %.2f MiB per tab; %.2f %% of one core for all of them\n",
+        std::printf("20 idle tabs at their prompts, %s: %.2f MiB per tab; %.2f %% of one core for all of them\n",
+                    inTabWidget ? "in one tab widget" : "each in a window of its own",
                     (rssIdle - rssIdleBefore) / 1024.0 / 20, 100 * cpuShare);
         std::fflush(stdout);
+        // The tabs go before their tab widget.
+        idle.clear();
     }
 
     // Flood: peak memory and the time from Control+C to the prompt.
