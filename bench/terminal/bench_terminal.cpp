@@ -423,9 +423,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VelmoShell"));
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    // Arguments name the figures to measure (grid, memory, echo, cat, twotabs, idle, ctrlc); none: all.
+    const QStringList only = app.arguments().mid(1);
+    const auto wanted = [&](const char *figure) { return only.isEmpty() || only.contains(QLatin1String(figure)); };
 
-    benchGridAndPaint();
-    benchGridMemory();
+    if (wanted("grid"))
+        benchGridAndPaint();
+    if (wanted("memory"))
+        benchGridMemory();
 
     SshServer server;
     if (!server.start()) {
@@ -456,26 +461,30 @@ int main(int argc, char *argv[])
     std::printf("open tab to first prompt painted: %lld ms (engine started after %lld ms, SSH login done after %lld ms)\n",
                 promptMs, engineMs, loginMs);
 
-    QElapsedTimer clock;
-    typeText(w.view(), QStringLiteral("seq -f '%0119g' 1 6000; echo filled_$((1+1))\r"));
-    tab.paints->waitPainted(clock, [&] { return showsRow(w, QStringLiteral("filled_2")); }, 120000);
-    const int scrollback = engineValue(*w.emulator(), QStringLiteral("term.buffer.active.baseY")).toInt();
-    std::printf("memory added by one tab with %d lines of scrollback at %d columns: %lld KiB\n", scrollback,
-                w.screenCols(), procStatusKb("VmRSS:") - rssBefore);
+    if (wanted("memory")) {
+        QElapsedTimer clock;
+        typeText(w.view(), QStringLiteral("seq -f '%0119g' 1 6000; echo filled_$((1+1))\r"));
+        tab.paints->waitPainted(clock, [&] { return showsRow(w, QStringLiteral("filled_2")); }, 120000);
+        const int scrollback = engineValue(*w.emulator(), QStringLiteral("term.buffer.active.baseY")).toInt();
+        std::printf("memory added by one tab with %d lines of scrollback at %d columns: %lld KiB\n", scrollback,
+                    w.screenCols(), procStatusKb("VmRSS:") - rssBefore);
+    }
 
     // Keystroke echo: key event to the painted echo.
-    const QList<double> echoMs = measureEcho(tab, 40);
-    std::printf("keystroke echo (key event to painted echo, %lld samples): median %.1f ms p95 %.1f ms\n",
-                qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95));
+    if (wanted("echo")) {
+        const QList<double> echoMs = measureEcho(tab, 40);
+        std::printf("keystroke echo (key event to painted echo, %lld samples): median %.1f ms p95 %.1f ms\n",
+                    qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95));
+    }
 
     // Output throughput: cat of a large plain file, and of a coloured listing.
-    {
+    if (wanted("cat")) {
         QByteArray data;
         for (int i = 1; i <= 500000; ++i)
             data += QByteArray::number(i) + " the quick brown fox\n";
         benchCat(tab, "plain", data, 500000);
     }
-    {
+    if (wanted("cat")) {
         static const char *colours[] = {"01;34", "01;32", "01;36", "00", "01;31"};
         QByteArray data;
         for (int i = 1; i <= 200000; ++i)
@@ -490,48 +499,54 @@ int main(int argc, char *argv[])
 
     // Two tabs: the quiet one's echo while the other floods coloured output; then the flood's
     // Control+C.
-    {
+    if (wanted("twotabs") || wanted("ctrlc")) {
         Tab busy = openTab(server, nullptr);
         const QString loop = QStringLiteral("while :; do ls -la --color=always /usr/lib /usr/bin; done");
-        typeText(busy.widget->view(), loop + QLatin1Char('\r'));
-        {
-            QEventLoop flooding;
-            runEventLoop(flooding, 2000);
-        }
-        const QList<double> twoTabMs = measureEcho(tab, 40);
-        std::printf("keystroke echo in a tab while another floods coloured output (%lld samples): median %.1f ms "
-                    "p95 %.1f ms\n",
-                    qint64(twoTabMs.size()), percentile(twoTabMs, 0.5), percentile(twoTabMs, 0.95));
-        {
-            // As in the main window: both tabs in one tab widget, the flooding one behind.
-            QTabWidget tabs;
-            tabs.resize(tab.widget->size());
-            tabs.addTab(busy.widget.get(), QStringLiteral("busy"));
-            tabs.addTab(tab.widget.get(), QStringLiteral("quiet"));
-            tabs.setCurrentWidget(tab.widget.get());
-            tabs.show();
-            QEventLoop settling;
-            runEventLoop(settling, 1000);
-            const QList<double> behindMs = measureEcho(tab, 40);
-            std::printf("keystroke echo in a tab while another tab behind it floods coloured output (%lld samples): "
-                        "median %.1f ms p95 %.1f ms\n",
-                        qint64(behindMs.size()), percentile(behindMs, 0.5), percentile(behindMs, 0.95));
-            for (Tab *each : {&busy, &tab}) {
-                each->widget->setParent(nullptr);
-                each->widget->resize(tabs.size());
-                each->widget->show();
+        if (wanted("twotabs")) {
+            typeText(busy.widget->view(), loop + QLatin1Char('\r'));
+            {
+                QEventLoop flooding;
+                runEventLoop(flooding, 2000);
             }
+            const QList<double> twoTabMs = measureEcho(tab, 40);
+            std::printf("keystroke echo in a tab while another floods coloured output (%lld samples): median %.1f ms "
+                        "p95 %.1f ms\n",
+                        qint64(twoTabMs.size()), percentile(twoTabMs, 0.5), percentile(twoTabMs, 0.95));
+            {
+                // As in the main window: both tabs in one tab widget, the flooding one behind.
+                QTabWidget tabs;
+                tabs.resize(tab.widget->size());
+                tabs.addTab(busy.widget.get(), QStringLiteral("busy"));
+                tabs.addTab(tab.widget.get(), QStringLiteral("quiet"));
+                tabs.setCurrentWidget(tab.widget.get());
+                tabs.show();
+                QEventLoop settling;
+                runEventLoop(settling, 1000);
+                const QList<double> behindMs = measureEcho(tab, 40);
+                std::printf("keystroke echo in a tab while another tab behind it floods coloured output (%lld samples): "
+                            "median %.1f ms p95 %.1f ms\n",
+                            qint64(behindMs.size()), percentile(behindMs, 0.5), percentile(behindMs, 0.95));
+                for (Tab *each : {&busy, &tab}) {
+                    each->widget->setParent(nullptr);
+                    each->widget->resize(tabs.size());
+                    each->widget->show();
+                }
+            }
+            pressCtrlC(*busy.widget);
         }
-        pressCtrlC(*busy.widget);
-        const qint64 colouredMs = measureCtrlC(busy, loop, QStringLiteral("coloured"));
-        std::printf("coloured flood (ls -la --color=always in a loop): Control+C to prompt painted %lld ms\n",
-                    colouredMs);
+        if (wanted("ctrlc")) {
+            const qint64 colouredMs = measureCtrlC(busy, loop, QStringLiteral("coloured"));
+            std::printf("coloured flood (ls -la --color=always in a loop): Control+C to prompt painted %lld ms\n",
+                        colouredMs);
+        }
         std::fflush(stdout);
     }
 
     // Twenty idle tabs at their prompts: the memory each adds and the CPU all of them take; each
     // in a window of its own (a backing store each), and as in the main window, in one tab widget.
     for (const bool inTabWidget : {false, true}) {
+        if (!wanted("idle"))
+            break;
         malloc_trim(0);
         const qint64 rssIdleBefore = procStatusKb("VmRSS:");
         std::unique_ptr<QTabWidget> tabs;
@@ -564,16 +579,18 @@ int main(int argc, char *argv[])
     }
 
     // Flood: peak memory and the time from Control+C to the prompt.
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5"); // resets the peak resident size
-    clear.close();
-    const qint64 backMs = measureCtrlC(tab, QStringLiteral("seq 1 100000000"), QStringLiteral("back"));
-    std::printf("plain flood (seq): Control+C to prompt painted %lld ms; peak resident memory %lld MiB (output waiting for the "
-                "engine is bounded at %lld KiB, %lld KiB while all of it is plain text)\n",
-                backMs, procStatusKb("VmHWM:") / 1024, TerminalWidget::kOutputLimit / 1024,
-                TerminalWidget::kPlainOutputLimit / 1024);
-    std::fflush(stdout);
+    if (wanted("ctrlc")) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5"); // resets the peak resident size
+        clear.close();
+        const qint64 backMs = measureCtrlC(tab, QStringLiteral("seq 1 100000000"), QStringLiteral("back"));
+        std::printf("plain flood (seq): Control+C to prompt painted %lld ms; peak resident memory %lld MiB (output "
+                    "waiting for the engine is bounded at %lld KiB, %lld KiB while all of it is plain text)\n",
+                    backMs, procStatusKb("VmHWM:") / 1024, TerminalWidget::kOutputLimit / 1024,
+                    TerminalWidget::kPlainOutputLimit / 1024);
+        std::fflush(stdout);
+    }
     printRawParseRate("after them");
     return 0;
 }
