@@ -116,8 +116,9 @@ private slots:
             << true << true;
     }
 
-    // Our quick print of plain ASCII leaves every cell, the cursor and the pen as the emulator's
-    // own print does, whatever state it meets.
+    // Our quick print of plain ASCII, and the quick writer that takes ASCII, line ends and pen
+    // changes straight into the buffer, leave every cell, the cursor and the pen as the
+    // emulator's own print and parser do, whatever state they meet.
     void printsAsTheEmulatorDoes_data()
     {
         QTest::addColumn<QString>("stream");
@@ -141,6 +142,18 @@ private slots:
                                              + QStringLiteral("\r\n\x1b[?7h") + QString(100, QLatin1Char('y'));
         QTest::newRow("extended attributes")
             << QStringLiteral("\x1b[4:3;58:5:9mcurly\x1b[0m \x1b[4:2;58:2::1:2:3mdouble\x1b[24m plain\x1b[53mover\x1b[0m");
+        QTest::newRow("coloured backgrounds past a full buffer")
+            << numbered(1, 5100, QStringLiteral("\x1b[4%1m%1 bg\x1b[1;3%1m bold\x1b[22m"), QStringLiteral("\r\n"))
+                   + numbered(1, 40, QStringLiteral("\x1b[0;38;5;%1;48;2;1;2;%1m%1 lf"), QStringLiteral("\n"));
+        QTest::newRow("pens with extended attributes past a full buffer")
+            << numbered(1, 5100, QStringLiteral("\x1b[4:3;58:5:%1m%1 curly\x1b[24m\x1b[53m over\x1b[m\x1b[59m"))
+                   + QStringLiteral("\x1b]8;;http://example.com/\x07link\r\n\x1b]8;;\x07\x1b[4mtail");
+        QTest::newRow("line ends at the last column and in a scroll region")
+            << numbered(1, 30, QStringLiteral("%1 ") + QString(77, QLatin1Char('c')), QStringLiteral("\n"))
+                   + QStringLiteral("\x1b[5;10r")
+                   + numbered(1, 30, QStringLiteral("\x1b[7m%1\x1b[27m ") + QString(80, QLatin1Char('r')), QStringLiteral("\n"))
+                   + QStringLiteral("\x1b[r\x1b[?1049h") + numbered(1, 30, QStringLiteral("\x1b[3%1malt %1"))
+                   + QStringLiteral("\x1b[?1049l");
         QTest::newRow("cursor past the last column")
             << QString(80, QLatin1Char('p')) + QStringLiteral("\x1b[1C\x1b[80Gq\x1b[2;80Hrs\x1b[3;79Htuv");
     }
@@ -149,11 +162,14 @@ private slots:
     {
         QFETCH(QString, stream);
         TerminalEngine quick;
+        TerminalEngine writer;
         TerminalEngine emulators;
         const QByteArray setup = "resizeTerminal(80, 24);"
                                  "globalThis.rawWrite = function (data) {"
                                  "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };";
         QVERIFY(quick.wrapper.eval(setup));
+        QVERIFY(writer.wrapper.eval("resizeTerminal(80, 24);"
+                                    "globalThis.rawWrite = function (data) { TerminalCore.writeNow(data); };"));
         QVERIFY(emulators.wrapper.eval(setup + "const p = Object.getPrototypeOf(term._core._inputHandler);"
                                                "p.print = p.print.emulatorPrint;"));
         QVERIFY(emulators.value(QStringLiteral("!Object.getPrototypeOf(term._core._inputHandler).print.emulatorPrint"))
@@ -161,11 +177,14 @@ private slots:
         // Pieces of changing length, so that print's ranges start and end anywhere.
         for (qsizetype at = 0, n = 1; at < stream.size(); at += n, n = n % 37 + 5) {
             QVERIFY(quick.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
+            QVERIFY(writer.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
             QVERIFY(emulators.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
         }
+        const QString joinState = QStringLiteral("term._core._inputHandler._parser.precedingJoinState");
         QCOMPARE(quick.value(pictureScript()), emulators.value(pictureScript()));
-        QCOMPARE(quick.value(QStringLiteral("term._core._inputHandler._parser.precedingJoinState")),
-                 emulators.value(QStringLiteral("term._core._inputHandler._parser.precedingJoinState")));
+        QCOMPARE(quick.value(joinState), emulators.value(joinState));
+        QCOMPARE(writer.value(pictureScript()), emulators.value(pictureScript()));
+        QCOMPARE(writer.value(joinState), emulators.value(joinState));
     }
 
     void sameAsParsingEveryByte()

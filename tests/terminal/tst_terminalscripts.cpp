@@ -22,11 +22,10 @@ const char kProbe[] = R"(
     globalThis.__renders = [];
     globalThis.__sent = [];
     (function () {
-        const writeBuffer = term._core._writeBuffer;
-        const write = writeBuffer.write;
-        writeBuffer.write = function (data, callback) {
+        const writeNow = TerminalCore.writeNow;
+        TerminalCore.writeNow = function (data) {
             __trace.push('write:' + data.length);
-            return write.call(writeBuffer, data, callback);
+            return writeNow(data);
         };
         const pushEvent = TerminalFSM.pushEvent;
         TerminalFSM.pushEvent = function (type, payload) {

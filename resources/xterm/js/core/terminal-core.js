@@ -102,6 +102,7 @@ globalThis.TerminalCore = (function () {
   // emulator would; everything else, and whatever follows in the same call, goes to its print.
   const HAS_EXTENDED = 0x10000000;
   const WIDTH_ONE = 1 << 22;
+  let asciiJoinState = 0;
 
   function printAsciiQuickly() {
     const handler = term._core._inputHandler;
@@ -111,7 +112,7 @@ globalThis.TerminalCore = (function () {
     }
     const print = proto.print;
     // What the emulator's print leaves as the joining state after a one-column character.
-    const asciiJoinState = handler._unicodeService.charProperties(0x41, 0);
+    asciiJoinState = handler._unicodeService.charProperties(0x41, 0);
     const fast = function (data, start, end) {
       const buffer = this._activeBuffer;
       const cols = this._bufferService.cols;
@@ -166,6 +167,176 @@ globalThis.TerminalCore = (function () {
     proto.print = fast;
   }
 
+  // Plain lines and pen changes are most of any flood, and the parser takes them one character
+  // and one sequence parameter at a time. The quick writer does what the emulator would do with
+  // printable ASCII, CR, LF and SGR sequences straight on the buffer: text that fits on its line
+  // is written as the quick print above writes it, a line feed at the bottom of a full buffer
+  // recycles the top line as the emulator's scroll does, and an SGR sequence is parsed by the
+  // emulator once per pen it meets, its outcome remembered. Anything else (and text that must
+  // wrap) goes to the emulator itself.
+  const SGR_CACHE_LIMIT = 512;
+  let sgrCache = new Map();
+  let scratch = new Uint32Array(1024);
+
+  function toScratch(text, start, end) {
+    if (scratch.length < end - start) {
+      scratch = new Uint32Array(end - start);
+    }
+    for (let i = start; i < end; i++) {
+      scratch[i - start] = text.charCodeAt(i);
+    }
+    return end - start;
+  }
+
+  // Where the SGR sequence at `start` ends (after its 'm'), or -1 when it is something else or
+  // not complete.
+  function sgrEnd(text, start) {
+    if (text.charCodeAt(start + 1) !== 0x5b) {
+      return -1;
+    }
+    for (let i = start + 2; i < text.length; i++) {
+      const c = text.charCodeAt(i);
+      if (c === 0x6d) {
+        return i + 1;
+      }
+      if (c < 0x30 || c > 0x3b) { // digits, ':' and ';' only
+        return -1;
+      }
+    }
+    return -1;
+  }
+
+  function plainPen(attr) {
+    return !(attr.bg & HAS_EXTENDED) && attr.extended.ext === 0 && attr.extended.urlId === 0;
+  }
+
+  function quickWrite(text, start) {
+    const core = term._core;
+    const handler = core._inputHandler;
+    const parser = handler._parser;
+    const options = handler._optionsService.rawOptions;
+    if (core._writeBuffer._writeBuffer.length > core._writeBuffer._bufferOffset || parser.currentState !== 0 ||
+        handler._stringDecoder._interim !== 0 || handler._parseStack.paused || options.convertEol ||
+        options.screenReaderMode || handler._charsetService.charset || handler._coreService.modes.insertMode) {
+      return start;
+    }
+    const bufferService = handler._bufferService;
+    const buffer = handler._activeBuffer;
+    const cols = bufferService.cols;
+    const tracker = handler._dirtyRowTracker;
+    let scrolled = false;
+    let i = start;
+    const n = text.length;
+    while (i < n) {
+      let c = text.charCodeAt(i);
+      if (c >= 0x20 && c < 0x7f) {
+        const attr = handler._curAttrData;
+        let x = buffer.x;
+        if (x >= cols || attr.extended.urlId) {
+          // Wraps (or links): the emulator's print, with the rest of the run.
+          let end = i + 1;
+          while (end < n && (c = text.charCodeAt(end)) >= 0x20 && c < 0x7f) {
+            end++;
+          }
+          const length = toScratch(text, i, end);
+          handler.print(scratch, 0, length);
+          i = end;
+          continue;
+        }
+        const line = buffer.lines.get(buffer.ybase + buffer.y);
+        tracker.markDirty(buffer.y);
+        // Writing over the right half of a wide character blanks its left half.
+        if (x && line.getWidth(x - 1) === 2) {
+          line.setCellFromCodepoint(x - 1, 0, 1, attr);
+        }
+        const cells = line._data;
+        const fg = attr.fg;
+        const bg = attr.bg;
+        const from = x;
+        let k = x * 3;
+        // What fits on the line; the rest of the run wraps on the next pass.
+        do {
+          cells[k] = c | WIDTH_ONE;
+          cells[k + 1] = fg;
+          cells[k + 2] = bg;
+          k += 3;
+          x++;
+          i++;
+        } while (i < n && x < cols && (c = text.charCodeAt(i)) >= 0x20 && c < 0x7f);
+        if (bg & HAS_EXTENDED) {
+          for (let e = from; e < x; e++) {
+            line._extendedAttrs[e] = attr.extended;
+          }
+        }
+        buffer.x = x;
+        parser.precedingJoinState = asciiJoinState;
+        // The right half of a wide character whose left half was just overwritten becomes a
+        // blank, as in print.
+        if (x < cols && line.getWidth(x) === 0 && !line.hasContent(x)) {
+          line.setCellFromCodepoint(x, 0, 1, attr);
+        }
+      } else if (c === 0x0a) {
+        if (buffer.y === buffer.scrollBottom && buffer.scrollTop === 0 && buffer.lines.isFull &&
+            buffer.ybase + buffer.y === buffer.lines.length - 1 && !bufferService.isUserScrolling) {
+          // The emulator's line feed and scroll, less the scroll event (sent once at the end).
+          tracker.markDirty(buffer.y);
+          const erase = handler._eraseAttrData();
+          let blank = bufferService._cachedBlankLine;
+          if (!blank || blank.length !== cols || blank.getFg(0) !== erase.fg || blank.getBg(0) !== erase.bg) {
+            blank = buffer.getBlankLine(erase, false);
+            bufferService._cachedBlankLine = blank;
+          }
+          blank.isWrapped = false;
+          buffer.lines.recycle().copyFrom(blank);
+          buffer.ydisp = buffer.ybase;
+          scrolled = true;
+          if (buffer.x >= cols) {
+            buffer.x--;
+          }
+          tracker.markDirty(buffer.y);
+          handler._onLineFeed.fire();
+        } else {
+          handler.lineFeed();
+        }
+        parser.precedingJoinState = 0;
+        i++;
+      } else if (c === 0x0d) {
+        buffer.x = 0;
+        parser.precedingJoinState = 0;
+        i++;
+      } else if (c === 0x1b) {
+        const end = sgrEnd(text, i);
+        if (end < 0) {
+          break;
+        }
+        const attr = handler._curAttrData;
+        const key = plainPen(attr) ? text.slice(i, end) + attr.fg + ',' + attr.bg : '';
+        const known = key && sgrCache.get(key);
+        if (known) {
+          attr.fg = known[0];
+          attr.bg = known[1];
+          parser.precedingJoinState = 0;
+        } else {
+          const length = toScratch(text, i, end);
+          parser.parse(scratch, length);
+          if (key && plainPen(attr)) {
+            if (sgrCache.size >= SGR_CACHE_LIMIT) {
+              sgrCache = new Map();
+            }
+            sgrCache.set(key, [attr.fg, attr.bg]);
+          }
+        }
+        i = end;
+      } else {
+        break;
+      }
+    }
+    if (scrolled) {
+      bufferService._onScroll.fire(buffer.ydisp);
+    }
+    return i;
+  }
+
   function writeSync(text) {
     if (typeof text !== 'string') {
       return;
@@ -215,21 +386,42 @@ globalThis.TerminalCore = (function () {
     }
     const startTop = core._bufferService.buffer.ydisp;
 
-    // Hand the chunk over and have it parsed now rather than on the emulator's own timer.
     const t0 = performance.now();
-    emulatorBuffer.write(chunk);
-    const t1 = performance.now();
-    try {
-      emulatorBuffer._innerWrite();
-    } catch (e) {
-      dropFailedWrite(core, e);
-    }
-    const t2 = performance.now();
-    jsLog('[flush] chunk=' + chunk.length, 'write=' + (t1 - t0).toFixed(2) + 'ms',
-          'parse=' + (t2 - t1).toFixed(2) + 'ms', 'remaining=' + writeBuffer.length);
+    // Through the module's own face, where tests watch the chunks.
+    TerminalCore.writeNow(chunk);
+    jsLog('[flush] chunk=' + chunk.length, 'parse=' + (performance.now() - t0).toFixed(2) + 'ms',
+          'remaining=' + writeBuffer.length);
 
     TerminalFSM.pushEvent(core._bufferService.buffer.ydisp !== startTop ? 'AutoScroll' : 'OutPut', 1);
     scheduleRemainder();
+  }
+
+  // Parses `text` now: what the quick writer can do goes straight into the buffer, the rest
+  // through the emulator's parser, each line the quick writer stops at as a whole.
+  function writeNow(text) {
+    const core = term._core;
+    const emulatorBuffer = core._writeBuffer;
+    let at = 0;
+    try {
+      while (at < text.length) {
+        const done = quickWrite(text, at);
+        if (done === text.length) {
+          break;
+        }
+        let next = text.length;
+        if (done > at) {
+          const lineEnd = text.indexOf('\n', done);
+          if (lineEnd >= 0) {
+            next = lineEnd + 1;
+          }
+        }
+        emulatorBuffer.write(done === 0 && next === text.length ? text : text.slice(done, next));
+        emulatorBuffer._innerWrite();
+        at = next;
+      }
+    } catch (e) {
+      dropFailedWrite(core, e);
+    }
   }
 
   // A chunk whose parsing threw stays at the head of the emulator's write queue and would be
@@ -281,9 +473,10 @@ globalThis.TerminalCore = (function () {
   }
 
   // How many line feeds of plain text push every line now in the buffer out of it, when plain
-  // text (and pen changes) in front of them may go unparsed with the same result: the normal screen without a
-  // scroll region, a full buffer followed to its end, the cursor on its bottom row, the parser
-  // between sequences and nothing waiting. 0 when any of that does not hold.
+  // text (and pen changes) in front of them may go unparsed with the same result: the normal
+  // screen without a scroll region, followed to its end, the parser between sequences and nothing
+  // waiting. The cursor first goes down to the bottom row, then every line feed adds a line, the
+  // buffer's length of them leaving none of the old ones. 0 when any of that does not hold.
   function skipCapacity() {
     if (!term || writeBuffer.length > 0) {
       return 0;
@@ -292,12 +485,12 @@ globalThis.TerminalCore = (function () {
     const buffer = core.buffer;
     const inputHandler = core._inputHandler;
     if (buffer !== core._bufferService.buffers.normal || buffer.scrollTop !== 0 ||
-        buffer.scrollBottom !== term.rows - 1 || buffer.lines.length !== buffer.lines.maxLength ||
-        buffer.y !== term.rows - 1 || buffer.ydisp !== buffer.ybase ||
-        inputHandler._parser.currentState !== 0 || inputHandler._stringDecoder._interim !== 0) {
+        buffer.scrollBottom !== term.rows - 1 || buffer.ydisp !== buffer.ybase ||
+        core._bufferService.isUserScrolling || inputHandler._parser.currentState !== 0 ||
+        inputHandler._stringDecoder._interim !== 0) {
       return 0;
     }
-    return buffer.lines.maxLength;
+    return buffer.lines.maxLength + (term.rows - 1 - buffer.y);
   }
 
   // What native code needs to skip: [capacity, cursor column, columns, auto-wrap on].
@@ -328,5 +521,5 @@ globalThis.TerminalCore = (function () {
     return JSON.stringify(lines);
   }
 
-  return { init, writeSync, writePending, resize, skipCapacity, skipState, dumpBuffer };
+  return { init, writeNow, writeSync, writePending, resize, skipCapacity, skipState, dumpBuffer };
 })();
