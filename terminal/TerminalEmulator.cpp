@@ -27,6 +27,7 @@ constexpr qint64 kFrameMs = 16;
 // Output that came this recently may be followed by more: the engine then takes small chunks
 // and comes back between them to take in (and skip) what arrives.
 constexpr qint64 kArrivalMs = 50;
+// About what the buffer holds: more lines than this waiting may soon be skipped.
 constexpr qint64 kSkipLookAheadLines = 5000;
 // Longer SGR sequences end a skippable span, so that the pen kept in their place stays small.
 constexpr qint64 kLongestPen = 256;
@@ -346,10 +347,13 @@ private:
     {
         if (m_engineBusy || m_outputQueue.isEmpty())
             return;
-        // Only worth a look when far more lines wait than the buffer can hold.
-        // Nothing may be skipped while the clamp holds back the start of a sequence.
-        const int capacity = m_spanLineFeeds > kSkipLookAheadLines && !m_clamp.holdsSequence() ? skipAhead() : 0;
-        const bool flooding = capacity > 0 && m_spanLineFeeds >= capacity && !m_spanEnded && m_outputSinceFeed;
+        // Worth a look once more than a screenful of lines waits. Nothing may be skipped while the
+        // clamp holds back the start of a sequence.
+        const int capacity = m_spanLineFeeds > m_rows && !m_clamp.holdsSequence() ? skipAhead() : 0;
+        // More than a screenful of skippable lines waits and more keeps coming: what would be
+        // parsed now mostly scrolls away under what follows, so the engine takes one small chunk
+        // per frame and the thread takes in (and skips) the rest meanwhile.
+        const bool flooding = capacity > 0 && !m_spanEnded && m_outputSinceFeed;
         if (flooding && m_lastFloodFeed.isValid() && m_lastFloodFeed.elapsed() < kFrameMs) {
             m_floodTimer->start(int(kFrameMs - m_lastFloodFeed.elapsed()));
             return;
