@@ -106,6 +106,13 @@ private slots:
                    + QStringLiteral("\x1b[0mtail \x1b[5b") + numbered(24001, 36000, plain)
                    + QStringLiteral("\x1b[5;10Hup there\x1b[?25l") + numbered(36001, 36010, plain)
             << true << false;
+        // The drawing fills the engine's first chunk exactly, so the flood after it is skipped
+        // with the cursor still high up, over rows that still hold text.
+        QString drawing = QStringLiteral("\x1b[1;44m\x1b[20;5Hdrawn below\x1b[22;70Hand here\x1b[0m");
+        while (drawing.size() < 4096 - 20)
+            drawing += QStringLiteral("\x1b[3;1H");
+        drawing += QStringLiteral("\x1b[") + QString(4096 - drawing.size() - 4, QLatin1Char('0')) + QStringLiteral("3H");
+        QTest::newRow("flood over lines drawn further down") << drawing + numbered(1, 12000, plain) << true << false;
         QTest::newRow("scroll region keeps every line")
             << QStringLiteral("\x1b[2;20r") + numbered(1, 12000, plain) + QStringLiteral("\x1b[r") << false << false;
         QTest::newRow("no line end after the flood") << numbered(1, 12000, plain) + QStringLiteral("$ half") << true << false;
