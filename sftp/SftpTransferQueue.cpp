@@ -1,5 +1,6 @@
-// The transfer queue of SftpDialog: the view of its TransferQueueModel, cancelling rows, the
-// questions about existing targets and unfinished transfers, and closing while transfers run.
+// The transfer queue of SftpDialog: the view of its TransferQueueModel, cancelling, retrying
+// and clearing rows, the questions about existing targets and unfinished transfers, and
+// closing while transfers run.
 #include "SftpDialog.h"
 
 #include "LocaleText.h"
@@ -101,14 +102,16 @@ void SftpDialog::initTransferQueue()
         const bool resizable = column == TransferQueueModel::NameColumn || column == TransferQueueModel::DestinationColumn;
         header->setSectionResizeMode(column, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         m_queueView->setColumnWidth(column, widths[column]);
-        // The model names the column in the language shown; a change of language renames it.
-        TranslationManager::registerText(m_queueView, TransferQueueModel::headerKey(column), [this, column, resizable](QObject *, const QString &text) {
+        // The model gives its texts in the language shown; a change of language shows them anew.
+        const auto retranslate = [this, column, resizable](QObject *, const QString &text) {
             emit m_queue->headerDataChanged(Qt::Horizontal, column, column);
+            m_queueView->viewport()->update();
             if (!resizable) {
                 const int needed = m_queueView->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 24;
                 m_queueView->setColumnWidth(column, qMax(widths[column], needed));
             }
-        }, kContext);
+        };
+        TranslationManager::registerText(m_queueView, TransferQueueModel::headerKey(column), retranslate, kContext);
     }
     m_queueView->verticalHeader()->hide();
     m_queueView->verticalHeader()->setDefaultSectionSize(28);
