@@ -12,8 +12,8 @@ namespace {
 
 enum Type : quint8 {
     Init = 1, Version = 2, Open = 3, Close = 4, ReadRequest = 5, WriteRequest = 6, Lstat = 7, Fstat = 8,
-    Remove = 13, Stat = 17, Rename = 18, Extended = 200,
-    StatusReply = 101, HandleReply = 102, DataReply = 103, AttrsReply = 105
+    Opendir = 11, Readdir = 12, Remove = 13, Mkdir = 14, Stat = 17, Rename = 18, Extended = 200,
+    StatusReply = 101, HandleReply = 102, DataReply = 103, NameReply = 104, AttrsReply = 105
 };
 
 // The receive window of the channel: room for the read requests of every file in flight.
@@ -285,6 +285,33 @@ void SftpPipeline::remove(const QByteArray &path, Callback done)
     send(start, id, std::move(done));
 }
 
+void SftpPipeline::mkdir(const QByteArray &path, quint32 mode, Callback done)
+{
+    const qsizetype start = m_out.size();
+    quint32 id = 0;
+    QByteArray &out = begin(Mkdir, id);
+    putString(out, path);
+    putU32(out, Attributes::Permissions);
+    putU32(out, mode);
+    send(start, id, std::move(done));
+}
+
+void SftpPipeline::opendir(const QByteArray &path, Callback done)
+{
+    const qsizetype start = m_out.size();
+    quint32 id = 0;
+    putString(begin(Opendir, id), path);
+    send(start, id, std::move(done));
+}
+
+void SftpPipeline::readdir(const QByteArray &handle, Callback done)
+{
+    const qsizetype start = m_out.size();
+    quint32 id = 0;
+    putString(begin(Readdir, id), handle);
+    send(start, id, std::move(done));
+}
+
 void SftpPipeline::rename(const QByteArray &from, const QByteArray &to, Callback done)
 {
     const qsizetype start = m_out.size();
@@ -401,6 +428,14 @@ bool SftpPipeline::dispatch(const QByteArray &packet)
     case HandleReply: reply.status = Ok; reply.handle = in.string(); break;
     case DataReply: reply.status = Ok; reply.data = in.string(); break;
     case AttrsReply: reply.status = Ok; reply.attrs = in.attributes(); break;
+    case NameReply:
+        reply.status = Ok;
+        for (quint32 count = in.u32(); count > 0 && !in.broken(); --count) {
+            const QByteArray name = in.string();
+            in.string(); // the long form, as ls shows it
+            reply.names.append({name, in.attributes()});
+        }
+        break;
     default: return false;
     }
     if (in.broken())

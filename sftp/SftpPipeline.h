@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QPair>
 
 #include <functional>
 
@@ -42,6 +44,8 @@ public:
         QByteArray handle;
         QByteArray data;
         Attributes attrs;
+        // A listing's names, with their attributes.
+        QList<QPair<QByteArray, Attributes>> names;
         bool lost = false;
         bool ok() const { return status == Ok; }
     };
@@ -64,6 +68,11 @@ public:
     void stat(const QByteArray &path, bool follow, Callback done);
     void fstat(const QByteArray &handle, Callback done);
     void remove(const QByteArray &path, Callback done = {});
+    // A folder that exists answers with a failure (SFTP version 3 has no better word for it).
+    void mkdir(const QByteArray &path, quint32 mode, Callback done);
+    void opendir(const QByteArray &path, Callback done);
+    // The next names of an open folder; status Eof after the last.
+    void readdir(const QByteArray &handle, Callback done);
     // Replaces an existing target in one step where the server offers that (OpenSSH's
     // posix-rename); otherwise a plain SFTP rename, which refuses an existing target.
     void rename(const QByteArray &from, const QByteArray &to, Callback done);

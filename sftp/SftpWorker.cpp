@@ -365,6 +365,10 @@ void SftpWorker::laneLoop(int lane)
 void SftpWorker::startJob(SftpPipeline &pipe, const Job &job, bool dropped, QList<Moving> &moving)
 {
     dropped = dropped || taskStopped(job.taskId);
+    if (job.plan) {
+        makeFolders(pipe, job, dropped);
+        return;
+    }
     if (job.share) {
         // A second handle on the same channel would add nothing.
         const bool here = std::any_of(moving.cbegin(), moving.cend(), [&job](const Moving &file) {
@@ -687,21 +691,22 @@ bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir,
 
 void SftpWorker::queuePlan(int taskId, const FolderTransferPlan &plan, bool upload, const QString &failText)
 {
-    // The folders first, here; their files then spread over the lanes. Names already at the
-    // destination come from one listing per remote folder instead of a question per file.
-    QSet<QString> existing;
-    bool ok = plan.error.isEmpty();
+    bool ok = plan.error.isEmpty() && !taskStopped(taskId) && clientUsable();
+    if (ok && upload) {
+        // A lane makes the remote folders and queues the files; it counts as one more job.
+        QMutexLocker lock(&m_taskMutex);
+        m_tasks.insert(taskId, Task{plan.totalBytes, 0, int(plan.files.size()) + 1, true, false, failText, {}});
+        Job folders;
+        folders.taskId = taskId;
+        folders.upload = true;
+        folders.plan = std::make_shared<const FolderTransferPlan>(plan);
+        queueJob(folders);
+        return;
+    }
     for (const QString &folder : std::as_const(plan.folders)) {
-        if (!ok || taskStopped(taskId) || !clientUsable()) {
-            ok = false;
+        if (!ok || taskStopped(taskId))
             break;
-        }
-        if (upload) {
-            for (const RemoteFileInfo &entry : m_sftpClient->listDir(folder))
-                existing.insert(entry.path);
-            // An existing folder is fine; a folder that cannot be made fails its files' uploads.
-            m_sftpClient->mkdir(folder);
-        } else if (!QDir().mkpath(folder)) {
+        if (!QDir().mkpath(folder)) {
             qCWarning(sshLog) << "[SFTP] cannot create local directory" << folder;
             ok = false;
         }
@@ -715,10 +720,65 @@ void SftpWorker::queuePlan(int taskId, const FolderTransferPlan &plan, bool uplo
         return;
     }
     m_tasks.insert(taskId, task);
-    for (const FolderTransferPlan::File &file : plan.files) {
-        queueJob({taskId, upload, file.source, file.target, file.size, existing.contains(file.target), false, {},
-                  existing.contains(SftpFileMover::partPath(file.target))});
+    for (const FolderTransferPlan::File &file : plan.files)
+        queueJob({taskId, false, file.source, file.target, file.size, false, false, {}, false});
+}
+
+void SftpWorker::makeFolders(SftpPipeline &pipe, const Job &job, bool dropped)
+{
+    bool ok = !dropped && pipe.isValid();
+    // Names already at the destination, from one listing per folder that was there before.
+    QSet<QString> existing;
+    if (ok) {
+        // Parents come first in the plan, and the server takes the requests in order. A folder
+        // that cannot be made fails its files' uploads.
+        int waiting = 0;
+        QStringList present;
+        for (const QString &folder : std::as_const(job.plan->folders)) {
+            ++waiting;
+            pipe.mkdir(SftpFileMover::remotePath(folder), 0755, [&, folder](const SftpPipeline::Reply &reply) {
+                --waiting;
+                ok = ok && !reply.lost;
+                if (!reply.ok())
+                    present.append(folder);
+            });
+        }
+        pipe.pumpUntil([&waiting] { return waiting == 0; });
+        std::function<void(const QString &, const QByteArray &)> readNames = [&](const QString &folder, const QByteArray &handle) {
+            pipe.readdir(handle, [&, folder, handle](const SftpPipeline::Reply &reply) {
+                if (reply.ok()) {
+                    for (const auto &[name, attrs] : reply.names)
+                        existing.insert(folder + QLatin1Char('/') + QString::fromUtf8(name));
+                    readNames(folder, handle);
+                    return;
+                }
+                ok = ok && !reply.lost;
+                pipe.close(handle);
+                --waiting;
+            });
+        };
+        for (const QString &folder : std::as_const(present)) {
+            ++waiting;
+            pipe.opendir(SftpFileMover::remotePath(folder), [&, folder](const SftpPipeline::Reply &reply) {
+                if (reply.ok()) {
+                    readNames(folder, reply.handle);
+                    return;
+                }
+                ok = ok && !reply.lost;
+                --waiting;
+            });
+        }
+        pipe.pumpUntil([&waiting] { return waiting == 0; });
     }
+    {
+        // The files of a task that failed or was cancelled are dropped as they are taken.
+        QMutexLocker lock(&m_taskMutex);
+        for (const FolderTransferPlan::File &file : job.plan->files) {
+            queueJob({job.taskId, true, file.source, file.target, file.size, existing.contains(file.target), false, {},
+                      existing.contains(SftpFileMover::partPath(file.target))});
+        }
+    }
+    endJob(job, ok, {}, 0);
 }
 
 QList<RemoteFileInfo> SftpWorker::listDir(const QString &path)

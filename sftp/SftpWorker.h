@@ -140,6 +140,8 @@ private:
         bool partExists = false;   // a folder upload's part file, left by an earlier attempt
         // A helper's job: more blocks of a split file, on another lane. Not counted in its task.
         std::shared_ptr<SftpFileMover::Share> share = nullptr;
+        // A folder upload's first job: its folders, made by a lane before its files are queued.
+        std::shared_ptr<const FolderTransferPlan> plan = nullptr;
     };
     // A task's bookkeeping while any of its jobs is queued or running.
     struct Task
@@ -170,6 +172,9 @@ private:
     // Settles the job's collision question and sets its file moving, or ends the job (dropped:
     // its task failed or was cancelled before it was taken).
     void startJob(SftpPipeline &pipe, const Job &job, bool dropped, QList<Moving> &moving);
+    // Makes a folder upload's folders over the lane's channel, all requests in flight at once,
+    // lists those already there, then queues the files.
+    void makeFolders(SftpPipeline &pipe, const Job &job, bool dropped);
     void endJob(const Job &job, bool ok, const QString &note, qint64 moved);
     void finishTask(int taskId, const Task &task);
     // Under m_taskMutex.

@@ -1,6 +1,7 @@
 // SftpDialog on the offscreen platform: number formats, the transfer queue, and both panes
 // against a real OpenSSH server (navigation, transfers started by double-click and by drops,
 // the host-key question, the login questions, set-up failures and closing during a transfer).
+#include "LatencyProxy.h"
 #include "ModalHelper.h"
 #include "RemoteFileModel.h"
 #include "SftpController.h"
@@ -936,9 +937,22 @@ void TestSftpDialog::unfinishedTransfersOffered()
     QFETCH(QString, answer);
     QVERIFY(SftpTest::writeRandomFile(remote(QStringLiteral("large.bin")), 128 * 1024 * 1024));
     const QString target = m_localDir->filePath(QStringLiteral("large.bin"));
+    // Through a slow link, so that the window closes while the file still moves.
+    LatencyProxy proxy(m_server.port(), 20);
+    QVERIFY(proxy.port() != 0);
     {
-        SftpDialog *dialog = openAtTestFolders();
-        QVERIFY(dialog);
+        QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+        QVERIFY(knownHosts.open(QIODevice::Append));
+        knownHosts.write(QStringLiteral("[%1]:%2 ").arg(SshServer::host()).arg(proxy.port()).toUtf8()
+                         + m_server.publicHostKey() + '\n');
+    }
+    SshConfig slow = config();
+    slow.port = proxy.port();
+    {
+        SftpDialog *dialog = openDialog(slow);
+        QVERIFY(waitForRemoteRows(dialog));
+        dialog->refreshRemoteDir(m_remoteDir);
+        dialog->refreshLocalDir(m_localDir->path());
         QTRY_VERIFY_WITH_TIMEOUT(rowNamed(remoteTree(), QStringLiteral("large.bin")).isValid(), 20000);
         emit remoteTree()->doubleClicked(rowNamed(remoteTree(), QStringLiteral("large.bin")));
         QTRY_COMPARE_WITH_TIMEOUT(queueSize(), 1, 20000);
@@ -956,7 +970,7 @@ void TestSftpDialog::unfinishedTransfersOffered()
         asked = box ? box->text() : QString();
         QVERIFY(ModalHelper::pressButton(modal, answer));
     }, 20000);
-    QVERIFY(openDialog(config()));
+    QVERIFY(openDialog(slow));
     QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 20000);
     QVERIFY(ModalHelper::allAnswered());
     QCOMPARE(asked, QStringLiteral("上次有 1 个传输没有完成。现在继续吗？"));
@@ -968,7 +982,7 @@ void TestSftpDialog::unfinishedTransfersOffered()
         QCOMPARE(queueSize(), 0);
     }
     // Nothing is left to offer.
-    QVERIFY(TransferJournal(QStringLiteral("%1@%2:%3").arg(config().user, config().host).arg(config().port)).entries().isEmpty());
+    QVERIFY(TransferJournal(QStringLiteral("%1@%2:%3").arg(slow.user, slow.host).arg(slow.port)).entries().isEmpty());
 }
 
 void TestSftpDialog::propertiesChangePermissions()
