@@ -140,7 +140,10 @@ NewConnectionDialog::NewConnectionDialog(QWidget *parent)
     connect(tunnelsToggle, &QToolButton::toggled, this, [this, tunnelsToggle](bool open) {
         tunnelsToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         m_tunnelFields->setVisible(open);
-        adjustSize();
+        // adjustSize() stops at two thirds of the screen and the fixed minimum size keeps the
+        // layout from asking for more, which squeezed the folded-out rows over each other.
+        this->layout()->activate();
+        resize(width(), qMax(minimumHeight(), this->layout()->minimumSize().height()));
     });
     layout->addWidget(tunnelsToggle);
     layout->addWidget(m_tunnelFields);

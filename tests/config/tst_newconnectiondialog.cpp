@@ -176,6 +176,31 @@ private slots:
         QVERIFY(!info.forwardOnly);
     }
 
+    // Folded out, jump hosts and forwards get the room they need: nothing is squeezed over the
+    // next row, and folding them away gives the room back.
+    void foldedOutTunnelsGetTheirRoom()
+    {
+        NewConnectionDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int closedHeight = dialog.height();
+        auto *toggle = dialog.findChild<QToolButton *>(QStringLiteral("tunnelsToggle"));
+        auto *jumps = dialog.findChild<QLineEdit *>(QStringLiteral("jumpHostsEdit"));
+        auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("forwardsTable"));
+        auto *save = dialog.findChild<QCheckBox *>(QStringLiteral("saveSessionCheck"));
+        QVERIFY(toggle && jumps && table && save);
+        toggle->click();
+        QCoreApplication::processEvents();
+        const auto bottomIn = [&dialog](QWidget *widget) { return widget->mapTo(&dialog, QPoint(0, widget->height())).y(); };
+        const auto topIn = [&dialog](QWidget *widget) { return widget->mapTo(&dialog, QPoint(0, 0)).y(); };
+        QVERIFY2(table->height() >= table->minimumHeight(), qPrintable(QString::number(table->height())));
+        QVERIFY(jumps->height() >= jumps->minimumSizeHint().height());
+        QVERIFY2(bottomIn(table) <= topIn(save), qPrintable(QStringLiteral("%1 > %2").arg(bottomIn(table)).arg(topIn(save))));
+        toggle->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.height(), closedHeight);
+    }
+
     void enterConnects_data()
     {
         QTest::addColumn<QString>("field");
