@@ -405,9 +405,13 @@ void MainWindow::onUploadClicked()
 void MainWindow::openTunnels()
 {
     TerminalWidget *terminal = currentTerminal();
-    if (!terminal || !terminal->controller()) {
+    // A local shell has no session settings to add forwards to.
+    const char *refusal = !terminal || !terminal->controller() ? QT_TRANSLATE_NOOP("MainWindow", "请先打开一个连接。")
+                          : terminal->isLocalShell()            ? QT_TRANSLATE_NOOP("MainWindow", "本地终端没有隧道。")
+                                                                : nullptr;
+    if (refusal) {
         QMessageBox::information(this, TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "隧道"))),
-                                 TranslationManager::translate(kContext, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "请先打开一个连接。"))));
+                                 TranslationManager::translate(kContext, QString::fromUtf8(refusal)));
         return;
     }
     auto *dialog = new TunnelsDialog(terminal->controller(), terminal->sessionInfo().name, this);

@@ -687,6 +687,10 @@
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>يضبط أو يغيّر كلمة المرور الرئيسية التي تحمي كلمات المرور المحفوظة.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>لا توجد أنفاق للطرفية المحلية.</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

@@ -687,6 +687,10 @@ Nouvo lanprent: %1</translation>
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>Met oubyen sanz modpas prensipal ki protez bann modpas anrezistre.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>En terminal lokal napa tinel.</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

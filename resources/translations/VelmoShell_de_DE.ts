@@ -687,6 +687,10 @@ Neuer Fingerabdruck: %1</translation>
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>Legt das Master-Passwort fest, das gespeicherte Passwörter schützt, oder ändert es.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>Ein lokales Terminal hat keine Tunnel.</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

@@ -687,6 +687,10 @@ New fingerprint: %1</translation>
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>Sets or changes the master password that protects saved passwords.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>A local terminal has no tunnels.</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

@@ -687,6 +687,10 @@ Nueva huella: %1</translation>
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>Establece o cambia la contraseña maestra que protege las contraseñas guardadas.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>Un terminal local no tiene túneles.</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

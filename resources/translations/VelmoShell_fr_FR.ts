@@ -687,6 +687,10 @@ Nouvelle empreinte : %1</translation>
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>Définit ou change le mot de passe principal qui protège les mots de passe enregistrés.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>Un terminal local n&apos;a pas de tunnels.</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

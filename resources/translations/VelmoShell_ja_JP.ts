@@ -687,6 +687,10 @@
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>保存したパスワードを保護するマスターパスワードを設定または変更します.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>ローカル端末にはトンネルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

@@ -687,6 +687,10 @@
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>저장된 비밀번호를 보호하는 마스터 비밀번호를 설정하거나 변경합니다.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>로컬 터미널에는 터널이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

@@ -687,6 +687,10 @@ Nova impressão digital: %1</translation>
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>Define ou altera a senha mestra que protege as senhas salvas.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>Um terminal local não tem túneis.</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

@@ -687,6 +687,10 @@
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>Задаёт или меняет мастер-пароль, защищающий сохранённые пароли.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>У локального терминала нет туннелей.</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

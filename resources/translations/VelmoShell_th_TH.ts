@@ -687,6 +687,10 @@
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>ตั้งหรือเปลี่ยนรหัสผ่านหลักที่ปกป้องรหัสผ่านที่บันทึกไว้</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>เทอร์มินัลภายในเครื่องไม่มีอุโมงค์</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

@@ -687,6 +687,10 @@
         <source>设置或更改保护已保存密码的主密码.</source>
         <translation>設定或變更保護已儲存密碼的主密碼.</translation>
     </message>
+    <message>
+        <source>本地终端没有隧道。</source>
+        <translation>本機終端沒有通道。</translation>
+    </message>
 </context>
 <context>
     <name>MasterKeyDialog</name>

@@ -456,6 +456,18 @@ void TestMainWindow::actionsReachFocusedTile()
         QVERIFY(!focused->isLogActive());
     }
 
+    // Tunnels belong to SSH sessions; the local shell tile says so.
+    QString said;
+    ModalHelper::whenModalAppears([&said](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    actionWithText(window(), QStringLiteral("隧道..."))->trigger();
+    QTRY_VERIFY(ModalHelper::allAnswered());
+    QCOMPARE(said, QStringLiteral("本地终端没有隧道。"));
+
     actionWithText(window(), QStringLiteral("断开连接"))->trigger();
     QTRY_VERIFY(!first->isConnected());
     QVERIFY(second->isConnected());
@@ -702,6 +714,8 @@ static int emulatorThreads()
 
 void TestMainWindow::closingWithBusyTerminalsEndsEveryThread()
 {
+    // The terminals of earlier cases end their threads once their last chunk is parsed.
+    QTRY_COMPARE(emulatorThreads(), 0);
     const int before = emulatorThreads();
     // Colour and line erasing: nothing of it may be skipped, every tab's emulator has plenty to do.
     QString flood;
