@@ -74,6 +74,18 @@ globalThis.TerminalRender = (function () {
     return word >>> 0;
   }
 
+  // Whether any cell of the line has extended attributes (underline styles, links); most lines
+  // have none, and their cells need no look at them.
+  function hasExtended(line, cols) {
+    const data = line._data;
+    for (let i = 2, n = cols * 3; i < n; i += 3) {
+      if (data[i] & HAS_EXTENDED) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   // The line's hyperlinks as a flat list: first column, column after the last, address.
   function encodeLinks(line, cols) {
     const links = [];
@@ -103,12 +115,13 @@ globalThis.TerminalRender = (function () {
 
   // Flat list: fg, bg, text for every run; trailing blank cells with default colours are left
   // out (native code fills the row with them).
-  function encodeLine(line, cols) {
+  function encodeLine(line, cols, extended) {
     const data = line._data;
     let end = Math.min(cols, line.length);
     while (end > 0) {
       const i = (end - 1) * 3;
-      if (data[i] !== EMPTY_CELL || data[i + 1] !== 0 || bgWord(line, end - 1) !== 0) {
+      const bg = extended ? bgWord(line, end - 1) : data[i + 2] & (BG_MASK | OVERLINE);
+      if (data[i] !== EMPTY_CELL || data[i + 1] !== 0 || bg !== 0) {
         break;
       }
       end--;
@@ -121,7 +134,13 @@ globalThis.TerminalRender = (function () {
       const i = c * 3;
       const content = data[i];
       const cellFg = data[i + 1];
-      const cellBg = bgWord(line, c);
+      let cellBg;
+      if (extended) {
+        cellBg = bgWord(line, c);
+      } else {
+        const raw = data[i + 2];
+        cellBg = ((raw & BG_MASK) | (raw & OVERLINE ? SENT_OVERLINE : 0)) >>> 0;
+      }
       if (cellFg !== fg || cellBg !== bg) {
         if (c > 0) {
           runs.push(fg, bg, codesToString(codes));
@@ -148,6 +167,8 @@ globalThis.TerminalRender = (function () {
         const cp = content & CODE_MASK;
         if (cp === 0) {
           codes.push(EMPTY);
+        } else if (cp < EMPTY) {
+          codes.push(cp);
         } else {
           pushCode(codes, cp);
         }
@@ -171,11 +192,12 @@ globalThis.TerminalRender = (function () {
         return false;
       }
     }
+    const extended = entry.hasExtended || hasExtended(line, cols);
     for (let c = 0; c < cols; c++) {
       if ((data[c * 3] & COMBINED) && line._combined[c] !== entry.combined[c]) {
         return false;
       }
-      if (extendedKey(line, c) !== entry.extended[c]) {
+      if (extended && extendedKey(line, c) !== entry.extended[c]) {
         return false;
       }
     }
@@ -188,19 +210,20 @@ globalThis.TerminalRender = (function () {
     return extended ? extended.underlineStyle + ':' + extended.urlId : undefined;
   }
 
-  function remember(line, cols) {
+  function remember(line, cols, lineHasExtended) {
     const combined = {};
     for (const key in line._combined) {
       combined[key] = line._combined[key];
     }
     const extended = {};
-    for (let c = 0; c < cols; c++) {
+    for (let c = 0; lineHasExtended && c < cols; c++) {
       const key = extendedKey(line, c);
       if (key !== undefined) {
         extended[c] = key;
       }
     }
-    return { data: line._data.slice(0, cols * 3), combined: combined, extended: extended, wrapped: line.isWrapped };
+    return { data: line._data.slice(0, cols * 3), combined: combined, extended: extended, hasExtended: lineHasExtended,
+             wrapped: line.isWrapped };
   }
 
   function send(message) {
@@ -234,9 +257,10 @@ globalThis.TerminalRender = (function () {
       if (!whole && sameAsSnapshot(snapshot[r], line, cols)) {
         continue;
       }
-      snapshot[r] = remember(line, cols);
-      const entry = { row: y, runs: encodeLine(line, cols) };
-      const links = encodeLinks(line, Math.min(cols, line.length));
+      const extended = hasExtended(line, Math.min(cols, line.length));
+      snapshot[r] = remember(line, cols, extended);
+      const entry = { row: y, runs: encodeLine(line, cols, extended) };
+      const links = extended ? encodeLinks(line, Math.min(cols, line.length)) : [];
       if (links.length > 0) {
         entry.links = links;
       }
