@@ -365,7 +365,12 @@ private:
         // lines wait than the buffer holds, so that the skip starts as soon as the engine allows.
         const bool arriving = m_lastArrival.isValid() && m_lastArrival.elapsed() < kArrivalMs;
         const bool skipSoon = m_spanLineFeeds > kSkipLookAheadLines && !m_spanEnded;
-        const int chunkLimit = flooding || arriving || skipSoon ? kFloodChunk : kEngineChunk;
+        // The end of a long skippable span is known (a prompt came after a flood, say): all of it
+        // that is left gets parsed whatever arrives, so in large chunks, up to that end.
+        const bool spanClosing = m_spanEnded && m_spanUnits > kFloodChunk;
+        const int chunkLimit = spanClosing ? int(qMin<qint64>(kEngineChunk, m_spanUnits))
+                               : flooding || arriving || skipSoon ? kFloodChunk
+                                                                  : kEngineChunk;
         m_outputSinceFeed = false;
 
         // What a skip left for the engine to do first.
