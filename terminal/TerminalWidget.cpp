@@ -130,14 +130,16 @@ void TerminalWidget::initEmulator()
 void TerminalWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_emulator->setShown(true);
+    if (m_emulator)
+        m_emulator->setShown(true);
     m_blinkTimer.start();
 }
 
 void TerminalWidget::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    m_emulator->setShown(false);
+    if (m_emulator)
+        m_emulator->setShown(false);
     m_blinkTimer.stop();
 }
 

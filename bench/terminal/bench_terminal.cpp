@@ -499,6 +499,7 @@ int main(int argc, char *argv[])
 
     // Two tabs: the quiet one's echo while the other floods coloured output; then the flood's
     // Control+C.
+    QTabWidget tabs;
     if (wanted("twotabs") || wanted("ctrlc")) {
         Tab busy = openTab(server, nullptr);
         const QString loop = QStringLiteral("while :; do ls -la --color=always /usr/lib /usr/bin; done");
@@ -512,34 +513,33 @@ int main(int argc, char *argv[])
             std::printf("keystroke echo in a tab while another floods coloured output (%lld samples): median %.1f ms "
                         "p95 %.1f ms\n",
                         qint64(twoTabMs.size()), percentile(twoTabMs, 0.5), percentile(twoTabMs, 0.95));
+        }
+        // As in the main window: both tabs in one tab widget, the flooding one behind. The tabs
+        // stay there to the end.
+        tabs.resize(tab.widget->size());
+        tabs.addTab(busy.widget.get(), QStringLiteral("busy"));
+        tabs.addTab(tab.widget.get(), QStringLiteral("quiet"));
+        tabs.setCurrentWidget(tab.widget.get());
+        tabs.show();
+        if (wanted("twotabs")) {
             {
-                // As in the main window: both tabs in one tab widget, the flooding one behind.
-                QTabWidget tabs;
-                tabs.resize(tab.widget->size());
-                tabs.addTab(busy.widget.get(), QStringLiteral("busy"));
-                tabs.addTab(tab.widget.get(), QStringLiteral("quiet"));
-                tabs.setCurrentWidget(tab.widget.get());
-                tabs.show();
                 QEventLoop settling;
                 runEventLoop(settling, 1000);
-                const QList<double> behindMs = measureEcho(tab, 40);
-                std::printf("keystroke echo in a tab while another tab behind it floods coloured output (%lld samples): "
-                            "median %.1f ms p95 %.1f ms\n",
-                            qint64(behindMs.size()), percentile(behindMs, 0.5), percentile(behindMs, 0.95));
-                for (Tab *each : {&busy, &tab}) {
-                    each->widget->setParent(nullptr);
-                    each->widget->resize(tabs.size());
-                    each->widget->show();
-                }
             }
+            const QList<double> behindMs = measureEcho(tab, 40);
+            std::printf("keystroke echo in a tab while another tab behind it floods coloured output (%lld samples): "
+                        "median %.1f ms p95 %.1f ms\n",
+                        qint64(behindMs.size()), percentile(behindMs, 0.5), percentile(behindMs, 0.95));
             pressCtrlC(*busy.widget);
         }
+        tabs.setCurrentWidget(busy.widget.get());
         if (wanted("ctrlc")) {
             const qint64 colouredMs = measureCtrlC(busy, loop, QStringLiteral("coloured"));
             std::printf("coloured flood (ls -la --color=always in a loop): Control+C to prompt painted %lld ms\n",
                         colouredMs);
         }
         std::fflush(stdout);
+        tabs.setCurrentWidget(tab.widget.get());
     }
 
     // Twenty idle tabs at their prompts: the memory each adds and the CPU all of them take; each
@@ -549,17 +549,17 @@ int main(int argc, char *argv[])
             break;
         malloc_trim(0);
         const qint64 rssIdleBefore = procStatusKb("VmRSS:");
-        std::unique_ptr<QTabWidget> tabs;
+        std::unique_ptr<QTabWidget> idleTabs;
         if (inTabWidget) {
-            tabs = std::make_unique<QTabWidget>();
-            tabs->resize(tab.widget->size());
-            tabs->show();
+            idleTabs = std::make_unique<QTabWidget>();
+            idleTabs->resize(tab.widget->size());
+            idleTabs->show();
         }
         std::vector<Tab> idle;
         for (int i = 0; i < 20; ++i) {
             idle.push_back(openTab(server, nullptr));
-            if (tabs)
-                tabs->setCurrentIndex(tabs->addTab(idle.back().widget.get(), QString::number(i + 1)));
+            if (idleTabs)
+                idleTabs->setCurrentIndex(idleTabs->addTab(idle.back().widget.get(), QString::number(i + 1)));
         }
         QEventLoop settle;
         runEventLoop(settle, 2000);
@@ -592,5 +592,7 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     }
     printRawParseRate("after them");
+    // The tab is not the tab widget's to delete.
+    tab.widget->setParent(nullptr);
     return 0;
 }

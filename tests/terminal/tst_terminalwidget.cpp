@@ -1219,6 +1219,14 @@ private slots:
         const QString cursorLine =
             QStringLiteral("term.buffer.active.getLine(term.buffer.active.baseY + term.buffer.active.cursorY)"
                            ".translateToString(true)");
+        // A new font size and back while out of sight: the grid starts afresh twice, the
+        // emulator's screen ends the size it was.
+        const int cols = w.screenCols();
+        const int fontSize = w.view()->viewport()->font().pointSize();
+        w.view()->setFontSize(fontSize * 2);
+        QTRY_VERIFY(w.screenCols() < cols);
+        w.view()->setFontSize(fontSize);
+        QTRY_COMPARE(w.screenCols(), cols);
         w.onRemoteSshOutput(QStringLiteral(" after"));
         QTRY_COMPARE(engineValue(*w.emulator(), cursorLine).toString(), QStringLiteral("red end after"));
         w.show();
