@@ -41,6 +41,7 @@ private slots:
     void transfersRunSideBySide();
     void parallelFolderArrivesWhole_data();
     void parallelFolderArrivesWhole();
+    void folderUploadOverAnEarlierCopy();
     void cancellingOneLeavesTheOthers_data();
     void cancellingOneLeavesTheOthers();
     void serverWithFewChannels();
@@ -544,6 +545,37 @@ void TestSftpWorker::parallelFolderArrivesWhole()
             small += 1 + (i * 97) % 4096;
         return 3 * small;
     }());
+}
+
+void TestSftpWorker::folderUploadOverAnEarlierCopy()
+{
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    const QString source = local(QStringLiteral("tree"));
+    const QString target = remote(QStringLiteral("tree"));
+    QVERIFY(writeMixedTree(source));
+    // The destination's folders are partly there already, with a file of the same name in one
+    // and a part an earlier upload left in another; the rest are made afresh.
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/sub1")));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/sub2")));
+    QVERIFY(SftpTest::writeFile(target + QStringLiteral("/sub1/f5.txt"), "earlier copy"));
+    QVERIFY(SftpTest::writeFile(SftpFileMover::partPath(target + QStringLiteral("/sub2/f7.txt")), "not the source"));
+    for (const QString &path : {target, target + QStringLiteral("/sub1"), target + QStringLiteral("/sub2"),
+                                target + QStringLiteral("/sub1/f5.txt"),
+                                SftpFileMover::partPath(target + QStringLiteral("/sub2/f7.txt"))})
+        QVERIFY(SftpTest::giveToAccount(path, SshServer::user()));
+    SftpWorker *worker = harness->worker;
+    QStringList asked;
+    connect(worker, &SftpWorker::collision, worker, [worker, &asked](int taskId, const QString &path) {
+        asked.append(path);
+        worker->answerCollision(taskId, path, SftpWorker::Overwrite);
+    }, Qt::DirectConnection);
+    harness->call("uploadDir", Q_ARG(int, 2), Q_ARG(QString, source), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 120000);
+    QVERIFY2(harness->finishedEvent(2)->ok, qPrintable(harness->finishedEvent(2)->text));
+    // Only the file that was there is asked about; the stale part is not continued.
+    QCOMPARE(asked, QStringList{target + QStringLiteral("/sub1/f5.txt")});
+    QCOMPARE(treeOf(target), treeOf(source));
 }
 
 void TestSftpWorker::cancellingOneLeavesTheOthers_data()
