@@ -1,5 +1,6 @@
 #include "Logging.h"
 #include "MainWindow.h"
+#include "RemoteFileEditor.h"
 #include "RunningLock.h"
 #include "SessionInfo.h"
 
@@ -28,6 +29,9 @@ int main(int argc, char *argv[])
     QLockFile running(RunningLock::path());
     running.setStaleLockTime(0);
     running.tryLock(0);
+
+    // Copies of remote files being edited that a crashed run left behind.
+    RemoteFileEditor::removeLeftovers();
 
     MainWindow window;
     window.show();

@@ -23,4 +23,7 @@ struct GlobalConfig
     QString wordCharacters = QStringLiteral("-./_~:@");
     // Files a transfer window moves at once, each over an SFTP channel of its own.
     int sftpParallelTransfers = 4;
+    // The program a transfer window opens a remote file with for editing; "{file}" stands for
+    // the local copy, which is appended when the command has no "{file}". Empty: xdg-open.
+    QString sftpEditorCommand;
 };

@@ -260,6 +260,14 @@ QWidget *ConfigDialog::createGlobalPage()
     m_parallelTransfersSpin->setRange(1, 8);
     m_parallelTransfersSpin->setValue(m_config.sftpParallelTransfers);
 
+    m_editorCommandEdit = new QLineEdit(m_config.sftpEditorCommand, m_globalPage);
+    m_editorCommandEdit->setObjectName(QStringLiteral("sftpEditorCommandEdit"));
+    m_editorCommandEdit->setPlaceholderText(QStringLiteral("xdg-open"));
+    TranslationManager::registerText(
+        m_editorCommandEdit,
+        QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。")),
+        [](QObject *target, const QString &text) { static_cast<QLineEdit *>(target)->setToolTip(text); }, kContext);
+
     auto *languageLabel = new QLabel(tr("语言:"), m_globalPage);
     TranslationManager::registerLabel(languageLabel, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "语言:")),
                                       kContext);
@@ -275,6 +283,8 @@ QWidget *ConfigDialog::createGlobalPage()
                          m_keepaliveSpin);
     m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "同时传输的文件数:")), m_globalPage),
                          m_parallelTransfersSpin);
+    m_globalForm->addRow(registeredLabel(QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "编辑器命令:")), m_globalPage),
+                         m_editorCommandEdit);
     m_globalForm->addRow(QString(), m_copyOnSelectCheck);
     m_globalForm->addRow(QString(), m_confirmCloseCheck);
 
@@ -313,6 +323,7 @@ void ConfigDialog::setGlobalConfig(const GlobalConfig &config)
     m_confirmCloseCheck->setChecked(config.confirmClose);
     m_keepaliveSpin->setValue(config.keepaliveInterval);
     m_parallelTransfersSpin->setValue(config.sftpParallelTransfers);
+    m_editorCommandEdit->setText(config.sftpEditorCommand);
     m_copyOnSelectCheck->setChecked(config.copyOnSelect);
     showFontFamilyInUse();
 }
@@ -347,6 +358,7 @@ GlobalConfig ConfigDialog::globalConfig() const
     result.confirmClose = m_confirmCloseCheck->isChecked();
     result.keepaliveInterval = m_keepaliveSpin->value();
     result.sftpParallelTransfers = m_parallelTransfersSpin->value();
+    result.sftpEditorCommand = m_editorCommandEdit->text().trimmed();
     result.copyOnSelect = m_copyOnSelectCheck->isChecked();
     result.fontFamily = chosenFontFamily();
     return result;
@@ -481,6 +493,7 @@ void ConfigDialog::onConfirmClicked()
     m_config.confirmClose = m_confirmCloseCheck->isChecked();
     m_config.keepaliveInterval = m_keepaliveSpin->value();
     m_config.sftpParallelTransfers = m_parallelTransfersSpin->value();
+    m_config.sftpEditorCommand = m_editorCommandEdit->text().trimmed();
     m_config.copyOnSelect = m_copyOnSelectCheck->isChecked();
     const QString family = chosenFontFamily();
     if (family != m_config.fontFamily) {

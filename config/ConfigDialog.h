@@ -107,6 +107,7 @@ private:
     QCheckBox *m_confirmCloseCheck = nullptr;
     QSpinBox *m_keepaliveSpin = nullptr;
     QSpinBox *m_parallelTransfersSpin = nullptr;
+    QLineEdit *m_editorCommandEdit = nullptr;
     QComboBox *m_fontFamilyCombo = nullptr;
     QSize m_openingSize;
     QString m_shownFontFamily; // what the chooser showed before the user touched it

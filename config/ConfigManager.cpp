@@ -153,6 +153,8 @@ GlobalConfig ConfigManager::readGlobalConfig()
         qBound(0, settings.value(QStringLiteral("keepaliveInterval"), defaults.keepaliveInterval).toInt(), 3600);
     config.sftpParallelTransfers =
         qBound(1, settings.value(QStringLiteral("sftpParallelTransfers"), defaults.sftpParallelTransfers).toInt(), 8);
+    config.sftpEditorCommand =
+        settings.value(QStringLiteral("sftpEditorCommand"), defaults.sftpEditorCommand).toString().trimmed();
     settings.endGroup();
     return config;
 }
@@ -178,6 +180,7 @@ void ConfigManager::saveGlobalConfig(const GlobalConfig &config)
     settings.setValue(QStringLiteral("copyOnSelect"), config.copyOnSelect);
     settings.setValue(QStringLiteral("wordCharacters"), config.wordCharacters);
     settings.setValue(QStringLiteral("sftpParallelTransfers"), config.sftpParallelTransfers);
+    settings.setValue(QStringLiteral("sftpEditorCommand"), config.sftpEditorCommand);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)

@@ -56,6 +56,8 @@ public:
     qint64 fileSize(const QString &path);
     // The server's absolute form of path, empty when it cannot tell.
     QString realPath(const QString &path);
+    // The attributes of what path leads to (links followed); false when there is nothing.
+    bool stat(const QString &path, LIBSSH2_SFTP_ATTRIBUTES &attrs);
 
     QString formatPermissions(long mode) const;
     QString formatMTime(long secondsSinceEpoch) const;
@@ -66,7 +68,6 @@ public:
     static QString visibleName(const QByteArray &rawName);
 
 private:
-    bool stat(const QString &path, LIBSSH2_SFTP_ATTRIBUTES &attrs);
     bool statRaw(const QByteArray &remote, int type, LIBSSH2_SFTP_ATTRIBUTES &attrs);
 
     LIBSSH2_SESSION *m_sftpSession = nullptr;

@@ -44,6 +44,7 @@ SftpController::SftpController(TerminalController *terminal, SshConfig config, Q
     connect(m_worker, &SftpWorker::listingIncomplete, this, &SftpController::listingIncomplete);
     connect(m_worker, &SftpWorker::permissionsChanged, this, &SftpController::permissionsChanged);
     connect(m_worker, &SftpWorker::entryCreated, this, &SftpController::entryCreated);
+    connect(m_worker, &SftpWorker::entryStat, this, &SftpController::entryStat);
 
     connect(m_worker, &SftpWorker::hostKeyUnknown, this, &SftpController::hostKeyUnknown, Qt::QueuedConnection);
     // Emitted here on the user-interface thread; the session's waiting loop picks them up.
@@ -151,15 +152,33 @@ void SftpController::listDirAsync(const QString &path)
 
 int SftpController::startUploadFile(const QString &localPath, const QString &remotePath)
 {
+    return startUpload("uploadFile", localPath, remotePath);
+}
+
+int SftpController::startReplaceFile(const QString &localPath, const QString &remotePath)
+{
+    return startUpload("replaceFile", localPath, remotePath);
+}
+
+int SftpController::startUpload(const char *method, const QString &localPath, const QString &remotePath)
+{
     if (!m_worker)
         return -1;
     const int taskId = createTaskId();
-    whenInitialised([this, taskId, localPath, remotePath] {
+    whenInitialised([this, method, taskId, localPath, remotePath] {
         if (m_worker)
-            QMetaObject::invokeMethod(m_worker, "uploadFile", Qt::QueuedConnection, Q_ARG(int, taskId),
+            QMetaObject::invokeMethod(m_worker, method, Qt::QueuedConnection, Q_ARG(int, taskId),
                                       Q_ARG(QString, localPath), Q_ARG(QString, remotePath));
     });
     return taskId;
+}
+
+void SftpController::statEntry(const QString &path)
+{
+    whenInitialised([this, path] {
+        if (m_worker)
+            QMetaObject::invokeMethod(m_worker, "statEntry", Qt::QueuedConnection, Q_ARG(QString, path));
+    });
 }
 
 int SftpController::startUploadDir(const QString &localDir, const QString &remoteDir)

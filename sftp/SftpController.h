@@ -29,6 +29,8 @@ public:
     int createTaskId();
     void listDirAsync(const QString &path);
     int startUploadFile(const QString &localPath, const QString &remotePath);
+    // Writes over remotePath without asking (a file being edited).
+    int startReplaceFile(const QString &localPath, const QString &remotePath);
     int startUploadDir(const QString &localDir, const QString &remoteDir);
     int startDownloadFile(const QString &remotePath, const QString &localPath);
     int startDownloadDir(const QString &remoteDir, const QString &localDir);
@@ -36,6 +38,8 @@ public:
     // Answered by permissionsChanged / entryCreated.
     void setPermissions(const QString &path, int mode);
     void createEntry(const QString &path, bool folder);
+    // Answered by entryStat.
+    void statEntry(const QString &path);
 
     // Ends one task, waiting or running; the others go on. Its finished() follows.
     void cancelTask(int taskId);
@@ -61,6 +65,7 @@ signals:
     void listingIncomplete(const QString &path);
     void permissionsChanged(const QString &path, bool ok);
     void entryCreated(const QString &path, bool folder, bool ok);
+    void entryStat(const QString &path, bool ok, const QString &realPath, qint64 size, qint64 mtime);
 
     // The SFTP connection's host-key question; answer with one of the three signals below.
     void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
@@ -85,6 +90,7 @@ private:
     // answer to a host-key or login question.
     void whenInitialised(std::function<void()> request);
     void flushPending();
+    int startUpload(const char *method, const QString &localPath, const QString &remotePath);
 
     QThread *m_thread = nullptr;
     QPointer<SftpWorker> m_worker;

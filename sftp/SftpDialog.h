@@ -22,6 +22,7 @@ class QStandardItemModel;
 class QTableView;
 class QTextEdit;
 class QTreeView;
+class RemoteFileEditor;
 class RemoteFileModel;
 class SftpController;
 class TerminalController;
@@ -107,8 +108,9 @@ private:
     void onTransferEnded(int row, bool ok, const QString &error);
     // Offers to continue what the journal kept of earlier windows on this server.
     void offerUnfinished();
-    // The remote pane's menu: new folder, new file, properties.
+    // The remote pane's menu: open with editor, new folder, new file, properties.
     void initRemoteActions();
+    void openInEditor();
     RemoteFileInfo currentRemoteInfo() const;
     void showRemoteProperties();
     void createRemoteEntry(bool folder);
@@ -129,6 +131,8 @@ private:
     QPushButton *m_refreshLocalButton = nullptr;
     QPushButton *m_closeButton = nullptr;
     SftpController *m_controller = nullptr;
+    // Made after the controller, so it goes after it, with its copies.
+    RemoteFileEditor *m_editor = nullptr;
     QMap<QString, QStandardItem *> m_expandedRemoteItems;
     // The folder the remote pane's top level shows; listings of other folders that arrive
     // late (after a change of folder) are dropped.

@@ -1,7 +1,8 @@
-// What SftpDialog does to remote entries besides moving them: new folders and files, and
-// the properties of an entry with its permissions.
+// What SftpDialog does to remote entries besides moving them: editing a file in place, new
+// folders and files, and the properties of an entry with its permissions.
 #include "SftpDialog.h"
 
+#include "RemoteFileEditor.h"
 #include "RemoteFileModel.h"
 #include "RemotePropertiesDialog.h"
 #include "SftpClient.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QStandardItem>
 #include <QTreeView>
@@ -37,6 +39,21 @@ QAction *makeAction(QWidget *owner, const char *key)
 
 void SftpDialog::initRemoteActions()
 {
+    m_editor = new RemoteFileEditor(m_controller, this);
+    connect(m_editor, &RemoteFileEditor::status, this, &SftpDialog::appendStatus);
+    QAction *edit = makeAction(m_remoteTree, QT_TRANSLATE_NOOP("sftpDialog", "用编辑器打开"));
+    // F4 edits, as in the classic two-pane file managers; a double-click still downloads.
+    edit->setShortcut(Qt::Key_F4);
+    edit->setShortcutContext(Qt::WidgetShortcut);
+    edit->setEnabled(false);
+    connect(m_remoteTree->selectionModel(), &QItemSelectionModel::currentChanged, edit, [this, edit] {
+        const RemoteFileInfo info = currentRemoteInfo();
+        edit->setEnabled(!info.path.isEmpty() && !info.isDir);
+    });
+    connect(edit, &QAction::triggered, this, &SftpDialog::openInEditor);
+    auto *separator = new QAction(m_remoteTree);
+    separator->setSeparator(true);
+    m_remoteTree->addAction(separator);
     QAction *newFolder = makeAction(m_remoteTree, QT_TRANSLATE_NOOP("sftpDialog", "新建文件夹"));
     QAction *newFile = makeAction(m_remoteTree, QT_TRANSLATE_NOOP("sftpDialog", "新建文件"));
     QAction *properties = makeAction(m_remoteTree, QT_TRANSLATE_NOOP("sftpDialog", "属性"));
@@ -69,6 +86,13 @@ RemoteFileInfo SftpDialog::currentRemoteInfo() const
 {
     const QStandardItem *item = m_remoteModel->itemFromIndex(m_remoteTree->currentIndex().siblingAtColumn(0));
     return item ? item->data(kRemoteInfoRole).value<RemoteFileInfo>() : RemoteFileInfo();
+}
+
+void SftpDialog::openInEditor()
+{
+    const RemoteFileInfo info = currentRemoteInfo();
+    if (!info.path.isEmpty() && !info.isDir && m_controller->isValid())
+        m_editor->open(info.path);
 }
 
 void SftpDialog::showRemoteProperties()

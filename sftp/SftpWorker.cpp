@@ -405,7 +405,7 @@ void SftpWorker::startJob(SftpPipeline &pipe, const Job &job, bool dropped, QLis
     };
     // Files of a folder upload were looked up in the listing of their folder.
     const bool mayExist = !job.upload || job.single || job.targetExists;
-    const QString target = mayExist ? resolveCollision(job.taskId, job.target, exists) : job.target;
+    const QString target = mayExist && !job.replace ? resolveCollision(job.taskId, job.target, exists) : job.target;
     if (target.isEmpty()) {
         const bool stopped = taskStopped(job.taskId);
         endJob(job, !stopped, stopped ? QString() : tr("已跳过"), 0);
@@ -523,6 +523,16 @@ QString SftpWorker::getInitialDir() const
 
 void SftpWorker::uploadFile(int taskId, const QString &localPath, const QString &remotePath)
 {
+    queueUpload(taskId, localPath, remotePath, false);
+}
+
+void SftpWorker::replaceFile(int taskId, const QString &localPath, const QString &remotePath)
+{
+    queueUpload(taskId, localPath, remotePath, true);
+}
+
+void SftpWorker::queueUpload(int taskId, const QString &localPath, const QString &remotePath, bool replace)
+{
     const QFileInfo local(localPath);
     const QString title = tr("上传 %1").arg(local.fileName());
     if (!clientUsable()) {
@@ -537,7 +547,9 @@ void SftpWorker::uploadFile(int taskId, const QString &localPath, const QString 
     }
     QMutexLocker lock(&m_taskMutex);
     m_tasks.insert(taskId, Task{local.size(), 0, 1, true, false, tr("上传失败"), {}});
-    queueJob({taskId, true, localPath, remotePath, local.size(), false, true, title});
+    Job job{taskId, true, localPath, remotePath, local.size(), false, true, title};
+    job.replace = replace;
+    queueJob(job);
 }
 
 void SftpWorker::downloadFile(int taskId, const QString &remotePath, const QString &localPath)
@@ -824,4 +836,20 @@ void SftpWorker::createEntry(const QString &path, bool folder)
         ok = folder ? !m_sftpClient->fileExists(path) && m_sftpClient->mkdir(path) : m_sftpClient->createFile(path);
     }
     emit entryCreated(path, folder, ok);
+}
+
+void SftpWorker::statEntry(const QString &path)
+{
+    LIBSSH2_SFTP_ATTRIBUTES attrs{};
+    QString real;
+    bool ok = false;
+    if (clientUsable()) {
+        real = m_sftpClient->realPath(path);
+        if (real.isEmpty())
+            real = path;
+        ok = m_sftpClient->stat(real, attrs);
+    }
+    const bool timed = attrs.flags & LIBSSH2_SFTP_ATTR_ACMODTIME;
+    emit entryStat(path, ok, real, (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE) ? qint64(attrs.filesize) : -1,
+                   timed ? qint64(attrs.mtime) : -1);
 }

@@ -54,6 +54,8 @@ public:
 
     Q_INVOKABLE void sftpWorkerInit();
     Q_INVOKABLE void uploadFile(int taskId, const QString &localPath, const QString &remotePath);
+    // An upload that writes over remotePath without asking (a file being edited).
+    Q_INVOKABLE void replaceFile(int taskId, const QString &localPath, const QString &remotePath);
     Q_INVOKABLE void downloadFile(int taskId, const QString &remotePath, const QString &localPath);
     Q_INVOKABLE void uploadDir(int taskId, const QString &localDir, const QString &remoteDir);
     Q_INVOKABLE void downloadDir(int taskId, const QString &remoteDir, const QString &localDir);
@@ -64,6 +66,8 @@ public:
     // Answered with permissionsChanged / entryCreated.
     Q_INVOKABLE void setPermissions(const QString &path, int mode);
     Q_INVOKABLE void createEntry(const QString &path, bool folder);
+    // Answered with entryStat.
+    Q_INVOKABLE void statEntry(const QString &path);
 
     // What to do with a file that already exists where a transfer would write.
     enum Collision { Overwrite, Skip, Rename };
@@ -113,6 +117,8 @@ signals:
     void listingIncomplete(const QString &path);
     void permissionsChanged(const QString &path, bool ok);
     void entryCreated(const QString &path, bool folder, bool ok);
+    // realPath: path with its links resolved; size and mtime (seconds) of what it leads to.
+    void entryStat(const QString &path, bool ok, const QString &realPath, qint64 size, qint64 mtime);
 
     // Host-key question of the SFTP connection and its answers, relayed like a terminal's.
     void hostKeyUnknown(const QString &host, const QString &fingerprint, bool changed);
@@ -142,6 +148,7 @@ private:
         std::shared_ptr<SftpFileMover::Share> share = nullptr;
         // A folder upload's first job: its folders, made by a lane before its files are queued.
         std::shared_ptr<const FolderTransferPlan> plan = nullptr;
+        bool replace = false;      // writes over the target without asking
     };
     // A task's bookkeeping while any of its jobs is queued or running.
     struct Task
@@ -179,6 +186,7 @@ private:
     void finishTask(int taskId, const Task &task);
     // Under m_taskMutex.
     void queueJob(const Job &job);
+    void queueUpload(int taskId, const QString &localPath, const QString &remotePath, bool replace);
     void emitTaskProgress(int taskId);
     // Walks the local folder without following a link back into a folder already seen.
     void planUpload(const QString &localDir, const QString &remoteDir, FolderTransferPlan &plan);

@@ -228,6 +228,8 @@ private slots:
         QTest::newRow("keepalive off") << "keepaliveInterval" << QVariant(0) << QVariant(30);
         QTest::newRow("copy on select, on") << "copyOnSelect" << QVariant(true) << QVariant(false);
         QTest::newRow("copy on select, off") << "copyOnSelect" << QVariant(false) << QVariant(true);
+        QTest::newRow("editor command") << "sftpEditorCommand" << QVariant(QStringLiteral("gedit --wait {file}"))
+                                        << QVariant(QStringLiteral("kate"));
     }
     void globalSwitchesAreShownAndStored()
     {

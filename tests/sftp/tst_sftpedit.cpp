@@ -1,0 +1,246 @@
+// "Open with editor" in SftpDialog against a real OpenSSH server: the editor is a small
+// script that saves the copy twice (once by writing a new file and renaming it over, once in
+// place); each save reaches the server whole, a remote change in between raises the
+// question, and the private folder of copies is gone once the window closes.
+#include "ConfigManager.h"
+#include "ModalHelper.h"
+#include "RemoteFileEditor.h"
+#include "SftpDialog.h"
+#include "SftpTestUtil.h"
+#include "SshServer.h"
+#include "TestMain.h"
+#include "TransferJournal.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QLockFile>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeView>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// $1 the copy, $2 a folder the test and the "editor" talk through.
+const char kEditorScript[] = R"(#!/bin/sh
+f="$1"; s="$2"
+printf '%s' "$f" > "$s/path"
+cp "$f" "$s/opened"
+printf 'first save\n' > "$f.new" && mv "$f.new" "$f"
+while [ ! -e "$s/go" ]; do sleep 0.05; done
+printf 'second save\n' > "$f"
+)";
+
+} // namespace
+
+class TestSftpEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void savesAreUploaded();
+    void remoteChangeAsks_data();
+    void remoteChangeAsks();
+    void leftoversOfEndedRunsRemoved();
+
+private:
+    // Opens the dialog on the test folder and "doc.txt" in the editor.
+    bool openInEditor();
+    QString statusLog() const { return m_dialog->findChild<QTextEdit *>()->toPlainText(); }
+    QString signal(const char *name) const { return m_signals->filePath(QString::fromLatin1(name)); }
+    QString copyPath() const { return QString::fromUtf8(contentOf(signal("path"))); }
+
+    SshServer m_server;
+    QString m_remoteDir;
+    QString m_remoteFile;
+    std::unique_ptr<QTemporaryDir> m_signals;
+    QPointer<SftpDialog> m_dialog;
+};
+
+void TestSftpEdit::initTestCase()
+{
+    VELMO_START_SSH_SERVER(m_server);
+}
+
+void TestSftpEdit::init()
+{
+    SftpTest::forgetHosts();
+    QVERIFY(m_server.trustHostKey());
+    m_remoteDir = SshServer::userHome() + QLatin1Char('/') + SftpTest::uniqueName(QStringLiteral("edit"));
+    QVERIFY(QDir().mkpath(m_remoteDir));
+    QVERIFY(SftpTest::giveToAccount(m_remoteDir, SshServer::user()));
+    m_remoteFile = m_remoteDir + QStringLiteral("/doc.txt");
+    QVERIFY(SftpTest::writeFile(m_remoteFile, "original text\n"));
+    QVERIFY(SftpTest::giveToAccount(m_remoteFile, SshServer::user()));
+    QVERIFY(QFile::setPermissions(m_remoteFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ReadGroup));
+
+    m_signals = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_signals->isValid());
+    const QString script = m_signals->filePath(QStringLiteral("editor.sh"));
+    QVERIFY(SftpTest::writeFile(script, kEditorScript));
+    QVERIFY(QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    GlobalConfig config = ConfigManager::instance()->globalConfig();
+    config.sftpEditorCommand = QStringLiteral("\"%1\" {file} \"%2\"").arg(script, m_signals->path());
+    ConfigManager::saveGlobalConfig(config);
+    ConfigManager::instance()->loadGlobalConfig();
+    ModalHelper::reset();
+    QFile::remove(TransferJournal::path());
+}
+
+void TestSftpEdit::cleanup()
+{
+    delete m_dialog;
+    QDir(m_remoteDir).removeRecursively();
+    m_signals.reset();
+}
+
+bool TestSftpEdit::openInEditor()
+{
+    m_dialog = new SftpDialog(nullptr, QStringLiteral("test-session"), sshServerConfig(m_server));
+    m_dialog->show();
+    auto *tree = m_dialog->findChild<QTreeView *>(QStringLiteral("remoteTree"));
+    if (!QTest::qWaitFor([&] { return m_dialog && tree->model()->rowCount() > 1; }, 20000))
+        return false;
+    m_dialog->refreshRemoteDir(m_remoteDir);
+    QModelIndex doc;
+    const bool listed = QTest::qWaitFor([&] {
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
+                                                           QStringLiteral("doc.txt"), 1, Qt::MatchExactly);
+        doc = found.value(0);
+        return doc.isValid();
+    }, 20000);
+    if (!listed)
+        return false;
+    tree->setCurrentIndex(doc);
+    for (QAction *action : tree->actions()) {
+        if (action->text() == QStringLiteral("用编辑器打开") && action->isEnabled()) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TestSftpEdit::savesAreUploaded()
+{
+    QVERIFY(openInEditor());
+    // The editor got the server's content, in a folder only the user can enter.
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(m_remoteFile), QByteArray("first save\n"), 20000);
+    QCOMPARE(contentOf(signal("opened")), QByteArray("original text\n"));
+    QCOMPARE(modeOf(QFileInfo(copyPath()).absolutePath()), 0700);
+    QVERIFY(copyPath().startsWith(RemoteFileEditor::rootFolder() + QLatin1Char('/')));
+    const QString uploaded = QStringLiteral("已上传 %1").arg(m_remoteFile);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(uploaded), 1, 20000);
+
+    QVERIFY(SftpTest::writeFile(signal("go"), {}));
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(m_remoteFile), QByteArray("second save\n"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(uploaded), 2, 20000);
+    // Written over the file as it was: its permissions stay, and no part is left beside it.
+    QCOMPARE(modeOf(m_remoteFile), 0640);
+    QCOMPARE(QDir(m_remoteDir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.txt")});
+
+    QVERIFY(!QDir(RemoteFileEditor::rootFolder()).isEmpty());
+    m_dialog->close();
+    QTRY_VERIFY(!m_dialog);
+    QVERIFY(QDir(RemoteFileEditor::rootFolder()).isEmpty());
+}
+
+void TestSftpEdit::remoteChangeAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("remoteAfter");
+    QTest::addColumn<QByteArray>("copyAfter");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("overwrite") << "覆盖远程文件" << QByteArray("second save\n") << QByteArray("second save\n")
+                               << "已上传 %1";
+    QTest::newRow("keep the remote one") << "保留远程文件" << QByteArray("changed on the server\n")
+                                         << QByteArray("changed on the server\n") << "本地副本已换成服务器上的 %1";
+    QTest::newRow("cancel") << "取消" << QByteArray("changed on the server\n") << QByteArray("second save\n")
+                            << "没有上传 %1：服务器上的文件已被修改";
+}
+
+void TestSftpEdit::remoteChangeAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, remoteAfter);
+    QFETCH(QByteArray, copyAfter);
+    QFETCH(QString, said);
+
+    QVERIFY(openInEditor());
+    const QString uploaded = QStringLiteral("已上传 %1").arg(m_remoteFile);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(uploaded), 1, 20000);
+    QCOMPARE(contentOf(m_remoteFile), QByteArray("first save\n"));
+
+    // Someone else writes the file; then the editor saves again.
+    QVERIFY(SftpTest::writeFile(m_remoteFile, "changed on the server\n"));
+    QString question;
+    ModalHelper::whenModalAppears([&](QWidget *modal) {
+        question = modal ? modal->windowTitle() : QString();
+        QVERIFY(ModalHelper::pressButton(modal, answer));
+    }, 20000);
+    QVERIFY(SftpTest::writeFile(signal("go"), {}));
+    QTRY_COMPARE_WITH_TIMEOUT(question, QStringLiteral("远程文件已被修改"), 20000);
+    QVERIFY(ModalHelper::allAnswered());
+    const QString line = said.arg(m_remoteFile);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(line), line == uploaded ? 2 : 1, 20000);
+    QCOMPARE(contentOf(m_remoteFile), remoteAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(copyPath()), copyAfter, 20000);
+}
+
+void TestSftpEdit::leftoversOfEndedRunsRemoved()
+{
+    const QString root = RemoteFileEditor::rootFolder();
+    QVERIFY(QDir().mkpath(root));
+    // A window still open holds its lock.
+    const QString live = root + QStringLiteral("/live");
+    QVERIFY(QDir().mkpath(live));
+    QLockFile liveLock(live + QStringLiteral(".lock"));
+    liveLock.setStaleLockTime(0);
+    QVERIFY(liveLock.tryLock(0));
+
+    // One of a run that ended without cleaning up: its lock names a process that is gone.
+    QProcess ended;
+    qint64 endedPid = 0;
+    connect(&ended, &QProcess::started, this, [&] { endedPid = ended.processId(); });
+    ended.start(QStringLiteral("true"));
+    QVERIFY(ended.waitForFinished());
+    QVERIFY(endedPid > 0);
+    const QString dead = root + QStringLiteral("/dead");
+    QVERIFY(QDir().mkpath(dead));
+    QVERIFY(SftpTest::writeFile(dead + QStringLiteral("/secret.txt"), "copy"));
+    QByteArray lockText = contentOf(live + QStringLiteral(".lock"));
+    lockText = QByteArray::number(endedPid) + lockText.mid(lockText.indexOf('\n'));
+    QVERIFY(SftpTest::writeFile(dead + QStringLiteral(".lock"), lockText));
+
+    RemoteFileEditor::removeLeftovers();
+    QVERIFY(!QFileInfo::exists(dead));
+    QVERIFY(!QFileInfo::exists(dead + QStringLiteral(".lock")));
+    QVERIFY(QFileInfo::exists(live));
+    liveLock.unlock();
+    QDir(live).removeRecursively();
+}
+
+VELMO_TEST_MAIN(TestSftpEdit)
+#include "tst_sftpedit.moc"
