@@ -1788,6 +1788,14 @@
         <source>同时传输的文件数:</source>
         <translation>عدد الملفات المنقولة في آن واحد:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>الأمر الذي تشغّله نافذة النقل عند «الفتح بالمحرر» لملف بعيد، مثل gedit {file}. يمثّل {file} النسخة المحلية؛ وإن لم يرد {file} أُضيفت النسخة في آخر الأمر. ضع الأجزاء التي فيها مسافات بين علامتي تنصيص مزدوجتين. فارغ: xdg-open.</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>أمر المحرر:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@
     <message>
         <source>清除已完成</source>
         <translation>مسح المكتملة</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>رُفض فتح %1: لا يصلح هذا الاسم اسمًا لملف محلي</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>تعذّر إنشاء المجلد المؤقت لـ %1</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>جارٍ فتح %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>تعذّر فتح %1: لا يمكن قراءة هذا الملف على الخادم</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>رُفع %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>تعذّر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>استُبدلت النسخة المحلية بـ %1 من الخادم</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>تعذّر جلب %1 مجددًا: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>فشل رفع %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>تعذّرت قراءة النسخة المحلية من %1</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>تغيّر الملف البعيد</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>تغيّر %1 على الخادم بعد فتحه.
+هل تريد الكتابة فوقه بما حفظه المحرر؟</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>الكتابة فوق الملف البعيد</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>الإبقاء على الملف البعيد</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>لم يُرفع %1: تغيّر الملف على الخادم</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>تعذّر تشغيل المحرر: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>فُتح %1 في المحرر؛ يُرفع كل حفظ حتى تُغلق هذه النافذة</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>فتح بالمحرر</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,14 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
         <source>同时传输的文件数:</source>
         <translation>Konbyen fisye transfere anmemtan:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>Komann ki lafnet transfer i lans pour “Ouver avek editer” en fisye lwen, par egzanp gedit {file}. {file} i reprezant kopi lokal; san {file}, kopi i azoute lafen. Met bann parti ki annan lespas ant de gimyon. Vid: xdg-open.</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>Komann editer:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
     <message>
         <source>清除已完成</source>
         <translation>Tir bann ki fini</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>Pa'n ouver %1: sa non pa kapab servi konman non en fisye lokal</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>Pa'n kapab kree dosye tanporer pour %1</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>Pe ouver %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>Pa'n kapab ouver %1: server pa les lir sa fisye</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>%1 in anvoye</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Pa'n kapab ouver %1: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>Kopi lokal in ranplase par %1 lo server</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>Pa'n kapab ramas %1 ankor: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>Pa'n reisi anvoy %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>Pa'n kapab lir kopi lokal %1</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>Fisye lwen in sanze</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>%1 in sanze lo server apre ki i ti ouver.
+Ekri lo li avek sa ki editer in sov?</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>Ekri lo fisye lwen</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>Gard fisye lwen</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anil</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>%1 pa'n anvoye: fisye lo server in sanze</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>Pa'n kapab lans editer: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>%1 i ouver dan editer; tou sov i ganny anvoye ziska sa lafnet i ferme</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>Ouver avek editer</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,14 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
         <source>同时传输的文件数:</source>
         <translation>Gleichzeitige Dateiübertragungen:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>Der Befehl, den das Übertragungsfenster für „Mit Editor öffnen“ einer entfernten Datei ausführt, zum Beispiel gedit {file}. {file} steht für die lokale Kopie; ohne {file} wird die Kopie am Ende angehängt. Teile mit Leerzeichen in doppelte Anführungszeichen setzen. Leer: xdg-open.</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>Editor-Befehl:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
     <message>
         <source>清除已完成</source>
         <translation>Abgeschlossene entfernen</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>Öffnen von %1 abgelehnt: Dieser Name kann nicht als lokaler Dateiname verwendet werden</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>Der temporäre Ordner für %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>%1 konnte nicht geöffnet werden: Der Server lässt diese Datei nicht lesen</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>%1 hochgeladen</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>Die lokale Kopie wurde durch %1 vom Server ersetzt</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>%1 konnte nicht erneut geholt werden: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>Hochladen von %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>Die lokale Kopie von %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>Entfernte Datei geändert</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>%1 wurde auf dem Server geändert, nachdem es geöffnet wurde.
+Mit dem überschreiben, was der Editor gespeichert hat?</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>Entfernte Datei überschreiben</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>Entfernte Datei behalten</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>%1 wurde nicht hochgeladen: Die Datei auf dem Server wurde geändert</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>Der Editor konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>%1 ist im Editor geöffnet; jedes Speichern wird hochgeladen, bis dieses Fenster geschlossen wird</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>Mit Editor öffnen</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,14 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
         <source>同时传输的文件数:</source>
         <translation>Files transferred at once:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>The command the transfer window runs for “Open with editor” on a remote file, for example gedit {file}. {file} stands for the local copy; without {file} the copy is added at the end. Put double quotes around parts that contain spaces. Empty: xdg-open.</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>Editor command:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
     <message>
         <source>清除已完成</source>
         <translation>Clear finished</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>Refused to open %1: this name cannot be used as a local file name</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>Could not create the temporary folder for %1</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>Opening %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>Could not open %1: the server does not let this file be read</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>Uploaded %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Could not open %1: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>The local copy was replaced by %1 from the server</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>Could not fetch %1 again: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>Uploading %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>Could not read the local copy of %1</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>Remote file changed</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>%1 was changed on the server after it was opened.
+Overwrite it with what the editor saved?</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>Overwrite remote file</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>Keep remote file</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>%1 was not uploaded: the file on the server has changed</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>Could not start the editor: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>%1 is open in the editor; every save is uploaded until this window closes</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>Open with editor</translation>
     </message>
 </context>
 <context>

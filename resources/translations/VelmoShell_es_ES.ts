@@ -1788,6 +1788,14 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
         <source>同时传输的文件数:</source>
         <translation>Archivos transferidos a la vez:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>El comando que la ventana de transferencia ejecuta para «Abrir con el editor» un archivo remoto, por ejemplo gedit {file}. {file} representa la copia local; sin {file}, la copia se añade al final. Ponga entre comillas dobles las partes que contengan espacios. Vacío: xdg-open.</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>Comando del editor:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
     <message>
         <source>清除已完成</source>
         <translation>Quitar completadas</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>Se rechazó abrir %1: este nombre no puede usarse como nombre de archivo local</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>No se pudo crear la carpeta temporal para %1</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>Abriendo %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>No se pudo abrir %1: el servidor no permite leer este archivo</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>%1 subido</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>La copia local se sustituyó por %1 del servidor</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>No se pudo volver a obtener %1: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>Falló la subida de %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>No se pudo leer la copia local de %1</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>El archivo remoto cambió</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>%1 cambió en el servidor después de abrirse.
+¿Sobrescribirlo con lo que guardó el editor?</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>Sobrescribir el archivo remoto</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>Conservar el archivo remoto</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>%1 no se subió: el archivo del servidor cambió</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>No se pudo iniciar el editor: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>%1 está abierto en el editor; cada guardado se sube hasta que se cierre esta ventana</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>Abrir con el editor</translation>
     </message>
 </context>
 <context>

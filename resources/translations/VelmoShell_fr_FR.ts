@@ -1788,6 +1788,14 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
         <source>同时传输的文件数:</source>
         <translation>Fichiers transférés en même temps :</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>La commande que la fenêtre de transfert lance pour « Ouvrir avec l’éditeur » sur un fichier distant, par exemple gedit {file}. {file} représente la copie locale ; sans {file}, la copie est ajoutée à la fin. Mettez entre guillemets doubles les parties qui contiennent des espaces. Vide : xdg-open.</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>Commande de l’éditeur :</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
     <message>
         <source>清除已完成</source>
         <translation>Effacer les terminés</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>Ouverture de %1 refusée : ce nom ne peut pas servir de nom de fichier local</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>Impossible de créer le dossier temporaire pour %1</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>Ouverture de %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>Impossible d’ouvrir %1 : le serveur ne permet pas de lire ce fichier</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>%1 envoyé</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>La copie locale a été remplacée par %1 du serveur</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>Impossible de récupérer %1 à nouveau : %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>Échec de l’envoi de %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>Impossible de lire la copie locale de %1</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>Fichier distant modifié</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>%1 a été modifié sur le serveur après son ouverture.
+L’écraser avec ce que l’éditeur a enregistré ?</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>Écraser le fichier distant</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>Garder le fichier distant</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>%1 n’a pas été envoyé : le fichier sur le serveur a été modifié</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>Impossible de lancer l’éditeur : %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>%1 est ouvert dans l’éditeur ; chaque enregistrement est envoyé jusqu’à la fermeture de cette fenêtre</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>Ouvrir avec l’éditeur</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,14 @@
         <source>同时传输的文件数:</source>
         <translation>同時に転送するファイル数:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>転送ウィンドウでリモートファイルを「エディターで開く」ときに実行するコマンド（例: gedit {file}）。{file} はローカルのコピーを表し、{file} がなければコピーは末尾に追加されます。空白を含む部分は二重引用符で囲んでください。空欄なら xdg-open を使います。</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>エディターのコマンド:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@
     <message>
         <source>清除已完成</source>
         <translation>完了分を消去</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>%1 を開けません: この名前はローカルのファイル名に使えません</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>%1 用の一時フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>%1 を開いています</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>%1 を開けません: サーバー上でこのファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>%1 をアップロードしました</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>ローカルのコピーをサーバー上の %1 に置き換えました</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>%1 を取り直せません: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>%1 のアップロードに失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>%1 のローカルのコピーを読み取れません</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>リモートファイルが変更されました</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>サーバー上の %1 は開いた後に変更されています。
+エディターで保存した内容で上書きしますか？</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>リモートファイルを上書き</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>リモートファイルを残す</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>%1 はアップロードしていません: サーバー上のファイルが変更されています</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>エディターを起動できません: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>%1 をエディターで開きました。このウィンドウを閉じるまで、保存するたびにアップロードします</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>エディターで開く</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,14 @@
         <source>同时传输的文件数:</source>
         <translation>동시에 전송할 파일 수:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>전송 창에서 원격 파일을 "편집기로 열기"할 때 실행하는 명령입니다(예: gedit {file}). {file}은 로컬 사본을 뜻하며, {file}이 없으면 사본이 끝에 붙습니다. 공백이 있는 부분은 큰따옴표로 묶으세요. 비워 두면 xdg-open을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>편집기 명령:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@
     <message>
         <source>清除已完成</source>
         <translation>완료 항목 지우기</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>%1 열기를 거부했습니다: 이 이름은 로컬 파일 이름으로 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>%1의 임시 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>%1 여는 중</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>%1을(를) 열 수 없습니다: 서버에서 이 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>%1 업로드 완료</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>로컬 사본을 서버의 %1(으)로 바꿨습니다</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>%1을(를) 다시 가져올 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>%1 업로드 실패: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>%1의 로컬 사본을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>원격 파일이 변경됨</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>서버의 %1이(가) 연 뒤에 변경되었습니다.
+편집기에서 저장한 내용으로 덮어쓸까요?</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>원격 파일 덮어쓰기</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>원격 파일 유지</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>%1을(를) 업로드하지 않았습니다: 서버의 파일이 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>편집기를 시작할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>%1을(를) 편집기로 열었습니다. 이 창을 닫을 때까지 저장할 때마다 업로드합니다</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>편집기로 열기</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,14 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
         <source>同时传输的文件数:</source>
         <translation>Arquivos transferidos ao mesmo tempo:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>O comando que a janela de transferência executa para “Abrir com o editor” um arquivo remoto, por exemplo gedit {file}. {file} representa a cópia local; sem {file}, a cópia é acrescentada ao final. Coloque entre aspas duplas as partes que contêm espaços. Vazio: xdg-open.</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>Comando do editor:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
     <message>
         <source>清除已完成</source>
         <translation>Limpar concluídas</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>Abertura de %1 recusada: este nome não pode ser usado como nome de arquivo local</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>Não foi possível criar a pasta temporária para %1</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>Abrindo %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>Não foi possível abrir %1: o servidor não permite ler este arquivo</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>%1 enviado</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>A cópia local foi substituída por %1 do servidor</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>Não foi possível obter %1 novamente: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>Falha ao enviar %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>Não foi possível ler a cópia local de %1</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>Arquivo remoto alterado</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>%1 foi alterado no servidor depois de ser aberto.
+Sobrescrevê-lo com o que o editor salvou?</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>Sobrescrever o arquivo remoto</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>Manter o arquivo remoto</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>%1 não foi enviado: o arquivo no servidor foi alterado</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>Não foi possível iniciar o editor: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>%1 está aberto no editor; cada salvamento é enviado até esta janela ser fechada</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>Abrir com o editor</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,14 @@
         <source>同时传输的文件数:</source>
         <translation>Одновременно передаваемых файлов:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>Команда, которую окно передачи запускает для «Открыть в редакторе» удалённого файла, например gedit {file}. {file} обозначает локальную копию; без {file} копия добавляется в конец. Части с пробелами заключайте в двойные кавычки. Пусто: xdg-open.</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>Команда редактора:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@
     <message>
         <source>清除已完成</source>
         <translation>Убрать завершённые</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>Открытие %1 отклонено: это имя нельзя использовать как имя локального файла</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>Не удалось создать временную папку для %1</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>Открывается %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>Не удалось открыть %1: сервер не даёт прочитать этот файл</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>%1 загружен на сервер</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>Локальная копия заменена файлом %1 с сервера</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>Не удалось снова получить %1: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>Не удалось загрузить %1 на сервер: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>Не удалось прочитать локальную копию %1</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>Удалённый файл изменён</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>%1 был изменён на сервере после открытия.
+Перезаписать его тем, что сохранил редактор?</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>Перезаписать удалённый файл</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>Оставить удалённый файл</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>%1 не загружен: файл на сервере изменён</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>Не удалось запустить редактор: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>%1 открыт в редакторе; каждое сохранение загружается на сервер, пока это окно открыто</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>Открыть в редакторе</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,14 @@
         <source>同时传输的文件数:</source>
         <translation>จำนวนไฟล์ที่โอนพร้อมกัน:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>คำสั่งที่หน้าต่างถ่ายโอนเรียกใช้เมื่อ “เปิดด้วยตัวแก้ไข” กับไฟล์ระยะไกล เช่น gedit {file} โดย {file} แทนสำเนาในเครื่อง หากไม่มี {file} จะต่อสำเนาไว้ท้ายคำสั่ง ส่วนที่มีช่องว่างให้ครอบด้วยเครื่องหมายอัญประกาศคู่ เว้นว่างไว้เพื่อใช้ xdg-open</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>คำสั่งตัวแก้ไข:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@
     <message>
         <source>清除已完成</source>
         <translation>ล้างรายการที่เสร็จแล้ว</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>ปฏิเสธการเปิด %1: ใช้ชื่อนี้เป็นชื่อไฟล์ในเครื่องไม่ได้</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>สร้างโฟลเดอร์ชั่วคราวสำหรับ %1 ไม่ได้</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>กำลังเปิด %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>เปิด %1 ไม่ได้: อ่านไฟล์นี้บนเซิร์ฟเวอร์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>อัปโหลด %1 แล้ว</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>เปิด %1 ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>แทนที่สำเนาในเครื่องด้วย %1 จากเซิร์ฟเวอร์แล้ว</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>ดึง %1 กลับมาไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>อัปโหลด %1 ไม่สำเร็จ: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>อ่านสำเนาในเครื่องของ %1 ไม่ได้</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>ไฟล์ระยะไกลถูกแก้ไขแล้ว</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>%1 บนเซิร์ฟเวอร์ถูกแก้ไขหลังจากเปิด
+เขียนทับด้วยเนื้อหาที่ตัวแก้ไขบันทึกไว้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>เขียนทับไฟล์ระยะไกล</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>เก็บไฟล์ระยะไกลไว้</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>ไม่ได้อัปโหลด %1: ไฟล์บนเซิร์ฟเวอร์ถูกแก้ไขแล้ว</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>เริ่มตัวแก้ไขไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>เปิด %1 ในตัวแก้ไขแล้ว ทุกครั้งที่บันทึกจะอัปโหลดจนกว่าจะปิดหน้าต่างนี้</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>เปิดด้วยตัวแก้ไข</translation>
     </message>
 </context>
 <context>

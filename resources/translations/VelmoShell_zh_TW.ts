@@ -1788,6 +1788,14 @@
         <source>同时传输的文件数:</source>
         <translation>同時傳輸的檔案數:</translation>
     </message>
+    <message>
+        <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
+        <translation>傳輸視窗「用編輯器開啟」遠端檔案時執行的命令，例如 gedit {file}。{file} 代表本機副本，命令中沒有 {file} 時副本加在末尾；含空格的部分用雙引號括起來。留空則用 xdg-open。</translation>
+    </message>
+    <message>
+        <source>编辑器命令:</source>
+        <translation>編輯器命令:</translation>
+    </message>
 </context>
 <context>
     <name>sftpDialog</name>
@@ -2132,6 +2140,84 @@
     <message>
         <source>清除已完成</source>
         <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
+        <translation>已拒絕開啟 %1：這個名稱不能用作本機檔案名稱</translation>
+    </message>
+    <message>
+        <source>无法创建存放 %1 的临时文件夹</source>
+        <translation>無法建立存放 %1 的暫存資料夾</translation>
+    </message>
+    <message>
+        <source>正在打开 %1</source>
+        <translation>正在開啟 %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：服务器上读不到这个文件</source>
+        <translation>無法開啟 %1：伺服器上讀不到這個檔案</translation>
+    </message>
+    <message>
+        <source>已上传 %1</source>
+        <translation>已上傳 %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>本地副本已换成服务器上的 %1</source>
+        <translation>本機副本已換成伺服器上的 %1</translation>
+    </message>
+    <message>
+        <source>无法取回 %1：%2</source>
+        <translation>無法取回 %1：%2</translation>
+    </message>
+    <message>
+        <source>上传 %1 失败：%2</source>
+        <translation>上傳 %1 失敗：%2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1 的本地副本</source>
+        <translation>無法讀取 %1 的本機副本</translation>
+    </message>
+    <message>
+        <source>远程文件已被修改</source>
+        <translation>遠端檔案已被修改</translation>
+    </message>
+    <message>
+        <source>服务器上的 %1 在打开之后被修改过。
+要用编辑器保存的内容覆盖它吗？</source>
+        <translation>伺服器上的 %1 在開啟之後被修改過。
+要用編輯器儲存的內容覆蓋它嗎？</translation>
+    </message>
+    <message>
+        <source>覆盖远程文件</source>
+        <translation>覆蓋遠端檔案</translation>
+    </message>
+    <message>
+        <source>保留远程文件</source>
+        <translation>保留遠端檔案</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>没有上传 %1：服务器上的文件已被修改</source>
+        <translation>沒有上傳 %1：伺服器上的檔案已被修改</translation>
+    </message>
+    <message>
+        <source>无法启动编辑器：%1</source>
+        <translation>無法啟動編輯器：%1</translation>
+    </message>
+    <message>
+        <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
+        <translation>已用編輯器開啟 %1，每次儲存都會上傳，直到關閉這個視窗</translation>
+    </message>
+    <message>
+        <source>用编辑器打开</source>
+        <translation>用編輯器開啟</translation>
     </message>
 </context>
 <context>
