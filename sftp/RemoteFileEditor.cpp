@@ -213,6 +213,15 @@ void RemoteFileEditor::onStat(const QString &path, bool ok, const QString &realP
                 drop(id);
                 return;
             }
+            // A link to a file already being edited shows that copy.
+            for (auto other = m_edits.begin(); other != m_edits.end(); ++other) {
+                if (other.key() != id && other->remotePath == realPath) {
+                    if (other->phase != Phase::Fetching)
+                        startEditor(*other);
+                    drop(id);
+                    return;
+                }
+            }
             edit.remotePath = realPath;
             edit.size = size;
             edit.mtime = mtime;

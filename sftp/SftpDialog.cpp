@@ -396,9 +396,11 @@ QList<QStandardItem *> SftpDialog::localRow(const QFileInfo &info) const
         name->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
         name->appendRow(new QStandardItem);
     } else {
-        name->setIcon(QIcon());
+        // Files get an icon too, so that every name starts at the same place.
+        name->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     }
     auto *size = new QStandardItem(info.isDir() ? QString() : sizeToString(info.size()));
+    size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *modified = new QStandardItem(info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return {name, size, modified};
 }
@@ -536,13 +538,14 @@ void SftpDialog::onListDirFinished(const QString &path, const QList<RemoteFileIn
         if (entry.isDir) {
             name->setIcon(style()->standardIcon(entry.isLink ? QStyle::SP_DirLinkIcon : QStyle::SP_DirIcon));
             name->appendRow(emptyCells(4));
-        } else if (entry.isLink) {
-            name->setIcon(style()->standardIcon(QStyle::SP_FileLinkIcon));
+        } else {
+            name->setIcon(style()->standardIcon(entry.isLink ? QStyle::SP_FileLinkIcon : QStyle::SP_FileIcon));
         }
         if (entry.isLink)
             name->setToolTip(tx(QT_TRANSLATE_NOOP("sftpDialog", "符号链接")));
-        QList<QStandardItem *> row{name, new QStandardItem(entry.isDir ? QString() : sizeToString(entry.size)),
-                                   new QStandardItem(entry.permissions), new QStandardItem(entry.mtime)};
+        auto *size = new QStandardItem(entry.isDir ? QString() : sizeToString(entry.size));
+        size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QList<QStandardItem *> row{name, size, new QStandardItem(entry.permissions), new QStandardItem(entry.mtime)};
         if (parent)
             parent->appendRow(row);
         else
