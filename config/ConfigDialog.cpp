@@ -266,7 +266,10 @@ QWidget *ConfigDialog::createGlobalPage()
     TranslationManager::registerText(
         m_editorCommandEdit,
         QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。")),
-        [](QObject *target, const QString &text) { static_cast<QLineEdit *>(target)->setToolTip(text); }, kContext);
+        [](QObject *target, const QString &text) {
+            // As rich text, so that the long tip wraps instead of running off the screen.
+            static_cast<QLineEdit *>(target)->setToolTip(QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped()));
+        }, kContext);
 
     auto *languageLabel = new QLabel(tr("语言:"), m_globalPage);
     TranslationManager::registerLabel(languageLabel, QStringLiteral(QT_TRANSLATE_NOOP("configDialog", "语言:")),
