@@ -62,11 +62,12 @@ private slots:
     void savesAreUploaded();
     void remoteChangeAsks_data();
     void remoteChangeAsks();
+    void linkOpensTheSameCopy();
     void leftoversOfEndedRunsRemoved();
 
 private:
     // Opens the dialog on the test folder and "doc.txt" in the editor.
-    bool openInEditor();
+    bool openInEditor(const QString &name = QStringLiteral("doc.txt"));
     QString statusLog() const { return m_dialog->findChild<QTextEdit *>()->toPlainText(); }
     QString signal(const char *name) const { return m_signals->filePath(QString::fromLatin1(name)); }
     QString copyPath() const { return QString::fromUtf8(contentOf(signal("path"))); }
@@ -116,10 +117,12 @@ void TestSftpEdit::cleanup()
     m_signals.reset();
 }
 
-bool TestSftpEdit::openInEditor()
+bool TestSftpEdit::openInEditor(const QString &name)
 {
-    m_dialog = new SftpDialog(nullptr, QStringLiteral("test-session"), sshServerConfig(m_server));
-    m_dialog->show();
+    if (!m_dialog) {
+        m_dialog = new SftpDialog(nullptr, QStringLiteral("test-session"), sshServerConfig(m_server));
+        m_dialog->show();
+    }
     auto *tree = m_dialog->findChild<QTreeView *>(QStringLiteral("remoteTree"));
     if (!QTest::qWaitFor([&] { return m_dialog && tree->model()->rowCount() > 1; }, 20000))
         return false;
@@ -127,7 +130,7 @@ bool TestSftpEdit::openInEditor()
     QModelIndex doc;
     const bool listed = QTest::qWaitFor([&] {
         const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
-                                                           QStringLiteral("doc.txt"), 1, Qt::MatchExactly);
+                                                           name, 1, Qt::MatchExactly);
         doc = found.value(0);
         return doc.isValid();
     }, 20000);
@@ -207,6 +210,25 @@ void TestSftpEdit::remoteChangeAsks()
     QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(line), line == uploaded ? 2 : 1, 20000);
     QCOMPARE(contentOf(m_remoteFile), remoteAfter);
     QTRY_COMPARE_WITH_TIMEOUT(contentOf(copyPath()), copyAfter, 20000);
+}
+
+void TestSftpEdit::linkOpensTheSameCopy()
+{
+    QVERIFY(QFile::link(m_remoteFile, m_remoteDir + QStringLiteral("/link.txt")));
+    QVERIFY(openInEditor());
+    const QString opened = QStringLiteral("已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口").arg(m_remoteFile);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(opened), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(QStringLiteral("已上传 %1").arg(m_remoteFile)), 1, 20000);
+
+    // The link leads to the file being edited: its copy is shown again, not fetched a second time.
+    QVERIFY(openInEditor(QStringLiteral("link.txt")));
+    QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(opened), 2, 20000);
+    const QDir window = QFileInfo(QFileInfo(copyPath()).absolutePath()).dir();
+    QCOMPARE(window.entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{QStringLiteral("1"), QStringLiteral("1-send")}));
+    QVERIFY(QFileInfo(m_remoteDir + QStringLiteral("/link.txt")).isSymLink());
+
+    QVERIFY(SftpTest::writeFile(signal("go"), {}));
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(m_remoteFile), QByteArray("second save\n"), 20000);
 }
 
 void TestSftpEdit::leftoversOfEndedRunsRemoved()
