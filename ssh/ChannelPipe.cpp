@@ -1,5 +1,7 @@
 #include "ChannelPipe.h"
 
+#include "Logging.h"
+
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
@@ -55,7 +57,11 @@ bool ChannelPipe::pump()
         }
         moved = true;
     }
-    while (!m_toSocket.isEmpty()) {
+    if (m_x11Pending && !checkX11Setup()) {
+        fail();
+        return true;
+    }
+    while (!m_x11Pending && !m_toSocket.isEmpty()) {
         const ssize_t n = ::send(m_fd, m_toSocket.constData(), size_t(m_toSocket.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (n > 0) {
             m_toSocket.remove(0, n);
@@ -116,6 +122,25 @@ bool ChannelPipe::pump()
     return moved;
 }
 
+bool ChannelPipe::checkX11Setup()
+{
+    const X11Auth::Result result = X11Auth::admit(&m_toSocket, m_x11);
+    switch (result.verdict) {
+    case X11Auth::Verdict::Accepted:
+        m_x11Pending = false;
+        return true;
+    case X11Auth::Verdict::Incomplete:
+        if (!m_channelEof)
+            return true;
+        qCWarning(sshLog()) << "[X11] connection from the server refused: it ended before its setup";
+        return false;
+    case X11Auth::Verdict::Refused:
+        break;
+    }
+    qCWarning(sshLog()) << "[X11] connection from the server refused:" << result.reason;
+    return false;
+}
+
 void ChannelPipe::fail()
 {
     // The other end of the socket learns at once that nothing more comes.
@@ -135,7 +160,7 @@ short ChannelPipe::socketEvents() const
     short events = 0;
     if (!m_socketEof && m_toChannel.size() < kHeld)
         events |= POLLIN;
-    if (!m_toSocket.isEmpty())
+    if (!m_x11Pending && !m_toSocket.isEmpty())
         events |= POLLOUT;
     return events;
 }

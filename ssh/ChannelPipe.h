@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Libssh2.h"
+#include "X11Auth.h"
 
 #include <QByteArray>
 
@@ -38,17 +39,28 @@ public:
     // Bytes to write to the channel before anything the socket brings.
     void queueToChannel(const QByteArray &data) { m_toChannel.prepend(data); }
 
+    // An X11 connection from the server: nothing reaches the socket until the client's setup
+    // shows the fake cookie, which is swapped for the real one; any other setup closes both.
+    void requireX11Cookie(const X11Auth::Cookies &cookies)
+    {
+        m_x11 = cookies;
+        m_x11Pending = true;
+    }
+
     // The session is about to be freed, which frees the channel too.
     void abandonChannel() { m_channel = nullptr; }
 
 private:
     void fail();
+    bool checkX11Setup();
 
     LIBSSH2_SESSION *m_session;
     LIBSSH2_CHANNEL *m_channel;
     int m_fd;
     QByteArray m_toSocket;  // read from the channel, not yet sent
     QByteArray m_toChannel; // received from the socket, not yet written
+    X11Auth::Cookies m_x11;
+    bool m_x11Pending = false;
     bool m_channelEof = false;
     bool m_socketEof = false;
     bool m_socketShut = false;

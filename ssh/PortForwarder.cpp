@@ -571,10 +571,12 @@ bool PortForwarder::openChannel(Connection &c)
     return true;
 }
 
-void PortForwarder::adoptChannel(LIBSSH2_CHANNEL *channel, int fd)
+void PortForwarder::adoptX11Channel(LIBSSH2_CHANNEL *channel, int fd, const X11Auth::Cookies &cookies)
 {
     // Called from inside a libssh2 read, maybe while service() walks the pipes: taken in later.
-    m_newlyAdopted.push_back(std::make_unique<ChannelPipe>(m_session, channel, fd));
+    auto pipe = std::make_unique<ChannelPipe>(m_session, channel, fd);
+    pipe->requireX11Cookie(cookies);
+    m_newlyAdopted.push_back(std::move(pipe));
 }
 
 bool PortForwarder::takeStatus(QList<ForwardStatus> *status)

@@ -2,6 +2,7 @@
 
 #include "Libssh2.h"
 #include "PortForward.h"
+#include "X11Auth.h"
 
 #include <QByteArray>
 #include <QList>
@@ -41,8 +42,9 @@ public:
     // The session is about to be freed with every channel of it: forget them.
     void abandonChannels();
 
-    // A connection the server opened for us (X11): pipe it to an already connected socket.
-    void adoptChannel(LIBSSH2_CHANNEL *channel, int fd);
+    // An X11 connection the server opened: pipe it to an already connected socket of the local
+    // display once its setup shows the fake cookie.
+    void adoptX11Channel(LIBSSH2_CHANNEL *channel, int fd, const X11Auth::Cookies &cookies);
 
 private:
     struct Connection;

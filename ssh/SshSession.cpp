@@ -300,8 +300,8 @@ struct X11Callback
     static void open(LIBSSH2_SESSION *, LIBSSH2_CHANNEL *channel, const char *, int, void **abstract)
     {
         auto *session = static_cast<SshSession *>(*abstract);
-        if (session->m_x11Handler)
-            session->m_x11Handler(channel);
+        if (session->m_x11Handler && !session->m_x11Cookies.fake.isEmpty())
+            session->m_x11Handler(channel, session->m_x11Cookies);
         else
             libssh2_channel_free(channel);
     }
@@ -315,10 +315,19 @@ void SshSession::requestX11()
         qCWarning(sshLog()) << "[X11] no usable local display" << display << "- X11 forwarding off";
         return;
     }
+    // The server gets a random cookie of the same length; the real one never leaves this machine.
+    X11Auth::Cookies cookies;
+    cookies.real = QByteArray::fromHex(cookie.hex.toLatin1());
+    cookies.fake = X11Auth::fakeFor(cookies.real);
+    if (cookies.fake.isEmpty()) {
+        qCWarning(sshLog()) << "[X11] no random cookie - X11 forwarding off";
+        return;
+    }
+    m_x11Cookies = cookies;
     libssh2_session_callback_set2(m_session, LIBSSH2_CALLBACK_X11,
                                   reinterpret_cast<libssh2_cb_generic *>(&X11Callback::open));
     const QByteArray protocol = cookie.protocol.toLatin1();
-    const QByteArray hex = cookie.hex.toLatin1();
+    const QByteArray hex = cookies.fake.toHex();
     const int rc = retryWhileBlocked(
         [&] { return libssh2_channel_x11_req_ex(m_channel, 0, protocol.constData(), hex.constData(), cookie.screen); },
         10);

@@ -3,6 +3,7 @@
 #include "Libssh2.h"
 #include "SshConfig.h"
 #include "TerminalSession.h"
+#include "X11Auth.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -66,8 +67,12 @@ public:
     // its own (a jump host's channel); the socket stays the caller's. Before open().
     void setTransport(int fd) { m_transportFd = fd; }
     // Takes each X11 connection the server opens (the configuration asked for X11); called on
-    // the session's thread from within whichever libssh2 call read the request.
-    void setX11Handler(std::function<void(LIBSSH2_CHANNEL *)> handler) { m_x11Handler = std::move(handler); }
+    // the session's thread from within whichever libssh2 call read the request, with the
+    // cookies this session gave the server (fake) and holds back (real).
+    void setX11Handler(std::function<void(LIBSSH2_CHANNEL *, const X11Auth::Cookies &)> handler)
+    {
+        m_x11Handler = std::move(handler);
+    }
     // As the user sees this server named: the configuration's label, else host:port.
     QString label() const;
 
@@ -133,7 +138,8 @@ private:
     QTcpSocket *m_socket = nullptr;
     int m_transportFd = -1;
     std::unique_ptr<JumpChain> m_chain; // the jump hosts in front, while connected through them
-    std::function<void(LIBSSH2_CHANNEL *)> m_x11Handler;
+    std::function<void(LIBSSH2_CHANNEL *, const X11Auth::Cookies &)> m_x11Handler;
+    X11Auth::Cookies m_x11Cookies;
     LIBSSH2_SESSION *m_session = nullptr;
     LIBSSH2_CHANNEL *m_channel = nullptr;
     int m_ptyColumns = 80;

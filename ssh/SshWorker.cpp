@@ -77,7 +77,7 @@ SshWorker::SshWorker(const SshConfig &config)
     m_session = new SshSession(m_config);
     // X11 clients on the server reach the local display through the forwarder; the request
     // goes out while the shell opens, before the loop runs, so the forwarder may come later.
-    m_session->setX11Handler([this](LIBSSH2_CHANNEL *channel) {
+    m_session->setX11Handler([this](LIBSSH2_CHANNEL *channel, const X11Auth::Cookies &cookies) {
         const int fd = X11Display::connect(qEnvironmentVariable("DISPLAY"));
         if (fd < 0 || !m_forwarder) {
             if (fd >= 0)
@@ -85,7 +85,7 @@ SshWorker::SshWorker(const SshConfig &config)
             libssh2_channel_free(channel);
             return;
         }
-        m_forwarder->adoptChannel(channel, fd);
+        m_forwarder->adoptX11Channel(channel, fd, cookies);
     });
     connect(m_session, &SshSession::shellReady, this, &SshWorker::onShellReady, Qt::DirectConnection);
     connect(m_session, &SshSession::hostKeyUnknown, this, &SshWorker::onHostKeyUnknown, Qt::DirectConnection);

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QScopeGuard>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,6 +25,39 @@ QString xwininfoTree(const QString &display)
     return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
 }
 
+// A terminal on the test server with X11 forwarding, on a worker thread of its own.
+struct RemoteShell
+{
+    explicit RemoteShell(const SshServer &server)
+    {
+        SshConfig config = sshServerConfig(server);
+        config.x11 = true;
+        worker = new SshWorker(config);
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, worker, &SshWorker::start);
+        QObject::connect(worker, &SshWorker::disconnected, &thread, &QThread::quit);
+        QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        QObject::connect(worker, &SshWorker::output, &context, [this](const QByteArray &data) { output += data; });
+        QObject::connect(worker, &SshWorker::connected, &context, [this] { connected = true; });
+        thread.start();
+    }
+    ~RemoteShell() { finish(); }
+
+    void finish()
+    {
+        if (worker)
+            worker->stop();
+        thread.quit();
+        thread.wait();
+    }
+
+    QThread thread;
+    QObject context;
+    QPointer<SshWorker> worker;
+    QByteArray output;
+    bool connected = false;
+};
+
 } // namespace
 
 // X11 forwarding against a real X server (Xvfb, with a cookie of its own in $XAUTHORITY, as a
@@ -41,7 +74,7 @@ private slots:
                 QSKIP(qPrintable(QStringLiteral("%1 is missing (scripts/setup.sh installs it)").arg(QLatin1String(tool))));
         }
         QVERIFY(m_dir.isValid());
-        QString cookie;
+        QString &cookie = m_cookie;
         for (int i = 0; i < 16; ++i)
             cookie += QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(256), 2, 16, QLatin1Char('0'));
         const QString authority = m_dir.filePath(QStringLiteral("Xauthority"));
@@ -102,37 +135,61 @@ private slots:
         qputenv("DISPLAY", display.toLocal8Bit());
         const QString probe = QStringLiteral("velmo-x11-probe-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
 
-        SshConfig config = sshServerConfig(m_server);
-        config.x11 = true;
-        auto *worker = new SshWorker(config);
-        QThread thread;
-        worker->moveToThread(&thread);
-        connect(&thread, &QThread::started, worker, &SshWorker::start);
-        connect(worker, &SshWorker::disconnected, &thread, &QThread::quit);
-        connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-        QByteArray output;
-        bool connected = false;
-        connect(worker, &SshWorker::output, this, [&](const QByteArray &data) { output += data; });
-        connect(worker, &SshWorker::connected, this, [&] { connected = true; });
-        QPointer<SshWorker> guard(worker);
-        const auto finish = [&] {
-            if (guard)
-                guard->stop();
-            thread.quit();
-            thread.wait();
-        };
-        const auto finishOnFailure = qScopeGuard(finish);
-        thread.start();
-        QTRY_VERIFY_WITH_TIMEOUT(connected, 20000);
+        RemoteShell shell(m_server);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.connected, 20000);
 
-        worker->sendInput("echo \"display=$DISPLAY\"; xmessage -name " + probe.toUtf8()
-                          + " 'drawn through ssh' || echo xmessage-'failed'\n");
-        QTRY_VERIFY_WITH_TIMEOUT(output.contains("display=localhost:"), 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(xwininfoTree(display).contains(probe), output.constData(), 30000);
-        QVERIFY2(!output.contains("xmessage-failed"), output.constData());
+        shell.worker->sendInput("echo \"display=$DISPLAY\"; xmessage -name " + probe.toUtf8()
+                                + " 'drawn through ssh' || echo xmessage-'failed'\n");
+        QTRY_VERIFY_WITH_TIMEOUT(shell.output.contains("display=localhost:"), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(xwininfoTree(display).contains(probe), shell.output.constData(), 30000);
+        QVERIFY2(!shell.output.contains("xmessage-failed"), shell.output.constData());
 
-        finish();
+        shell.finish();
         QTRY_VERIFY_WITH_TIMEOUT(!xwininfoTree(display).contains(probe), 30000);
+    }
+
+    // The server is given a made-up cookie, never the display's own; a client there that shows
+    // any other cookie (the real one included) is turned away, and a proper one still gets in.
+    void serverHoldsOnlyFakeCookie_data()
+    {
+        QTest::addColumn<QString>("forgedCookie"); // empty: none at all
+        QTest::newRow("the display's real cookie") << m_cookie;
+        QTest::newRow("a made-up cookie") << QStringLiteral("0123456789abcdef0123456789abcdef");
+        QTest::newRow("no cookie") << QString();
+    }
+
+    void serverHoldsOnlyFakeCookie()
+    {
+        QFETCH(QString, forgedCookie);
+        const QString display = QStringLiteral(":%1").arg(m_number);
+        qputenv("DISPLAY", display.toLocal8Bit());
+
+        RemoteShell shell(m_server);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.connected, 20000);
+
+        shell.worker->sendInput("echo \"cookie=$(xauth list \"$DISPLAY\" | awk '{print $3}')=\"\n");
+        static const QRegularExpression seen(QStringLiteral("cookie=([0-9a-f]{32})="));
+        QTRY_VERIFY2_WITH_TIMEOUT(seen.match(QString::fromLatin1(shell.output)).hasMatch(), shell.output.constData(), 20000);
+        const QString remoteCookie = seen.match(QString::fromLatin1(shell.output)).captured(1);
+        QVERIFY2(remoteCookie != m_cookie, "the server holds the display's real cookie");
+
+        // One forged client, then a proper one.
+        QByteArray forged = "rm -f $HOME/forged; touch $HOME/forged; ";
+        if (!forgedCookie.isEmpty())
+            forged += "xauth -f $HOME/forged add \"$DISPLAY\" MIT-MAGIC-COOKIE-1 " + forgedCookie.toLatin1() + "; ";
+        forged += "XAUTHORITY=$HOME/forged xmessage -name velmo-x11-forged forged || echo forged-'refused'\n";
+        shell.worker->sendInput(forged);
+        // Let in, it would wait with its window open.
+        const auto forgedWindow = [&] { return xwininfoTree(display).contains(QLatin1String("velmo-x11-forged")); };
+        QTRY_VERIFY2_WITH_TIMEOUT(shell.output.contains("forged-refused") || forgedWindow(), shell.output.constData(), 30000);
+        QVERIFY2(!forgedWindow(), "a client with a forged cookie reached the display");
+
+        shell.worker->sendInput("xmessage -name velmo-x11-proper proper || echo proper-'failed'\n");
+        QTRY_VERIFY2_WITH_TIMEOUT(xwininfoTree(display).contains(QLatin1String("velmo-x11-proper")),
+                                  shell.output.constData(), 30000);
+        QVERIFY2(!shell.output.contains("proper-failed"), shell.output.constData());
+        shell.finish();
+        QTRY_VERIFY_WITH_TIMEOUT(!xwininfoTree(display).contains(QLatin1String("velmo-x11-proper")), 30000);
     }
 
 private:
@@ -147,6 +204,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    QString m_cookie; // the display's own, in hex
     QProcess m_xvfb;
     int m_number = -1;
     SshServer m_server;
