@@ -379,7 +379,8 @@ void SftpFileMover::writeMore(qint64 budget)
 {
     const Self self = shared_from_this();
     QByteArray chunk;
-    while (m_state == Moving && m_sent < m_total && m_pipe.dataInFlight() < budget) {
+    // A file with no write of its own out sends one past a budget that others fill (see readMore).
+    while (m_state == Moving && m_sent < m_total && (m_sent == m_done || m_pipe.dataInFlight() < budget)) {
         chunk.resize(qMin(kChunk, m_total - m_sent));
         if (m_file.read(chunk.data(), chunk.size()) != chunk.size()) {
             fail(QStringLiteral("cannot read the local file"), false);
@@ -555,12 +556,15 @@ void SftpFileMover::readMore(qint64 budget)
             self->onData(offset, length, reply);
         });
     };
-    while (m_state == Moving && !m_gaps.isEmpty() && m_pipe.dataInFlight() < budget) {
+    // A file with no read of its own out asks for one block past a budget that others fill:
+    // a small file beside a large one on the channel moves on instead of waiting for its end.
+    const auto room = [this, budget] { return m_readsOut == 0 || m_pipe.dataInFlight() < budget; };
+    while (m_state == Moving && !m_gaps.isEmpty() && room()) {
         const auto [offset, length] = m_gaps.takeFirst();
         ask(offset, length);
     }
     // Up to the known size in whole requests, then one at the end to hear the end of file.
-    while (m_state == Moving && m_endAt < 0 && m_pipe.dataInFlight() < budget && (m_total < 0 || m_next <= m_total)) {
+    while (m_state == Moving && m_endAt < 0 && room() && (m_total < 0 || m_next <= m_total)) {
         const qint64 length = m_total >= 0 && m_next < m_total ? qMin(kChunk, m_total - m_next) : kChunk;
         ask(m_next, quint32(length));
         m_next += length;

@@ -23,6 +23,8 @@ namespace {
 // twice over; downloads stay within the channel's own receive window.
 constexpr qint64 kUploadInFlight = 4 * 1024 * 1024;
 constexpr qint64 kDownloadInFlight = 8 * 1024 * 1024;
+// A split file's data in flight on a channel that also moves other files.
+constexpr qint64 kSharedInFlight = 1024 * 1024;
 
 QString lastComponent(const QString &path)
 {
@@ -340,8 +342,19 @@ void SftpWorker::laneLoop(int lane)
             startJob(*pipe, job, dropped, moving);
         if (pipe && (!moving.isEmpty() || !pipe->idle())) {
             pipe->pump();
-            for (const Moving &file : std::as_const(moving))
-                file.mover->fill(file.job.upload ? kUploadInFlight : kDownloadInFlight);
+            // Other files go first, and a split file keeps only a short queue on a channel it
+            // shares with them, so that their requests do not wait behind megabytes of its blocks.
+            const bool others = std::any_of(moving.cbegin(), moving.cend(), [](const Moving &file) {
+                return !file.mover->share();
+            });
+            for (const bool split : {false, true}) {
+                for (const Moving &file : std::as_const(moving)) {
+                    if (bool(file.mover->share()) != split)
+                        continue;
+                    const qint64 budget = file.job.upload ? kUploadInFlight : kDownloadInFlight;
+                    file.mover->fill(split && others ? kSharedInFlight : budget);
+                }
+            }
         }
         for (auto it = moving.begin(); it != moving.end();) {
             if (!it->mover->isDone()) {

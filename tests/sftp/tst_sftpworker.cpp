@@ -41,6 +41,8 @@ private slots:
     void transfersRunSideBySide();
     void parallelFolderArrivesWhole_data();
     void parallelFolderArrivesWhole();
+    void smallFilesPassLargeOnes_data();
+    void smallFilesPassLargeOnes();
     void folderUploadOverAnEarlierCopy();
     void cancellingOneLeavesTheOthers_data();
     void cancellingOneLeavesTheOthers();
@@ -545,6 +547,49 @@ void TestSftpWorker::parallelFolderArrivesWhole()
             small += 1 + (i * 97) % 4096;
         return 3 * small;
     }());
+}
+
+void TestSftpWorker::smallFilesPassLargeOnes_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::newRow("upload") << true;
+    QTest::newRow("download") << false;
+}
+
+void TestSftpWorker::smallFilesPassLargeOnes()
+{
+    QFETCH(bool, upload);
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    const QString from = upload ? m_localDir->path() : m_remoteDir;
+    const QString to = upload ? m_remoteDir : m_localDir->path();
+    // Two files split across every lane, then a folder of small files while they move: the
+    // lanes take its files beside the large ones' blocks.
+    const QStringList large{QStringLiteral("large0.bin"), QStringLiteral("large1.bin")};
+    for (int i = 0; i < large.size(); ++i)
+        QVERIFY(SftpTest::writeRandomFile(from + QLatin1Char('/') + large.at(i), 6 * SftpFileMover::kSplitFrom + i));
+    const QString folder = from + QStringLiteral("/small");
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < 200; ++i)
+        QVERIFY(SftpTest::writeRandomFile(folder + QStringLiteral("/f%1.txt").arg(i), 4096));
+    if (!upload)
+        QVERIFY(SftpTest::giveToAccount(folder, SshServer::user()));
+
+    for (int i = 0; i < large.size(); ++i) {
+        harness->call(upload ? "uploadFile" : "downloadFile", Q_ARG(int, 2 + i),
+                      Q_ARG(QString, from + QLatin1Char('/') + large.at(i)), Q_ARG(QString, to + QLatin1Char('/') + large.at(i)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(harness->indexOf(WorkerEvent::Progress, 2) >= 0 && harness->indexOf(WorkerEvent::Progress, 3) >= 0, 30000);
+    harness->call(upload ? "uploadDir" : "downloadDir", Q_ARG(int, 4), Q_ARG(QString, folder), Q_ARG(QString, to + QStringLiteral("/small")));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2) && harness->finishedEvent(3) && harness->finishedEvent(4), 120000);
+    for (int id = 2; id <= 4; ++id)
+        QVERIFY2(harness->finishedEvent(id)->ok, qPrintable(harness->finishedEvent(id)->text));
+    // The folder does not wait for the large files.
+    QVERIFY(harness->indexOf(WorkerEvent::Finished, 4) < harness->indexOf(WorkerEvent::Finished, 2));
+    QVERIFY(harness->indexOf(WorkerEvent::Finished, 4) < harness->indexOf(WorkerEvent::Finished, 3));
+    QCOMPARE(treeOf(to + QStringLiteral("/small")), treeOf(folder));
+    for (const QString &name : large)
+        QCOMPARE(SftpTest::sha256Of(to + QLatin1Char('/') + name), SftpTest::sha256Of(from + QLatin1Char('/') + name));
 }
 
 void TestSftpWorker::folderUploadOverAnEarlierCopy()
