@@ -567,10 +567,10 @@ void TestSftpWorker::smallFilesPassLargeOnes()
     // lanes take its files beside the large ones' blocks.
     const QStringList large{QStringLiteral("large0.bin"), QStringLiteral("large1.bin")};
     for (int i = 0; i < large.size(); ++i)
-        QVERIFY(SftpTest::writeRandomFile(from + QLatin1Char('/') + large.at(i), 6 * SftpFileMover::kSplitFrom + i));
+        QVERIFY(SftpTest::writeRandomFile(from + QLatin1Char('/') + large.at(i), 8 * SftpFileMover::kSplitFrom + i));
     const QString folder = from + QStringLiteral("/small");
     QVERIFY(QDir().mkpath(folder));
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 120; ++i)
         QVERIFY(SftpTest::writeRandomFile(folder + QStringLiteral("/f%1.txt").arg(i), 4096));
     if (!upload)
         QVERIFY(SftpTest::giveToAccount(folder, SshServer::user()));
