@@ -198,6 +198,13 @@ bool LocalShellWorker::spawn()
         return false;
     }
     if (pid == 0) {
+        // Ignored signals and the thread's mask survive exec: a program started from a script's
+        // background job ignores SIGINT, and Control+C would then never end a command.
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int signal = 1; signal < NSIG; ++signal)
+            ::signal(signal, SIG_DFL);
         if (::chdir(home.constData()) != 0)
             (void)!::chdir("/");
         ::execve(path.constData(), argv, envp.data());

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <csignal>
 
 namespace {
 
@@ -121,6 +124,63 @@ private slots:
         QCOMPARE(exited.first().first().toInt(), status);
         QVERIFY(screen.text.endsWith(QStringLiteral("\r\n本地 shell 已退出")));
         QCOMPARE(screen.text.contains(QStringLiteral("shell 以状态 %1 退出").arg(status)), status != 0);
+    }
+
+    // Control+C ends a loop that floods the terminal, whatever the program was started with: a
+    // script's background job starts it with SIGINT and SIGQUIT ignored, and a thread may block them.
+    void interruptEndsFlood_data()
+    {
+        QTest::addColumn<bool>("ignored");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("SIGINT and SIGQUIT ignored") << true << false;
+        QTest::newRow("SIGINT and SIGQUIT blocked") << false << true;
+    }
+
+    void interruptEndsFlood()
+    {
+        QFETCH(bool, ignored);
+        QFETCH(bool, blocked);
+        struct sigaction oldInt{}, oldQuit{};
+        sigset_t interrupts, oldMask;
+        sigemptyset(&interrupts);
+        sigaddset(&interrupts, SIGINT);
+        sigaddset(&interrupts, SIGQUIT);
+        if (ignored) {
+            struct sigaction ignore{};
+            ignore.sa_handler = SIG_IGN;
+            ::sigaction(SIGINT, &ignore, &oldInt);
+            ::sigaction(SIGQUIT, &ignore, &oldQuit);
+        }
+        // The worker's thread takes this thread's mask.
+        ::pthread_sigmask(SIG_BLOCK, blocked ? &interrupts : nullptr, &oldMask);
+        const auto restore = qScopeGuard([&] {
+            if (ignored) {
+                ::sigaction(SIGINT, &oldInt, nullptr);
+                ::sigaction(SIGQUIT, &oldQuit, nullptr);
+            }
+            ::pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+        });
+
+        TerminalController controller;
+        controller.setOutputLimit(256 * 1024);
+        QString tail; // only the end: the flood is large
+        bool echoedInterrupt = false;
+        connect(&controller, &TerminalController::outputReady, &controller, [&](const QString &text) {
+            tail = (tail + text).right(64 * 1024);
+            echoedInterrupt = echoedInterrupt || tail.contains(QStringLiteral("^C"));
+            controller.acknowledgeProcessed(text.size());
+        });
+        QSignalSpy connected(&controller, &TerminalController::connected);
+        QVERIFY(controller.openLocalShell(QStringLiteral("/bin/bash")));
+        QVERIFY(connected.wait());
+        controller.sendInput(QStringLiteral("while :; do ls -la --color=always /usr/lib /usr/bin; done\n"));
+        QTRY_VERIFY(tail.contains(QStringLiteral("/usr/bin:")));
+        controller.sendInput(QStringLiteral("\x03")); // what Control+C types
+        // The terminal drops what is typed before it has handled the interrupt; once it has, this
+        // line waits there until the shell reads again.
+        QTRY_VERIFY(echoedInterrupt);
+        controller.sendInput(marked(QStringLiteral("echo back"), 1));
+        QTRY_COMPARE_WITH_TIMEOUT(answer(tail, 1), QStringLiteral("back"), 30000);
     }
 
     // Closing the tab ends the shell without an exit to report.
