@@ -231,12 +231,17 @@ void SftpPipeline::open(const QByteArray &path, quint32 flags, quint32 mode, Cal
     send(start, id, std::move(done));
 }
 
-void SftpPipeline::close(const QByteArray &handle, Callback done)
+void SftpPipeline::sendWithString(quint8 type, const QByteArray &string, Callback done)
 {
     const qsizetype start = m_out.size();
     quint32 id = 0;
-    putString(begin(Close, id), handle);
+    putString(begin(type, id), string);
     send(start, id, std::move(done));
+}
+
+void SftpPipeline::close(const QByteArray &handle, Callback done)
+{
+    sendWithString(Close, handle, std::move(done));
 }
 
 void SftpPipeline::read(const QByteArray &handle, quint64 offset, quint32 length, Callback done)
@@ -263,26 +268,17 @@ void SftpPipeline::write(const QByteArray &handle, quint64 offset, const char *d
 
 void SftpPipeline::stat(const QByteArray &path, bool follow, Callback done)
 {
-    const qsizetype start = m_out.size();
-    quint32 id = 0;
-    putString(begin(follow ? Stat : Lstat, id), path);
-    send(start, id, std::move(done));
+    sendWithString(follow ? Stat : Lstat, path, std::move(done));
 }
 
 void SftpPipeline::fstat(const QByteArray &handle, Callback done)
 {
-    const qsizetype start = m_out.size();
-    quint32 id = 0;
-    putString(begin(Fstat, id), handle);
-    send(start, id, std::move(done));
+    sendWithString(Fstat, handle, std::move(done));
 }
 
 void SftpPipeline::remove(const QByteArray &path, Callback done)
 {
-    const qsizetype start = m_out.size();
-    quint32 id = 0;
-    putString(begin(Remove, id), path);
-    send(start, id, std::move(done));
+    sendWithString(Remove, path, std::move(done));
 }
 
 void SftpPipeline::mkdir(const QByteArray &path, quint32 mode, Callback done)
@@ -298,18 +294,12 @@ void SftpPipeline::mkdir(const QByteArray &path, quint32 mode, Callback done)
 
 void SftpPipeline::opendir(const QByteArray &path, Callback done)
 {
-    const qsizetype start = m_out.size();
-    quint32 id = 0;
-    putString(begin(Opendir, id), path);
-    send(start, id, std::move(done));
+    sendWithString(Opendir, path, std::move(done));
 }
 
 void SftpPipeline::readdir(const QByteArray &handle, Callback done)
 {
-    const qsizetype start = m_out.size();
-    quint32 id = 0;
-    putString(begin(Readdir, id), handle);
-    send(start, id, std::move(done));
+    sendWithString(Readdir, handle, std::move(done));
 }
 
 void SftpPipeline::rename(const QByteArray &from, const QByteArray &to, Callback done)

@@ -97,6 +97,8 @@ private:
     };
     QByteArray &begin(quint8 type, quint32 &id);
     void send(qsizetype start, quint32 id, Callback done, qint64 dataBytes = 0);
+    // Requests whose only field is a path or a handle.
+    void sendWithString(quint8 type, const QByteArray &string, Callback done);
     bool dispatch(const QByteArray &packet);
     void fail();
 

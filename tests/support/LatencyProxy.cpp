@@ -1,5 +1,6 @@
 #include "LatencyProxy.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -33,9 +34,10 @@ sockaddr_in loopback(int port)
 
 } // namespace
 
-LatencyProxy::LatencyProxy(int targetPort, int roundTripMs)
+LatencyProxy::LatencyProxy(int targetPort, int roundTripMs, qint64 bytesPerSecond)
     : m_targetPort(targetPort)
     , m_delayMs(roundTripMs / 2)
+    , m_bytesPerSecond(bytesPerSecond)
 {
     m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address = loopback(0);
@@ -110,12 +112,14 @@ void LatencyProxy::pump(int from, int to)
     const auto delay = std::chrono::milliseconds(m_delayMs);
 
     std::thread writer([&] {
+        // With a bandwidth limit, a piece also waits until the ones before it have had their time.
+        Clock::time_point sendable = Clock::now();
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return ended || !pieces.empty(); });
             if (pieces.empty())
                 break;
-            const Clock::time_point due = pieces.front().due;
+            const Clock::time_point due = std::max(pieces.front().due, sendable);
             if (Clock::now() < due) {
                 changed.wait_until(lock, due);
                 continue;
@@ -133,6 +137,9 @@ void LatencyProxy::pump(int from, int to)
                 }
                 done += size_t(n);
             }
+            if (m_bytesPerSecond > 0)
+                sendable = std::max(sendable, Clock::now())
+                    + std::chrono::microseconds(qint64(piece.bytes.size()) * 1000000 / m_bytesPerSecond);
             lock.lock();
         }
         ::shutdown(to, SHUT_WR);

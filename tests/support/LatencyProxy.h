@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -7,12 +9,13 @@
 #include <vector>
 
 // A TCP forwarder on loopback that holds every piece of data for half the round trip in each
-// direction, so that a loopback server behaves like one across a slow link. Bandwidth is not
-// limited; only the delay is added. Benchmarks measure through it; tests cut connections with it.
+// direction, so that a loopback server behaves like one across a slow link; optionally each
+// direction also carries at most bytesPerSecond. Benchmarks measure through it; tests cut
+// connections with it.
 class LatencyProxy
 {
 public:
-    LatencyProxy(int targetPort, int roundTripMs);
+    LatencyProxy(int targetPort, int roundTripMs, qint64 bytesPerSecond = 0);
     ~LatencyProxy();
 
     LatencyProxy(const LatencyProxy &) = delete;
@@ -29,6 +32,7 @@ private:
 
     int m_targetPort;
     int m_delayMs;
+    qint64 m_bytesPerSecond;
     int m_listenFd = -1;
     int m_port = 0;
     std::atomic_bool m_stop{false};
