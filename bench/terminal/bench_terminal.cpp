@@ -22,12 +22,14 @@
 #include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QSemaphore>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <ctime>
 #include <vector>
 #include <cstdio>
 
@@ -146,7 +148,6 @@ void benchGridAndPaint()
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         std::printf("grid 200x60: window not exposed\n");
-    QTest::qWait(100); // the view's size report and the engine's resize settle
 
     const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 -_/.:");
     auto *random = QRandomGenerator::global();
@@ -199,8 +200,40 @@ void benchGridAndPaint()
         return frames;
     };
 
+    // Whether the grid took `frame` (its first line, cell for cell): the widget ignores frames
+    // of another size while the emulator has not yet answered a resize.
+    const auto applied = [&w](const QJsonObject &frame) {
+        const QJsonObject first = frame.value(QStringLiteral("lines")).toArray().at(0).toObject();
+        ScreenGrid expected;
+        expected.reset(w.screenCols(), 0);
+        expected.setRuns(0, first.value(QStringLiteral("runs")).toArray());
+        const int row = first.value(QStringLiteral("row")).toInt();
+        if (!w.screen().hasLine(row))
+            return false;
+        const QList<TermCell> &have = w.screen().line(row).cells;
+        const QList<TermCell> &want = expected.line(0).cells;
+        return std::equal(have.begin(), have.end(), want.begin(), want.end(), [](const TermCell &a, const TermCell &b) {
+            return a.code == b.code && a.fg == b.fg && a.bg == b.bg;
+        });
+    };
+    // The view's size report and the engine's answer to it settle before anything is measured.
+    {
+        const QJsonObject probe = makeFrames(Monochrome).first();
+        QElapsedTimer settling;
+        settling.start();
+        w.onJsFlush(probe);
+        while (!applied(probe) && settling.elapsed() < 30000) {
+            QTest::qWait(20);
+            w.onJsFlush(probe);
+        }
+        QTest::qWait(200); // the emulator's own message for the new size, if it is still on its way
+        if (!applied(probe))
+            std::printf("grid 200x60: the grid never took a frame (%d x %d)\n", w.screenCols(), w.screenRows());
+    }
+
     for (const Kind kind : {Monochrome, Colour, Wide}) {
         const QList<QJsonObject> frames = makeFrames(kind);
+        int dropped = 0;
         QList<double> applyMs;
         QList<double> paintMs;
         QElapsedTimer clock;
@@ -209,15 +242,18 @@ void benchGridAndPaint()
             w.onJsFlush(frames.at(i % frames.size()));
             QMetaObject::invokeMethod(&w, "doRepaint");
             applyMs << clock.nsecsElapsed() / 1e6;
+            if (!applied(frames.at(i % frames.size())))
+                ++dropped;
             clock.start();
             const QPixmap picture = view->viewport()->grab();
             paintMs << clock.nsecsElapsed() / 1e6;
         }
         std::printf("grid 200x60 %s: apply full-screen flush median %.2f ms p95 %.2f ms; paint full screen median "
-                    "%.2f ms p95 %.2f ms, first %.2f ms (%d x %d cells painted)\n",
+                    "%.2f ms p95 %.2f ms, first %.2f ms (%d x %d cells painted)%s\n",
                     kind == Colour ? "colour    " : kind == Wide ? "wide Han  " : "monochrome",
                     percentile(applyMs, 0.5), percentile(applyMs, 0.95), percentile(paintMs, 0.5),
-                    percentile(paintMs, 0.95), paintMs.first(), w.screenCols(), w.screenRows());
+                    percentile(paintMs, 0.95), paintMs.first(), w.screenCols(), w.screenRows(),
+                    dropped ? qPrintable(QStringLiteral("; %1 of 200 frames not taken").arg(dropped)) : "");
     }
 
     // A small change: one row of the colour screen, repainted as the dirty row it is.
@@ -407,6 +443,29 @@ qint64 measureCtrlC(Tab &tab, const QString &command, const QString &marker)
     return tab.paints->waitPainted(sinceCtrlC, [&] { return showsRow(w, marker + QStringLiteral("_6")); }, 300000);
 }
 
+// CPU time of the calling thread, in seconds.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// The keystroke echo in `tab` while another floods, with the share of the time the GUI thread
+// was busy meanwhile.
+void printEchoBesideFlood(Tab &tab, const char *where)
+{
+    const double cpuBefore = threadCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    const QList<double> echoMs = measureEcho(tab, 40);
+    const double busy = (threadCpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
+    std::printf("keystroke echo in %s floods coloured output (%lld samples): median %.1f ms p95 %.1f ms; GUI thread "
+                "busy %.0f %% of the time\n",
+                where, qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95), 100 * busy);
+    std::fflush(stdout);
+}
+
 // CPU time of the whole process (user and system), in seconds.
 double cpuSeconds()
 {
@@ -509,10 +568,21 @@ int main(int argc, char *argv[])
                 QEventLoop flooding;
                 runEventLoop(flooding, 2000);
             }
-            const QList<double> twoTabMs = measureEcho(tab, 40);
-            std::printf("keystroke echo in a tab while another floods coloured output (%lld samples): median %.1f ms "
-                        "p95 %.1f ms\n",
-                        qint64(twoTabMs.size()), percentile(twoTabMs, 0.5), percentile(twoTabMs, 0.95));
+            printEchoBesideFlood(tab, "a window while another window");
+        }
+        // Tiles: both side by side in one window, which paints them in one pass.
+        QSplitter tiles;
+        if (wanted("twotabs")) {
+            tiles.resize(2 * tab.widget->width(), tab.widget->height());
+            tiles.addWidget(busy.widget.get());
+            tiles.addWidget(tab.widget.get());
+            tiles.show();
+            QTest::qWaitForWindowExposed(&tiles);
+            {
+                QEventLoop settling;
+                runEventLoop(settling, 1000);
+            }
+            printEchoBesideFlood(tab, "a tile while the tile beside it");
         }
         // As in the main window: both tabs in one tab widget, the flooding one behind. The tabs
         // stay there to the end.
@@ -526,10 +596,7 @@ int main(int argc, char *argv[])
                 QEventLoop settling;
                 runEventLoop(settling, 1000);
             }
-            const QList<double> behindMs = measureEcho(tab, 40);
-            std::printf("keystroke echo in a tab while another tab behind it floods coloured output (%lld samples): "
-                        "median %.1f ms p95 %.1f ms\n",
-                        qint64(behindMs.size()), percentile(behindMs, 0.5), percentile(behindMs, 0.95));
+            printEchoBesideFlood(tab, "a tab while another tab behind it");
             pressCtrlC(*busy.widget);
         }
         tabs.setCurrentWidget(busy.widget.get());
