@@ -3,9 +3,11 @@
 #include "ConfigManager.h"
 #include "SftpClient.h"
 #include "SftpController.h"
+#include "TransferQueueModel.h"
 #include "TranslationManager.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -80,9 +83,10 @@ QByteArray hashOf(const QString &path)
 
 } // namespace
 
-RemoteFileEditor::RemoteFileEditor(SftpController *controller, QWidget *window)
+RemoteFileEditor::RemoteFileEditor(SftpController *controller, TransferQueueModel *queue, QWidget *window)
     : QObject(window)
     , m_controller(controller)
+    , m_queue(queue)
     , m_window(window)
     , m_watcher(new QFileSystemWatcher(this))
 {
@@ -101,9 +105,21 @@ RemoteFileEditor::RemoteFileEditor(SftpController *controller, QWidget *window)
 
 RemoteFileEditor::~RemoteFileEditor()
 {
+    // Gone without closing (the main window quit): what was not sent is kept all the same.
+    if (m_closing != Closing::Done) {
+        for (const Edit &edit : std::as_const(m_edits)) {
+            if (unsent(edit))
+                qWarning() << "RemoteFileEditor: unsent edit of" << edit.remotePath << "kept as" << keep(edit);
+        }
+    }
     if (!m_folder.isEmpty())
         QDir(m_folder).removeRecursively();
     m_lock.reset();
+}
+
+QString RemoteFileEditor::keptFolder()
+{
+    return ConfigManager::dataFolder() + QStringLiteral("/unsent-edits");
 }
 
 QString RemoteFileEditor::rootFolder()
@@ -156,7 +172,7 @@ bool RemoteFileEditor::ensureFolder()
 
 void RemoteFileEditor::open(const QString &remotePath)
 {
-    if (!m_controller)
+    if (!m_controller || m_closing != Closing::No)
         return;
     for (auto it = m_edits.begin(); it != m_edits.end(); ++it) {
         if (it->requested != remotePath && it->remotePath != remotePath)
@@ -227,6 +243,8 @@ void RemoteFileEditor::onStat(const QString &path, bool ok, const QString &realP
             edit.mtime = mtime;
             edit.phase = Phase::Fetching;
             edit.taskId = m_controller->startDownloadFile(edit.remotePath, edit.sidePath);
+            if (m_queue && edit.taskId >= 0)
+                m_queue->addEditRow(edit.taskId, TransferQueueModel::EditStep::Open, edit.remotePath);
             return;
         }
         if (edit.remotePath != path)
@@ -332,6 +350,12 @@ void RemoteFileEditor::onTouched(int id)
 
 void RemoteFileEditor::onSettled(int id)
 {
+    settle(id);
+    checkClosing();
+}
+
+void RemoteFileEditor::settle(int id)
+{
     Edit &edit = m_edits[id];
     if (edit.phase != Phase::Editing) {
         edit.touchedMeanwhile = true;
@@ -409,8 +433,12 @@ void RemoteFileEditor::send(int id)
     Edit &edit = m_edits[id];
     edit.phase = Phase::Sending;
     edit.taskId = m_controller ? m_controller->startReplaceFile(edit.sidePath, edit.remotePath) : -1;
-    if (edit.taskId < 0)
+    if (edit.taskId < 0) {
         backToEditing(id);
+        return;
+    }
+    if (m_queue)
+        m_queue->addEditRow(edit.taskId, TransferQueueModel::EditStep::Save, edit.remotePath);
 }
 
 void RemoteFileEditor::refetch(int id)
@@ -419,8 +447,12 @@ void RemoteFileEditor::refetch(int id)
     QFile::remove(edit.sidePath);
     edit.phase = Phase::Refetching;
     edit.taskId = m_controller ? m_controller->startDownloadFile(edit.remotePath, edit.sidePath) : -1;
-    if (edit.taskId < 0)
+    if (edit.taskId < 0) {
         backToEditing(id);
+        return;
+    }
+    if (m_queue)
+        m_queue->addEditRow(edit.taskId, TransferQueueModel::EditStep::Refetch, edit.remotePath);
 }
 
 void RemoteFileEditor::backToEditing(int id)
@@ -429,6 +461,7 @@ void RemoteFileEditor::backToEditing(int id)
     edit.phase = Phase::Editing;
     if (std::exchange(edit.touchedMeanwhile, false))
         onTouched(id);
+    checkClosing();
 }
 
 void RemoteFileEditor::startEditor(Edit &edit)
@@ -462,4 +495,109 @@ void RemoteFileEditor::drop(int id)
     m_watcher->removePath(QFileInfo(edit.localPath).absolutePath());
     QDir(QFileInfo(edit.localPath).absolutePath()).removeRecursively();
     QDir(QFileInfo(edit.sidePath).absolutePath()).removeRecursively();
+}
+
+bool RemoteFileEditor::unsent(const Edit &edit) const
+{
+    if (edit.phase == Phase::Looking || edit.phase == Phase::Fetching || !QFileInfo::exists(edit.localPath))
+        return false;
+    return hashOf(edit.localPath) != edit.sentHash;
+}
+
+bool RemoteFileEditor::mayClose()
+{
+    switch (m_closing) {
+    case Closing::Done:
+        return true;
+    case Closing::Waiting:
+        return finishClosing();
+    case Closing::No:
+        break;
+    }
+    m_closing = Closing::Waiting;
+    const QList<int> ids = m_edits.keys();
+    for (const int id : ids) {
+        Edit &edit = m_edits[id];
+        if (edit.phase == Phase::Looking || edit.phase == Phase::Fetching) {
+            // Nothing edited yet, and no editor is started for a window that goes.
+            if (m_controller && edit.taskId >= 0)
+                m_controller->cancelTask(edit.taskId);
+            drop(id);
+            continue;
+        }
+        // A check, a question or an upload on its way ends in editing again, and is waited for.
+        if (edit.phase != Phase::Editing || !(edit.settle->isActive() || unsent(edit)))
+            continue;
+        // A save the watch may not have told yet: it counts once it stays as it is now.
+        const QFileInfo info(edit.localPath);
+        edit.lookSize = info.size();
+        edit.lookTime = info.lastModified().toMSecsSinceEpoch();
+        edit.settle->start(m_settleMs);
+        emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "正在上传 %1 的最后一次保存，完成后关闭窗口")).arg(edit.remotePath));
+    }
+    return !busy() && finishClosing();
+}
+
+bool RemoteFileEditor::busy() const
+{
+    return std::any_of(m_edits.cbegin(), m_edits.cend(), [](const Edit &edit) {
+        return edit.phase != Phase::Editing || edit.settle->isActive();
+    });
+}
+
+void RemoteFileEditor::checkClosing()
+{
+    if (m_closing == Closing::Waiting && !busy() && finishClosing())
+        emit readyToClose();
+}
+
+bool RemoteFileEditor::finishClosing()
+{
+    m_closing = Closing::Done;
+    QStringList kept;
+    for (Edit &edit : m_edits) {
+        edit.settle->stop();
+        if (!unsent(edit))
+            continue;
+        const QString where = keep(edit);
+        if (where.isEmpty()) {
+            emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "无法保留 %1 的本地副本")).arg(edit.remotePath));
+            continue;
+        }
+        kept.append(QStringLiteral("%1\n    → %2").arg(edit.remotePath, where));
+        emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "%1 的修改没有上传，已保存在 %2")).arg(edit.remotePath, where));
+    }
+    if (kept.isEmpty() || !m_window)
+        return true;
+    auto *box = new QMessageBox(m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Warning);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(tx(QT_TRANSLATE_NOOP("sftpDialog", "修改没有上传")));
+    box->setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "编辑器中的这些修改没有上传到服务器，已保存在本机：\n%1"))
+                     .arg(kept.join(QLatin1Char('\n'))));
+    box->addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "确定")), QMessageBox::AcceptRole);
+    connect(box, &QMessageBox::finished, this, &RemoteFileEditor::readyToClose);
+    box->open();
+    return false;
+}
+
+QString RemoteFileEditor::keep(const Edit &edit) const
+{
+    const QString root = keptFolder();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!QDir().mkpath(root) || !QFile::setPermissions(root, kPrivate))
+        return {};
+    // A folder of its own, so the file keeps its name beside others of the same name.
+    for (int n = 1; n < 100; ++n) {
+        const QString folder = root + QLatin1Char('/') + stamp + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        if (QFileInfo::exists(folder) || !QDir().mkdir(folder, kPrivate))
+            continue;
+        const QString target = folder + QLatin1Char('/') + QFileInfo(edit.localPath).fileName();
+        if (!QFile::copy(edit.localPath, target))
+            return {};
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return target;
+    }
+    return {};
 }

@@ -13,20 +13,23 @@ class QLockFile;
 class QTimer;
 class QWidget;
 class SftpController;
+class TransferQueueModel;
 
 // "Open with editor" of one transfer window. Each remote file opened is fetched into a
 // private folder of this window, handed to the user's editor, and every save of the copy is
 // uploaded over the remote file (a part file renamed into place, as any upload); when the
 // remote file changed since it was fetched or last written, the user is asked first. A save
 // counts once the copy has stayed the same for a moment, so a half-written or truncated copy
-// is never sent, and a save that leaves the content as it was sends nothing. The folder and
-// its copies go with this object; folders that a crashed run left behind go at the next
-// start (removeLeftovers). User-interface thread.
+// is never sent, and a save that leaves the content as it was sends nothing. Before the
+// window closes, the last save is sent; a copy whose newest content did not reach the server
+// is kept in keptFolder(). The folder and the other copies go with this object; folders that
+// a crashed run left behind go at the next start (removeLeftovers). Its transfers show in the
+// window's queue as what they do for the user. User-interface thread.
 class RemoteFileEditor : public QObject
 {
     Q_OBJECT
 public:
-    RemoteFileEditor(SftpController *controller, QWidget *window);
+    RemoteFileEditor(SftpController *controller, TransferQueueModel *queue, QWidget *window);
     ~RemoteFileEditor() override;
 
     void open(const QString &remotePath);
@@ -39,10 +42,19 @@ public:
     QString folder() const { return m_folder; }
     // How long a copy must stay unchanged before it counts as saved.
     void setSettleInterval(int ms) { m_settleMs = ms; }
+    // Where copies whose newest content could not be sent are kept when the window closes.
+    static QString keptFolder();
+
+    // Whether the window may close now. A save not sent yet is sent first, once the copy has
+    // settled: false then, and readyToClose follows when every copy has reached the server or
+    // was kept (the user is told where). Asked again meanwhile, it stops waiting and keeps
+    // what was not sent.
+    bool mayClose();
 
 signals:
     // A line for the window's status log.
     void status(const QString &text);
+    void readyToClose();
 
 private:
     enum class Phase { Looking, Fetching, Editing, Checking, Asking, Sending, Confirming, Refetching };
@@ -74,6 +86,7 @@ private:
     void onFinished(int taskId, bool ok, const QString &error);
     void onTouched(int id);
     void onSettled(int id);
+    void settle(int id);
     void ask(int id);
     void send(int id);
     void refetch(int id);
@@ -81,9 +94,23 @@ private:
     void startEditor(Edit &edit);
     void watch(const Edit &edit);
     void drop(int id);
+    // Whether a copy is about to be checked, asked about or sent.
+    bool busy() const;
+    // While closing: the end of the wait once nothing is busy.
+    void checkClosing();
+    // Keeps what was not sent and tells the user where; true when the window may close now,
+    // else readyToClose follows once the user has read it.
+    bool finishClosing();
+    // A copy of the edit's local file in keptFolder(); its path, or empty when it failed.
+    QString keep(const Edit &edit) const;
+    // Whether the local copy holds something the server does not have.
+    bool unsent(const Edit &edit) const;
     int editAt(const QString &localPathOrFolder) const;
 
+    enum class Closing { No, Waiting, Done };
+
     QPointer<SftpController> m_controller;
+    QPointer<TransferQueueModel> m_queue;
     QPointer<QWidget> m_window;
     QFileSystemWatcher *m_watcher = nullptr;
     std::unique_ptr<QLockFile> m_lock;
@@ -91,4 +118,5 @@ private:
     QHash<int, Edit> m_edits;
     int m_nextId = 1;
     int m_settleMs = 400;
+    Closing m_closing = Closing::No;
 };

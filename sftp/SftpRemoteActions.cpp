@@ -39,8 +39,10 @@ QAction *makeAction(QWidget *owner, const char *key)
 
 void SftpDialog::initRemoteActions()
 {
-    m_editor = new RemoteFileEditor(m_controller, this);
+    m_editor = new RemoteFileEditor(m_controller, m_queue, this);
     connect(m_editor, &RemoteFileEditor::status, this, &SftpDialog::appendStatus);
+    // The window closes once the editor's last saves were sent or kept.
+    connect(m_editor, &RemoteFileEditor::readyToClose, this, &QWidget::close);
     QAction *edit = makeAction(m_remoteTree, QT_TRANSLATE_NOOP("sftpDialog", "用编辑器打开"));
     // F4 edits, as in the classic two-pane file managers; a double-click still downloads.
     edit->setShortcut(Qt::Key_F4);

@@ -4,6 +4,7 @@
 #include "SftpDialog.h"
 
 #include "LocaleText.h"
+#include "RemoteFileEditor.h"
 #include "SftpController.h"
 #include "SftpWorker.h"
 #include "TransferQueueModel.h"
@@ -283,19 +284,24 @@ void SftpDialog::offerUnfinished()
 
 bool SftpDialog::mayClose()
 {
-    if (m_closeConfirmed || m_queue->activeCount() == 0)
-        return true;
-    QMessageBox box(this);
-    box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输尚未完成")));
-    box.setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "还有 %1 个传输没有完成。关闭窗口会取消它们。")).arg(m_queue->activeCount()));
-    QPushButton *close = box.addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "取消传输并关闭")), QMessageBox::DestructiveRole);
-    QPushButton *stay = box.addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "继续传输")), QMessageBox::RejectRole);
-    box.setDefaultButton(stay);
-    box.setEscapeButton(stay);
-    box.exec();
-    m_closeConfirmed = box.clickedButton() == close;
-    return m_closeConfirmed;
+    // The editor's own transfers are not the user's to cancel: it finishes them below.
+    const int transfers = m_queue->activeCount() - m_queue->activeEditCount();
+    if (!m_closeConfirmed && transfers > 0) {
+        QMessageBox box(this);
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(tx(QT_TRANSLATE_NOOP("sftpDialog", "传输尚未完成")));
+        box.setText(tx(QT_TRANSLATE_NOOP("sftpDialog", "还有 %1 个传输没有完成。关闭窗口会取消它们。")).arg(transfers));
+        QPushButton *close = box.addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "取消传输并关闭")), QMessageBox::DestructiveRole);
+        QPushButton *stay = box.addButton(tx(QT_TRANSLATE_NOOP("sftpDialog", "继续传输")), QMessageBox::RejectRole);
+        box.setDefaultButton(stay);
+        box.setEscapeButton(stay);
+        box.exec();
+        m_closeConfirmed = box.clickedButton() == close;
+        if (!m_closeConfirmed)
+            return false;
+    }
+    // Saves made in the editor reach the server (or are kept) before the window goes.
+    return m_editor->mayClose();
 }
 
 void SftpDialog::closeEvent(QCloseEvent *event)

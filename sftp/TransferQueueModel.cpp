@@ -84,6 +84,22 @@ QString TransferQueueModel::progressText(const Row &row) const
     }
 }
 
+QString TransferQueueModel::destinationText(const Row &row) const
+{
+    // Said in the language in force when shown, so a change of language reaches these rows too.
+    switch (row.edit) {
+    case EditStep::None:
+        return row.destination;
+    case EditStep::Open:
+        return tx(QT_TRANSLATE_NOOP("sftpDialog", "用编辑器打开"));
+    case EditStep::Save:
+        return tx(QT_TRANSLATE_NOOP("sftpDialog", "从编辑器保存到 %1")).arg(row.destination);
+    case EditStep::Refetch:
+        return tx(QT_TRANSLATE_NOOP("sftpDialog", "编辑器中的副本换成服务器上的内容"));
+    }
+    return {};
+}
+
 QString TransferQueueModel::statusText(const Row &row) const
 {
     switch (row.state) {
@@ -134,7 +150,7 @@ QVariant TransferQueueModel::data(const QModelIndex &index, int role) const
     case NameColumn:
         return row.name;
     case DestinationColumn:
-        return row.destination;
+        return destinationText(row);
     case ProgressColumn:
         return progressText(row);
     case DurationColumn:
@@ -171,6 +187,14 @@ int TransferQueueModel::addRow(int taskId, const QString &name, const QString &d
     m_rows.append(entry);
     m_rowOfTask.insert(taskId, row);
     endInsertRows();
+    return row;
+}
+
+int TransferQueueModel::addEditRow(int taskId, EditStep step, const QString &remotePath)
+{
+    const int row = addRow(taskId, remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1), remotePath, -1);
+    m_rows[row].edit = step;
+    changed(row);
     return row;
 }
 
@@ -264,6 +288,13 @@ int TransferQueueModel::activeCount() const
 {
     return int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Row &row) {
         return row.state == Queued || row.state == Running || row.state == Cancelling;
+    }));
+}
+
+int TransferQueueModel::activeEditCount() const
+{
+    return int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Row &row) {
+        return row.edit != EditStep::None && (row.state == Queued || row.state == Running || row.state == Cancelling);
     }));
 }
 

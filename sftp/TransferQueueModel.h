@@ -25,6 +25,8 @@ public:
                   EndColumn, StatusColumn, ColumnCount };
     enum State { Queued, Running, Cancelling, Done, Skipped, Failed, Cancelled };
     Q_ENUM(State)
+    // What a transfer of a file edited in place does for the user.
+    enum class EditStep { None, Open, Save, Refetch };
     enum Role {
         TaskIdRole = Qt::UserRole, // int
         StateRole,                 // State
@@ -54,6 +56,9 @@ public:
 
     // A row for taskId unless it has one; the row.
     int addRow(int taskId, const QString &name, const QString &destination, qint64 totalBytes);
+    // A row for a transfer of a file edited in place: named after the remote file and saying
+    // what the step does, never showing the private copy's path.
+    int addEditRow(int taskId, EditStep step, const QString &remotePath);
     int rowOfTask(int taskId) const;
     State state(int row) const;
     // Whether the row's transfer can still be cancelled (not ended, not being cancelled).
@@ -70,6 +75,8 @@ public:
     void clearFinished();
     // Transfers that have not ended.
     int activeCount() const;
+    // Those of them that move a file edited in place.
+    int activeEditCount() const;
 
     // What earlier windows on this server left unfinished, as read when this model was made;
     // given out once. Each is then forgotten, whether or not it is started again (a transfer
@@ -115,6 +122,7 @@ private:
         QString endText;
         QDateTime lastEstimate;
         QString journalId;
+        EditStep edit = EditStep::None;
     };
     // Asks the controller for the row's transfer; the task id or -1.
     int start(const Row &row);
@@ -122,6 +130,7 @@ private:
     void adopt(int row, const Row &request);
     void resetRow(Row &row, int taskId, qint64 totalBytes);
     QString progressText(const Row &row) const;
+    QString destinationText(const Row &row) const;
     QString statusText(const Row &row) const;
     void changed(int row);
 

@@ -1,7 +1,8 @@
 // "Open with editor" in SftpDialog against a real OpenSSH server: the editor is a small
 // script that saves the copy twice (once by writing a new file and renaming it over, once in
 // place); each save reaches the server whole, a remote change in between raises the
-// question, and the private folder of copies is gone once the window closes.
+// question, a save made just before the window closes is sent (or kept where the user is
+// told), and the private folder of copies is gone once the window closes.
 #include "ConfigManager.h"
 #include "ModalHelper.h"
 #include "RemoteFileEditor.h"
@@ -10,9 +11,11 @@
 #include "SshServer.h"
 #include "TestMain.h"
 #include "TransferJournal.h"
+#include "TransferQueueModel.h"
 
 #include <QAction>
 #include <QDirIterator>
+#include <QLabel>
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
@@ -46,7 +49,18 @@ cp "$f" "$s/opened"
 printf 'first save\n' > "$f.new" && mv "$f.new" "$f"
 while [ ! -e "$s/go" ]; do sleep 0.05; done
 printf 'second save\n' > "$f"
+: > "$s/saved"
 )";
+
+// Every file below folder.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
+}
 
 } // namespace
 
@@ -60,6 +74,8 @@ private slots:
     void cleanup();
 
     void savesAreUploaded();
+    void closingSendsTheLastSave_data();
+    void closingSendsTheLastSave();
     void remoteChangeAsks_data();
     void remoteChangeAsks();
     void linkOpensTheSameCopy();
@@ -108,11 +124,13 @@ void TestSftpEdit::init()
     ConfigManager::instance()->loadGlobalConfig();
     ModalHelper::reset();
     QFile::remove(TransferJournal::path());
+    QDir(RemoteFileEditor::keptFolder()).removeRecursively();
 }
 
 void TestSftpEdit::cleanup()
 {
     delete m_dialog;
+    QFile::setPermissions(m_remoteDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir(m_remoteDir).removeRecursively();
     m_signals.reset();
 }
@@ -164,10 +182,85 @@ void TestSftpEdit::savesAreUploaded()
     QCOMPARE(modeOf(m_remoteFile), 0640);
     QCOMPARE(QDir(m_remoteDir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.txt")});
 
+    // The queue tells what the user did with the remote file, never the private copy's path.
+    const TransferQueueModel *queue = m_dialog->transferQueue();
+    const QString saved = QStringLiteral("从编辑器保存到 %1").arg(m_remoteFile);
+    const QStringList steps{QStringLiteral("用编辑器打开"), saved, saved};
+    QTRY_COMPARE_WITH_TIMEOUT(queue->rowCount(), 3, 20000);
+    for (int row = 0; row < queue->rowCount(); ++row) {
+        QCOMPARE(queue->index(row, TransferQueueModel::NameColumn).data().toString(), QStringLiteral("doc.txt"));
+        QCOMPARE(queue->index(row, TransferQueueModel::DestinationColumn).data().toString(), steps.at(row));
+        QTRY_COMPARE(queue->state(row), TransferQueueModel::Done);
+        for (int column = 0; column < TransferQueueModel::ColumnCount; ++column)
+            QVERIFY(!queue->index(row, column).data().toString().contains(RemoteFileEditor::rootFolder()));
+    }
+
     QVERIFY(!QDir(RemoteFileEditor::rootFolder()).isEmpty());
     m_dialog->close();
     QTRY_VERIFY(!m_dialog);
     QVERIFY(QDir(RemoteFileEditor::rootFolder()).isEmpty());
+}
+
+void TestSftpEdit::closingSendsTheLastSave_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QByteArray>("remoteAfter");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("sent") << "" << QByteArray("second save\n") << false;
+    QTest::newRow("upload refused") << "refused" << QByteArray("first save\n") << true;
+    QTest::newRow("remote changed, not overwritten") << "changed" << QByteArray("changed on the server\n") << true;
+}
+
+void TestSftpEdit::closingSendsTheLastSave()
+{
+    QFETCH(QString, trouble);
+    QFETCH(QByteArray, remoteAfter);
+    QFETCH(bool, kept);
+
+    QVERIFY(openInEditor());
+    QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(QStringLiteral("已上传 %1").arg(m_remoteFile)), 1, 20000);
+
+    QString told;
+    const auto answerKept = [&told](QWidget *modal) {
+        told = modal ? modal->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text() : QString();
+        QVERIFY(ModalHelper::pressButton(modal, QStringLiteral("确定")));
+    };
+    if (trouble == QLatin1String("refused")) {
+        // Neither a part file beside it nor the file itself can be written any more.
+        QVERIFY(QFile::setPermissions(m_remoteFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QVERIFY(QFile::setPermissions(m_remoteDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ModalHelper::whenModalAppears(answerKept, 20000);
+    } else if (trouble == QLatin1String("changed")) {
+        QVERIFY(SftpTest::writeFile(m_remoteFile, "changed on the server\n"));
+        ModalHelper::whenModalAppears([&](QWidget *modal) {
+            QVERIFY(ModalHelper::pressButton(modal, QStringLiteral("取消")));
+            ModalHelper::whenModalAppears(answerKept, 20000);
+        }, 20000);
+    }
+    // The editor saves, and the user closes the window at once.
+    QVERIFY(SftpTest::writeFile(signal("go"), {}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signal("saved")), 20000);
+    m_dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog, 20000);
+
+    QVERIFY(ModalHelper::allAnswered());
+    QCOMPARE(contentOf(m_remoteFile), remoteAfter);
+    QVERIFY(QDir(RemoteFileEditor::rootFolder()).isEmpty());
+    const QStringList keptFiles = filesBelow(RemoteFileEditor::keptFolder());
+    if (!kept) {
+        QVERIFY(keptFiles.isEmpty());
+        QVERIFY(told.isEmpty());
+        return;
+    }
+    // The save that did not reach the server is kept where only the user can read it, and the
+    // user is told where.
+    QCOMPARE(keptFiles.size(), 1);
+    QCOMPARE(QFileInfo(keptFiles.first()).fileName(), QStringLiteral("doc.txt"));
+    QCOMPARE(contentOf(keptFiles.first()), QByteArray("second save\n"));
+    QCOMPARE(modeOf(keptFiles.first()), 0600);
+    QCOMPARE(modeOf(QFileInfo(keptFiles.first()).absolutePath()), 0700);
+    QVERIFY2(told.contains(keptFiles.first()), qPrintable(told));
+    QVERIFY(told.contains(m_remoteFile));
 }
 
 void TestSftpEdit::remoteChangeAsks_data()
