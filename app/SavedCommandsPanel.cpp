@@ -38,6 +38,16 @@ SavedCommandsPanel::SavedCommandsPanel(QWidget *parent)
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->header()->setStretchLastSection(true);
+    // In place of an empty list: what the panel is for and how to fill it.
+    m_emptyHint = new QLabel(this);
+    m_emptyHint->setObjectName(QStringLiteral("SavedCommandsEmptyHint"));
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_emptyHint->setMargin(6);
+    TranslationManager::registerLabel(
+        m_emptyHint,
+        QStringLiteral(QT_TRANSLATE_NOOP("SavedCommandsPanel", "还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。")),
+        kContext);
 
     const auto button = [this](const char *key, const char *name) {
         auto *b = new QPushButton(this);
@@ -58,6 +68,7 @@ SavedCommandsPanel::SavedCommandsPanel(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tree, 1);
+    layout->addWidget(m_emptyHint, 1);
     layout->addLayout(editRow);
     layout->addWidget(m_sendButton);
     layout->addWidget(m_sendAllButton);
@@ -109,6 +120,8 @@ void SavedCommandsPanel::rebuild()
         item->setToolTip(0, command.text);
     }
     m_tree->expandAll();
+    m_tree->setVisible(!m_commands.isEmpty());
+    m_emptyHint->setVisible(m_commands.isEmpty());
     updateButtons();
 }
 

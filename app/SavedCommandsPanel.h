@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -43,6 +44,8 @@ private:
 
     QList<SavedCommands::Command> m_commands;
     QTreeWidget *m_tree = nullptr;
+    // Shown instead of the tree while there is no command.
+    QLabel *m_emptyHint = nullptr;
     QPushButton *m_editButton = nullptr;
     QPushButton *m_removeButton = nullptr;
     QPushButton *m_sendButton = nullptr;
