@@ -1,5 +1,6 @@
 #include "UpdateDialog.h"
 
+#include "LocaleText.h"
 #include "TranslationManager.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@
 namespace {
 
 const QString kContext = QStringLiteral("UpdateDialog");
-constexpr qint64 kMegabyte = 1024 * 1024;
 
 QString text(const char *key)
 {
@@ -146,8 +146,8 @@ void UpdateDialog::setCheckFailed()
 void UpdateDialog::setProgress(int percent, qint64 received, qint64 total)
 {
     m_statusLabel->setText(
-        text(QT_TRANSLATE_NOOP("UpdateDialog", "%1% 已下载 (%2 MB / %3 MB)"))
-            .arg(QString::number(percent), QString::number(received / kMegabyte), QString::number(total / kMegabyte)));
+        text(QT_TRANSLATE_NOOP("UpdateDialog", "%1% 已下载 (%2 / %3)"))
+            .arg(QString::number(percent), LocaleText::dataSize(received), LocaleText::dataSize(total)));
 }
 
 void UpdateDialog::onDownloadFinished(const QString &filePath)

@@ -1,5 +1,6 @@
 #include "UpdateManager.h"
 
+#include "LocaleText.h"
 #include "Logging.h"
 #include "ReleaseTrust.h"
 #include "TranslationManager.h"
@@ -24,8 +25,6 @@ namespace {
 
 // One counter for the whole program: overlapping checks share their retries.
 int retryCount = 0;
-
-constexpr qint64 kMegabyte = 1024 * 1024;
 
 QString text(const char *key)
 {
@@ -438,18 +437,17 @@ void UpdateManager::onDownloadProgress(qint64 received, qint64 total)
         return;
     }
     const qint64 elapsed = m_downloadClock.isValid() ? m_downloadClock.elapsed() : 0;
-    const double seconds = qMax(elapsed / 1000.0, 0.001);
-    const qint64 kilobytesPerSecond = qint64(received / seconds) / 1024;
+    const double bytesPerSecond = received / qMax(elapsed / 1000.0, 0.001);
 
     if (total < 1) {
-        emit progressLine(text(QT_TRANSLATE_NOOP("UpdateManager", "正在下载 %1 MB (%2 KB/s)"))
-                              .arg(QString::number(received / kMegabyte), QString::number(kilobytesPerSecond)));
+        emit progressLine(text(QT_TRANSLATE_NOOP("UpdateManager", "正在下载 %1 (%2)"))
+                              .arg(LocaleText::dataSize(received), LocaleText::speed(bytesPerSecond)));
         return;
     }
     const int percent = int(received * 100.0 / total);
-    emit progressLine(text(QT_TRANSLATE_NOOP("UpdateManager", "正在下载 %1% (%2/%3 MB, %4 KB/s)"))
-                          .arg(QString::number(percent), QString::number(received / kMegabyte),
-                               QString::number(total / kMegabyte), QString::number(kilobytesPerSecond)));
+    emit progressLine(text(QT_TRANSLATE_NOOP("UpdateManager", "正在下载 %1% (%2/%3, %4)"))
+                          .arg(QString::number(percent), LocaleText::dataSize(received), LocaleText::dataSize(total),
+                               LocaleText::speed(bytesPerSecond)));
     emit downloadProgress(percent, received, total);
 }
 

@@ -122,7 +122,7 @@ private slots:
             {QStringLiteral("SessionManager"), QStringLiteral("删除会话？")},
             {QStringLiteral("sshInitDialog"), QStringLiteral("主机和用户名不能为空！")},
             {QStringLiteral("UpdateDialog"), QStringLiteral("软件更新")},
-            {QStringLiteral("UpdateManager"), QStringLiteral("正在下载 %1% (%2/%3 MB, %4 KB/s)")},
+            {QStringLiteral("UpdateManager"), QStringLiteral("正在下载 %1% (%2/%3, %4)")},
             {QStringLiteral("MainWindow"), QStringLiteral("正在连接 %1@%2:%3 ...")},
             {QStringLiteral("SftpDialog"), QStringLiteral("连接: %1")},
             {QStringLiteral("sftpDialog"), QStringLiteral("传输队列")},

@@ -1,5 +1,6 @@
 #include "ModalHelper.h"
 #include "TestMain.h"
+#include "TranslationManager.h"
 #include "UpdateDialog.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ private slots:
     void progressLineReplacesItself_data();
     void progressLineReplacesItself();
     void noUpdateDisablesButton();
+    void statusShowsProgress_data();
     void statusShowsProgress();
     void clickStartsDownload();
     void installQuestion_data();
@@ -162,10 +164,24 @@ void tst_UpdateDialog::noUpdateDisablesButton()
     QVERIFY(!m_button->isEnabled());
 }
 
+void tst_UpdateDialog::statusShowsProgress_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    // Sizes are written the way the interface language writes numbers.
+    QTest::newRow("Chinese") << "zh_CN" << "42% 已下载 (5.5 MB / 12.0 MB)";
+    QTest::newRow("English") << "en_US" << "42% downloaded (5.5 MB / 12.0 MB)";
+    QTest::newRow("German") << "de_DE" << "42 % heruntergeladen (5,5 MB / 12,0 MB)";
+}
+
 void tst_UpdateDialog::statusShowsProgress()
 {
-    m_dialog->setProgress(42, 5 * 1024 * 1024 + 10, 12 * 1024 * 1024);
-    QCOMPARE(m_status->text(), QStringLiteral("42% 已下载 (5 MB / 12 MB)"));
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QVERIFY(TranslationManager::instance()->loadLanguage(language));
+    const auto restore = qScopeGuard([] { TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN")); });
+    m_dialog->setProgress(42, 5 * 1024 * 1024 + 512 * 1024, 12 * 1024 * 1024);
+    QCOMPARE(m_status->text(), expected);
 }
 
 void tst_UpdateDialog::clickStartsDownload()

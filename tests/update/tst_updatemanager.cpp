@@ -1,4 +1,5 @@
 #include "HttpServer.h"
+#include "LocaleText.h"
 #include "QuitProbe.h"
 #include "ReleaseSigner.h"
 #include "TestMain.h"
@@ -727,18 +728,19 @@ void tst_UpdateManager::progressLines()
     QVERIFY(finished.wait(20000));
     QVERIFY(lines.count() >= 3);
 
-    const QRegularExpression percentLine(QStringLiteral("^正在下载 (\\d+)% \\((\\d+)/(\\d+) MB, \\d+ KB/s\\)$"));
-    const QRegularExpression sizeLine(QStringLiteral("^正在下载 (\\d+) MB \\(\\d+ KB/s\\)$"));
+    // Sizes and speeds as the rest of the program writes them.
+    const QRegularExpression percentLine(QStringLiteral("^正在下载 (\\d+)% \\(([^/]+)/([^,]+), (\\S+ \\S+/秒)\\)$"));
+    const QRegularExpression sizeLine(QStringLiteral("^正在下载 (.+) \\((\\S+ \\S+/秒)\\)$"));
     if (knownSize) {
         for (int i = 0; i < lines.count(); ++i) {
             const QString line = lines.at(i).first().toString();
             const QRegularExpressionMatch match = percentLine.match(line);
             QVERIFY2(match.hasMatch(), qPrintable(line));
-            QCOMPARE(match.captured(3), QStringLiteral("3"));
+            QCOMPARE(match.captured(3), LocaleText::dataSize(data.size()));
             // The dialog's status line gets the same numbers as the progress line.
             const QList<QVariant> numbers = progress.at(i);
             QCOMPARE(numbers.at(0).toString(), match.captured(1));
-            QCOMPARE(QString::number(numbers.at(1).toLongLong() / (1024 * 1024)), match.captured(2));
+            QCOMPARE(LocaleText::dataSize(numbers.at(1).toLongLong()), match.captured(2));
             QCOMPARE(numbers.at(2).toLongLong(), qint64(data.size()));
         }
         QCOMPARE(progress.count(), lines.count());
@@ -749,7 +751,7 @@ void tst_UpdateManager::progressLines()
         for (int i = 0; i < lines.count() - 1; ++i)
             QVERIFY2(sizeLine.match(lines.at(i).first().toString()).hasMatch(), qPrintable(lines.at(i).first().toString()));
         const QRegularExpressionMatch first = sizeLine.match(lines.first().first().toString());
-        QVERIFY(first.captured(1).toInt() < 3);
+        QVERIFY(first.captured(1) != LocaleText::dataSize(data.size()));
         QVERIFY(progress.count() <= 1);
     }
 }
