@@ -143,7 +143,8 @@ NewConnectionDialog::NewConnectionDialog(QWidget *parent)
         // adjustSize() stops at two thirds of the screen and the fixed minimum size keeps the
         // layout from asking for more, which squeezed the folded-out rows over each other.
         this->layout()->activate();
-        resize(width(), qMax(minimumHeight(), this->layout()->minimumSize().height()));
+        resize(qMax(width(), this->layout()->minimumSize().width()),
+               qMax(minimumHeight(), this->layout()->minimumSize().height()));
     });
     layout->addWidget(tunnelsToggle);
     layout->addWidget(m_tunnelFields);

@@ -5,14 +5,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -63,9 +68,10 @@ SessionTunnelFields::SessionTunnelFields(QWidget *parent)
     m_forwards = new QTableWidget(0, ColumnCount, this);
     m_forwards->setObjectName(QStringLiteral("forwardsTable"));
     m_forwards->verticalHeader()->hide();
+    // Sized by fitColumns: every column as wide as its title and cells, whatever the language.
     m_forwards->horizontalHeader()->setStretchLastSection(false);
-    m_forwards->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_forwards->horizontalHeader()->setSectionResizeMode(KindColumn, QHeaderView::ResizeToContents);
+    m_forwards->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_forwards->viewport()->installEventFilter(this);
     m_forwards->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_forwards->setMinimumHeight(110);
     const char *const headers[] = {QT_TRANSLATE_NOOP("SessionTunnelFields", "类型"),
@@ -77,8 +83,9 @@ SessionTunnelFields::SessionTunnelFields(QWidget *parent)
         m_forwards->setHorizontalHeaderItem(column, new QTableWidgetItem);
         TranslationManager::registerText(
             m_forwards, QString::fromUtf8(headers[column]),
-            [column](QObject *target, const QString &text) {
+            [this, column](QObject *target, const QString &text) {
                 static_cast<QTableWidget *>(target)->horizontalHeaderItem(column)->setText(text);
+                scheduleFit();
             },
             kContext);
     }
@@ -107,6 +114,44 @@ SessionTunnelFields::SessionTunnelFields(QWidget *parent)
 
     connect(add, &QPushButton::clicked, this, &SessionTunnelFields::addForward);
     connect(remove, &QPushButton::clicked, this, &SessionTunnelFields::removeForward);
+}
+
+bool SessionTunnelFields::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_forwards->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SessionTunnelFields::scheduleFit()
+{
+    // Once after a language switch has changed every title and choice.
+    if (std::exchange(m_fitScheduled, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_fitScheduled = false;
+        fitColumns();
+    });
+}
+
+void SessionTunnelFields::fitColumns()
+{
+    QHeaderView *header = m_forwards->horizontalHeader();
+    int widths[ColumnCount];
+    int needed = 0;
+    for (int column = 0; column < ColumnCount; ++column) {
+        widths[column] = qMax(header->sectionSizeHint(column),
+                              static_cast<const QAbstractItemView *>(m_forwards)->sizeHintForColumn(column));
+        needed += widths[column];
+    }
+    // The table never gets narrower than its titles; addresses and hosts take what is left over.
+    const int frame = 2 * m_forwards->frameWidth() + m_forwards->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_forwards->setMinimumWidth(needed + frame);
+    const int spare = qMax(0, m_forwards->viewport()->width() - needed);
+    widths[BindAddressColumn] += spare / 2;
+    widths[TargetHostColumn] += spare - spare / 2;
+    for (int column = 0; column < ColumnCount; ++column)
+        header->resizeSection(column, widths[column]);
 }
 
 void SessionTunnelFields::load(const SessionInfo &info)
@@ -195,6 +240,7 @@ void SessionTunnelFields::insertRow(const PortForward &forward)
     m_forwards->setItem(row, TargetHostColumn, new QTableWidgetItem(forward.targetHost));
     m_forwards->setItem(row, TargetPortColumn,
                         new QTableWidgetItem(forward.targetPort ? QString::number(forward.targetPort) : QString()));
+    scheduleFit();
 }
 
 bool SessionTunnelFields::rowForward(int row, PortForward *forward) const

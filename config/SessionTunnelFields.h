@@ -24,15 +24,22 @@ public:
     // more than this machine is allowed only when the user agrees. False: stay in the dialog.
     bool confirm(QWidget *asker);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void addForward();
     void removeForward();
     void insertRow(const PortForward &forward);
     // The forward of a table row; false when its fields make none.
     bool rowForward(int row, PortForward *forward) const;
+    // Each column as wide as its title and cells; the spare width to addresses and hosts.
+    void fitColumns();
+    void scheduleFit();
 
     QLineEdit *m_jumpHosts = nullptr;
     QTableWidget *m_forwards = nullptr;
     QCheckBox *m_x11 = nullptr;
     QCheckBox *m_forwardOnly = nullptr;
+    bool m_fitScheduled = false;
 };

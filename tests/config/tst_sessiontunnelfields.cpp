@@ -1,14 +1,18 @@
 #include "ConfigManager.h"
 #include "ModalHelper.h"
+#include "NewConnectionDialog.h"
 #include "SessionStore.h"
 #include "SessionTunnelFields.h"
 #include "TestMain.h"
+#include "TranslationManager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -26,6 +30,20 @@ SessionInfo tunnelled()
     return info;
 }
 
+// The columns whose title does not fit whole in the table as shown; empty when all do.
+QString cutTitles(const QTableWidget *table)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    QStringList cut;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+        if (header->sectionSize(column) < header->sectionSizeHint(column) || right > table->viewport()->width())
+            cut << QStringLiteral("%1 (%2 of %3 px)").arg(table->horizontalHeaderItem(column)->text())
+                       .arg(header->sectionSize(column)).arg(header->sectionSizeHint(column));
+    }
+    return cut.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 // The editor's tunnel settings, the session file and the backup carry them.
@@ -35,6 +53,29 @@ class TestSessionTunnelFields : public QObject
 
 private slots:
     void init() { ModalHelper::reset(); }
+
+    // The forwards table of the new-connection dialog, folded out at the dialog's own size.
+    void titlesFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const TranslationManager::LanguageInfo &language : TranslationManager::instance()->supportedLanguages())
+            QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+    void titlesFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(TranslationManager::instance()->loadLanguage(language));
+        const auto restore = qScopeGuard([] { TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN")); });
+        NewConnectionDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QToolButton *>(QStringLiteral("tunnelsToggle"))->click();
+        dialog.findChild<QPushButton *>(QStringLiteral("addForwardButton"))->click();
+        const auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("forwardsTable"));
+        QVERIFY(table->isVisible());
+        QTRY_COMPARE(cutTitles(table), QString());
+        QVERIFY(table->width() <= dialog.width());
+    }
 
     void editorKeepsWhatItLoaded()
     {
