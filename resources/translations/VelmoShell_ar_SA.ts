@@ -899,6 +899,10 @@
         <source>发送前请填写：</source>
         <translation>املأ قبل الإرسال:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>لا توجد أوامر محفوظة بعد. انقر «جديد» لحفظ أمر تستخدمه كثيرًا، ثم انقر عليه نقرًا مزدوجًا لإرساله إلى الطرفية.</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@
         <translation>✔ لم يُعثر على إصدار جديد</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>تم تنزيل %1% (%2 ميغابايت / %3 ميغابايت)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ اكتمل التنزيل: </translation>
     </message>
@@ -1573,6 +1573,10 @@
     <message>
         <source>检查更新失败</source>
         <translation>فشل التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>تم تنزيل %1% (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@
         <translation>بدء تنزيل حزمة التحديث...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>جارٍ التنزيل %1 ميغابايت (%2 كيلوبايت/ث)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>جارٍ التنزيل %1% (%2/%3 ميغابايت، %4 كيلوبايت/ث)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ خطأ في التنزيل: %1. يُرجى المحاولة لاحقًا أو التواصل مع الدعم الفني.</translation>
     </message>
@@ -1680,6 +1676,14 @@
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ حزمة التحديث أكبر من %1 بايت، تم إيقاف التنزيل، يرجى المحاولة لاحقًا أو الاتصال بالدعم الفني.</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>جارٍ التنزيل %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>جارٍ التنزيل %1% (%2/%3، %4)</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2222,40 @@
     <message>
         <source>用编辑器打开</source>
         <translation>فتح بالمحرر</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>جارٍ رفع آخر حفظ لـ %1، وستُغلق النافذة بعد ذلك</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>تعذّر الاحتفاظ بالنسخة المحلية من %1</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>لم تُرفع تعديلات %1، وحُفظت في %2</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>لم تُرفع التعديلات</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>لم تُرفع هذه التعديلات من المحرر إلى الخادم، وحُفظت على هذا الجهاز:
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>حفظ من المحرر إلى %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>استبدال نسخة المحرر بمحتوى الخادم</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,10 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
         <source>发送前请填写：</source>
         <translation>Ranpli avan avoye:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>Pankor ena okenn komann anrezistre. Klik lo «Nouvo» pou anrezistre en komann ki ou servi souvan, apre double-klik lo li pou avoy li dan terminal.</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
         <translation>✔ Pa&apos;n trouv okenn nouvo versyon</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>%1% in telesarze (%2 MB / %3 MB)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ Telesarzman in fini: </translation>
     </message>
@@ -1573,6 +1573,10 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
     <message>
         <source>检查更新失败</source>
         <translation>Verifikasyon mizajour in ganny en problem</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>%1% in telesarze (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
         <translation>Pe konmans telesarz pake mizazour...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>Pe telesarze %1 MB (%2 KB/s)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>Pe telesarze %1% (%2/%3 MB, %4 KB/s)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ Erer telesarzman: %1. Esey ankor pli tar oubyen kontakte sipor teknik.</translation>
     </message>
@@ -1680,6 +1676,14 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ Pake mizazour i depas %1 octet, telesarzman in arete, silvouple esey pli tar oubyen kontakte sipor teknik.</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>Pe telesarze %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>Pe telesarze %1% (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -2143,11 +2147,11 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
     </message>
     <message>
         <source>已拒绝打开 %1：这个名称不能用作本地文件名</source>
-        <translation>Pa'n ouver %1: sa non pa kapab servi konman non en fisye lokal</translation>
+        <translation>Pa&apos;n ouver %1: sa non pa kapab servi konman non en fisye lokal</translation>
     </message>
     <message>
         <source>无法创建存放 %1 的临时文件夹</source>
-        <translation>Pa'n kapab kree dosye tanporer pour %1</translation>
+        <translation>Pa&apos;n kapab kree dosye tanporer pour %1</translation>
     </message>
     <message>
         <source>正在打开 %1</source>
@@ -2155,7 +2159,7 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
     </message>
     <message>
         <source>无法打开 %1：服务器上读不到这个文件</source>
-        <translation>Pa'n kapab ouver %1: server pa les lir sa fisye</translation>
+        <translation>Pa&apos;n kapab ouver %1: server pa les lir sa fisye</translation>
     </message>
     <message>
         <source>已上传 %1</source>
@@ -2163,7 +2167,7 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
     </message>
     <message>
         <source>无法打开 %1：%2</source>
-        <translation>Pa'n kapab ouver %1: %2</translation>
+        <translation>Pa&apos;n kapab ouver %1: %2</translation>
     </message>
     <message>
         <source>本地副本已换成服务器上的 %1</source>
@@ -2171,15 +2175,15 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
     </message>
     <message>
         <source>无法取回 %1：%2</source>
-        <translation>Pa'n kapab ramas %1 ankor: %2</translation>
+        <translation>Pa&apos;n kapab ramas %1 ankor: %2</translation>
     </message>
     <message>
         <source>上传 %1 失败：%2</source>
-        <translation>Pa'n reisi anvoy %1: %2</translation>
+        <translation>Pa&apos;n reisi anvoy %1: %2</translation>
     </message>
     <message>
         <source>无法读取 %1 的本地副本</source>
-        <translation>Pa'n kapab lir kopi lokal %1</translation>
+        <translation>Pa&apos;n kapab lir kopi lokal %1</translation>
     </message>
     <message>
         <source>远程文件已被修改</source>
@@ -2205,11 +2209,11 @@ Ekri lo li avek sa ki editer in sov?</translation>
     </message>
     <message>
         <source>没有上传 %1：服务器上的文件已被修改</source>
-        <translation>%1 pa'n anvoye: fisye lo server in sanze</translation>
+        <translation>%1 pa&apos;n anvoye: fisye lo server in sanze</translation>
     </message>
     <message>
         <source>无法启动编辑器：%1</source>
-        <translation>Pa'n kapab lans editer: %1</translation>
+        <translation>Pa&apos;n kapab lans editer: %1</translation>
     </message>
     <message>
         <source>已用编辑器打开 %1，每次保存都会上传，直到关闭这个窗口</source>
@@ -2218,6 +2222,40 @@ Ekri lo li avek sa ki editer in sov?</translation>
     <message>
         <source>用编辑器打开</source>
         <translation>Ouver avek editer</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>Pe telesarz dernye anrezistreman %1, lafnet pou fermen apre</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>Pa kapab gard kopi lokal %1</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>Sanzman %1 pa'n ganny telesarze, zot in ganny gardé dan %2</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>Sanzman pa'n ganny telesarze</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>Sa bann sanzman dan editer pa'n ganny telesarze lo server, zot in ganny gardé lo sa lordinater:
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>Anrezistre depi editer lo %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>Ranplas kopi dan editer par sa ki lo server</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,10 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
         <source>发送前请填写：</source>
         <translation>Vor dem Senden ausfüllen:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>Noch keine gespeicherten Befehle. Mit „Neu“ speichern Sie einen häufig genutzten Befehl; ein Doppelklick sendet ihn dann an das Terminal.</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
         <translation>✔ Keine neue Version gefunden</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>%1 % heruntergeladen (%2 MB / %3 MB)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ Download abgeschlossen: </translation>
     </message>
@@ -1573,6 +1573,10 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
     <message>
         <source>检查更新失败</source>
         <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>%1 % heruntergeladen (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
         <translation>Update-Paket wird heruntergeladen...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>Herunterladen: %1 MB (%2 KB/s)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>Herunterladen: %1 % (%2/%3 MB, %4 KB/s)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ Fehler beim Herunterladen: %1. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
     </message>
@@ -1680,6 +1676,14 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ Das Update-Paket ist größer als %1 Byte, der Download wurde angehalten. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>Herunterladen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>Herunterladen: %1 % (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2222,40 @@ Mit dem überschreiben, was der Editor gespeichert hat?</translation>
     <message>
         <source>用编辑器打开</source>
         <translation>Mit Editor öffnen</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>Die letzte Speicherung von %1 wird hochgeladen, danach wird das Fenster geschlossen</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>Die lokale Kopie von %1 konnte nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>Die Änderungen an %1 wurden nicht hochgeladen und in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>Änderungen nicht hochgeladen</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>Diese Änderungen aus dem Editor wurden nicht auf den Server hochgeladen und auf diesem Rechner gespeichert:
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>Aus dem Editor gespeichert nach %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>Kopie im Editor durch den Inhalt des Servers ersetzen</translation>
     </message>
 </context>
 <context>

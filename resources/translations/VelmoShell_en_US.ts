@@ -899,6 +899,10 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
         <source>发送前请填写：</source>
         <translation>Fill in before sending:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>No saved commands yet. Click “New” to save a command you use often, then double-click it to send it to the terminal.</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
         <translation>✔ No new version found</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>%1% downloaded (%2 MB / %3 MB)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ Download complete: </translation>
     </message>
@@ -1573,6 +1573,10 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
     <message>
         <source>检查更新失败</source>
         <translation>Update check failed</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>%1% downloaded (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
         <translation>Downloading the update package...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>Downloading %1 MB (%2 KB/s)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>Downloading %1% (%2/%3 MB, %4 KB/s)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ Download error: %1. Please try again later or contact support.</translation>
     </message>
@@ -1680,6 +1676,14 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ The update package is larger than %1 bytes; the download was stopped. Please try again later or contact support.</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>Downloading %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>Downloading %1% (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2222,40 @@ Overwrite it with what the editor saved?</translation>
     <message>
         <source>用编辑器打开</source>
         <translation>Open with editor</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>Uploading the last save of %1; the window closes when it is done</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>Could not keep the local copy of %1</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>The changes to %1 were not uploaded; they were saved in %2</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>Changes not uploaded</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>These changes made in the editor did not reach the server and were saved on this computer:
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>Saved from the editor to %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>Replace the editor's copy with the server's content</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,10 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
         <source>发送前请填写：</source>
         <translation>Rellene antes de enviar:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>Aún no hay comandos guardados. Pulse «Nuevo» para guardar un comando que use a menudo; después, haga doble clic en él para enviarlo al terminal.</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
         <translation>✔ No se encontró ninguna versión nueva</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>%1 % descargado (%2 MB / %3 MB)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ Descarga completada: </translation>
     </message>
@@ -1573,6 +1573,10 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
     <message>
         <source>检查更新失败</source>
         <translation>Error al buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>%1 % descargado (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
         <translation>Iniciando la descarga del paquete de actualización...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>Descargando %1 MB (%2 KB/s)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>Descargando %1 % (%2/%3 MB, %4 KB/s)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ Error de descarga: %1. Inténtelo de nuevo más tarde o póngase en contacto con el soporte técnico.</translation>
     </message>
@@ -1680,6 +1676,14 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ El paquete de actualización supera los %1 bytes; se ha detenido la descarga. Inténtelo más tarde o contacte con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>Descargando %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>Descargando %1 % (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2222,40 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
     <message>
         <source>用编辑器打开</source>
         <translation>Abrir con el editor</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>Subiendo el último guardado de %1; la ventana se cerrará al terminar</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>No se pudo conservar la copia local de %1</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>Los cambios de %1 no se subieron; se guardaron en %2</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>Cambios no subidos</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>Estos cambios hechos en el editor no llegaron al servidor y se guardaron en este equipo:
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>Guardado desde el editor en %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>Sustituir la copia del editor por el contenido del servidor</translation>
     </message>
 </context>
 <context>

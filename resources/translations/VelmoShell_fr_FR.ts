@@ -899,6 +899,10 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
         <source>发送前请填写：</source>
         <translation>À remplir avant l&apos;envoi :</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>Aucune commande enregistrée pour l’instant. Cliquez sur « Nouveau » pour enregistrer une commande fréquente, puis double-cliquez dessus pour l’envoyer au terminal.</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
         <translation>✔ Aucune nouvelle version trouvée</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>%1 % téléchargés (%2 Mo / %3 Mo)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ Téléchargement terminé : </translation>
     </message>
@@ -1573,6 +1573,10 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
     <message>
         <source>检查更新失败</source>
         <translation>Échec de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>%1 % téléchargés (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
         <translation>Téléchargement du paquet de mise à jour...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>Téléchargement : %1 Mo (%2 Ko/s)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>Téléchargement : %1 % (%2/%3 Mo, %4 Ko/s)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ Erreur de téléchargement : %1. Réessayez plus tard ou contactez l&apos;assistance.</translation>
     </message>
@@ -1680,6 +1676,14 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ Le paquet de mise à jour dépasse %1 octets ; le téléchargement a été arrêté. Veuillez réessayer plus tard ou contacter le support.</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>Téléchargement : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>Téléchargement : %1 % (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2222,40 @@ L’écraser avec ce que l’éditeur a enregistré ?</translation>
     <message>
         <source>用编辑器打开</source>
         <translation>Ouvrir avec l’éditeur</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>Envoi du dernier enregistrement de %1 ; la fenêtre se fermera ensuite</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>Impossible de conserver la copie locale de %1</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>Les modifications de %1 n’ont pas été envoyées ; elles ont été enregistrées dans %2</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>Modifications non envoyées</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>Ces modifications faites dans l’éditeur n’ont pas atteint le serveur et ont été enregistrées sur cet ordinateur :
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>Enregistré depuis l’éditeur vers %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>Remplacer la copie de l’éditeur par le contenu du serveur</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,10 @@
         <source>发送前请填写：</source>
         <translation>送信前に入力してください:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>保存したコマンドはまだありません。「新規」でよく使うコマンドを保存し、ダブルクリックするとターミナルに送信できます。</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@
         <translation>✔ 新しいバージョンはありません</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>%1% ダウンロード済み (%2 MB / %3 MB)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ ダウンロード完了: </translation>
     </message>
@@ -1573,6 +1573,10 @@
     <message>
         <source>检查更新失败</source>
         <translation>更新の確認に失敗しました</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>%1% ダウンロード済み (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@
         <translation>更新パッケージのダウンロードを開始します...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>ダウンロード中 %1 MB (%2 KB/s)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>ダウンロード中 %1% (%2/%3 MB, %4 KB/s)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ ダウンロードエラー: %1。しばらくしてから再試行するか、サポートにお問い合わせください。</translation>
     </message>
@@ -1680,6 +1676,14 @@
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ 更新パッケージが %1 バイトを超えたため、ダウンロードを停止しました。後でもう一度お試しいただくか、サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>ダウンロード中 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>ダウンロード中 %1% (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2222,40 @@
     <message>
         <source>用编辑器打开</source>
         <translation>エディターで開く</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>%1 の最後の保存をアップロードしています。完了後にウィンドウを閉じます</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>%1 のローカルコピーを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>%1 の変更はアップロードされず、%2 に保存しました</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>変更はアップロードされていません</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>エディターでのこれらの変更はサーバーにアップロードされず、このコンピューターに保存しました：
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>エディターから %1 に保存</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>エディターのコピーをサーバーの内容に置き換え</translation>
     </message>
 </context>
 <context>

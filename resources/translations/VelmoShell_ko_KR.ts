@@ -899,6 +899,10 @@
         <source>发送前请填写：</source>
         <translation>보내기 전에 입력하십시오:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>저장된 명령이 아직 없습니다. “새로 만들기”를 눌러 자주 쓰는 명령을 저장한 뒤, 두 번 클릭하면 터미널로 보냅니다.</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@
         <translation>✔ 새 버전이 없습니다</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>%1% 다운로드됨 (%2 MB / %3 MB)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ 다운로드 완료: </translation>
     </message>
@@ -1573,6 +1573,10 @@
     <message>
         <source>检查更新失败</source>
         <translation>업데이트 확인 실패</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>%1% 다운로드됨 (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@
         <translation>업데이트 패키지 다운로드를 시작합니다...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>다운로드 중 %1 MB (%2 KB/s)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>다운로드 중 %1% (%2/%3 MB, %4 KB/s)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ 다운로드 오류: %1. 잠시 후 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
     </message>
@@ -1680,6 +1676,14 @@
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ 업데이트 패키지가 %1바이트를 넘어 다운로드를 중지했습니다. 나중에 다시 시도하거나 기술 지원팀에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>다운로드 중 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>다운로드 중 %1% (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -1790,7 +1794,7 @@
     </message>
     <message>
         <source>传输窗口“用编辑器打开”远程文件时运行的命令，例如 gedit {file}。{file} 代表本地副本，命令中没有 {file} 时副本加在末尾；含空格的部分用双引号括起来。留空则用 xdg-open。</source>
-        <translation>전송 창에서 원격 파일을 "편집기로 열기"할 때 실행하는 명령입니다(예: gedit {file}). {file}은 로컬 사본을 뜻하며, {file}이 없으면 사본이 끝에 붙습니다. 공백이 있는 부분은 큰따옴표로 묶으세요. 비워 두면 xdg-open을 사용합니다.</translation>
+        <translation>전송 창에서 원격 파일을 &quot;편집기로 열기&quot;할 때 실행하는 명령입니다(예: gedit {file}). {file}은 로컬 사본을 뜻하며, {file}이 없으면 사본이 끝에 붙습니다. 공백이 있는 부분은 큰따옴표로 묶으세요. 비워 두면 xdg-open을 사용합니다.</translation>
     </message>
     <message>
         <source>编辑器命令:</source>
@@ -2218,6 +2222,40 @@
     <message>
         <source>用编辑器打开</source>
         <translation>편집기로 열기</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>%1의 마지막 저장 내용을 업로드하는 중입니다. 끝나면 창을 닫습니다</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>%1의 로컬 사본을 보관할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>%1의 변경 내용이 업로드되지 않아 %2에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>변경 내용이 업로드되지 않음</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>편집기에서 한 다음 변경 내용은 서버에 업로드되지 않아 이 컴퓨터에 저장했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>편집기에서 %1에 저장</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>편집기의 사본을 서버의 내용으로 바꾸기</translation>
     </message>
 </context>
 <context>

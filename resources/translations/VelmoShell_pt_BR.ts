@@ -899,6 +899,10 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
         <source>发送前请填写：</source>
         <translation>Preencha antes de enviar:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>Ainda não há comandos salvos. Clique em “Novo” para salvar um comando usado com frequência; depois, clique duas vezes nele para enviá-lo ao terminal.</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
         <translation>✔ Nenhuma versão nova encontrada</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>%1% baixado (%2 MB / %3 MB)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ Download concluído: </translation>
     </message>
@@ -1573,6 +1573,10 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
     <message>
         <source>检查更新失败</source>
         <translation>Falha ao verificar atualizações</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>%1% baixado (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
         <translation>Iniciando o download do pacote de atualização...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>Baixando %1 MB (%2 KB/s)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>Baixando %1% (%2/%3 MB, %4 KB/s)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ Erro de download: %1. Tente novamente mais tarde ou entre em contato com o suporte.</translation>
     </message>
@@ -1680,6 +1676,14 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ O pacote de atualização passa de %1 bytes; o download foi interrompido. Tente novamente mais tarde ou contate o suporte.</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>Baixando %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>Baixando %1% (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2222,40 @@ Sobrescrevê-lo com o que o editor salvou?</translation>
     <message>
         <source>用编辑器打开</source>
         <translation>Abrir com o editor</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>Enviando o último salvamento de %1; a janela será fechada ao terminar</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>Não foi possível manter a cópia local de %1</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>As alterações de %1 não foram enviadas; foram salvas em %2</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>Alterações não enviadas</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>Estas alterações feitas no editor não chegaram ao servidor e foram salvas neste computador:
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>Salvo do editor em %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>Substituir a cópia do editor pelo conteúdo do servidor</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,10 @@
         <source>发送前请填写：</source>
         <translation>Заполните перед отправкой:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>Сохранённых команд пока нет. Нажмите «Создать», чтобы сохранить часто используемую команду, а затем дважды щёлкните её, чтобы отправить в терминал.</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@
         <translation>✔ Новых версий не найдено</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>Загружено %1% (%2 МБ / %3 МБ)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ Загрузка завершена: </translation>
     </message>
@@ -1573,6 +1573,10 @@
     <message>
         <source>检查更新失败</source>
         <translation>Не удалось проверить обновления</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>Загружено %1% (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@
         <translation>Начинается загрузка пакета обновления...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>Загрузка: %1 МБ (%2 КБ/с)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>Загрузка: %1% (%2/%3 МБ, %4 КБ/с)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ Ошибка загрузки: %1. Повторите попытку позже или обратитесь в службу поддержки.</translation>
     </message>
@@ -1680,6 +1676,14 @@
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ Пакет обновления больше %1 байт, загрузка остановлена. Повторите попытку позже или обратитесь в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>Загрузка: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>Загрузка: %1% (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2222,40 @@
     <message>
         <source>用编辑器打开</source>
         <translation>Открыть в редакторе</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>Отправляется последнее сохранение %1; окно закроется после этого</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>Не удалось сохранить локальную копию %1</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>Изменения %1 не отправлены; они сохранены в %2</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>Изменения не отправлены</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>Эти изменения из редактора не попали на сервер и сохранены на этом компьютере:
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>Сохранено из редактора в %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>Замена копии в редакторе содержимым с сервера</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,10 @@
         <source>发送前请填写：</source>
         <translation>กรอกก่อนส่ง:</translation>
     </message>
+    <message>
+        <source>还没有保存的命令。点“新建”保存常用的命令，之后双击它即可发送到终端。</source>
+        <translation>ยังไม่มีคำสั่งที่บันทึกไว้ คลิก “สร้างใหม่” เพื่อบันทึกคำสั่งที่ใช้บ่อย แล้วดับเบิลคลิกเพื่อส่งไปยังเทอร์มินัล</translation>
+    </message>
 </context>
 <context>
     <name>SessionAuthFields</name>
@@ -1531,10 +1535,6 @@
         <translation>✔ ไม่พบเวอร์ชันใหม่</translation>
     </message>
     <message>
-        <source>%1% 已下载 (%2 MB / %3 MB)</source>
-        <translation>ดาวน์โหลดแล้ว %1% (%2 MB / %3 MB)</translation>
-    </message>
-    <message>
         <source>✅ 下载完成: </source>
         <translation>✅ ดาวน์โหลดเสร็จแล้ว: </translation>
     </message>
@@ -1573,6 +1573,10 @@
     <message>
         <source>检查更新失败</source>
         <translation>ตรวจสอบการอัปเดตไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>%1% 已下载 (%2 / %3)</source>
+        <translation>ดาวน์โหลดแล้ว %1% (%2 / %3)</translation>
     </message>
 </context>
 <context>
@@ -1626,14 +1630,6 @@
         <translation>เริ่มดาวน์โหลดแพ็กเกจอัปเดต...</translation>
     </message>
     <message>
-        <source>正在下载 %1 MB (%2 KB/s)</source>
-        <translation>กำลังดาวน์โหลด %1 MB (%2 KB/s)</translation>
-    </message>
-    <message>
-        <source>正在下载 %1% (%2/%3 MB, %4 KB/s)</source>
-        <translation>กำลังดาวน์โหลด %1% (%2/%3 MB, %4 KB/s)</translation>
-    </message>
-    <message>
         <source>❌ 下载错误%1，请稍后再试或联系技术支持。</source>
         <translation>❌ ข้อผิดพลาดในการดาวน์โหลด: %1 โปรดลองใหม่ภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
     </message>
@@ -1680,6 +1676,14 @@
     <message>
         <source>❌ 更新包超过 %1 字节，已停止下载，请稍后再试或联系技术支持。</source>
         <translation>❌ แพ็กเกจอัปเดตใหญ่เกิน %1 ไบต์ จึงหยุดดาวน์โหลด โปรดลองอีกครั้งภายหลังหรือติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message>
+        <source>正在下载 %1 (%2)</source>
+        <translation>กำลังดาวน์โหลด %1 (%2)</translation>
+    </message>
+    <message>
+        <source>正在下载 %1% (%2/%3, %4)</source>
+        <translation>กำลังดาวน์โหลด %1% (%2/%3, %4)</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2222,40 @@
     <message>
         <source>用编辑器打开</source>
         <translation>เปิดด้วยตัวแก้ไข</translation>
+    </message>
+    <message>
+        <source>正在上传 %1 的最后一次保存，完成后关闭窗口</source>
+        <translation>กำลังอัปโหลดการบันทึกครั้งล่าสุดของ %1 หน้าต่างจะปิดเมื่อเสร็จ</translation>
+    </message>
+    <message>
+        <source>无法保留 %1 的本地副本</source>
+        <translation>ไม่สามารถเก็บสำเนาในเครื่องของ %1 ไว้ได้</translation>
+    </message>
+    <message>
+        <source>%1 的修改没有上传，已保存在 %2</source>
+        <translation>การแก้ไข %1 ไม่ได้อัปโหลด จึงบันทึกไว้ที่ %2</translation>
+    </message>
+    <message>
+        <source>修改没有上传</source>
+        <translation>การแก้ไขไม่ได้อัปโหลด</translation>
+    </message>
+    <message>
+        <source>编辑器中的这些修改没有上传到服务器，已保存在本机：
+%1</source>
+        <translation>การแก้ไขเหล่านี้ในตัวแก้ไขไม่ได้อัปโหลดไปยังเซิร์ฟเวอร์ จึงบันทึกไว้ในเครื่องนี้:
+%1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>从编辑器保存到 %1</source>
+        <translation>บันทึกจากตัวแก้ไขไปยัง %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的副本换成服务器上的内容</source>
+        <translation>แทนที่สำเนาในตัวแก้ไขด้วยเนื้อหาบนเซิร์ฟเวอร์</translation>
     </message>
 </context>
 <context>
