@@ -319,7 +319,8 @@ void MainWindow::applyLightThemeInQt(const QString &)
         "QMenuBar::item { background: transparent; padding: 4px 10px; }"
         "QMenuBar::item:selected { background: rgba(0,0,0,20); }"));
     m_savedCommandsDock->setStyleSheet(QStringLiteral(
-        "QDockWidget { color: #2b2b2b; } QDockWidget::title { background: #f5f5f5; padding: 4px 6px; }"));
+        "QDockWidget { color: #2b2b2b; } QDockWidget::title { background: #f5f5f5; padding: 4px 6px; }"
+        "#SavedCommandsPanel { background: #f5f5f5; } #SavedCommandsEmptyHint { color: #6b6b6b; }"));
     m_toolBar->setStyleSheet(QStringLiteral(
         "QToolBar { background: #f5f5f5; border: none; border-bottom: 1px solid #d0d0d0; }"
         "QToolButton { padding: 4px; border-radius: 4px; }"
@@ -338,7 +339,8 @@ void MainWindow::applyDarkThemeInQt(const QString &)
         "QMenuBar::item:selected { background: rgba(255, 255, 255, 0.08); }"
         "QMenuBar::item:pressed { background: rgba(255, 255, 255, 0.12); }"));
     m_savedCommandsDock->setStyleSheet(QStringLiteral(
-        "QDockWidget { color: #E0E0E0; } QDockWidget::title { background: #2A2A2A; padding: 4px 6px; }"));
+        "QDockWidget { color: #E0E0E0; } QDockWidget::title { background: #2A2A2A; padding: 4px 6px; }"
+        "#SavedCommandsPanel { background: #2A2A2A; } #SavedCommandsEmptyHint { color: #A0A0A0; }"));
     m_toolBar->setStyleSheet(QStringLiteral(
         "QToolBar { background: #2A2A2A; border: none; border-bottom: 1px solid #3A3A3A; }"
         "QToolButton { padding: 4px; border-radius: 4px; color: #E0E0E0; background: transparent; }"

@@ -33,6 +33,8 @@ SavedCommandsPanel::SavedCommandsPanel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SavedCommandsPanel"));
+    // The theme's background under the buttons and the hint, not whatever lies below the dock.
+    setAttribute(Qt::WA_StyledBackground, true);
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("SavedCommandsTree"));
     m_tree->setHeaderHidden(true);
