@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -131,6 +132,17 @@ void SessionTunnelFields::scheduleFit()
     QTimer::singleShot(0, this, [this] {
         m_fitScheduled = false;
         fitColumns();
+        // A window already open grows to keep the table whole: a dialog's own minimum size keeps
+        // its layout from asking for it.
+        QWidget *top = window();
+        if (top == this || !top->isVisible() || !top->layout())
+            return;
+        // From this widget up, so the dialog's layout sees the table's new minimum now.
+        layout()->activate();
+        top->layout()->activate();
+        const int wanted = top->layout()->totalMinimumSize().width();
+        if (top->width() < wanted)
+            top->resize(wanted, top->height());
     });
 }
 

@@ -30,16 +30,18 @@ SessionInfo tunnelled()
     return info;
 }
 
-// The columns whose title does not fit whole in the table as shown; empty when all do.
-QString cutTitles(const QTableWidget *table)
+// The columns whose title or cells do not fit whole in the table as shown; empty when all do.
+QString cutColumns(const QTableWidget *table)
 {
     const QHeaderView *header = table->horizontalHeader();
     QStringList cut;
     for (int column = 0; column < table->columnCount(); ++column) {
+        const int needed = qMax(header->sectionSizeHint(column),
+                                static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(column));
         const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
-        if (header->sectionSize(column) < header->sectionSizeHint(column) || right > table->viewport()->width())
+        if (header->sectionSize(column) < needed || right > table->viewport()->width())
             cut << QStringLiteral("%1 (%2 of %3 px)").arg(table->horizontalHeaderItem(column)->text())
-                       .arg(header->sectionSize(column)).arg(header->sectionSizeHint(column));
+                       .arg(header->sectionSize(column)).arg(needed);
     }
     return cut.join(QStringLiteral(", "));
 }
@@ -70,11 +72,17 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.findChild<QToolButton *>(QStringLiteral("tunnelsToggle"))->click();
-        dialog.findChild<QPushButton *>(QStringLiteral("addForwardButton"))->click();
         const auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("forwardsTable"));
         QVERIFY(table->isVisible());
-        QTRY_COMPARE(cutTitles(table), QString());
-        QVERIFY(table->width() <= dialog.width());
+        QTRY_COMPARE(cutColumns(table), QString());
+        // Rows wider than the titles, put in while the dialog is open, widen it.
+        SessionInfo wide;
+        wide.forwards = {QStringLiteral("L 127.0.0.1:15432:replica-database.internal.example.com:5432"),
+                         QStringLiteral("R [fd00:1234:5678::20]:9000:localhost:3000")};
+        dialog.findChild<SessionTunnelFields *>()->load(wide);
+        QTRY_COMPARE(cutColumns(table), QString());
+        const int right = table->mapTo(&dialog, QPoint(table->width(), 0)).x();
+        QVERIFY2(right <= dialog.width(), qPrintable(QStringLiteral("%1 > %2").arg(right).arg(dialog.width())));
     }
 
     void editorKeepsWhatItLoaded()
