@@ -1,5 +1,6 @@
 #include "QuickJSWrapper.h"
 
+#include "BufferWriter.h"
 #include "JsBridge.h"
 #include "Logging.h"
 
@@ -418,6 +419,7 @@ void QuickJSWrapper::injectJsBridge()
     JS_SetPropertyStr(m_context, global, "console", console);
     JS_FreeValue(m_context, global);
     JsBridge::installScriptObject(m_context);
+    BufferWriter::install(m_context);
     qCInfo(webLog) << "jsBridge load success!";
 }
 

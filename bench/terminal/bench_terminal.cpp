@@ -300,21 +300,31 @@ void benchGridMemory()
     std::fflush(stdout);
 }
 
-// Seconds a fresh engine (on this thread) takes to parse `text` in 32 768-unit chunks.
-double rawParseSeconds(const QString &text)
+// Seconds a fresh engine (on this thread) takes to parse `text` in 32 768-unit chunks: with
+// the emulator's parser alone (`quick` false), or as output is written, the quick writer first.
+double parseSeconds(const QString &text, bool quick)
 {
     JsBridge bridge;
     QuickJSWrapper engine;
     engine.registerJsBridge(&bridge);
     engine.init();
     TerminalScripts::load(engine);
-    engine.eval("globalThis.rawWrite = function (data) {"
-                "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };");
+    engine.eval(quick ? "globalThis.rawWrite = function (data) { TerminalCore.writeNow(data); };"
+                      : "globalThis.rawWrite = function (data) {"
+                        "  const b = term._core._writeBuffer; b.write(data); b._innerWrite(); };");
+    // The quick writer's figure is that of a flood: the buffer already full.
+    if (quick)
+        engine.call(QStringLiteral("rawWrite"), QString(6000, QLatin1Char('\n')));
     QElapsedTimer clock;
     clock.start();
     for (qsizetype at = 0; at < text.size(); at += 32768)
         engine.call(QStringLiteral("rawWrite"), text.mid(at, 32768));
     return clock.nsecsElapsed() / 1e9;
+}
+
+double rawParseSeconds(const QString &text)
+{
+    return parseSeconds(text, false);
 }
 
 struct Tab
@@ -506,6 +516,12 @@ int main(int argc, char *argv[])
             text += QStringLiteral("%1 the quick brown fox\r\n").arg(i);
         std::printf("raw engine parse rate %s: %.2f MB/s of plain lines\n", when,
                     text.size() / (1024.0 * 1024.0) / rawParseSeconds(text));
+        QString colouredText;
+        for (int i = 1; i <= 20000; ++i)
+            colouredText += QStringLiteral("%1 \x1b[01;3%2mthe quick\x1b[0m brown fox\n").arg(i).arg(i % 8);
+        std::printf("engine write rate %s (quick writer first, buffer full): %.2f MB/s of plain lines, %.2f MB/s of coloured lines\n",
+                    when, text.size() / (1024.0 * 1024.0) / parseSeconds(text, true),
+                    colouredText.size() / (1024.0 * 1024.0) / parseSeconds(colouredText, true));
         std::fflush(stdout);
     };
     printRawParseRate("before the loopback figures");

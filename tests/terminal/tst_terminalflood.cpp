@@ -129,45 +129,70 @@ private slots:
     void printsAsTheEmulatorDoes_data()
     {
         QTest::addColumn<QString>("stream");
-        QTest::newRow("plain and coloured lines") << numbered(1, 300, QStringLiteral("%1 plain")) + coloured(1, 300);
+        QTest::addColumn<int>("resizeAt"); // where every engine is resized to 100x30 (-1: never)
+        QTest::newRow("plain and coloured lines") << numbered(1, 300, QStringLiteral("%1 plain")) + coloured(1, 300) << -1;
         QTest::newRow("lines wider than the screen")
             << numbered(1, 200, QStringLiteral("%1 ") + QString(170, QLatin1Char('w'))) + QString(79, QLatin1Char('e'))
-                   + QStringLiteral("x\r\n") + QString(80, QLatin1Char('f')) + QStringLiteral("\x1b[1mg");
+                   + QStringLiteral("x\r\n") + QString(80, QLatin1Char('f')) + QStringLiteral("\x1b[1mg") << -1;
         QTest::newRow("ASCII over wide characters")
-            << QString::fromUtf8("中文中文中文\rab\r\n中文中文\x1b[3Gxyz\r\n中文\x1b[2Gq\r\nab中cd文\x1b[4Gzz\r\n");
+            << QString::fromUtf8("中文中文中文\rab\r\n中文中文\x1b[3Gxyz\r\n中文\x1b[2Gq\r\nab中cd文\x1b[4Gzz\r\n") << -1;
         QTest::newRow("wide characters and marks after ASCII")
-            << QString::fromUtf8("abc中d\u0301e\u200dfg😀h\ufe0fi\r\nxy\u0308z ｶﾀｶﾅ\r\n");
+            << QString::fromUtf8("abc中d\u0301e\u200dfg😀h\ufe0fi\r\nxy\u0308z ｶﾀｶﾅ\r\n") << -1;
         QTest::newRow("wide character at the last column")
             << QString(79, QLatin1Char('a')) + QString::fromUtf8("中b\r\n") + QString(78, QLatin1Char('a'))
-                   + QString::fromUtf8("中b");
+                   + QString::fromUtf8("中b") << -1;
         QTest::newRow("insert mode") << QStringLiteral("abcdef\r\x1b[4hXY\x1b[4lZ\r\n") + QString(70, QLatin1Char('k'))
                                             + QStringLiteral("\r\x1b[4h") + QString(20, QLatin1Char('i'))
-                                            + QStringLiteral("\x1b[4l");
-        QTest::newRow("line drawing charset") << QStringLiteral("\x1b(0lqqk x\x1b(B lqqk\r\n\x0elqk\x0fmqj\r\n");
-        QTest::newRow("hyperlinks") << QStringLiteral("a \x1b]8;;http://example.com/\x07link\x1b]8;;\x07 b\r\n");
+                                            + QStringLiteral("\x1b[4l") << -1;
+        QTest::newRow("line drawing charset") << QStringLiteral("\x1b(0lqqk x\x1b(B lqqk\r\n\x0elqk\x0fmqj\r\n") << -1;
+        QTest::newRow("hyperlinks") << QStringLiteral("a \x1b]8;;http://example.com/\x07link\x1b]8;;\x07 b\r\n") << -1;
         QTest::newRow("no auto-wrap") << QStringLiteral("\x1b[?7l") + QString(100, QLatin1Char('n'))
-                                             + QStringLiteral("\r\n\x1b[?7h") + QString(100, QLatin1Char('y'));
+                                             + QStringLiteral("\r\n\x1b[?7h") + QString(100, QLatin1Char('y')) << -1;
         QTest::newRow("extended attributes")
-            << QStringLiteral("\x1b[4:3;58:5:9mcurly\x1b[0m \x1b[4:2;58:2::1:2:3mdouble\x1b[24m plain\x1b[53mover\x1b[0m");
+            << QStringLiteral("\x1b[4:3;58:5:9mcurly\x1b[0m \x1b[4:2;58:2::1:2:3mdouble\x1b[24m plain\x1b[53mover\x1b[0m") << -1;
         QTest::newRow("coloured backgrounds past a full buffer")
             << numbered(1, 5100, QStringLiteral("\x1b[4%1m%1 bg\x1b[1;3%1m bold\x1b[22m"), QStringLiteral("\r\n"))
-                   + numbered(1, 40, QStringLiteral("\x1b[0;38;5;%1;48;2;1;2;%1m%1 lf"), QStringLiteral("\n"));
+                   + numbered(1, 40, QStringLiteral("\x1b[0;38;5;%1;48;2;1;2;%1m%1 lf"), QStringLiteral("\n")) << -1;
         QTest::newRow("pens with extended attributes past a full buffer")
             << numbered(1, 5100, QStringLiteral("\x1b[4:3;58:5:%1m%1 curly\x1b[24m\x1b[53m over\x1b[m\x1b[59m"))
-                   + QStringLiteral("\x1b]8;;http://example.com/\x07link\r\n\x1b]8;;\x07\x1b[4mtail");
+                   + QStringLiteral("\x1b]8;;http://example.com/\x07link\r\n\x1b]8;;\x07\x1b[4mtail") << -1;
         QTest::newRow("line ends at the last column and in a scroll region")
             << numbered(1, 30, QStringLiteral("%1 ") + QString(77, QLatin1Char('c')), QStringLiteral("\n"))
                    + QStringLiteral("\x1b[5;10r")
                    + numbered(1, 30, QStringLiteral("\x1b[7m%1\x1b[27m ") + QString(80, QLatin1Char('r')), QStringLiteral("\n"))
                    + QStringLiteral("\x1b[r\x1b[?1049h") + numbered(1, 30, QStringLiteral("\x1b[3%1malt %1"))
-                   + QStringLiteral("\x1b[?1049l");
+                   + QStringLiteral("\x1b[?1049l") << -1;
         QTest::newRow("cursor past the last column")
-            << QString(80, QLatin1Char('p')) + QStringLiteral("\x1b[1C\x1b[80Gq\x1b[2;80Hrs\x1b[3;79Htuv");
+            << QString(80, QLatin1Char('p')) + QStringLiteral("\x1b[1C\x1b[80Gq\x1b[2;80Hrs\x1b[3;79Htuv") << -1;
+        // Past a full buffer, where the native writer recycles lines: wraps at the last column,
+        // pens crossing line ends and left set, 256-colour, 24-bit and colon forms, erase colours
+        // of blank lines after a coloured pen.
+        const QString full = numbered(1, 5100, QStringLiteral("%1 full"));
+        QTest::newRow("wrapping at the bottom of a full buffer")
+            << full + numbered(1, 300, QStringLiteral("\x1b[3%1m%1 ") + QString(150, QLatin1Char('w')) + QStringLiteral("\x1b[0m"),
+                               QStringLiteral("\n"))
+                   + QString(80, QLatin1Char('e')) + QStringLiteral("\r\n") + QString(160, QLatin1Char('f'))
+            << -1;
+        QTest::newRow("pens across line ends in a full buffer")
+            << full
+                   + numbered(1, 300, QStringLiteral("\x1b[1;4%1m%1 opens\r\n%1 \x1b[38;5;%1mstill\x1b[22m\x1b[48;2;%1;2;3m\r\n"
+                                                     "\x1b[38:2::%1:20:30m%1 colon\x1b[0m\x1b[7mrev\x1b[27m"))
+                   + QStringLiteral("\x1b[1;4;7;38;5;100;48;2;1;2;3mleft set\r\n\n\n")
+            << -1;
+        QTest::newRow("a resize between writes")
+            << full + coloured(1, 300) + numbered(1, 300, QStringLiteral("\x1b[4%1m%1 ") + QString(90, QLatin1Char('r')))
+            << int(full.size() + coloured(1, 150).size() + 7);
+        QTest::newRow("the alternate screen")
+            << full + QStringLiteral("\x1b[?1049h\x1b[44m") + coloured(1, 100)
+                   + numbered(1, 50, QStringLiteral("%1 ") + QString(100, QLatin1Char('a')), QStringLiteral("\n"))
+                   + QStringLiteral("\x1b[?1049l") + coloured(1, 100)
+            << -1;
     }
 
     void printsAsTheEmulatorDoes()
     {
         QFETCH(QString, stream);
+        QFETCH(int, resizeAt);
         TerminalEngine quick;
         TerminalEngine writer;
         TerminalEngine emulators;
@@ -183,6 +208,10 @@ private slots:
                     .toBool());
         // Pieces of changing length, so that print's ranges start and end anywhere.
         for (qsizetype at = 0, n = 1; at < stream.size(); at += n, n = n % 37 + 5) {
+            if (resizeAt >= at && resizeAt < at + n) {
+                for (TerminalEngine *engine : {&quick, &writer, &emulators})
+                    QVERIFY(engine->wrapper.eval("resizeTerminal(100, 30);"));
+            }
             QVERIFY(quick.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
             QVERIFY(writer.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
             QVERIFY(emulators.wrapper.call(QStringLiteral("rawWrite"), stream.mid(at, n)));
@@ -192,6 +221,54 @@ private slots:
         QCOMPARE(quick.value(joinState), emulators.value(joinState));
         QCOMPARE(writer.value(pictureScript()), emulators.value(pictureScript()));
         QCOMPARE(writer.value(joinState), emulators.value(joinState));
+    }
+
+    // Once the buffer is full and each pen has been met, a flood of plain or coloured lines is
+    // written without the emulator's parser (which takes under a megabyte a second here).
+    void floodsSkipTheParser_data()
+    {
+        QTest::addColumn<QString>("stream");
+        QTest::newRow("plain lines") << numbered(1, 3000, QStringLiteral("%1 the quick brown fox"));
+        // Lines in a few colours each: the number, then the colour.
+        const auto paletted = [](const QString &pattern, const QString &end) {
+            QString out;
+            for (int i = 1; i <= 3000; ++i)
+                out += pattern.arg(i).arg(i % 8) + end;
+            return out;
+        };
+        QTest::newRow("coloured lines ending in LF only")
+            << paletted(QStringLiteral("%1 \x1b[01;3%2mname\x1b[0m \x1b[38;5;%2msize\x1b[39m"), QStringLiteral("\n"));
+        QTest::newRow("colon and 24-bit colours")
+            << paletted(QStringLiteral("\x1b[38:2::%2:2:3m%1\x1b[48;2;1;%2;3m x\x1b[m"), QStringLiteral("\r\n"));
+        QTest::newRow("wrapping lines") << numbered(1, 3000, QStringLiteral("\x1b[35m%1 ") + QString(150, QLatin1Char('w')),
+                                                    QStringLiteral("\n"));
+    }
+
+    void floodsSkipTheParser()
+    {
+        QFETCH(QString, stream);
+        TerminalEngine engine;
+        QVERIFY(engine.wrapper.eval("resizeTerminal(80, 24);"
+                                    "globalThis.slow = 0;"
+                                    "globalThis.countedWrite = function (data) {"
+                                    "  const h = term._core._inputHandler;"
+                                    "  const watched = [[term._core._writeBuffer, 'write'], [h._parser, 'parse'],"
+                                    "                   [h, 'print'], [h, 'lineFeed']];"
+                                    "  for (const [o, name] of watched) {"
+                                    "    const f = o[name];"
+                                    "    o[name] = function () { slow++; return f.apply(o, arguments); };"
+                                    "  }"
+                                    "  TerminalCore.writeNow(data);"
+                                    "  for (const [o, name] of watched) delete o[name];"
+                                    "};"));
+        // Fills the buffer and meets every pen once.
+        QVERIFY(engine.wrapper.call(QStringLiteral("TerminalCore.writeNow"), QString(6000, QLatin1Char('\n')) + stream));
+        for (qsizetype at = 0; at < stream.size(); at += 32768)
+            QVERIFY(engine.wrapper.call(QStringLiteral("countedWrite"), stream.mid(at, 32768)));
+        // The emulator's print, line feed and parser: at most for the lines where a chunk cut a
+        // sequence in two.
+        QVERIFY2(engine.integer(QStringLiteral("slow")) < 30,
+                 qPrintable(QStringLiteral("%1 calls for 3000 lines").arg(engine.integer(QStringLiteral("slow")))));
     }
 
     void sameAsParsingEveryByte()

@@ -168,15 +168,18 @@ globalThis.TerminalCore = (function () {
   }
 
   // Plain lines and pen changes are most of any flood, and the parser takes them one character
-  // and one sequence parameter at a time. The quick writer does what the emulator would do with
-  // printable ASCII, CR, LF and SGR sequences straight on the buffer: text that fits on its line
-  // is written as the quick print above writes it, a line feed at the bottom of a full buffer
-  // recycles the top line as the emulator's scroll does, and an SGR sequence is parsed by the
-  // emulator once per pen it meets, its outcome remembered. Anything else (and text that must
-  // wrap) goes to the emulator itself.
-  const SGR_CACHE_LIMIT = 512;
-  let sgrCache = new Map();
+  // and one sequence parameter at a time. The quick writer hands them to the native
+  // BufferWriter, which writes printable ASCII that fits on its line, CR, a line feed or wrap at
+  // the bottom of a full buffer, and the SGR sequences whose outcome for the pen it knows
+  // straight into the buffer, as the emulator would. What it stops at is done here: a line feed
+  // elsewhere, text that wraps elsewhere or carries links or extended attributes (the
+  // emulator's print), an SGR sequence it has not met with this pen (parsed by the emulator,
+  // its outcome remembered). Anything else goes to the emulator itself.
   let scratch = new Uint32Array(1024);
+  const writerState = {
+    parser: null, buffer: null, lines: null, attr: null, erase: null, tracker: null, cols: 0,
+    wraps: true, joinState: 0, plain: true, userScrolling: false, lineFeeds: 0, trimmed: 0, scrolled: false,
+  };
 
   function toScratch(text, start, end) {
     if (scratch.length < end - start) {
@@ -222,86 +225,49 @@ globalThis.TerminalCore = (function () {
     }
     const bufferService = handler._bufferService;
     const buffer = handler._activeBuffer;
-    const cols = bufferService.cols;
-    const tracker = handler._dirtyRowTracker;
+    const state = writerState;
+    state.parser = parser;
+    state.buffer = buffer;
+    state.lines = buffer.lines;
+    state.erase = handler._eraseAttrDataInternal;
+    state.tracker = handler._dirtyRowTracker;
+    state.cols = bufferService.cols;
+    state.wraps = !!handler._coreService.decPrivateModes.wraparound;
+    state.joinState = asciiJoinState;
+    state.userScrolling = !!bufferService.isUserScrolling;
+    const lineFeedHeard = core._onLineFeed.hasListeners();
     let scrolled = false;
     let i = start;
     const n = text.length;
     while (i < n) {
+      const attr = handler._curAttrData;
+      state.attr = attr;
+      state.plain = attr.extended.ext === 0 && attr.extended.urlId === 0;
+      i = BufferWriter.write(text, i, state);
+      if (state.trimmed > 0) {
+        buffer.lines.onTrimEmitter.fire(state.trimmed);
+      }
+      if (lineFeedHeard) {
+        for (let k = 0; k < state.lineFeeds; k++) {
+          handler._onLineFeed.fire();
+        }
+      }
+      scrolled = scrolled || state.scrolled;
+      if (i >= n) {
+        break;
+      }
       let c = text.charCodeAt(i);
       if (c >= 0x20 && c < 0x7f) {
-        const attr = handler._curAttrData;
-        let x = buffer.x;
-        if (x >= cols || attr.extended.urlId) {
-          // Wraps (or links): the emulator's print, with the rest of the run.
-          let end = i + 1;
-          while (end < n && (c = text.charCodeAt(end)) >= 0x20 && c < 0x7f) {
-            end++;
-          }
-          const length = toScratch(text, i, end);
-          handler.print(scratch, 0, length);
-          i = end;
-          continue;
+        // Wraps, links or extended attributes: the emulator's print, with the rest of the run.
+        let end = i + 1;
+        while (end < n && (c = text.charCodeAt(end)) >= 0x20 && c < 0x7f) {
+          end++;
         }
-        const line = buffer.lines.get(buffer.ybase + buffer.y);
-        tracker.markDirty(buffer.y);
-        // Writing over the right half of a wide character blanks its left half.
-        if (x && line.getWidth(x - 1) === 2) {
-          line.setCellFromCodepoint(x - 1, 0, 1, attr);
-        }
-        const cells = line._data;
-        const fg = attr.fg;
-        const bg = attr.bg;
-        const from = x;
-        let k = x * 3;
-        // What fits on the line; the rest of the run wraps on the next pass.
-        do {
-          cells[k] = c | WIDTH_ONE;
-          cells[k + 1] = fg;
-          cells[k + 2] = bg;
-          k += 3;
-          x++;
-          i++;
-        } while (i < n && x < cols && (c = text.charCodeAt(i)) >= 0x20 && c < 0x7f);
-        if (bg & HAS_EXTENDED) {
-          for (let e = from; e < x; e++) {
-            line._extendedAttrs[e] = attr.extended;
-          }
-        }
-        buffer.x = x;
-        parser.precedingJoinState = asciiJoinState;
-        // The right half of a wide character whose left half was just overwritten becomes a
-        // blank, as in print.
-        if (x < cols && line.getWidth(x) === 0 && !line.hasContent(x)) {
-          line.setCellFromCodepoint(x, 0, 1, attr);
-        }
+        const length = toScratch(text, i, end);
+        handler.print(scratch, 0, length);
+        i = end;
       } else if (c === 0x0a) {
-        if (buffer.y === buffer.scrollBottom && buffer.scrollTop === 0 && buffer.lines.isFull &&
-            buffer.ybase + buffer.y === buffer.lines.length - 1 && !bufferService.isUserScrolling) {
-          // The emulator's line feed and scroll, less the scroll event (sent once at the end).
-          tracker.markDirty(buffer.y);
-          const erase = handler._eraseAttrData();
-          let blank = bufferService._cachedBlankLine;
-          if (!blank || blank.length !== cols || blank.getFg(0) !== erase.fg || blank.getBg(0) !== erase.bg) {
-            blank = buffer.getBlankLine(erase, false);
-            bufferService._cachedBlankLine = blank;
-          }
-          blank.isWrapped = false;
-          buffer.lines.recycle().copyFrom(blank);
-          buffer.ydisp = buffer.ybase;
-          scrolled = true;
-          if (buffer.x >= cols) {
-            buffer.x--;
-          }
-          tracker.markDirty(buffer.y);
-          handler._onLineFeed.fire();
-        } else {
-          handler.lineFeed();
-        }
-        parser.precedingJoinState = 0;
-        i++;
-      } else if (c === 0x0d) {
-        buffer.x = 0;
+        handler.lineFeed();
         parser.precedingJoinState = 0;
         i++;
       } else if (c === 0x1b) {
@@ -309,22 +275,13 @@ globalThis.TerminalCore = (function () {
         if (end < 0) {
           break;
         }
-        const attr = handler._curAttrData;
-        const key = plainPen(attr) ? text.slice(i, end) + attr.fg + ',' + attr.bg : '';
-        const known = key && sgrCache.get(key);
-        if (known) {
-          attr.fg = known[0];
-          attr.bg = known[1];
-          parser.precedingJoinState = 0;
-        } else {
-          const length = toScratch(text, i, end);
-          parser.parse(scratch, length);
-          if (key && plainPen(attr)) {
-            if (sgrCache.size >= SGR_CACHE_LIMIT) {
-              sgrCache = new Map();
-            }
-            sgrCache.set(key, [attr.fg, attr.bg]);
-          }
+        const fg = attr.fg;
+        const bg = attr.bg;
+        const plain = plainPen(attr);
+        const length = toScratch(text, i, end);
+        parser.parse(scratch, length);
+        if (plain && plainPen(attr)) {
+          BufferWriter.remember(text, i, end, fg, bg, attr.fg, attr.bg);
         }
         i = end;
       } else {
@@ -397,7 +354,7 @@ globalThis.TerminalCore = (function () {
   }
 
   // Parses `text` now: what the quick writer can do goes straight into the buffer, the rest
-  // through the emulator's parser, each line the quick writer stops at as a whole.
+  // through the emulator's parser, line by line.
   function writeNow(text) {
     const core = term._core;
     const emulatorBuffer = core._writeBuffer;
@@ -408,13 +365,10 @@ globalThis.TerminalCore = (function () {
         if (done === text.length) {
           break;
         }
-        let next = text.length;
-        if (done > at) {
-          const lineEnd = text.indexOf('\n', done);
-          if (lineEnd >= 0) {
-            next = lineEnd + 1;
-          }
-        }
+        // The emulator's parser takes the line the quick writer stopped in (and a sequence cut
+        // off at the end of the last chunk, once that is complete), then the quick writer goes on.
+        const lineEnd = text.indexOf('\n', done);
+        const next = lineEnd >= 0 ? lineEnd + 1 : text.length;
         emulatorBuffer.write(done === 0 && next === text.length ? text : text.slice(done, next));
         emulatorBuffer._innerWrite();
         at = next;
