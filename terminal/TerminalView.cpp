@@ -11,7 +11,9 @@
 #include <QFontDatabase>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QPaintEvent>
 #include <QPainterPath>
 #include <QRawFont>
@@ -373,6 +375,9 @@ void TerminalView::paintEvent(QPaintEvent *event)
 {
     if (!m_terminal || !m_terminal->isScreenReady())
         return;
+    QElapsedTimer clock;
+    clock.start();
+    const auto measure = qScopeGuard([&] { m_lastPaintMicroseconds = clock.nsecsElapsed() / 1000; });
     m_paintedRows = m_terminal->viewportCache();
 
     QPainter p(viewport());

@@ -34,6 +34,8 @@ public:
     int columns() const { return m_cols; }
     int rows() const { return m_rows; }
     const QFont &terminalFont() const { return m_font; }
+    // How long the last paint took (what the terminal paces its repaints by during a flood).
+    qint64 lastPaintMicroseconds() const { return m_lastPaintMicroseconds; }
     // The input method places its candidate window at the cursor cell.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -165,4 +167,5 @@ private:
     std::vector<GlyphBatch> m_batches;
     const Palette *m_palette = nullptr;
     TermLines m_paintedRows;
+    qint64 m_lastPaintMicroseconds = 0;
 };

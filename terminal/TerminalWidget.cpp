@@ -560,11 +560,20 @@ void TerminalWidget::requestRepaint()
         return;
     m_repaintPending = true;
     // Idle (the engine has written everything): paint on the next event-loop pass; while output
-    // keeps coming, at most one repaint per 16 ms.
+    // keeps coming, at most one repaint per 16 ms, or fewer where painting the view takes long.
     const bool busy = m_emulator->isBusy();
-    const qint64 sinceLast = m_lastRepaint.isValid() ? m_lastRepaint.elapsed() : kRepaintIntervalMs;
+    const int interval = busy ? busyRepaintInterval(m_view ? m_view->lastPaintMicroseconds() : 0) : 0;
+    const qint64 sinceLast = m_lastRepaint.isValid() ? m_lastRepaint.elapsed() : interval;
     if (!m_repaintTimer.isActive())
-        m_repaintTimer.start(busy ? int(qMax<qint64>(0, kRepaintIntervalMs - sinceLast)) : 0);
+        m_repaintTimer.start(int(qMax<qint64>(0, interval - sinceLast)));
+}
+
+int TerminalWidget::busyRepaintInterval(qint64 paintMicroseconds)
+{
+    // A large screen that floods would otherwise keep the GUI thread painting most of the time,
+    // and every other terminal's echo would wait behind its paints.
+    const qint64 interval = paintMicroseconds * kPaintShare / 1000;
+    return int(qBound<qint64>(kRepaintIntervalMs, interval, kMaxRepaintIntervalMs));
 }
 
 void TerminalWidget::doRepaint()

@@ -156,6 +156,8 @@ public:
     void handleInputMethod(QInputMethodEvent *event) { inputMethodEvent(event); }
 
     Q_INVOKABLE void applyTerminalResize(int cols, int rows);
+    // Milliseconds between two repaints while output keeps coming, given what the last paint took.
+    static int busyRepaintInterval(qint64 paintMicroseconds);
     Q_INVOKABLE void requestRepaint();
 
 signals:
@@ -283,6 +285,10 @@ private:
     QTimer m_repaintTimer;
     QElapsedTimer m_lastRepaint;
     static constexpr qint64 kRepaintIntervalMs = 16;
+    // While output keeps coming, painting takes at most one part in kPaintShare of the time,
+    // yet the screen moves at least every kMaxRepaintIntervalMs.
+    static constexpr qint64 kPaintShare = 4;
+    static constexpr qint64 kMaxRepaintIntervalMs = 250;
     bool m_firstRepaintDone = false;
     TermLines m_viewportCache;
 

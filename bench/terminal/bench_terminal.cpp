@@ -599,6 +599,17 @@ int main(int argc, char *argv[])
                 runEventLoop(settling, 1000);
             }
             printEchoBesideFlood(tab, "a tile while the tile beside it");
+            // On a large screen: the flooding tile 200 x 60 cells, whose every frame costs more to paint.
+            const int bigWidth = 200 * busy.widget->view()->cellWidth() + 24;
+            tiles.resize(bigWidth + tab.widget->width(), 60 * busy.widget->view()->cellHeight() + 24);
+            tiles.setSizes({bigWidth, tab.widget->width()});
+            {
+                QEventLoop settling;
+                runEventLoop(settling, 1000);
+            }
+            printEchoBesideFlood(tab, qPrintable(QStringLiteral("a tile while a %1 x %2 tile beside it")
+                                                     .arg(busy.widget->screenCols())
+                                                     .arg(busy.widget->screenRows())));
         }
         // As in the main window: both tabs in one tab widget, the flooding one behind. The tabs
         // stay there to the end.

@@ -276,6 +276,27 @@ private slots:
         QCOMPARE(w.viewportCache().at(9).text(0), QStringLiteral("5")); // message 45 wrote row 9 last
     }
 
+    // While output keeps coming, a view that is slow to paint is painted less often, so that
+    // painting it leaves the GUI thread free most of the time; never less than every 250 ms.
+    void busyRepaintIntervalFollowsThePaintCost_data()
+    {
+        QTest::addColumn<qint64>("paintMicroseconds");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("never painted") << qint64(0) << 16;
+        QTest::newRow("small screen") << qint64(1500) << 16;
+        QTest::newRow("a quarter of a frame") << qint64(4000) << 16;
+        QTest::newRow("large screen") << qint64(12000) << 48;
+        QTest::newRow("wide characters from a fallback font") << qint64(50000) << 200;
+        QTest::newRow("slower still") << qint64(400000) << 250;
+    }
+
+    void busyRepaintIntervalFollowsThePaintCost()
+    {
+        QFETCH(qint64, paintMicroseconds);
+        QFETCH(int, interval);
+        QCOMPARE(TerminalWidget::busyRepaintInterval(paintMicroseconds), interval);
+    }
+
     // ---- keys -----------------------------------------------------------------------------
 
     void keys_data()
