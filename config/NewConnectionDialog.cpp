@@ -6,7 +6,6 @@
 #include "TranslationManager.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,10 +151,6 @@ NewConnectionDialog::NewConnectionDialog(QWidget *parent)
     layout->addSpacing(15);
     layout->addWidget(m_connectButton);
     layout->addSpacing(10);
-
-    QFile style(QStringLiteral(":/VelmoShellStyle/qss/sshinit.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(style.readAll()));
 
     connect(m_eyeButton, &QToolButton::clicked, this, &NewConnectionDialog::onEyeClicked);
     connect(m_connectButton, &QPushButton::clicked, this, &NewConnectionDialog::onConnect);

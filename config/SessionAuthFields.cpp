@@ -36,6 +36,8 @@ SessionAuthFields::SessionAuthFields(QWidget *parent)
     m_keyRow = new QWidget(this);
     m_keyFile = new QLineEdit(m_keyRow);
     m_keyFile->setObjectName(QStringLiteral("keyFileEdit"));
+    TranslationManager::registerPlaceholder(
+        m_keyFile, QStringLiteral(QT_TRANSLATE_NOOP("SessionAuthFields", "私钥文件路径")), QStringLiteral("SessionAuthFields"));
     auto *browse = new QPushButton(m_keyRow);
     browse->setObjectName(QStringLiteral("keyFileBrowse"));
     // Enter in a dialog around these fields confirms the dialog instead of opening the chooser.

@@ -926,6 +926,10 @@
         <source>选择私钥文件</source>
         <translation>اختر ملف المفتاح الخاص</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>مسار ملف المفتاح الخاص</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

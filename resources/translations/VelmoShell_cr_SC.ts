@@ -926,6 +926,10 @@ Bann modpas anrezistre pa disponib sa fwa; fisye pa&apos;n ganny sanze.</transla
         <source>选择私钥文件</source>
         <translation>Swazir en fisye lakle prive</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>Semen fisye lakle prive</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

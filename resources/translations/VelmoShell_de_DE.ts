@@ -926,6 +926,10 @@ Gespeicherte Passwörter sind diesmal nicht verfügbar; die Datei wurde nicht ve
         <source>选择私钥文件</source>
         <translation>Private Schlüsseldatei wählen</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>Pfad der privaten Schlüsseldatei</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

@@ -926,6 +926,10 @@ Saved passwords are unavailable this time; the file was left as it is.</translat
         <source>选择私钥文件</source>
         <translation>Choose a private key file</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>Private key file path</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

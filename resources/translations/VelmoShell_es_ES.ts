@@ -926,6 +926,10 @@ Las contraseñas guardadas no están disponibles esta vez; el archivo no se ha m
         <source>选择私钥文件</source>
         <translation>Elegir un archivo de clave privada</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>Ruta del archivo de clave privada</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

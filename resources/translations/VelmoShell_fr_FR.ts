@@ -926,6 +926,10 @@ Les mots de passe enregistrés ne sont pas disponibles cette fois ; le fichier n
         <source>选择私钥文件</source>
         <translation>Choisir un fichier de clé privée</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>Chemin du fichier de clé privée</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

@@ -926,6 +926,10 @@
         <source>选择私钥文件</source>
         <translation>秘密鍵ファイルを選択</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>秘密鍵ファイルのパス</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

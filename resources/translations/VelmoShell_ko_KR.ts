@@ -926,6 +926,10 @@
         <source>选择私钥文件</source>
         <translation>개인 키 파일 선택</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>개인 키 파일 경로</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

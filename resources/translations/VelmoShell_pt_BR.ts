@@ -926,6 +926,10 @@ As senhas salvas ficam indisponíveis desta vez; o arquivo não foi alterado.</t
         <source>选择私钥文件</source>
         <translation>Escolher um arquivo de chave privada</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>Caminho do arquivo de chave privada</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

@@ -926,6 +926,10 @@
         <source>选择私钥文件</source>
         <translation>Выберите файл закрытого ключа</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>Путь к файлу закрытого ключа</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

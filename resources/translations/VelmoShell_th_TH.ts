@@ -926,6 +926,10 @@
         <source>选择私钥文件</source>
         <translation>เลือกไฟล์คีย์ส่วนตัว</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>เส้นทางไฟล์คีย์ส่วนตัว</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

@@ -926,6 +926,10 @@
         <source>选择私钥文件</source>
         <translation>選擇私密金鑰檔案</translation>
     </message>
+    <message>
+        <source>私钥文件路径</source>
+        <translation>私密金鑰檔案路徑</translation>
+    </message>
 </context>
 <context>
     <name>SessionManager</name>

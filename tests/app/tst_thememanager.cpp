@@ -1,5 +1,6 @@
 #include "ConfigDialog.h"
 #include "ConfigManager.h"
+#include "NewConnectionDialog.h"
 #include "SessionTreeView.h"
 #include "TestMain.h"
 #include "TerminalView.h"
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -284,6 +286,32 @@ private slots:
         QVERIFY2(outline >= 2 * indicator.width(), qPrintable(QString::number(outline)));
         box->setChecked(true);
         QVERIFY(indicatorImage() != unticked);
+    }
+
+    // The new-connection dialog's fold-out toggle is drawn in its theme's colours: the dark
+    // theme once left it on the light default background, under light grey text.
+    void foldOutToggleTakesTheThemesColours_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << "light" << false;
+        QTest::newRow("dark") << "dark" << true;
+    }
+    void foldOutToggleTakesTheThemesColours()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, dark);
+        NewConnectionDialog dialog;
+        dialog.setStyleSheet(ThemeManager::instance()->loadThemeStyle(theme));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *toggle = dialog.findChild<QToolButton *>(QStringLiteral("tunnelsToggle"));
+        QVERIFY(toggle);
+        const QImage image = toggle->grab().toImage();
+        const int background = image.pixelColor(image.width() - 4, image.height() / 2).lightness();
+        const int text = toggle->palette().color(QPalette::ButtonText).lightness();
+        QVERIFY2(dark ? background < 100 : background > 160, qPrintable(QString::number(background)));
+        QVERIFY2(qAbs(text - background) > 100, qPrintable(QStringLiteral("%1 on %2").arg(text).arg(background)));
     }
 
     void settingsDialogReThemesAtOnce()
