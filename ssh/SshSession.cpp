@@ -11,10 +11,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTcpSocket>
-#include <QThread>
 #include <QtEndian>
 
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -88,10 +90,13 @@ void preferAesGcm(LIBSSH2_SESSION *session)
 SshSession::SshSession(const SshConfig &config)
     : m_config(config)
 {
+    m_stopFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 
 SshSession::~SshSession()
 {
+    if (m_stopFd >= 0)
+        ::close(m_stopFd);
     // Shut the socket first so that libssh2's goodbye messages fail at once instead of
     // leaving the handles half-freed on a would-block.
     if (socketFd() >= 0)
@@ -109,12 +114,29 @@ SshSession::~SshSession()
     m_chain.reset();
 }
 
+void SshSession::waitForSocket(int timeoutMs)
+{
+    // What libssh2 stopped on; the step goes on as soon as the socket allows it, not a fixed
+    // pause later, so each round trip of the login costs the network's time and no more.
+    short events = 0;
+    if (m_session) {
+        const int directions = libssh2_session_block_directions(m_session);
+        if (directions & LIBSSH2_SESSION_BLOCK_INBOUND)
+            events |= POLLIN;
+        if (directions & LIBSSH2_SESSION_BLOCK_OUTBOUND)
+            events |= POLLOUT;
+    }
+    // A descriptor of -1 is skipped by poll(): with nothing to watch this is a plain pause.
+    pollfd fds[2] = {{events ? socketFd() : -1, events, 0}, {m_stopFd, POLLIN, 0}};
+    ::poll(fds, 2, timeoutMs);
+}
+
 template<typename Step>
 int SshSession::retryWhileBlocked(Step step, unsigned long pauseMs)
 {
     int rc = step();
     while (rc == kWouldBlock && !m_stopRequested.load()) {
-        QThread::msleep(pauseMs);
+        waitForSocket(int(pauseMs));
         rc = step();
     }
     return rc;
@@ -132,6 +154,9 @@ bool SshSession::open(bool withShell)
                                .arg(m_config.port);
 
     m_failure.clear();
+    // Where the time goes, for the log: each phase's end in ms since the start.
+    QElapsedTimer clock;
+    clock.start();
     if (!m_config.jumpHosts.isEmpty()) {
         if (!openThroughJumpHosts())
             return false;
@@ -162,8 +187,12 @@ bool SshSession::open(bool withShell)
             }
             return false;
         }
+        // Keystrokes are small writes: without this each would wait for the acknowledgement of
+        // the one before (Nagle), which the server may hold back (delayed acknowledgements).
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     }
 
+    const qint64 connectedMs = clock.elapsed();
     ensureLibssh2();
     // The session itself is libssh2's "abstract", for the keyboard-interactive callback.
     m_session = libssh2_session_init_ex(nullptr, nullptr, nullptr, this);
@@ -181,6 +210,7 @@ bool SshSession::open(bool withShell)
             fail(tx(QT_TRANSLATE_NOOP("SshSession", "SSH握手失败：%1")).arg(lastErrorText()));
         return false;
     }
+    const qint64 handshakeMs = clock.elapsed();
     if (!auth()) {
         qCWarning(sshLog()) << prefix << "STEP 4 FAILED: auth" << lastErrorText() << "tried:" << m_tried;
         fail(tx(QT_TRANSLATE_NOOP("SshSession", "登录失败。服务器接受：%1；已尝试：%2"))
@@ -188,15 +218,15 @@ bool SshSession::open(bool withShell)
                       m_tried.isEmpty() ? tx(QT_TRANSLATE_NOOP("SshSession", "无")) : m_tried.join(QStringLiteral("; "))));
         return false;
     }
-    if (!withShell) {
-        m_ready = true;
-        return true;
-    }
-    if (!openShell()) {
+    const qint64 loginMs = clock.elapsed();
+    if (withShell && !openShell()) {
         qCWarning(sshLog()) << prefix << "STEP 5 FAILED: openShell" << lastErrorText();
         fail(tx(QT_TRANSLATE_NOOP("SshSession", "无法打开终端：%1")).arg(lastErrorText()));
         return false;
     }
+    m_ready = true;
+    qCInfo(sshLog()) << prefix << "open after" << clock.elapsed() << "ms: connected" << connectedMs << "handshake"
+                     << handshakeMs << "login" << loginMs;
     return true;
 }
 
@@ -250,7 +280,7 @@ bool SshSession::handshake()
     const QDeadlineTimer deadline(std::chrono::seconds(m_config.handshakeTimeout));
     int rc = libssh2_session_handshake(m_session, fd);
     while (rc == kWouldBlock && !m_stopRequested.load() && !deadline.hasExpired()) {
-        QThread::msleep(5);
+        waitForSocket(5);
         rc = libssh2_session_handshake(m_session, fd);
     }
     if (rc == kWouldBlock && !m_stopRequested.load()) {
@@ -346,7 +376,7 @@ bool SshSession::auth()
         list = libssh2_userauth_list(m_session, user.constData(), unsigned(user.size()));
         if (list || lastErrorCode() != kWouldBlock || m_stopRequested.load())
             break;
-        QThread::msleep(10);
+        waitForSocket(10);
     }
     if (!list)
         return libssh2_userauth_authenticated(m_session) == 1;
@@ -653,7 +683,7 @@ bool SshSession::openShell()
             break;
         if (lastErrorCode() != kWouldBlock || m_stopRequested.load())
             return false;
-        QThread::msleep(10);
+        waitForSocket(10);
     }
     if (!m_config.shell) {
         // Forwards alone: the channel runs nothing, but reading it keeps the connection's
@@ -695,8 +725,15 @@ qint64 SshSession::read(char *buffer, qint64 maxLength)
         const qint64 err = libssh2_channel_read_ex(m_channel, SSH_EXTENDED_DATA_STDERR, buffer, size_t(maxLength));
         if (err > 0)
             return err;
-        if (err == kWouldBlock || err == kOutOfBoundary)
+        if (err == kWouldBlock || err == kOutOfBoundary) {
+            // Reading standard error took in what the socket had, standard output among it.
+            if (rc != 0 && holdsOutput()) {
+                const qint64 again = libssh2_channel_read_ex(m_channel, 0, buffer, size_t(maxLength));
+                if (again > 0)
+                    return again;
+            }
             return rc == 0 ? 0 : kWouldBlock;
+        }
         rc = err;
     }
     if (rc == 0)
@@ -704,6 +741,14 @@ qint64 SshSession::read(char *buffer, qint64 maxLength)
     qCWarning(sshLog()) << "[SESSION READ ERROR]" << "rc=" << rc << "err=" << lastErrorCode() << "msg="
                         << lastErrorText();
     return rc;
+}
+
+bool SshSession::holdsOutput() const
+{
+    unsigned long queued = 0;
+    if (m_channel)
+        libssh2_channel_window_read_ex(m_channel, &queued, nullptr);
+    return queued > 0;
 }
 
 qint64 SshSession::write(const char *data, qint64 length)
@@ -900,6 +945,10 @@ bool SshSession::verifyHostKey()
 void SshSession::requestStop()
 {
     m_stopRequested.store(true);
+    // Ends a wait for the socket at once; never read, so every later wait ends at once too.
+    const quint64 one = 1;
+    if (m_stopFd >= 0)
+        (void)!::write(m_stopFd, &one, sizeof one);
     QMutexLocker locker(&m_stopMutex);
     if (m_chain)
         m_chain->requestStop();

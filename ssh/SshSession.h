@@ -48,6 +48,9 @@ public:
     qint64 read(char *buffer, qint64 maxLength) override;
     // Bytes accepted (> 0), -37 when it would block, -1 without a channel, or a libssh2 code.
     qint64 write(const char *data, qint64 length) override;
+    // Whether libssh2 holds channel output it already took from the socket, which poll() on the
+    // socket no longer shows.
+    bool holdsOutput() const;
     bool supportsResize() const override { return true; }
     // Stores the size (used by the PTY request) and sends a window change if a channel exists.
     int resizePty(int columns, int rows);
@@ -126,8 +129,11 @@ private:
     bool offers(const char *method) const;
     void fail(const QString &text);
 
-    // Calls step() again while it would block, pausing pauseMs in between, until it
-    // returns something else or a stop is requested (then -37 is returned).
+    // Waits until the socket is ready for what libssh2 last waited on, a stop is requested, or
+    // timeoutMs passes.
+    void waitForSocket(int timeoutMs);
+    // Calls step() again while it would block, waiting for the socket (at most pauseMs) in
+    // between, until it returns something else or a stop is requested (then -37 is returned).
     template<typename Step>
     int retryWhileBlocked(Step step, unsigned long pauseMs);
     QString lastErrorText() const;
@@ -149,6 +155,7 @@ private:
     QElapsedTimer m_remoteEofWait; // started when our end-of-file has been sent
 
     std::atomic_bool m_stopRequested{false};
+    int m_stopFd = -1;                    // eventfd, readable once a stop is requested
     QMutex m_stopMutex;                   // guards m_waitLoop against requestStop()
     QEventLoop *m_waitLoop = nullptr;     // the wait for an answer, while it runs
 

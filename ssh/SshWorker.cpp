@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <cerrno>
+#include <limits>
 #include <vector>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -22,7 +23,9 @@ namespace {
 constexpr qsizetype kReadPiece = 8192;
 constexpr qsizetype kWritePiece = 4096;
 constexpr int kPiecesPerPass = 16;
-// Requests wake the loop at once; the interval only paces keepalives and the close handshake.
+// Requests wake the loop at once and an idle connection sleeps until its next keepalive is due;
+// this interval only paces what the socket does not signal: the close handshake, a resize that
+// would have blocked, forwards, and output libssh2 holds but could not hand over.
 constexpr int kSelectTimeoutMs = 100;
 // Keepalives left unanswered, one per interval of silence, before the connection counts as
 // lost (OpenSSH's ServerAliveCountMax): a server that stalls for a while is waited for.
@@ -378,7 +381,7 @@ bool SshWorker::handleSelect(int fd)
         fds[0].events |= forwardEvents;
     }
     pollfd *p = fds.data();
-    const int timeout = m_drainPending && !paused ? 0 : kSelectTimeoutMs;
+    const int timeout = m_drainPending && !paused ? 0 : pollTimeout();
     // A wake descriptor of -1 (no eventfd) is skipped by poll().
     const int ready = ::poll(p, nfds_t(fds.size()), timeout);
     if (ready < 0) {
@@ -394,10 +397,9 @@ bool SshWorker::handleSelect(int fd)
         p[0].revents = 0;
     }
     m_pausedWaiting = false;
-    // libssh2 can hold output it has already taken from the socket after saying EAGAIN, and the
-    // socket then stays quiet: each idle interval ends with a read, so such output waits at most
-    // that long instead of until the next packet (a keepalive answer away).
-    if (ready == 0 && !paused)
+    // Output libssh2 holds but would not hand over (it waits to send first) is tried again each
+    // interval rather than at once, so the loop never spins on it.
+    if (ready == 0 && !paused && m_outputHeld)
         m_drainPending = true;
     if (p[1].revents & POLLIN)
         clearWake();
@@ -449,6 +451,7 @@ void SshWorker::handleRead()
         if (n == LIBSSH2_ERROR_EAGAIN) {
             m_canRead = false;
             m_drainPending = false;
+            m_outputHeld = m_session->holdsOutput();
             return;
         }
         if (n == 0)
@@ -522,9 +525,21 @@ void SshWorker::runLoop()
 {
     const int fd = m_session->socketFd();
     const qint64 intervalMs = qint64(m_config.keepaliveInterval) * 1000;
-    QElapsedTimer heard; // since the server last sent anything (output, keepalive answers, its own keepalives)
-    heard.start();
+    m_heard.start();
     int unanswered = 0; // keepalives sent since the server last said anything
+    // When the loop must look at the silence next: the next keepalive, or the next second of the
+    // notice while one waits unanswered.
+    const auto planKeepalive = [&] {
+        if (intervalMs <= 0) {
+            m_keepaliveDueMs = -1;
+            return;
+        }
+        m_keepaliveDueMs = intervalMs * (unanswered + 1);
+        if (unanswered > 0)
+            m_keepaliveDueMs = qMin(m_keepaliveDueMs,
+                                    qMax(intervalMs + kSilenceNoticeMs, (m_heard.elapsed() / 1000 + 1) * 1000));
+    };
+    planKeepalive();
     int silentSeconds = 0; // what the user was last told
     // Opening the shell may have read the first output (the prompt) into libssh2 already: without
     // this first read it would wait for the next packet on the socket, a keepalive answer away.
@@ -542,7 +557,7 @@ void SshWorker::runLoop()
         }
         // While output is paused the socket is not watched, but the server has just been busy.
         if (m_canRead || outputPaused()) {
-            heard.restart();
+            m_heard.restart();
             unanswered = 0;
             if (std::exchange(silentSeconds, 0) != 0)
                 emit serverSilent(0);
@@ -569,7 +584,7 @@ void SshWorker::runLoop()
 
         if (intervalMs > 0 && m_loopState == Running && m_session && m_session->rawSession()
             && !m_session->isClosing()) {
-            const qint64 silence = heard.elapsed();
+            const qint64 silence = m_heard.elapsed();
             if (silence >= intervalMs * (unanswered + 1)) {
                 if (unanswered == kUnansweredKeepalives) {
                     qCWarning(sshLog()) << "[KEEPALIVE]" << unanswered << "keepalives unanswered for" << silence
@@ -589,8 +604,23 @@ void SshWorker::runLoop()
                 emit serverSilent(silentSeconds);
             }
         }
+        planKeepalive();
     }
     cleanup();
+}
+
+int SshWorker::pollTimeout() const
+{
+    if (m_outputHeld || m_forwarder || m_wakeFd < 0 || !m_session || m_session->isClosing())
+        return kSelectTimeoutMs;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_resizePending)
+            return kSelectTimeoutMs;
+    }
+    if (m_keepaliveDueMs < 0)
+        return -1;
+    return int(qBound(qint64(0), m_keepaliveDueMs - m_heard.elapsed(), qint64(std::numeric_limits<int>::max())));
 }
 
 void SshWorker::reportForwards(bool now)

@@ -92,6 +92,8 @@ private:
     void applyRecordedRequests();
     void applyLogSetting(bool enabled, const QString &path);
     bool outputPaused() const;
+    // How long poll() may wait: until the next keepalive is due when nothing else needs the loop.
+    int pollTimeout() const;
     bool hasQueuedInput() const; // caller holds m_mutex
     void reportForwards(bool now);
 
@@ -129,6 +131,12 @@ private:
     // libssh2 may already hold data that the socket no longer signals (pulled in by a write,
     // or left unread while paused or after a full reading pass): read it without waiting.
     bool m_drainPending = false;
+    // libssh2 held output when it last said EAGAIN (worker thread only).
+    bool m_outputHeld = false;
+    // Since the server last sent anything, and when (on that clock) the keepalive logic must run
+    // next; -1: never (no keepalives). Worker thread only.
+    QElapsedTimer m_heard;
+    qint64 m_keepaliveDueMs = -1;
 
     std::atomic<qint64> m_outputLimit{0};
     std::atomic<qint64> m_plainOutputLimit{0};

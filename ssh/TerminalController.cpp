@@ -71,6 +71,8 @@ bool TerminalController::openLocalShell(const QString &shell)
 void TerminalController::startTransport(TerminalTransport *worker)
 {
     auto *thread = new QThread(this);
+    // Named, so that tools listing threads (and the benchmarks) tell it apart.
+    thread->setObjectName(QStringLiteral("Transport"));
     m_thread = thread;
     m_worker = worker;
     if (m_ptyColumns > 0 && m_ptyRows > 0)

@@ -14,12 +14,17 @@
 #include "ScreenGrid.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QMap>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSplitter>
@@ -365,6 +370,58 @@ Tab openTab(const SshServer &server, qint64 *promptMs, qint64 *loginMs = nullptr
     return tab;
 }
 
+// OpenSSH's client on the same server with the same password login: ms from its start to the
+// first prompt in its output, or -1.
+qint64 opensshFirstPromptMs(const SshServer &server)
+{
+    // The password comes from an askpass program, as sshpass would type it.
+    QTemporaryDir dir;
+    const QString askpass = dir.filePath(QStringLiteral("askpass"));
+    {
+        QFile script(askpass);
+        if (!script.open(QIODevice::WriteOnly))
+            return -1;
+        script.write("#!/bin/sh\nprintf '%s\\n' '" + SshServer::password().toUtf8() + "'\n");
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QProcess ssh;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SSH_ASKPASS"), askpass);
+    env.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
+    env.remove(QStringLiteral("SSH_AUTH_SOCK"));
+    ssh.setProcessEnvironment(env);
+    ssh.setProcessChannelMode(QProcess::MergedChannels);
+    const QString knownHosts = QDir::homePath() + QStringLiteral("/.ssh/known_hosts");
+    QElapsedTimer clock;
+    clock.start();
+    ssh.start(QStringLiteral("ssh"), {QStringLiteral("-tt"), QStringLiteral("-F"), QStringLiteral("/dev/null"),
+                                      QStringLiteral("-o"), QStringLiteral("UserKnownHostsFile=") + knownHosts,
+                                      QStringLiteral("-o"), QStringLiteral("StrictHostKeyChecking=yes"),
+                                      QStringLiteral("-o"), QStringLiteral("PreferredAuthentications=password"),
+                                      QStringLiteral("-o"), QStringLiteral("NumberOfPasswordPrompts=1"),
+                                      QStringLiteral("-p"), QString::number(server.port()),
+                                      SshServer::user() + QLatin1Char('@') + SshServer::host()});
+    QByteArray seen;
+    qint64 promptMs = -1;
+    QEventLoop loop;
+    QObject::connect(&ssh, &QProcess::readyRead, &loop, [&] {
+        seen += ssh.readAll();
+        if (promptMs < 0 && seen.contains("$ ")) {
+            promptMs = clock.elapsed();
+            loop.quit();
+        }
+    });
+    QObject::connect(&ssh, &QProcess::finished, &loop, &QEventLoop::quit);
+    runEventLoop(loop, 30000);
+    ssh.write("exit\n");
+    if (!ssh.waitForFinished(5000))
+        ssh.kill();
+    ssh.waitForFinished(5000);
+    if (promptMs < 0)
+        std::printf("OpenSSH's client showed no prompt: %s\n", seen.right(300).constData());
+    return promptMs;
+}
+
 // cat of `data` (`lines` lines), from the first byte to the final frame painted, beside the
 // engine's raw parse rate for the same text written straight into a fresh emulator.
 void benchCat(Tab &tab, const char *kind, const QByteArray &data, int lines)
@@ -476,6 +533,57 @@ void printEchoBesideFlood(Tab &tab, const char *where)
     std::fflush(stdout);
 }
 
+// Context switches of every thread of this process, by thread id, with the thread's name: each
+// time a thread blocks, having been woken, counts one.
+struct ThreadSwitches
+{
+    QString name;
+    qint64 switches = 0;
+};
+
+QHash<QString, ThreadSwitches> threadSwitches()
+{
+    QHash<QString, ThreadSwitches> threads;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &tid : tasks) {
+        QFile status(QStringLiteral("/proc/self/task/%1/status").arg(tid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        ThreadSwitches entry;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Name:"))
+                entry.name = QString::fromUtf8(line.mid(5).trimmed());
+            else if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                entry.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        threads.insert(tid, entry);
+    }
+    return threads;
+}
+
+// Wake-ups per second between two readings, in all and by thread name (threads that came or went
+// in between are left out).
+QString wakeUpsText(const QHash<QString, ThreadSwitches> &before, const QHash<QString, ThreadSwitches> &after,
+                    double seconds, int tabs)
+{
+    QMap<QString, qint64> byName;
+    qint64 total = 0;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key()))
+            continue;
+        const qint64 delta = it->switches - before.value(it.key()).switches;
+        byName[it->name] += delta;
+        total += delta;
+    }
+    QStringList parts;
+    for (auto it = byName.begin(); it != byName.end(); ++it)
+        if (it.value() > 0)
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value() / seconds / tabs, 0, 'f', 2);
+    return QStringLiteral("%1 wake-ups per second per tab (%2)")
+        .arg(total / seconds / tabs, 0, 'f', 2)
+        .arg(parts.join(QStringLiteral(", ")));
+}
+
 // CPU time of the whole process (user and system), in seconds.
 double cpuSeconds()
 {
@@ -526,15 +634,36 @@ int main(int argc, char *argv[])
     };
     printRawParseRate("before the loopback figures");
 
-    // Time to the first prompt, and the memory one tab with full scrollback adds.
+    // Time to the first prompt, beside OpenSSH's client on the same server (median of three
+    // each, the server's key known as a user's would be), and the memory one tab with full
+    // scrollback adds.
+    server.trustHostKey();
+    {
+        QList<double> ours;
+        QList<double> logins;
+        QList<double> engines;
+        QList<double> openssh;
+        for (int round = 0; round < 3; ++round) {
+            qint64 promptMs = -1;
+            qint64 loginMs = -1;
+            qint64 engineMs = -1;
+            openTab(server, &promptMs, &loginMs, &engineMs);
+            ours << double(promptMs);
+            logins << double(loginMs);
+            engines << double(engineMs);
+            openssh << double(opensshFirstPromptMs(server));
+        }
+        const double oursMs = percentile(ours, 0.5);
+        const double opensshMs = percentile(openssh, 0.5);
+        std::printf("open tab to first prompt painted: %.0f ms (engine started after %.0f ms, SSH login done after "
+                    "%.0f ms); OpenSSH's ssh -tt to its first prompt: %.0f ms; ratio %.2f (medians of 3)\n",
+                    oursMs, percentile(engines, 0.5), percentile(logins, 0.5), opensshMs,
+                    opensshMs > 0 ? oursMs / opensshMs : 0.0);
+        std::fflush(stdout);
+    }
     const qint64 rssBefore = procStatusKb("VmRSS:");
-    qint64 promptMs = -1;
-    qint64 loginMs = -1;
-    qint64 engineMs = -1;
-    Tab tab = openTab(server, &promptMs, &loginMs, &engineMs);
+    Tab tab = openTab(server, nullptr);
     TerminalWidget &w = *tab.widget;
-    std::printf("open tab to first prompt painted: %lld ms (engine started after %lld ms, SSH login done after %lld ms)\n",
-                promptMs, engineMs, loginMs);
 
     if (wanted("memory")) {
         QElapsedTimer clock;
@@ -658,15 +787,18 @@ int main(int argc, char *argv[])
         QEventLoop settle;
         runEventLoop(settle, 2000);
         const qint64 rssIdle = procStatusKb("VmRSS:");
+        const QHash<QString, ThreadSwitches> switchesBefore = threadSwitches();
         const double cpuBefore = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
         QEventLoop idling;
         runEventLoop(idling, 10000);
-        const double cpuShare = (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
-        std::printf("20 idle tabs at their prompts, %s: %.2f MiB per tab; %.2f %% of one core for all of them\n",
+        const double seconds = wall.nsecsElapsed() / 1e9;
+        const double cpuShare = (cpuSeconds() - cpuBefore) / seconds;
+        const QString wakeUps = wakeUpsText(switchesBefore, threadSwitches(), seconds, 20);
+        std::printf("20 idle tabs at their prompts, %s: %.2f MiB per tab; %.2f %% of one core for all of them; %s\n",
                     inTabWidget ? "in one tab widget" : "each in a window of its own",
-                    (rssIdle - rssIdleBefore) / 1024.0 / 20, 100 * cpuShare);
+                    (rssIdle - rssIdleBefore) / 1024.0 / 20, 100 * cpuShare, qPrintable(wakeUps));
         std::fflush(stdout);
         // The tabs go before their tab widget.
         idle.clear();
