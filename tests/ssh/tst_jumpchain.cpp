@@ -93,6 +93,9 @@ private slots:
                                       QStringLiteral("目标主机：") + address(target)}));
         QCOMPARE(jumpServer.logins(), jumpLogins + 1);
         QCOMPARE(target.logins(), targetLogins + 1);
+        // Our one TCP connection is the jump host's; keystrokes for the target go through it.
+        QCOMPARE(jumpServer.connectionsNoDelay(), QList<bool>{true});
+        QCOMPARE(target.connectionsNoDelay(), QList<bool>());
         // The shell's own view of its connection ends with the target's port.
         const QByteArray marker = "through-" + QByteArray::number(target.port()) + "\r\n";
         const QByteArray command = "echo \"through-${SSH_CONNECTION##* }\"\n";

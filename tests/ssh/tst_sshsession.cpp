@@ -472,6 +472,18 @@ private slots:
         QVERIFY2(out.contains("T=xterm-256color\r\n"), out.constData());
     }
 
+    // A keystroke is a small write: it must not wait for the acknowledgement of the one before.
+    void socketSendsSmallWritesAtOnce()
+    {
+        VELMO_START_SSH_SERVER(m_server);
+        trust(m_server);
+        QCOMPARE(m_server.connectionsNoDelay(), QList<bool>());
+        SshSession session(sshServerConfig(m_server));
+        answerWith(session, Answer::Reject);
+        QVERIFY(session.open());
+        QCOMPARE(m_server.connectionsNoDelay(), QList<bool>{true});
+    }
+
     // libssh2 would take its own portable ChaCha20 first; AES-GCM goes through OpenSSL, the middle
     // of each packet in one call. Output of many packets arrives whole.
     void bulkOutputOverAesGcm()

@@ -82,7 +82,7 @@ private slots:
     {
         const QByteArray test = QTest::currentTestFunction();
         if (!m_server.isRunning() && test != "inputIsQueuedInPieces" && test != "hangUpWhileOutputPausedDoesNotSpin"
-            && test != "requestsWakeTheLoop")
+            && test != "requestsWakeTheLoop" && test != "idleLoopSleepsUntilKeepalive")
             QSKIP(qPrintable(m_server.skipReason()));
     }
 
@@ -197,6 +197,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 15000);
         QTRY_COMPARE(run.disconnects, 2);
         QVERIFY(run.output.contains("exit"));
+    }
+
+    // An idle connection's loop sleeps until its next keepalive; only what the socket cannot
+    // signal brings it back sooner.
+    void idleLoopSleepsUntilKeepalive_data()
+    {
+        QTest::addColumn<qint64>("keepaliveDueMs");
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<int>("shortest");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("idle, keepalive in 30 s") << qint64(30000) << QString() << 20000 << 30000;
+        QTest::newRow("idle, no keepalives") << qint64(-1) << QString() << -1 << -1;
+        QTest::newRow("keepalive overdue") << qint64(0) << QString() << 0 << 0;
+        QTest::newRow("libssh2 holds output") << qint64(30000) << QStringLiteral("held") << 100 << 100;
+        QTest::newRow("resize would have blocked") << qint64(30000) << QStringLiteral("resize") << 100 << 100;
+        QTest::newRow("closing") << qint64(-1) << QStringLiteral("close") << 100 << 100;
+    }
+
+    void idleLoopSleepsUntilKeepalive()
+    {
+        QFETCH(qint64, keepaliveDueMs);
+        QFETCH(QString, pending);
+        QFETCH(int, shortest);
+        QFETCH(int, longest);
+        SshWorker worker{SshConfig{}};
+        worker.m_heard.start();
+        worker.m_keepaliveDueMs = keepaliveDueMs;
+        worker.m_outputHeld = pending == QLatin1String("held");
+        worker.m_resizePending = pending == QLatin1String("resize");
+        if (pending == QLatin1String("close"))
+            worker.m_session->requestClose();
+        const int timeout = worker.pollTimeout();
+        QVERIFY2(timeout >= shortest && timeout <= longest, qPrintable(QString::number(timeout)));
     }
 
     void hangUpWhileOutputPausedDoesNotSpin_data()

@@ -9,14 +9,18 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -503,6 +507,24 @@ int SshServer::logins() const
     static const QRegularExpression accepted(
         QStringLiteral("Accepted [a-z-]+ for %1 ").arg(QRegularExpression::escape(user())));
     return int(log().count(accepted));
+}
+
+QList<bool> SshServer::connectionsNoDelay() const
+{
+    QList<bool> found;
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : fds) {
+        const int fd = name.toInt();
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0 || peer.sin_family != AF_INET
+            || ntohs(peer.sin_port) != m_port || peer.sin_addr.s_addr != htonl(INADDR_LOOPBACK))
+            continue;
+        int noDelay = 0;
+        socklen_t size = sizeof noDelay;
+        found.append(::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size) == 0 && noDelay != 0);
+    }
+    return found;
 }
 
 SilentTcpServer::SilentTcpServer(QObject *parent)

@@ -109,6 +109,9 @@ public:
     int passwordAttempts() const;
     // Lines in the log that record an accepted login of user(), by any method.
     int logins() const;
+    // This process's open TCP connections to the server, each: whether it sends small writes at
+    // once (TCP_NODELAY).
+    QList<bool> connectionsNoDelay() const;
 
 private:
     bool prepareAccount();
