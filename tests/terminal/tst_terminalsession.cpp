@@ -324,6 +324,10 @@ private slots:
         pressKey(w.view(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         QTRY_VERIFY_WITH_TIMEOUT(!showsRow(w, QStringLiteral("1")) && engineRows(w) == visibleRows(w), 90000);
         typeText(w.view(), QStringLiteral("q"));
+        // less may drop a key that arrives while it handles a window change: the resize waits
+        // until it has gone.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            engineValue(w, QStringLiteral("term.buffer.active.type")).toString() == QLatin1String("normal"), 90000);
         w.resize(900, 560);
         QVERIFY(check(QStringLiteral("less")));
     }
