@@ -209,6 +209,8 @@ void TestSftpEdit::closingSendsTheLastSave_data()
     QTest::newRow("sent") << "" << QByteArray("second save\n") << false;
     QTest::newRow("upload refused") << "refused" << QByteArray("first save\n") << true;
     QTest::newRow("remote changed, not overwritten") << "changed" << QByteArray("changed on the server\n") << true;
+    // Gone without being closed (its main window went): nothing can be sent, the copy stays.
+    QTest::newRow("window destroyed") << "destroyed" << QByteArray("first save\n") << true;
 }
 
 void TestSftpEdit::closingSendsTheLastSave()
@@ -240,7 +242,10 @@ void TestSftpEdit::closingSendsTheLastSave()
     // The editor saves, and the user closes the window at once.
     QVERIFY(SftpTest::writeFile(signal("go"), {}));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signal("saved")), 20000);
-    m_dialog->close();
+    if (trouble == QLatin1String("destroyed"))
+        delete m_dialog;
+    else
+        m_dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(!m_dialog, 20000);
 
     QVERIFY(ModalHelper::allAnswered());
@@ -259,6 +264,8 @@ void TestSftpEdit::closingSendsTheLastSave()
     QCOMPARE(contentOf(keptFiles.first()), QByteArray("second save\n"));
     QCOMPARE(modeOf(keptFiles.first()), 0600);
     QCOMPARE(modeOf(QFileInfo(keptFiles.first()).absolutePath()), 0700);
+    if (trouble == QLatin1String("destroyed"))
+        return;
     QVERIFY2(told.contains(keptFiles.first()), qPrintable(told));
     QVERIFY(told.contains(m_remoteFile));
 }
