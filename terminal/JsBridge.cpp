@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <cstring>
+
 #include "quickjs.h"
 
 namespace {
@@ -67,6 +69,49 @@ JSValue emitOutputNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *a
     else if (type == QLatin1String("flush"))
         emit bridge->flushReceived(message);
     return JS_UNDEFINED;
+}
+
+// The 32-bit words of a typed array, or null for anything else.
+const quint32 *wordsOf(JSContext *ctx, JSValueConst value, size_t *count)
+{
+    size_t offset = 0;
+    size_t length = 0;
+    size_t elementSize = 0;
+    JSValue buffer = JS_GetTypedArrayBuffer(ctx, value, &offset, &length, &elementSize);
+    if (JS_IsException(buffer)) {
+        JS_FreeValue(ctx, JS_GetException(ctx));
+        return nullptr;
+    }
+    size_t size = 0;
+    const uint8_t *data = JS_GetArrayBuffer(ctx, &size, buffer);
+    JS_FreeValue(ctx, buffer);
+    if (!data || elementSize != sizeof(quint32) || offset + length > size) {
+        JS_FreeValue(ctx, JS_GetException(ctx)); // a detached buffer leaves one
+        return nullptr;
+    }
+    *count = length / sizeof(quint32);
+    return reinterpret_cast<const quint32 *>(data + offset);
+}
+
+// sameWords(a, b, count): whether two 32-bit typed arrays both hold at least `count` words and
+// agree in the first `count`. The renderer compares every screen row with what it last sent;
+// word by word in script that costs most of a small change's frame.
+JSValue sameWordsNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *argv)
+{
+    if (argc < 3)
+        return JS_FALSE;
+    int32_t count = 0;
+    if (JS_ToInt32(ctx, &count, argv[2])) {
+        JS_FreeValue(ctx, JS_GetException(ctx));
+        return JS_FALSE;
+    }
+    size_t countA = 0;
+    size_t countB = 0;
+    const quint32 *a = wordsOf(ctx, argv[0], &countA);
+    const quint32 *b = wordsOf(ctx, argv[1], &countB);
+    if (!a || !b || count < 0 || countA < size_t(count) || countB < size_t(count))
+        return JS_FALSE;
+    return JS_NewBool(ctx, std::memcmp(a, b, size_t(count) * sizeof(quint32)) == 0);
 }
 
 JSValue requestRepaintNative(JSContext *ctx, JSValueConst, int, JSValueConst *)
@@ -134,6 +179,7 @@ void JsBridge::installScriptObject(JSContext *context)
     JS_SetPropertyStr(context, object, "jsLog", JS_NewCFunction(context, jsLogNative, "jsLog", 1));
     JS_SetPropertyStr(context, object, "sendInput", JS_NewCFunction(context, sendInputNative, "sendInput", 1));
     JS_SetPropertyStr(context, object, "emitOutput", JS_NewCFunction(context, emitOutputNative, "emitOutput", 1));
+    JS_SetPropertyStr(context, object, "sameWords", JS_NewCFunction(context, sameWordsNative, "sameWords", 3));
     JS_SetPropertyStr(context, object, "requestRepaint",
                       JS_NewCFunction(context, requestRepaintNative, "requestRepaint", 1));
     JS_SetPropertyStr(context, object, "onViewportChanged",

@@ -102,9 +102,9 @@ class PaintWatch : public QObject
 public:
     explicit PaintWatch(QWidget *viewport) { viewport->installEventFilter(this); }
 
-    // Waits until a paint shows what `condition` checks; the time of that paint in ms since
-    // `clock` started, or -1.
-    qint64 waitPainted(const QElapsedTimer &clock, std::function<bool()> condition, int timeoutMs)
+    // Waits until a paint shows what `condition` checks; the time of that paint in ms (to the
+    // microsecond) since `clock` started, or -1.
+    double waitPainted(const QElapsedTimer &clock, std::function<bool()> condition, int timeoutMs)
     {
         QEventLoop loop;
         m_loop = &loop;
@@ -121,7 +121,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && m_condition && m_paintedAt < 0 && m_condition()) {
-            m_paintedAt = m_clock->elapsed();
+            m_paintedAt = m_clock->nsecsElapsed() / 1e6;
             m_loop->quit();
         }
         return false;
@@ -131,7 +131,7 @@ private:
     QEventLoop *m_loop = nullptr;
     const QElapsedTimer *m_clock = nullptr;
     std::function<bool()> m_condition;
-    qint64 m_paintedAt = -1;
+    double m_paintedAt = -1;
 };
 
 void typeText(QWidget *target, const QString &text)
@@ -364,7 +364,7 @@ Tab openTab(const SshServer &server, qint64 *promptMs, qint64 *loginMs = nullptr
     if (engineMs)
         w.emulator()->runOnEngine([&clock, engineMs](QuickJSWrapper &) { *engineMs = clock.elapsed(); });
     w.startSession(info);
-    const qint64 painted = tab.paints->waitPainted(clock, [&] { return promptShown(w); }, 30000);
+    const qint64 painted = qint64(tab.paints->waitPainted(clock, [&] { return promptShown(w); }, 30000));
     if (promptMs)
         *promptMs = painted;
     return tab;
@@ -474,14 +474,14 @@ QList<double> measureEcho(Tab &tab, int samples)
         QElapsedTimer keyClock;
         keyClock.start();
         typeText(w.view(), QStringLiteral("x"));
-        const qint64 ms = tab.paints->waitPainted(keyClock, [&] {
+        const double ms = tab.paints->waitPainted(keyClock, [&] {
             for (const TermRow &row : w.viewportCache())
                 if (rowText(row).endsWith(QStringLiteral("$ ") + expected))
                     return true;
             return false;
         }, 10000);
         if (ms >= 0)
-            echoMs << double(ms);
+            echoMs << ms;
     }
     QKeyEvent ctrlU(QEvent::KeyPress, Qt::Key_U, Qt::ControlModifier, QStringLiteral("\x15"));
     QCoreApplication::sendEvent(w.view(), &ctrlU);
@@ -507,7 +507,7 @@ qint64 measureCtrlC(Tab &tab, const QString &command, const QString &marker)
     sinceCtrlC.start();
     pressCtrlC(w);
     typeText(w.view(), QStringLiteral("echo %1_$((3+3))\r").arg(marker));
-    return tab.paints->waitPainted(sinceCtrlC, [&] { return showsRow(w, marker + QStringLiteral("_6")); }, 300000);
+    return qint64(tab.paints->waitPainted(sinceCtrlC, [&] { return showsRow(w, marker + QStringLiteral("_6")); }, 300000));
 }
 
 // CPU time of the calling thread, in seconds.
@@ -527,7 +527,7 @@ void printEchoBesideFlood(Tab &tab, const char *where)
     wall.start();
     const QList<double> echoMs = measureEcho(tab, 40);
     const double busy = (threadCpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
-    std::printf("keystroke echo in %s floods coloured output (%lld samples): median %.1f ms p95 %.1f ms; GUI thread "
+    std::printf("keystroke echo in %s floods coloured output (%lld samples): median %.2f ms p95 %.2f ms; GUI thread "
                 "busy %.0f %% of the time\n",
                 where, qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95), 100 * busy);
     std::fflush(stdout);
@@ -677,7 +677,7 @@ int main(int argc, char *argv[])
     // Keystroke echo: key event to the painted echo.
     if (wanted("echo")) {
         const QList<double> echoMs = measureEcho(tab, 40);
-        std::printf("keystroke echo (key event to painted echo, %lld samples): median %.1f ms p95 %.1f ms\n",
+        std::printf("keystroke echo (key event to painted echo, %lld samples): median %.2f ms p95 %.2f ms\n",
                     qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95));
     }
 
@@ -722,7 +722,8 @@ int main(int argc, char *argv[])
             tiles.addWidget(busy.widget.get());
             tiles.addWidget(tab.widget.get());
             tiles.show();
-            QTest::qWaitForWindowExposed(&tiles);
+            if (!QTest::qWaitForWindowExposed(&tiles))
+                std::printf("tiles: window not exposed\n");
             {
                 QEventLoop settling;
                 runEventLoop(settling, 1000);

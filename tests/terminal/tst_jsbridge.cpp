@@ -19,6 +19,8 @@ private slots:
     void sendInputEmitsUtf8Bytes();
     void onViewportChangedConvertsToInteger_data();
     void onViewportChangedConvertsToInteger();
+    void sameWordsComparesTypedArrays_data();
+    void sameWordsComparesTypedArrays();
     void requestRepaintAndSlotsReemit();
     void jsLogWritesDebugMessage();
     void callString();
@@ -129,6 +131,41 @@ void TestJsBridge::onViewportChangedConvertsToInteger()
     QVERIFY(engine.wrapper.eval(QStringLiteral("terminalBridge.onViewportChanged(%1);").arg(argument).toUtf8()));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), viewportY);
+}
+
+void TestJsBridge::sameWordsComparesTypedArrays_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<bool>("same");
+    const QString abc = QStringLiteral("new Uint32Array([1, 2, 0xffffffff])");
+    QTest::newRow("equal") << abc + ", " + abc + ", 3" << true;
+    QTest::newRow("last word differs") << abc + ", new Uint32Array([1, 2, 0xfffffffe]), 3" << false;
+    QTest::newRow("first word differs") << abc + ", new Uint32Array([0, 2, 0xffffffff]), 3" << false;
+    QTest::newRow("differs only after count") << abc + ", new Uint32Array([1, 2, 7]), 2" << true;
+    QTest::newRow("zero count") << abc + ", new Uint32Array([5]), 0" << true;
+    QTest::newRow("view into a larger buffer") << "new Uint32Array([9, 1, 2, 0xffffffff]).subarray(1), " + abc + ", 3"
+                                               << true;
+    QTest::newRow("view starts elsewhere") << "new Uint32Array([1, 2, 0xffffffff, 4]).subarray(1), " + abc + ", 3"
+                                           << false;
+    QTest::newRow("first shorter than count") << "new Uint32Array([1, 2]), new Uint32Array([1, 2]), 3" << false;
+    QTest::newRow("second shorter than count") << abc + ", new Uint32Array([1, 2]), 3" << false;
+    QTest::newRow("bytes, not words") << "new Uint8Array([1, 2, 3]), new Uint8Array([1, 2, 3]), 3" << false;
+    QTest::newRow("plain arrays") << "[1, 2, 3], [1, 2, 3], 3" << false;
+    QTest::newRow("no count") << abc + ", " + abc << false;
+    QTest::newRow("negative count") << abc + ", " + abc + ", -1" << false;
+    QTest::newRow("count not a number") << abc + ", " + abc + ", Symbol('n')" << false;
+}
+
+void TestJsBridge::sameWordsComparesTypedArrays()
+{
+    QFETCH(QString, arguments);
+    QFETCH(bool, same);
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    const QJsonValue result = engine.value(QStringLiteral("terminalBridge.sameWords(%1)").arg(arguments));
+    QVERIFY(result.isBool());
+    QCOMPARE(result.toBool(), same);
+    // Nothing left pending for the next script.
+    QCOMPARE(engine.integer(QStringLiteral("1 + 1")), 2);
 }
 
 void TestJsBridge::requestRepaintAndSlotsReemit()

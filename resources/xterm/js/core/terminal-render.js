@@ -181,23 +181,18 @@ globalThis.TerminalRender = (function () {
   }
 
   function sameAsSnapshot(entry, line, cols) {
-    if (!entry || entry.wrapped !== line.isWrapped) {
+    if (!entry || entry.wrapped !== line.isWrapped || !terminalBridge.sameWords(line._data, entry.data, cols * 3)) {
       return false;
     }
-    const data = line._data;
-    const old = entry.data;
-    const n = cols * 3;
-    for (let i = 0; i < n; i++) {
-      if (data[i] !== old[i]) {
+    // The cells are those sent, flags included: the same cells hold several code points, and
+    // the line has extended attributes exactly when it had them.
+    for (const c of entry.combinedCells) {
+      if (line._combined[c] !== entry.combined[c]) {
         return false;
       }
     }
-    const extended = entry.hasExtended || hasExtended(line, cols);
-    for (let c = 0; c < cols; c++) {
-      if ((data[c * 3] & COMBINED) && line._combined[c] !== entry.combined[c]) {
-        return false;
-      }
-      if (extended && extendedKey(line, c) !== entry.extended[c]) {
+    for (let c = 0; entry.hasExtended && c < cols; c++) {
+      if (extendedKey(line, c) !== entry.extended[c]) {
         return false;
       }
     }
@@ -222,8 +217,15 @@ globalThis.TerminalRender = (function () {
         extended[c] = key;
       }
     }
-    return { data: line._data.slice(0, cols * 3), combined: combined, extended: extended, hasExtended: lineHasExtended,
-             wrapped: line.isWrapped };
+    const data = line._data.slice(0, cols * 3);
+    const combinedCells = [];
+    for (let c = 0; c < cols; c++) {
+      if (data[c * 3] & COMBINED) {
+        combinedCells.push(c);
+      }
+    }
+    return { data: data, combined: combined, combinedCells: combinedCells, extended: extended,
+             hasExtended: lineHasExtended, wrapped: line.isWrapped };
   }
 
   function send(message) {
