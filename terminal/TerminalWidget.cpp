@@ -62,9 +62,9 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     initEmulator();
     initScrollBar();
 
+    // Blinks while shown only (showEvent starts it): a tab never shown wakes nobody.
     m_blinkTimer.setInterval(500);
     connect(&m_blinkTimer, &QTimer::timeout, this, &TerminalWidget::onCursorBlink);
-    m_blinkTimer.start();
 
     m_repaintTimer.setSingleShot(true);
     m_repaintTimer.setTimerType(Qt::PreciseTimer);
