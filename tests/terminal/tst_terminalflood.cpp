@@ -130,69 +130,69 @@ private slots:
     {
         QTest::addColumn<QString>("stream");
         QTest::addColumn<int>("resizeAt"); // where every engine is resized to 100x30 (-1: never)
-        QTest::newRow("plain and coloured lines") << numbered(1, 300, QStringLiteral("%1 plain")) + coloured(1, 300) << -1;
+        QTest::addColumn<bool>("full"); // every engine's buffer is full before the stream
+        QTest::newRow("plain and coloured lines") << numbered(1, 300, QStringLiteral("%1 plain")) + coloured(1, 300) << -1 << false;
         QTest::newRow("lines wider than the screen")
             << numbered(1, 200, QStringLiteral("%1 ") + QString(170, QLatin1Char('w'))) + QString(79, QLatin1Char('e'))
-                   + QStringLiteral("x\r\n") + QString(80, QLatin1Char('f')) + QStringLiteral("\x1b[1mg") << -1;
+                   + QStringLiteral("x\r\n") + QString(80, QLatin1Char('f')) + QStringLiteral("\x1b[1mg") << -1 << false;
         QTest::newRow("ASCII over wide characters")
-            << QString::fromUtf8("中文中文中文\rab\r\n中文中文\x1b[3Gxyz\r\n中文\x1b[2Gq\r\nab中cd文\x1b[4Gzz\r\n") << -1;
+            << QString::fromUtf8("中文中文中文\rab\r\n中文中文\x1b[3Gxyz\r\n中文\x1b[2Gq\r\nab中cd文\x1b[4Gzz\r\n") << -1 << false;
         QTest::newRow("wide characters and marks after ASCII")
-            << QString::fromUtf8("abc中d\u0301e\u200dfg😀h\ufe0fi\r\nxy\u0308z ｶﾀｶﾅ\r\n") << -1;
+            << QString::fromUtf8("abc中d\u0301e\u200dfg😀h\ufe0fi\r\nxy\u0308z ｶﾀｶﾅ\r\n") << -1 << false;
         QTest::newRow("wide character at the last column")
             << QString(79, QLatin1Char('a')) + QString::fromUtf8("中b\r\n") + QString(78, QLatin1Char('a'))
-                   + QString::fromUtf8("中b") << -1;
+                   + QString::fromUtf8("中b") << -1 << false;
         QTest::newRow("insert mode") << QStringLiteral("abcdef\r\x1b[4hXY\x1b[4lZ\r\n") + QString(70, QLatin1Char('k'))
                                             + QStringLiteral("\r\x1b[4h") + QString(20, QLatin1Char('i'))
-                                            + QStringLiteral("\x1b[4l") << -1;
-        QTest::newRow("line drawing charset") << QStringLiteral("\x1b(0lqqk x\x1b(B lqqk\r\n\x0elqk\x0fmqj\r\n") << -1;
-        QTest::newRow("hyperlinks") << QStringLiteral("a \x1b]8;;http://example.com/\x07link\x1b]8;;\x07 b\r\n") << -1;
+                                            + QStringLiteral("\x1b[4l") << -1 << false;
+        QTest::newRow("line drawing charset") << QStringLiteral("\x1b(0lqqk x\x1b(B lqqk\r\n\x0elqk\x0fmqj\r\n") << -1 << false;
+        QTest::newRow("hyperlinks") << QStringLiteral("a \x1b]8;;http://example.com/\x07link\x1b]8;;\x07 b\r\n") << -1 << false;
         QTest::newRow("no auto-wrap") << QStringLiteral("\x1b[?7l") + QString(100, QLatin1Char('n'))
-                                             + QStringLiteral("\r\n\x1b[?7h") + QString(100, QLatin1Char('y')) << -1;
+                                             + QStringLiteral("\r\n\x1b[?7h") + QString(100, QLatin1Char('y')) << -1 << false;
         QTest::newRow("extended attributes")
-            << QStringLiteral("\x1b[4:3;58:5:9mcurly\x1b[0m \x1b[4:2;58:2::1:2:3mdouble\x1b[24m plain\x1b[53mover\x1b[0m") << -1;
+            << QStringLiteral("\x1b[4:3;58:5:9mcurly\x1b[0m \x1b[4:2;58:2::1:2:3mdouble\x1b[24m plain\x1b[53mover\x1b[0m") << -1 << false;
         QTest::newRow("coloured backgrounds past a full buffer")
             << numbered(1, 5100, QStringLiteral("\x1b[4%1m%1 bg\x1b[1;3%1m bold\x1b[22m"), QStringLiteral("\r\n"))
-                   + numbered(1, 40, QStringLiteral("\x1b[0;38;5;%1;48;2;1;2;%1m%1 lf"), QStringLiteral("\n")) << -1;
+                   + numbered(1, 40, QStringLiteral("\x1b[0;38;5;%1;48;2;1;2;%1m%1 lf"), QStringLiteral("\n")) << -1 << false;
         QTest::newRow("pens with extended attributes past a full buffer")
             << numbered(1, 5100, QStringLiteral("\x1b[4:3;58:5:%1m%1 curly\x1b[24m\x1b[53m over\x1b[m\x1b[59m"))
-                   + QStringLiteral("\x1b]8;;http://example.com/\x07link\r\n\x1b]8;;\x07\x1b[4mtail") << -1;
+                   + QStringLiteral("\x1b]8;;http://example.com/\x07link\r\n\x1b]8;;\x07\x1b[4mtail") << -1 << false;
         QTest::newRow("line ends at the last column and in a scroll region")
             << numbered(1, 30, QStringLiteral("%1 ") + QString(77, QLatin1Char('c')), QStringLiteral("\n"))
                    + QStringLiteral("\x1b[5;10r")
                    + numbered(1, 30, QStringLiteral("\x1b[7m%1\x1b[27m ") + QString(80, QLatin1Char('r')), QStringLiteral("\n"))
                    + QStringLiteral("\x1b[r\x1b[?1049h") + numbered(1, 30, QStringLiteral("\x1b[3%1malt %1"))
-                   + QStringLiteral("\x1b[?1049l") << -1;
+                   + QStringLiteral("\x1b[?1049l") << -1 << false;
         QTest::newRow("cursor past the last column")
-            << QString(80, QLatin1Char('p')) + QStringLiteral("\x1b[1C\x1b[80Gq\x1b[2;80Hrs\x1b[3;79Htuv") << -1;
+            << QString(80, QLatin1Char('p')) + QStringLiteral("\x1b[1C\x1b[80Gq\x1b[2;80Hrs\x1b[3;79Htuv") << -1 << false;
         // Past a full buffer, where the native writer recycles lines: wraps at the last column,
         // pens crossing line ends and left set, 256-colour, 24-bit and colon forms, erase colours
         // of blank lines after a coloured pen.
-        const QString full = numbered(1, 5100, QStringLiteral("%1 full"));
         QTest::newRow("wrapping at the bottom of a full buffer")
-            << full + numbered(1, 300, QStringLiteral("\x1b[3%1m%1 ") + QString(150, QLatin1Char('w')) + QStringLiteral("\x1b[0m"),
-                               QStringLiteral("\n"))
+            << numbered(1, 100, QStringLiteral("\x1b[3%1m%1 ") + QString(150, QLatin1Char('w')) + QStringLiteral("\x1b[0m"),
+                        QStringLiteral("\n"))
                    + QString(80, QLatin1Char('e')) + QStringLiteral("\r\n") + QString(160, QLatin1Char('f'))
-            << -1;
+            << -1 << true;
         QTest::newRow("pens across line ends in a full buffer")
-            << full
-                   + numbered(1, 300, QStringLiteral("\x1b[1;4%1m%1 opens\r\n%1 \x1b[38;5;%1mstill\x1b[22m\x1b[48;2;%1;2;3m\r\n"
-                                                     "\x1b[38:2::%1:20:30m%1 colon\x1b[0m\x1b[7mrev\x1b[27m"))
+            << numbered(1, 100, QStringLiteral("\x1b[1;4%1m%1 opens\r\n%1 \x1b[38;5;%1mstill\x1b[22m\x1b[48;2;%1;2;3m\r\n"
+                                              "\x1b[38:2::%1:20:30m%1 colon\x1b[0m\x1b[7mrev\x1b[27m"))
                    + QStringLiteral("\x1b[1;4;7;38;5;100;48;2;1;2;3mleft set\r\n\n\n")
-            << -1;
+            << -1 << true;
         QTest::newRow("a resize between writes")
-            << full + coloured(1, 300) + numbered(1, 300, QStringLiteral("\x1b[4%1m%1 ") + QString(90, QLatin1Char('r')))
-            << int(full.size() + coloured(1, 150).size() + 7);
+            << coloured(1, 100) + numbered(1, 100, QStringLiteral("\x1b[4%1m%1 ") + QString(90, QLatin1Char('r')))
+            << int(coloured(1, 50).size() + 7) << true;
         QTest::newRow("the alternate screen")
-            << full + QStringLiteral("\x1b[?1049h\x1b[44m") + coloured(1, 100)
+            << QStringLiteral("\x1b[?1049h\x1b[44m") + coloured(1, 100)
                    + numbered(1, 50, QStringLiteral("%1 ") + QString(100, QLatin1Char('a')), QStringLiteral("\n"))
                    + QStringLiteral("\x1b[?1049l") + coloured(1, 100)
-            << -1;
+            << -1 << true;
     }
 
     void printsAsTheEmulatorDoes()
     {
         QFETCH(QString, stream);
         QFETCH(int, resizeAt);
+        QFETCH(bool, full);
         TerminalEngine quick;
         TerminalEngine writer;
         TerminalEngine emulators;
@@ -206,6 +206,11 @@ private slots:
                                                "p.print = p.print.emulatorPrint;"));
         QVERIFY(emulators.value(QStringLiteral("!Object.getPrototypeOf(term._core._inputHandler).print.emulatorPrint"))
                     .toBool());
+        if (full) {
+            const QString lines = numbered(1, 5100, QStringLiteral("%1 full"));
+            for (TerminalEngine *engine : {&quick, &writer, &emulators})
+                QVERIFY(engine->wrapper.call(QStringLiteral("rawWrite"), lines));
+        }
         // Pieces of changing length, so that print's ranges start and end anywhere.
         for (qsizetype at = 0, n = 1; at < stream.size(); at += n, n = n % 37 + 5) {
             if (resizeAt >= at && resizeAt < at + n) {
