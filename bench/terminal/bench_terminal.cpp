@@ -518,18 +518,23 @@ double threadCpuSeconds()
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-// The keystroke echo in `tab` while another floods, with the share of the time the GUI thread
-// was busy meanwhile.
-void printEchoBesideFlood(Tab &tab, const char *where)
+// The keystroke echo in `tab` while `flooding` floods, with the share of the time the GUI thread
+// was busy meanwhile and what a paint of the flooding terminal takes.
+void printEchoBesideFlood(Tab &tab, const TerminalWidget &flooding, const char *where)
 {
+    QList<double> floodPaintMs;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] { floodPaintMs << flooding.view()->lastPaintMicroseconds() / 1e3; });
+    sampler.start(50);
     const double cpuBefore = threadCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     const QList<double> echoMs = measureEcho(tab, 40);
     const double busy = (threadCpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
     std::printf("keystroke echo in %s floods coloured output (%lld samples): median %.2f ms p95 %.2f ms; GUI thread "
-                "busy %.0f %% of the time\n",
-                where, qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95), 100 * busy);
+                "busy %.0f %% of the time; a paint of the flooding terminal %.2f ms\n",
+                where, qint64(echoMs.size()), percentile(echoMs, 0.5), percentile(echoMs, 0.95), 100 * busy,
+                percentile(floodPaintMs, 0.5));
     std::fflush(stdout);
 }
 
@@ -713,7 +718,7 @@ int main(int argc, char *argv[])
                 QEventLoop flooding;
                 runEventLoop(flooding, 2000);
             }
-            printEchoBesideFlood(tab, "a window while another window");
+            printEchoBesideFlood(tab, *busy.widget, "a window while another window");
         }
         // Tiles: both side by side in one window, which paints them in one pass.
         QSplitter tiles;
@@ -728,7 +733,7 @@ int main(int argc, char *argv[])
                 QEventLoop settling;
                 runEventLoop(settling, 1000);
             }
-            printEchoBesideFlood(tab, "a tile while the tile beside it");
+            printEchoBesideFlood(tab, *busy.widget, "a tile while the tile beside it");
             // On a large screen: the flooding tile 200 x 60 cells, whose every frame costs more to paint.
             const int bigWidth = 200 * busy.widget->view()->cellWidth() + 24;
             tiles.resize(bigWidth + tab.widget->width(), 60 * busy.widget->view()->cellHeight() + 24);
@@ -737,7 +742,7 @@ int main(int argc, char *argv[])
                 QEventLoop settling;
                 runEventLoop(settling, 1000);
             }
-            printEchoBesideFlood(tab, qPrintable(QStringLiteral("a tile while a %1 x %2 tile beside it")
+            printEchoBesideFlood(tab, *busy.widget, qPrintable(QStringLiteral("a tile while a %1 x %2 tile beside it")
                                                      .arg(busy.widget->screenCols())
                                                      .arg(busy.widget->screenRows())));
         }
@@ -753,7 +758,7 @@ int main(int argc, char *argv[])
                 QEventLoop settling;
                 runEventLoop(settling, 1000);
             }
-            printEchoBesideFlood(tab, "a tab while another tab behind it");
+            printEchoBesideFlood(tab, *busy.widget, "a tab while another tab behind it");
             pressCtrlC(*busy.widget);
         }
         tabs.setCurrentWidget(busy.widget.get());
