@@ -3,6 +3,7 @@
 // tab with full scrollback, and a flood stopped with Control+C.
 #include "EngineTestSupport.h"
 #include "JsBridge.h"
+#include "LatencyProxy.h"
 #include "QuickJSWrapper.h"
 #include "SshServer.h"
 #include "SshWorker.h"
@@ -340,7 +341,9 @@ struct Tab
 
 // `promptMs`: the first prompt painted; `loginMs`: the SSH login done; `engineMs`: the engine
 // started (ms since the tab was opened).
-Tab openTab(const SshServer &server, qint64 *promptMs, qint64 *loginMs = nullptr, qint64 *engineMs = nullptr)
+// `port`: where to connect instead of the server's own port (a proxy in front of it).
+Tab openTab(const SshServer &server, qint64 *promptMs, qint64 *loginMs = nullptr, qint64 *engineMs = nullptr,
+            int port = 0)
 {
     Tab tab;
     tab.widget = std::make_unique<TerminalWidget>();
@@ -352,7 +355,7 @@ Tab openTab(const SshServer &server, qint64 *promptMs, qint64 *loginMs = nullptr
     SessionInfo info;
     info.name = QStringLiteral("bench");
     info.host = SshServer::host();
-    info.port = server.port();
+    info.port = port ? port : server.port();
     info.username = SshServer::user();
     info.password = SshServer::password();
     w.setSessionInfo(info);
@@ -370,9 +373,9 @@ Tab openTab(const SshServer &server, qint64 *promptMs, qint64 *loginMs = nullptr
     return tab;
 }
 
-// OpenSSH's client on the same server with the same password login: ms from its start to the
-// first prompt in its output, or -1.
-qint64 opensshFirstPromptMs(const SshServer &server)
+// OpenSSH's client on the same server (at `port`) with the same password login: ms from its start
+// to the first prompt in its output, or -1.
+qint64 opensshFirstPromptMs(int port)
 {
     // The password comes from an askpass program, as sshpass would type it.
     QTemporaryDir dir;
@@ -399,7 +402,7 @@ qint64 opensshFirstPromptMs(const SshServer &server)
                                       QStringLiteral("-o"), QStringLiteral("StrictHostKeyChecking=yes"),
                                       QStringLiteral("-o"), QStringLiteral("PreferredAuthentications=password"),
                                       QStringLiteral("-o"), QStringLiteral("NumberOfPasswordPrompts=1"),
-                                      QStringLiteral("-p"), QString::number(server.port()),
+                                      QStringLiteral("-p"), QString::number(port),
                                       SshServer::user() + QLatin1Char('@') + SshServer::host()});
     QByteArray seen;
     qint64 promptMs = -1;
@@ -640,10 +643,21 @@ int main(int argc, char *argv[])
     printRawParseRate("before the loopback figures");
 
     // Time to the first prompt, beside OpenSSH's client on the same server (median of three
-    // each, the server's key known as a user's would be), and the memory one tab with full
+    // each, the server's key known as a user's would be): on loopback, and through a link of 50 ms
+    // round trip, where every round trip of the login shows. Then the memory one tab with full
     // scrollback adds.
     server.trustHostKey();
-    {
+    for (const int roundTripMs : {0, 50}) {
+        std::unique_ptr<LatencyProxy> proxy;
+        int port = server.port();
+        if (roundTripMs > 0) {
+            proxy = std::make_unique<LatencyProxy>(server.port(), roundTripMs);
+            port = proxy->port();
+            QFile knownHosts(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
+            if (knownHosts.open(QIODevice::Append))
+                knownHosts.write("[" + SshServer::host().toUtf8() + "]:" + QByteArray::number(port) + ' '
+                                 + server.publicHostKey() + '\n');
+        }
         QList<double> ours;
         QList<double> logins;
         QList<double> engines;
@@ -652,16 +666,17 @@ int main(int argc, char *argv[])
             qint64 promptMs = -1;
             qint64 loginMs = -1;
             qint64 engineMs = -1;
-            openTab(server, &promptMs, &loginMs, &engineMs);
+            openTab(server, &promptMs, &loginMs, &engineMs, port);
             ours << double(promptMs);
             logins << double(loginMs);
             engines << double(engineMs);
-            openssh << double(opensshFirstPromptMs(server));
+            openssh << double(opensshFirstPromptMs(port));
         }
         const double oursMs = percentile(ours, 0.5);
         const double opensshMs = percentile(openssh, 0.5);
-        std::printf("open tab to first prompt painted: %.0f ms (engine started after %.0f ms, SSH login done after "
+        std::printf("open tab to first prompt painted%s: %.0f ms (engine started after %.0f ms, SSH login done after "
                     "%.0f ms); OpenSSH's ssh -tt to its first prompt: %.0f ms; ratio %.2f (medians of 3)\n",
+                    roundTripMs ? qPrintable(QStringLiteral(" over a %1 ms round trip").arg(roundTripMs)) : "",
                     oursMs, percentile(engines, 0.5), percentile(logins, 0.5), opensshMs,
                     opensshMs > 0 ? oursMs / opensshMs : 0.0);
         std::fflush(stdout);
