@@ -691,20 +691,36 @@ bool SshSession::openShell()
         m_ready = true;
         return true;
     }
-    int rc = retryWhileBlocked(
-        [this] {
-            return libssh2_channel_request_pty_ex(m_channel, "xterm-256color", 14, nullptr, 0, m_ptyColumns,
-                                                  m_ptyRows, 0, 0);
-        },
-        10);
-    if (rc != 0)
-        return false;
-    if (m_config.x11)
+    const auto requestPty = [this] {
+        return libssh2_channel_request_pty_ex(m_channel, "xterm-256color", 14, nullptr, 0, m_ptyColumns, m_ptyRows, 0,
+                                              0);
+    };
+    const auto startShell = [this] { return libssh2_channel_process_startup(m_channel, "shell", 5, nullptr, 0); };
+    int pty;
+    int shell;
+    if (m_config.x11) {
+        pty = retryWhileBlocked(requestPty, 10);
+        if (pty != 0)
+            return false;
         requestX11();
-    rc = retryWhileBlocked([this] { return libssh2_channel_process_startup(m_channel, "shell", 5, nullptr, 0); },
-                           10);
-    // A shell that was refused (or a start that was stopped) is not reported as ready.
-    if (rc != 0)
+        shell = retryWhileBlocked(startShell, 10);
+    } else {
+        // The shell's start goes out right behind the terminal request, before its answer: one
+        // round trip instead of two. The server answers both in order; which call takes which
+        // answer does not matter, as both must succeed.
+        pty = requestPty();
+        shell = pty == 0 || pty == kWouldBlock ? startShell() : pty;
+        while ((pty == kWouldBlock || shell == kWouldBlock) && (pty == 0 || pty == kWouldBlock)
+               && (shell == 0 || shell == kWouldBlock) && !m_stopRequested.load()) {
+            waitForSocket(10);
+            if (pty == kWouldBlock)
+                pty = requestPty();
+            else
+                shell = startShell();
+        }
+    }
+    // A terminal or shell that was refused (or a start that was stopped) is not reported as ready.
+    if (pty != 0 || shell != 0)
         return false;
     qCInfo(sshLog()) << "[SshSession::openShell()-SHELL READY]";
     m_ready = true;

@@ -548,6 +548,7 @@ private slots:
         QTest::newRow("wrong password") << QStringLiteral("wrong password");
         QTest::newRow("refused port") << QStringLiteral("refused port");
         QTest::newRow("public key only server") << QStringLiteral("public key only");
+        QTest::newRow("terminal refused") << QStringLiteral("no terminal");
     }
 
     void openFailsAtItsStep()
@@ -555,6 +556,8 @@ private slots:
         QFETCH(QString, failure);
         VELMO_START_SSH_SERVER(m_server);
         SshServer keyOnly(SshServer::Auth::PublicKeyOnly);
+        SshServer noTerminal;
+        noTerminal.setExtraConfig({QStringLiteral("PermitTTY no")});
         SshServer *server = &m_server;
         SshConfig config = sshServerConfig(m_server);
         if (failure == QLatin1String("wrong password")) {
@@ -568,6 +571,13 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ConnectionRefusedError")));
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QStringLiteral("STEP 1 FAILED: socket connect timeout \"Connection refused\"")));
+        } else if (failure == QLatin1String("no terminal")) {
+            // The shell's start is sent before the terminal's refusal comes back.
+            VELMO_START_SSH_SERVER(noTerminal);
+            server = &noTerminal;
+            config = sshServerConfig(noTerminal);
+            trust(noTerminal);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 5 FAILED: openShell")));
         } else {
             VELMO_START_SSH_SERVER(keyOnly);
             server = &keyOnly;
@@ -583,7 +593,10 @@ private slots:
         QVERIFY(!session.open());
         QCOMPARE(ready.count(), 0);
         QVERIFY(!session.isReady());
-        const int expectedAttempts = failure == QLatin1String("wrong password") ? 1 : 0;
+        const int expectedAttempts =
+            failure == QLatin1String("wrong password") || (failure == QLatin1String("no terminal") && SshServer::passwordLogin())
+            ? 1
+            : 0;
         QTRY_COMPARE(server->passwordAttempts() - attemptsBefore, expectedAttempts);
     }
 
