@@ -154,6 +154,13 @@ void benchGridAndPaint()
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         std::printf("grid 200x60: window not exposed\n");
+    // The scroll bar and margins take their share: grow the window until the view holds exactly
+    // 200 x 60 cells, or frames of that size would be measured against a grid of another.
+    for (int attempt = 0; attempt < 5 && (view->columns() != cols || view->rows() != rows); ++attempt) {
+        w.resize(w.width() + (cols - view->columns()) * view->cellWidth(),
+                 w.height() + (rows - view->rows()) * view->cellHeight());
+        QTest::qWait(50);
+    }
 
     const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 -_/.:");
     auto *random = QRandomGenerator::global();
@@ -258,7 +265,7 @@ void benchGridAndPaint()
                     "%.2f ms p95 %.2f ms, first %.2f ms (%d x %d cells painted)%s\n",
                     kind == Colour ? "colour    " : kind == Wide ? "wide Han  " : "monochrome",
                     percentile(applyMs, 0.5), percentile(applyMs, 0.95), percentile(paintMs, 0.5),
-                    percentile(paintMs, 0.95), paintMs.first(), w.screenCols(), w.screenRows(),
+                    percentile(paintMs, 0.95), paintMs.first(), view->columns(), view->rows(),
                     dropped ? qPrintable(QStringLiteral("; %1 of 200 frames not taken").arg(dropped)) : "");
     }
 
