@@ -20,9 +20,11 @@ class QTcpSocket;
 
 // One SSH connection over libssh2: TCP connect, handshake, host-key check against the
 // known-hosts file, login (agent, key files, keyboard-interactive, password; see SshConfig)
-// and, for a terminal, one shell channel with an "xterm-256color" pseudo-terminal. libssh2
-// runs non-blocking; every wait is a retry loop. Questions to the user (host key, passphrase,
-// server prompts, another password) wait in a nested event loop for their answer signal.
+// and, for a terminal, one shell channel with an "xterm-256color" pseudo-terminal, over a socket
+// that sends small writes at once (TCP_NODELAY). libssh2 runs non-blocking; every wait is a retry
+// loop that polls the socket for what libssh2 waits on (and a stop request). Questions to the user
+// (host key, passphrase, server prompts, another password) wait in a nested event loop for their
+// answer signal.
 //
 // Opened, read, written and closed on one thread (a terminal's SSH worker thread or the
 // SFTP worker's thread); the object itself may belong to another thread. Only requestStop()
