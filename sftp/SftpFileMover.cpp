@@ -156,11 +156,9 @@ bool SftpFileMover::ended(const SftpPipeline::Reply &reply)
 {
     if (m_state != Done)
         return false;
-    if (!reply.handle.isEmpty()) {
+    // A part it created is removed by the request the stop queued after this open.
+    if (!reply.handle.isEmpty())
         m_pipe.close(reply.handle);
-        if (m_discard && m_request.upload && !m_helper)
-            m_pipe.remove(m_remotePart);
-    }
     return true;
 }
 
@@ -177,9 +175,17 @@ void SftpFileMover::report()
 
 void SftpFileMover::stop(bool discard)
 {
+    // The complete part is on its way into place: the rename's answer ends the move, as it
+    // would have; removing the part now would leave the file in place and call it cancelled.
+    if (discard && m_state == Renaming)
+        return;
+    end(discard);
+}
+
+void SftpFileMover::end(bool discard)
+{
     if (m_state == Done)
         return;
-    m_discard = discard;
     const bool hadHandle = !m_handle.isEmpty();
     if (hadHandle)
         m_pipe.close(m_handle);
@@ -193,8 +199,14 @@ void SftpFileMover::stop(bool discard)
     if (m_helper) {
         // The leader keeps or removes the part.
     } else if (m_request.upload) {
-        if (discard && !m_inPlace && (hadHandle || m_state == Closing || m_state == Renaming))
-            m_pipe.remove(m_remotePart);
+        // Also while an open of the part is on its way: the server creates it first. The move
+        // is over once the part is gone, so that no listing shows it after the end.
+        if (discard && !m_inPlace
+            && (hadHandle || m_state == Opening || m_state == Checking || m_state == Closing || m_state == Renaming)) {
+            m_removing = true;
+            const Self self = shared_from_this();
+            m_pipe.remove(m_remotePart, [self](const SftpPipeline::Reply &) { self->m_removing = false; });
+        }
     } else {
         m_file.close();
         if (discard)
@@ -212,7 +224,7 @@ void SftpFileMover::fail(const QString &why, bool lost)
     qCWarning(sshLog).noquote() << "[SFTP]" << (m_request.upload ? "upload" : "download") << m_request.source << "->"
                                 << m_request.target << "failed:" << why;
     // A server's refusal leaves nothing worth continuing; a lost connection keeps the part.
-    stop(!lost);
+    end(!lost);
     m_error = why;
 }
 
@@ -415,8 +427,6 @@ void SftpFileMover::afterClose(const SftpPipeline::Reply &reply)
         return;
     if (!reply.ok() || m_writeFailed) {
         fail(QStringLiteral("the server refused the data"), reply.lost);
-        if (!reply.lost && !m_inPlace)
-            m_pipe.remove(m_remotePart);
         return;
     }
     report();

@@ -56,10 +56,12 @@ public:
     // Hands the pipeline more data while less than budget bytes are in flight on it.
     void fill(qint64 budget);
     // Ends the move where it stands. discard removes the part; without it the part stays for
-    // a later attempt to continue.
+    // a later attempt to continue. An upload whose part is already being renamed into place
+    // ends with the rename.
     void stop(bool discard);
 
-    bool isDone() const { return m_state == Done; }
+    // Done, and a part being discarded is gone.
+    bool isDone() const { return m_state == Done && !m_removing; }
     bool succeeded() const { return m_succeeded; }
     // Where this attempt started: the length of the part it continued, or 0.
     qint64 resumedFrom() const { return m_resumed; }
@@ -105,6 +107,8 @@ private:
     // An answer that came after the move ended: a handle it opened is closed again.
     bool ended(const SftpPipeline::Reply &reply);
     void report();
+    // Ends the move at once, whatever its state; discard removes the part.
+    void end(bool discard);
     // lost: the connection went, so the part stays for the next attempt.
     void fail(const QString &why, bool lost);
     void finish(bool ok);
@@ -114,7 +118,8 @@ private:
     Progress m_progress;
     State m_state = Idle;
     bool m_succeeded = false;
-    bool m_discard = false;
+    // The removal of a discarded upload's part is not answered yet.
+    bool m_removing = false;
     QString m_error;
     QByteArray m_handle;
     QFile m_file;

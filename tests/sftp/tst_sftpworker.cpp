@@ -48,6 +48,7 @@ private slots:
     void cancellingOneLeavesTheOthers();
     void serverWithFewChannels();
     void cancelledUploadLeavesItsChannelUsable();
+    void cancelAsUploadIsPlaced();
     void cancelDuringDownload_data();
     void cancelDuringDownload();
     void interruptedTransferResumes_data();
@@ -712,8 +713,11 @@ void TestSftpWorker::serverWithFewChannels()
 
 void TestSftpWorker::cancelledUploadLeavesItsChannelUsable()
 {
-    // One lane, so the next upload runs on the channel the cancelled one used.
-    WorkerHarness harness(config());
+    // Over a link of limited bandwidth, so that the cancel always comes while the large file
+    // still moves. One lane, so the next upload runs on the channel the cancelled one used.
+    LatencyProxy proxy(m_server.port(), 0, 8 * 1000 * 1000);
+    QVERIFY(proxy.port() != 0);
+    WorkerHarness harness(throughProxy(proxy));
     harness.worker->setParallelTransfers(1);
     harness.init();
     QTRY_VERIFY_WITH_TIMEOUT(harness.ready, 20000);
@@ -724,15 +728,42 @@ void TestSftpWorker::cancelledUploadLeavesItsChannelUsable()
         if (taskId == 2 && done > 0)
             worker->cancelTask(2);
     };
+    // What the remote folder holds the moment the cancel is reported.
+    QStringList atCancel;
+    connect(worker, &SftpWorker::finished, worker, [&](int taskId) {
+        if (taskId == 2)
+            atCancel = QDir(m_remoteDir).entryList(QDir::Files | QDir::Hidden);
+    }, Qt::DirectConnection);
     harness.call("uploadFile", Q_ARG(int, 2), Q_ARG(QString, local(QStringLiteral("large.bin"))),
                  Q_ARG(QString, remote(QStringLiteral("large.bin"))));
     harness.call("uploadFile", Q_ARG(int, 3), Q_ARG(QString, local(QStringLiteral("next.bin"))),
                  Q_ARG(QString, remote(QStringLiteral("next.bin"))));
-    QTRY_VERIFY_WITH_TIMEOUT(harness.finishedEvent(3), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.finishedEvent(2) && harness.finishedEvent(3), 60000);
     QCOMPARE(harness.finishedEvent(2)->text, QStringLiteral("已取消"));
     QVERIFY(harness.finishedEvent(3)->ok);
+    QCOMPARE(atCancel.filter(QStringLiteral("large.bin")).join(QLatin1Char(' ')), QString());
     QCOMPARE(SftpTest::sha256Of(remote(QStringLiteral("next.bin"))), SftpTest::sha256Of(local(QStringLiteral("next.bin"))));
     QCOMPARE(QDir(m_remoteDir).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')), QStringLiteral("next.bin"));
+}
+
+void TestSftpWorker::cancelAsUploadIsPlaced()
+{
+    // The cancel comes once the server has put the new file in place and before its answer is
+    // back across the slow link: the upload has happened, and says so.
+    LatencyProxy proxy(m_server.port(), 400);
+    QVERIFY(proxy.port() != 0);
+    auto harness = readyWorker(throughProxy(proxy));
+    QVERIFY(harness);
+    const QString target = remote(QStringLiteral("file.bin"));
+    QVERIFY(SftpTest::writeFile(target, "earlier copy"));
+    QVERIFY(SftpTest::writeRandomFile(local(QStringLiteral("file.bin")), 1024 * 1024));
+    harness->call("replaceFile", Q_ARG(int, 2), Q_ARG(QString, local(QStringLiteral("file.bin"))), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(target).size() == 1024 * 1024, 60000);
+    harness->worker->cancelTask(2);
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 60000);
+    QVERIFY2(harness->finishedEvent(2)->ok, qPrintable(harness->finishedEvent(2)->text));
+    QCOMPARE(SftpTest::sha256Of(target), SftpTest::sha256Of(local(QStringLiteral("file.bin"))));
+    QCOMPARE(QDir(m_remoteDir).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')), QStringLiteral("file.bin"));
 }
 
 void TestSftpWorker::cancelDuringDownload_data()
