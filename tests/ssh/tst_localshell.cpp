@@ -126,12 +126,13 @@ private slots:
         QCOMPARE(screen.text.contains(QStringLiteral("shell 以状态 %1 退出").arg(status)), status != 0);
     }
 
-    // Control+C ends a loop that floods the terminal, whatever the program was started with: a
+    // Control+C ends a program that floods the terminal, whatever VelmoShell was started with: a
     // script's background job starts it with SIGINT and SIGQUIT ignored, and a thread may block them.
     void interruptEndsFlood_data()
     {
         QTest::addColumn<bool>("ignored");
         QTest::addColumn<bool>("blocked");
+        QTest::newRow("signals as they are") << false << false;
         QTest::newRow("SIGINT and SIGQUIT ignored") << true << false;
         QTest::newRow("SIGINT and SIGQUIT blocked") << false << true;
     }
@@ -173,14 +174,18 @@ private slots:
         QSignalSpy connected(&controller, &TerminalController::connected);
         QVERIFY(controller.openLocalShell(QStringLiteral("/bin/bash")));
         QVERIFY(connected.wait());
-        controller.sendInput(QStringLiteral("while :; do ls -la --color=always /usr/lib /usr/bin; done\n"));
+        // One program floods, started before the flood: in a loop of commands, bash loses a
+        // Control+C that comes while the next command is starting (it still has the shell's
+        // handlers then, or the terminal still belongs to the command that just ended) and goes on.
+        controller.sendInput(QStringLiteral("yes \"$(ls -la --color=always /usr/lib /usr/bin)\"\n"));
         QTRY_VERIFY(tail.contains(QStringLiteral("/usr/bin:")));
         controller.sendInput(QStringLiteral("\x03")); // what Control+C types
         // The terminal drops what is typed before it has handled the interrupt; once it has, this
         // line waits there until the shell reads again.
         QTRY_VERIFY(echoedInterrupt);
-        controller.sendInput(marked(QStringLiteral("echo back"), 1));
-        QTRY_COMPARE_WITH_TIMEOUT(answer(tail, 1), QStringLiteral("back"), 30000);
+        // The flood ended by the interrupt: 128 + SIGINT.
+        controller.sendInput(marked(QStringLiteral("echo $?"), 1));
+        QTRY_COMPARE_WITH_TIMEOUT(answer(tail, 1), QStringLiteral("130"), 30000);
     }
 
     // Closing the tab ends the shell without an exit to report.
