@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -136,53 +137,73 @@ private:
         return c >= 0x20 ? c != 0x7F && (c < 0x80 || c > 0x9F) : c == u'\n' || c == u'\r' || c == u'\t';
     }
 
+    static bool isSgrParameter(char16_t c) { return (c >= u'0' && c <= u'9') || c == u';' || c == u':'; }
+
     void scanSpan(QStringView text)
     {
-        if (m_spanEnded)
-            return;
-        const char16_t *data = reinterpret_cast<const char16_t *>(text.data());
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = data[i];
-            switch (m_scan) {
-            case Scan::Text:
-                if (c == 0x1B) {
-                    m_scan = Scan::Escape;
-                    m_scanPartial = 1;
-                } else if (isPlain(c)) {
-                    ++m_spanUnits;
-                    if (c == u'\n')
-                        ++m_spanLineFeeds;
-                    else if (c > 0x20)
-                        m_spanLastPrintable = m_spanUnits;
-                } else {
+        const char16_t *p = text.utf16();
+        const char16_t *const end = p + text.size();
+        while (p < end && !m_spanEnded) {
+            if (m_scan == Scan::Text) {
+                // Plain text runs make up nearly all of a flood: up to the next character that is
+                // not plain, with its line feeds counted on the way.
+                const char16_t *const run = p;
+                qint64 lineFeeds = 0;
+                while (p < end) {
+                    const char16_t c = *p;
+                    if (char16_t(c - 0x20) < 0x5F) { // ASCII printable, the common case
+                        ++p;
+                        continue;
+                    }
+                    if (!isPlain(c))
+                        break;
+                    lineFeeds += c == u'\n';
+                    ++p;
+                }
+                // The end of the run's last printable character: back over its blanks and line ends.
+                const char16_t *last = p;
+                while (last > run && last[-1] <= 0x20)
+                    --last;
+                if (last > run)
+                    m_spanLastPrintable = m_spanUnits + (last - run);
+                m_spanUnits += p - run;
+                m_spanLineFeeds += lineFeeds;
+                if (p == end)
+                    return;
+                if (*p != 0x1B) {
                     m_spanEnded = true;
                     return;
                 }
-                break;
-            case Scan::Escape:
-                if (c != u'[') {
+                m_scan = Scan::Escape;
+                m_scanPartial = 1;
+                ++p;
+            } else if (m_scan == Scan::Escape) {
+                if (*p != u'[') {
                     m_spanEnded = true;
                     return;
                 }
                 m_scan = Scan::Parameters;
                 ++m_scanPartial;
-                break;
-            case Scan::Parameters:
-                if ((c >= u'0' && c <= u'9') || c == u';' || c == u':') {
-                    if (++m_scanPartial > kLongestPen) {
-                        m_spanEnded = true;
-                        return;
-                    }
-                } else if (c == u'm') {
-                    m_spanUnits += m_scanPartial + 1;
-                    m_scanPartial = 0;
-                    m_scan = Scan::Text;
-                } else {
+                ++p;
+            } else {
+                const char16_t *const parameters = p;
+                while (p < end && isSgrParameter(*p))
+                    ++p;
+                m_scanPartial += p - parameters;
+                if (m_scanPartial > kLongestPen) {
                     m_spanEnded = true;
                     return;
                 }
-                break;
+                if (p == end)
+                    return;
+                if (*p != u'm') {
+                    m_spanEnded = true;
+                    return;
+                }
+                m_spanUnits += m_scanPartial + 1;
+                m_scanPartial = 0;
+                m_scan = Scan::Text;
+                ++p;
             }
         }
     }
@@ -241,57 +262,82 @@ private:
         qint64 boundaryLineFeeds = 0;
         int boundaryColumn = 0;
         QString boundaryPen;
-        qsizetype sgrStart = -1; // where the sequence being read began, within `sequence`
-        QString sequence;
-        const auto endOfSgr = [&] {
+        QString sequence; // an SGR sequence cut by the end of a piece, so far
+        bool inSequence = false;
+        const auto endOfSgr = [&](QStringView sgr) {
             // ESC [ m, ESC [ 0 m and ESC [ 0 ; … m reset everything SGR sets, except an underline
             // colour's mode: before one of those, what came earlier matters no more.
-            const QStringView parameters = QStringView(sequence).mid(2, sequence.size() - 3);
+            const QStringView parameters = sgr.mid(2, sgr.size() - 3);
             qsizetype first = 0;
             while (first < parameters.size() && parameters.at(first) == u'0')
                 ++first;
             const bool resets = first == parameters.size() || parameters.at(first) == u';';
             if (resets && !pen.contains(QLatin1String("58")))
-                pen = sequence;
+                pen = sgr.toString();
             else
-                pen += sequence;
+                pen += sgr;
         };
         for (qsizetype piece = 0; piece < m_outputQueue.size() && lineFeeds < target; ++piece) {
             const QString &text = m_outputQueue.at(piece).text;
             const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
-            for (qsizetype i = 0; i < text.size() && lineFeeds < target; ++i, ++at) {
-                const char16_t c = data[i];
-                if (sgrStart >= 0) {
-                    sequence += QChar(c);
-                    if (c == u'm') {
-                        endOfSgr();
-                        sgrStart = -1;
-                    }
-                    continue;
+            const qsizetype n = text.size();
+            const qint64 pieceStart = at;
+            qsizetype i = 0;
+            // Everything walked lies within the span: plain text and whole SGR sequences, each
+            // sequence ending at its first `m`.
+            const auto sequenceFrom = [&](qsizetype start) {
+                const char16_t *m = std::char_traits<char16_t>::find(data + i, size_t(n - i), u'm');
+                if (!m) {
+                    sequence += QStringView(data + start, n - start);
+                    inSequence = true;
+                    i = n;
+                    return;
                 }
+                i = m - data + 1;
+                inSequence = false;
+                if (sequence.isEmpty()) {
+                    endOfSgr(QStringView(data + start, i - start));
+                } else {
+                    sequence += QStringView(data + start, i - start);
+                    endOfSgr(sequence);
+                    sequence.clear();
+                }
+            };
+            if (inSequence)
+                sequenceFrom(0);
+            while (i < n && lineFeeds < target) {
+                // A run of printable ASCII moves the cursor by its length, wrapping at the edge.
+                const qsizetype run = i;
+                while (i < n && char16_t(data[i] - 0x20) < 0x5F)
+                    ++i;
+                if (i > run && x >= 0) {
+                    if (x >= cols)
+                        x = 0; // the first character wraps onto a new line
+                    x = cols > 0 ? int((x + (i - run) - 1) % cols) + 1 : 1;
+                }
+                if (i == n)
+                    break;
+                const char16_t c = data[i];
                 if (c == 0x1B) {
-                    sgrStart = 0;
-                    sequence = QChar(c);
+                    ++i;
+                    sequenceFrom(i - 1);
                 } else if (c == u'\n') {
+                    ++i;
                     ++lineFeeds;
                     if (x >= cols)
                         x = cols - 1;
-                    if (x >= 0 && at + 1 < m_spanLastPrintable) {
-                        boundary = at + 1;
+                    if (x >= 0 && pieceStart + i < m_spanLastPrintable) {
+                        boundary = pieceStart + i;
                         boundaryLineFeeds = lineFeeds;
                         boundaryColumn = x;
                         boundaryPen = pen;
                     }
-                } else if (c == u'\r') {
-                    x = 0;
-                } else if (x >= 0 && c >= 0x20 && c < 0x7F) {
-                    if (x >= cols)
-                        x = 0; // wraps onto a new line
-                    ++x;
                 } else {
-                    x = -1;
+                    ++i;
+                    x = c == u'\r' ? 0 : -1;
                 }
             }
+            at = pieceStart + i;
         }
         if (boundary <= 0)
             return capacity;
