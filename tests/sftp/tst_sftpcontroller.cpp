@@ -1,5 +1,6 @@
 // SftpController: task ids, requests made before the connection is ready, the start folder,
 // relayed set-up problems and closing during a transfer.
+#include "ConfigManager.h"
 #include "SftpController.h"
 #include "SftpTestUtil.h"
 #include "SshServer.h"
@@ -8,6 +9,7 @@
 #include "TestMain.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -116,6 +118,17 @@ void TestSftpController::taskIdsStartAtTwo()
 
 void TestSftpController::requestsBeforeReadyRunAfterSetUp()
 {
+    // One lane, so the transfers start in the order they were asked for: several lanes start
+    // them side by side, in whatever order their channels open.
+    const GlobalConfig before = ConfigManager::instance()->globalConfig();
+    GlobalConfig oneLane = before;
+    oneLane.sftpParallelTransfers = 1;
+    ConfigManager::saveGlobalConfig(oneLane);
+    ConfigManager::instance()->loadGlobalConfig();
+    const auto restore = qScopeGuard([&before] {
+        ConfigManager::saveGlobalConfig(before);
+        ConfigManager::instance()->loadGlobalConfig();
+    });
     SftpController controller(nullptr, config());
     Recorder recorder(&controller);
     QTest::ignoreMessage(QtWarningMsg, "SftpWorker::isValid: m_sftpSsh is null");
