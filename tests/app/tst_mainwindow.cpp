@@ -1038,6 +1038,7 @@ void TestMainWindow::commandRunsInCurrentTerminal()
 
     const QString marker = SshServer::userHome() + QStringLiteral("/velmo-command-box");
     QFile::remove(marker);
+    const auto removeMarker = qScopeGuard([&] { QFile::remove(marker); });
     // The edit entries act on the current terminal.
     QAction *selectAll = actionWithText(window(), QStringLiteral("全选/取消全选(&A)"));
     selectAll->trigger();
@@ -1054,7 +1055,6 @@ void TestMainWindow::commandRunsInCurrentTerminal()
         return file.open(QIODevice::ReadOnly) && file.readAll() == "from-command-box\n";
     };
     QTRY_VERIFY_WITH_TIMEOUT(written(), 20000);
-    QFile::remove(marker);
 }
 
 void TestMainWindow::saveAnswerReachesBothTerminalsOnlyAskerActs()

@@ -45,6 +45,7 @@ private:
 
 void TestSftpClient::initTestCase()
 {
+    SftpTest::removeFoldersOfEndedRuns(QStringLiteral("client"));
     VELMO_START_SSH_SERVER(m_server);
     QVERIFY(m_server.trustHostKey());
 }
@@ -58,8 +59,8 @@ void TestSftpClient::init()
 
 void TestSftpClient::cleanup()
 {
-    QDir(m_remoteDir).removeRecursively();
     m_localDir.reset();
+    QVERIFY(SftpTest::removeRemoteFolder(m_remoteDir));
 }
 
 std::unique_ptr<TestSftpClient::Connection> TestSftpClient::connect()

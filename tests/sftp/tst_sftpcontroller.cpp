@@ -77,6 +77,7 @@ private:
 
 void TestSftpController::initTestCase()
 {
+    SftpTest::removeFoldersOfEndedRuns(QStringLiteral("controller"));
     VELMO_START_SSH_SERVER(m_server);
 }
 
@@ -93,8 +94,8 @@ void TestSftpController::init()
 
 void TestSftpController::cleanup()
 {
-    QDir(m_remoteDir).removeRecursively();
     m_localDir.reset();
+    QVERIFY(SftpTest::removeRemoteFolder(m_remoteDir));
 }
 
 SshConfig TestSftpController::config() const

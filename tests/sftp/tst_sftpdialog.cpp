@@ -157,6 +157,7 @@ private:
 
 void TestSftpDialog::initTestCase()
 {
+    SftpTest::removeFoldersOfEndedRuns(QStringLiteral("dialog"));
     // The cases read the source texts; the size and speed cases switch language and come back.
     TranslationManager::instance()->loadLanguage(QStringLiteral("zh_CN"));
     VELMO_START_SSH_SERVER(m_server);
@@ -179,8 +180,8 @@ void TestSftpDialog::init()
 void TestSftpDialog::cleanup()
 {
     delete m_dialog;
-    QDir(m_remoteDir).removeRecursively();
     m_localDir.reset();
+    QVERIFY(SftpTest::removeRemoteFolder(m_remoteDir));
 }
 
 SshConfig TestSftpDialog::config() const

@@ -97,6 +97,7 @@ private:
 
 void TestSftpEdit::initTestCase()
 {
+    SftpTest::removeFoldersOfEndedRuns(QStringLiteral("edit"));
     VELMO_START_SSH_SERVER(m_server);
 }
 
@@ -131,8 +132,8 @@ void TestSftpEdit::cleanup()
 {
     delete m_dialog;
     QFile::setPermissions(m_remoteDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QDir(m_remoteDir).removeRecursively();
     m_signals.reset();
+    QVERIFY(SftpTest::removeRemoteFolder(m_remoteDir));
 }
 
 bool TestSftpEdit::openInEditor(const QString &name)

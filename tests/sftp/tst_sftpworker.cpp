@@ -78,6 +78,7 @@ private:
 
 void TestSftpWorker::initTestCase()
 {
+    SftpTest::removeFoldersOfEndedRuns(QStringLiteral("worker"));
     VELMO_START_SSH_SERVER(m_server);
     m_fingerprint = m_server.hostKeyFingerprint();
     QVERIFY(!m_fingerprint.isEmpty());
@@ -96,8 +97,8 @@ void TestSftpWorker::init()
 
 void TestSftpWorker::cleanup()
 {
-    QDir(m_remoteDir).removeRecursively();
     m_localDir.reset();
+    QVERIFY(SftpTest::removeRemoteFolder(m_remoteDir));
 }
 
 SshConfig TestSftpWorker::config() const

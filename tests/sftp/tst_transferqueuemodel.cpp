@@ -98,6 +98,7 @@ private:
 
 void TestTransferQueueModel::initTestCase()
 {
+    SftpTest::removeFoldersOfEndedRuns(QStringLiteral("queue"));
     VELMO_START_SSH_SERVER(m_server);
 }
 
@@ -117,8 +118,8 @@ void TestTransferQueueModel::cleanup()
 {
     m_model.reset();
     m_controller.reset();
-    QDir(m_remoteDir).removeRecursively();
     m_localDir.reset();
+    QVERIFY(SftpTest::removeRemoteFolder(m_remoteDir));
 }
 
 bool TestTransferQueueModel::open()

@@ -167,6 +167,7 @@ private slots:
     {
         const QString name = QStringLiteral("paste-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
         const QString remoteFile = SshServer::userHome() + QLatin1Char('/') + name;
+        const auto removeFile = qScopeGuard([&] { QFile::remove(remoteFile); });
         QByteArray paste;
         for (int line = 0; line < 100; ++line)
             paste += QByteArray::number(line).rightJustified(4, '0') + ':' + QByteArray(94, char('a' + line % 26)) + '\n';
@@ -183,7 +184,6 @@ private slots:
         QFile file(remoteFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), paste);
-        file.remove();
     }
 
     void exitEndsWithChannelEofAndTwoDisconnects()

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -174,6 +175,7 @@ private slots:
         QVERIFY2(remoteCookie != m_cookie, "the server holds the display's real cookie");
 
         // One forged client, then a proper one.
+        const auto removeForged = qScopeGuard([] { QFile::remove(SshServer::userHome() + QStringLiteral("/forged")); });
         QByteArray forged = "rm -f $HOME/forged; touch $HOME/forged; ";
         if (!forgedCookie.isEmpty())
             forged += "xauth -f $HOME/forged add \"$DISPLAY\" MIT-MAGIC-COOKIE-1 " + forgedCookie.toLatin1() + "; ";
