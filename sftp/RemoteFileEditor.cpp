@@ -244,7 +244,7 @@ void RemoteFileEditor::onStat(const QString &path, bool ok, const QString &realP
             edit.phase = Phase::Fetching;
             edit.taskId = m_controller->startDownloadFile(edit.remotePath, edit.sidePath);
             if (m_queue && edit.taskId >= 0)
-                m_queue->addEditRow(edit.taskId, TransferQueueModel::EditStep::Open, edit.remotePath);
+                m_queue->addEditRow(edit.taskId, TransferQueueModel::EditStep::Open, edit.remotePath, edit.sidePath);
             return;
         }
         if (edit.remotePath != path)
@@ -283,7 +283,7 @@ void RemoteFileEditor::onFinished(int taskId, bool ok, const QString &error)
             // Renamed into place whole: the editor never sees a part of it.
             if (!ok || std::rename(QFile::encodeName(edit.sidePath).constData(),
                                    QFile::encodeName(edit.localPath).constData()) != 0) {
-                emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "无法打开 %1：%2")).arg(edit.remotePath, error));
+                emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "无法打开 %1：%2")).arg(edit.remotePath, TransferQueueModel::editReason(error, edit.remotePath, edit.sidePath)));
                 drop(id);
                 return;
             }
@@ -301,13 +301,13 @@ void RemoteFileEditor::onFinished(int taskId, bool ok, const QString &error)
                 edit.mtime = edit.checkedMtime;
                 emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "本地副本已换成服务器上的 %1")).arg(edit.remotePath));
             } else {
-                emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "无法取回 %1：%2")).arg(edit.remotePath, error));
+                emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "无法取回 %1：%2")).arg(edit.remotePath, TransferQueueModel::editReason(error, edit.remotePath, edit.sidePath)));
             }
             backToEditing(id);
             return;
         case Phase::Sending:
             if (!ok) {
-                emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传 %1 失败：%2")).arg(edit.remotePath, error));
+                emit status(tx(QT_TRANSLATE_NOOP("sftpDialog", "上传 %1 失败：%2")).arg(edit.remotePath, TransferQueueModel::editReason(error, edit.remotePath, edit.sidePath)));
                 backToEditing(id);
                 return;
             }
@@ -438,7 +438,7 @@ void RemoteFileEditor::send(int id)
         return;
     }
     if (m_queue)
-        m_queue->addEditRow(edit.taskId, TransferQueueModel::EditStep::Save, edit.remotePath);
+        m_queue->addEditRow(edit.taskId, TransferQueueModel::EditStep::Save, edit.remotePath, edit.sidePath);
 }
 
 void RemoteFileEditor::refetch(int id)
@@ -452,7 +452,7 @@ void RemoteFileEditor::refetch(int id)
         return;
     }
     if (m_queue)
-        m_queue->addEditRow(edit.taskId, TransferQueueModel::EditStep::Refetch, edit.remotePath);
+        m_queue->addEditRow(edit.taskId, TransferQueueModel::EditStep::Refetch, edit.remotePath, edit.sidePath);
 }
 
 void RemoteFileEditor::backToEditing(int id)

@@ -190,12 +190,20 @@ int TransferQueueModel::addRow(int taskId, const QString &name, const QString &d
     return row;
 }
 
-int TransferQueueModel::addEditRow(int taskId, EditStep step, const QString &remotePath)
+int TransferQueueModel::addEditRow(int taskId, EditStep step, const QString &remotePath, const QString &privatePath)
 {
     const int row = addRow(taskId, remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1), remotePath, -1);
     m_rows[row].edit = step;
+    m_rows[row].privatePath = privatePath;
     changed(row);
     return row;
+}
+
+QString TransferQueueModel::editReason(const QString &error, const QString &remotePath, const QString &privatePath)
+{
+    if (privatePath.isEmpty())
+        return error;
+    return QString(error).replace(privatePath, remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
 void TransferQueueModel::resetRow(Row &row, int taskId, qint64 totalBytes)
@@ -426,7 +434,7 @@ void TransferQueueModel::onFinished(int taskId, bool ok, const QString &error)
     // Kept for a later window unless it ended well or the user cancelled it.
     if ((ok || cancelled) && !entry.journalId.isEmpty())
         m_journal->remove(std::exchange(entry.journalId, {}));
-    entry.reason = error;
+    entry.reason = entry.edit == EditStep::None ? error : editReason(error, entry.destination, entry.privatePath);
     if (ok && error.isEmpty()) {
         entry.state = Done;
         entry.percent = 100;
@@ -440,7 +448,7 @@ void TransferQueueModel::onFinished(int taskId, bool ok, const QString &error)
     }
     entry.endText = QDateTime::currentDateTime().toString(kClock);
     changed(row);
-    emit transferEnded(row, ok, error);
+    emit transferEnded(row, ok, entry.reason);
 }
 
 QString TransferQueueModel::formatDuration(qint64 seconds)

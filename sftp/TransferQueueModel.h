@@ -57,8 +57,11 @@ public:
     // A row for taskId unless it has one; the row.
     int addRow(int taskId, const QString &name, const QString &destination, qint64 totalBytes);
     // A row for a transfer of a file edited in place: named after the remote file and saying
-    // what the step does, never showing the private copy's path.
-    int addEditRow(int taskId, EditStep step, const QString &remotePath);
+    // what the step does, never showing the private copy's path (privatePath, the local end).
+    int addEditRow(int taskId, EditStep step, const QString &remotePath, const QString &privatePath);
+    // A worker's reason about a file edited in place with its private copy's path replaced by
+    // the remote file's name.
+    static QString editReason(const QString &error, const QString &remotePath, const QString &privatePath);
     int rowOfTask(int taskId) const;
     State state(int row) const;
     // Whether the row's transfer can still be cancelled (not ended, not being cancelled).
@@ -123,6 +126,7 @@ private:
         QDateTime lastEstimate;
         QString journalId;
         EditStep edit = EditStep::None;
+        QString privatePath;
     };
     // Asks the controller for the row's transfer; the task id or -1.
     int start(const Row &row);

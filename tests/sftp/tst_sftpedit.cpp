@@ -79,6 +79,7 @@ private slots:
     void remoteChangeAsks_data();
     void remoteChangeAsks();
     void linkOpensTheSameCopy();
+    void failedFetchNamesTheRemoteFile();
     void leftoversOfEndedRunsRemoved();
 
 private:
@@ -330,6 +331,29 @@ void TestSftpEdit::linkOpensTheSameCopy()
 
     QVERIFY(SftpTest::writeFile(signal("go"), {}));
     QTRY_COMPARE_WITH_TIMEOUT(contentOf(m_remoteFile), QByteArray("second save\n"), 20000);
+}
+
+void TestSftpEdit::failedFetchNamesTheRemoteFile()
+{
+    QVERIFY(openInEditor());
+    // A link takes the place the copy is fetched into before the fetch starts: the fetch is
+    // refused with a reason that names that place.
+    QDirIterator sends(RemoteFileEditor::rootFolder(), {QStringLiteral("1-send")}, QDir::Dirs,
+                       QDirIterator::Subdirectories);
+    QVERIFY(sends.hasNext());
+    QVERIFY(QFile::link(m_signals->filePath(QStringLiteral("elsewhere")), sends.next() + QStringLiteral("/doc.txt")));
+
+    const TransferQueueModel *queue = m_dialog->transferQueue();
+    QTRY_COMPARE_WITH_TIMEOUT(queue->rowCount(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue->state(0), TransferQueueModel::Failed, 20000);
+    // Named after the remote file, as the row is; the private copy's path shows nowhere.
+    const QString reason = QStringLiteral("本地已有同名的符号链接：doc.txt");
+    const QModelIndex status = queue->index(0, TransferQueueModel::StatusColumn);
+    QCOMPARE(status.data(TransferQueueModel::ReasonRole).toString(), reason);
+    QCOMPARE(status.data(Qt::ToolTipRole).toString(), QStringLiteral("<qt>%1</qt>").arg(reason));
+    const QString said = QStringLiteral("无法打开 %1：%2").arg(m_remoteFile, reason);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(said), 1, 20000);
+    QVERIFY(!statusLog().contains(RemoteFileEditor::rootFolder()));
 }
 
 void TestSftpEdit::leftoversOfEndedRunsRemoved()
