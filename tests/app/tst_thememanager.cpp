@@ -10,12 +10,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
@@ -332,6 +335,39 @@ private slots:
         QCOMPARE(ThemeManager::instance()->currentTheme(), QStringLiteral("light"));
         QCOMPARE(QSettings(ConfigManager::globalConfigPath(), QSettings::IniFormat).value("global/theme").toString(),
                  QStringLiteral("dark"));
+    }
+
+    // The line between the main area and a docked panel is painted as the splitters are.
+    void dockSeparatorTakesTheSplittersColour_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+    void dockSeparatorTakesTheSplittersColour()
+    {
+        QFETCH(QString, theme);
+        ThemeManager::instance()->applyTheme(theme);
+        QMainWindow window;
+        auto *splitter = new QSplitter;
+        splitter->addWidget(new QWidget);
+        splitter->addWidget(new QWidget);
+        window.setCentralWidget(splitter);
+        auto *dock = new QDockWidget;
+        dock->setWidget(new QWidget);
+        window.addDockWidget(Qt::RightDockWidgetArea, dock);
+        window.resize(600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage image = window.grab().toImage();
+        QSplitterHandle *handle = splitter->handle(1);
+        const QColor splitterColour = image.pixelColor(handle->mapTo(&window, handle->rect().center()));
+        const int from = splitter->geometry().right() + 1;
+        QVERIFY(from < dock->geometry().left());
+        for (int x = from; x < dock->geometry().left(); ++x)
+            QCOMPARE(image.pixelColor(x, window.height() / 2), splitterColour);
+        ThemeManager::instance()->applyTheme(QStringLiteral("light"));
     }
 
 private:
