@@ -57,6 +57,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -292,10 +293,12 @@ private slots:
     void logSwitchRecordsLiveTerminal();
     void uploadOpensTransferDialog();
     void transferDialogKeepsTypedPassphrase();
+    void transferHostKeyQuestionOutlivesItsTab_data();
+    void transferHostKeyQuestionOutlivesItsTab();
 
 private:
     void openWindow();
-    TerminalWidget *openLiveTerminal();
+    TerminalWidget *openLiveTerminal(const QString &hostKeyAnswer = QStringLiteral("信任并保存"));
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SshServer> m_server;
@@ -331,7 +334,7 @@ void TestMainWindowPrompts::openWindow()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-TerminalWidget *TestMainWindowPrompts::openLiveTerminal()
+TerminalWidget *TestMainWindowPrompts::openLiveTerminal(const QString &hostKeyAnswer)
 {
     m_server = std::make_unique<SshServer>();
     if (!m_server->start())
@@ -339,8 +342,8 @@ TerminalWidget *TestMainWindowPrompts::openLiveTerminal()
     QDir().mkpath(QDir::homePath() + QStringLiteral("/.ssh"));
     SessionInfo info = sshServerSession(*m_server);
     info.name = QStringLiteral("live");
-    // Saved, so the transfer dialog's own connection trusts the host without asking again.
-    ModalHelper::answerNextModal(QStringLiteral("信任并保存"));
+    // Saved by default, so the transfer dialog's own connection trusts the host without asking again.
+    ModalHelper::answerNextModal(hostKeyAnswer);
     m_window->createNewTerminalTab(info);
     auto *terminal = m_window->currentTerminal();
     if (!terminal || !terminal->controller())
@@ -1175,6 +1178,74 @@ void TestMainWindowPrompts::transferDialogKeepsTypedPassphrase()
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QVERIFY(!stored.readAll().contains(passphrase.toUtf8()));
     QCOMPARE(SessionStore::loadSession(file).keyfile, info.keyfile);
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestMainWindowPrompts::transferHostKeyQuestionOutlivesItsTab_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("answer"); // empty: the question goes with its window
+    QTest::addColumn<QString>("outcome"); // "listed", a line of the transfer window's log, or empty
+    QTest::newRow("tab closed, then accepted once") << "close tab" << "接受一次" << "listed";
+    QTest::newRow("tab closed, then trusted") << "close tab" << "信任并保存" << "listed";
+    QTest::newRow("tab closed, then Escape") << "close tab" << "escape" << "SFTP连接失败：主机密钥未被接受";
+    QTest::newRow("main window closed, then accepted once") << "close window" << "接受一次" << "listed";
+    QTest::newRow("main window destroyed") << "destroy window" << "" << "";
+}
+
+void TestMainWindowPrompts::transferHostKeyQuestionOutlivesItsTab()
+{
+    // The tab's own connection accepted the key once: the transfer window's connection asks
+    // again, and the user does other things before answering.
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, answer);
+    QFETCH(QString, outcome);
+    GlobalConfig config = ConfigManager::instance()->globalConfig();
+    config.confirmClose = false;
+    ConfigManager::saveGlobalConfig(config);
+    ConfigManager::instance()->loadGlobalConfig();
+    openWindow();
+    QPointer<TerminalWidget> terminal = openLiveTerminal(QStringLiteral("接受一次"));
+    QVERIFY(terminal);
+    QVERIFY(ModalHelper::allAnswered());
+
+    QPointer<QMessageBox> question;
+    ModalHelper::whenModalAppears([&](QWidget *modal) { question = qobject_cast<QMessageBox *>(modal); }, 30000);
+    entry(m_window.get(), QStringLiteral("上传文件"))->trigger();
+    QPointer<SftpDialog> dialog = m_window->findChild<SftpDialog *>();
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(question, 30000);
+    QCOMPARE(question->windowTitle(), QStringLiteral("SSH指纹验证"));
+
+    if (meanwhile == QLatin1String("close tab")) {
+        m_window->closeTab(0);
+        QTRY_VERIFY(terminal.isNull());
+    } else if (meanwhile == QLatin1String("close window")) {
+        QVERIFY(m_window->close());
+        QTRY_VERIFY(terminal.isNull());
+    } else {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (answer.isEmpty()) {
+        QVERIFY(question.isNull());
+        QVERIFY(dialog.isNull());
+        return;
+    }
+    QVERIFY(question);
+    if (answer == QLatin1String("escape"))
+        QTest::keyClick(question, Qt::Key_Escape);
+    else
+        QVERIFY(ModalHelper::pressButton(question, answer));
+    QVERIFY(dialog);
+    const auto log = [&dialog] { return dialog->findChild<QTextEdit *>()->toPlainText(); };
+    if (outcome == QLatin1String("listed")) {
+        auto *remote = dialog->findChild<QTreeView *>(QStringLiteral("remoteTree"));
+        QTRY_VERIFY2_WITH_TIMEOUT(remote->model()->rowCount() > 1, qPrintable(log()), 30000);
+    } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(log().contains(outcome), qPrintable(log()), 30000);
+    }
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
 }
