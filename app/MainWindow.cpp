@@ -6,6 +6,7 @@
 #include "Logging.h"
 #include "SessionTreeView.h"
 #include "SavedCommandsPanel.h"
+#include "SftpDialog.h"
 #include "StartPage.h"
 #include "TerminalBroadcast.h"
 #include "TerminalController.h"
@@ -723,6 +724,14 @@ void MainWindow::removeTabPage(int index)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Transfer windows close first, each asking about its own unfinished work; one that stays
+    // keeps this window open, or the program would end under it a moment later.
+    for (SftpDialog *dialog : findChildren<SftpDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!dialog->close()) {
+            event->ignore();
+            return;
+        }
+    }
     QStringList connected;
     for (const TerminalWidget *terminal : std::as_const(m_terminals)) {
         if (terminal->isConnected())

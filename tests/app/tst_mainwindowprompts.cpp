@@ -1190,7 +1190,7 @@ void TestMainWindowPrompts::transferHostKeyQuestionOutlivesItsTab_data()
     QTest::newRow("tab closed, then accepted once") << "close tab" << "接受一次" << "listed";
     QTest::newRow("tab closed, then trusted") << "close tab" << "信任并保存" << "listed";
     QTest::newRow("tab closed, then Escape") << "close tab" << "escape" << "SFTP连接失败：主机密钥未被接受";
-    QTest::newRow("main window closed, then accepted once") << "close window" << "接受一次" << "listed";
+    QTest::newRow("main window closed") << "close window" << "" << "";
     QTest::newRow("main window destroyed") << "destroy window" << "" << "";
 }
 
@@ -1222,8 +1222,10 @@ void TestMainWindowPrompts::transferHostKeyQuestionOutlivesItsTab()
         m_window->closeTab(0);
         QTRY_VERIFY(terminal.isNull());
     } else if (meanwhile == QLatin1String("close window")) {
+        // The transfer window goes with it: the program ends soon after.
         QVERIFY(m_window->close());
         QTRY_VERIFY(terminal.isNull());
+        QTRY_VERIFY(dialog.isNull());
     } else {
         m_window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
