@@ -88,7 +88,8 @@ MasterKeyDialog::MasterKeyDialog(bool unlock, Reason reason, QWidget *parent)
     layout->addWidget(m_error);
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(tx(QT_TRANSLATE_NOOP("MasterKeyDialog", "确定")), QDialogButtonBox::AcceptRole)->setDefault(true);
+    m_ok = buttons->addButton(tx(QT_TRANSLATE_NOOP("MasterKeyDialog", "确定")), QDialogButtonBox::AcceptRole);
+    m_ok->setDefault(true);
     buttons->addButton(tx(QT_TRANSLATE_NOOP("MasterKeyDialog", "取消")), QDialogButtonBox::RejectRole);
     if (unlock) {
         QPushButton *forgot =
@@ -97,6 +98,14 @@ MasterKeyDialog::MasterKeyDialog(bool unlock, Reason reason, QWidget *parent)
             m_forgotten = true;
             reject();
         });
+    }
+    if (m_new) {
+        connect(m_new, &QLineEdit::textChanged, this, &MasterKeyDialog::compareNew);
+        connect(m_repeat, &QLineEdit::textChanged, this, [this] {
+            m_repeatTyped = true;
+            compareNew();
+        });
+        compareNew();
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &MasterKeyDialog::check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -121,6 +130,23 @@ void MasterKeyDialog::setError(const QString &text)
     m_error->setVisible(!text.isEmpty());
 }
 
+QString MasterKeyDialog::mismatchText()
+{
+    return tx(QT_TRANSLATE_NOOP("MasterKeyDialog", "两次输入的主密码不一致。"));
+}
+
+// Said only once the second field has been typed into: the first field alone always differs from it,
+// and Enter there must not bring the complaint either, so OK stays disabled until both agree.
+void MasterKeyDialog::compareNew()
+{
+    const bool differ = m_new->text() != m_repeat->text();
+    m_ok->setEnabled(!differ);
+    if (differ && m_repeatTyped)
+        setError(mismatchText());
+    else if (m_error->text() == mismatchText())
+        setError(QString());
+}
+
 void MasterKeyDialog::check()
 {
     if (m_new && m_new->text().isEmpty()) {
@@ -128,7 +154,7 @@ void MasterKeyDialog::check()
         return;
     }
     if (m_new && m_new->text() != m_repeat->text()) {
-        setError(tx(QT_TRANSLATE_NOOP("MasterKeyDialog", "两次输入的主密码不一致。")));
+        setError(mismatchText());
         return;
     }
     accept();

@@ -5,6 +5,7 @@
 class KeyManager;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // The questions and notices about the master key: its password when it is asked for, a new one
 // where no desktop keyring keeps the key or the user chooses one, and what went wrong. Texts in
@@ -38,11 +39,15 @@ public:
     static QString cannotWrite(const QString &path);
 
 private:
+    static QString mismatchText();
+    void compareNew();
     void check();
 
     QLabel *m_error = nullptr;
     QLineEdit *m_current = nullptr;
     QLineEdit *m_new = nullptr;
     QLineEdit *m_repeat = nullptr;
+    QPushButton *m_ok = nullptr;
+    bool m_repeatTyped = false;
     bool m_forgotten = false;
 };

@@ -11,6 +11,8 @@
 
 #include <QCryptographicHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QSettings>
 
@@ -261,6 +263,76 @@ private slots:
         QCOMPARE(restarted.unlockWithPassword(QStringLiteral("eins")), KeyManager::Unlock::WrongPassword);
         QCOMPARE(restarted.unlockWithPassword(QStringLiteral("zwei")), KeyManager::Unlock::Ok);
         QCOMPARE(restarted.key(), key);
+    }
+
+    // A new password typed twice: the mismatch is said once the second field has been typed into,
+    // never while only the first one has, and OK waits until both agree.
+    void newPasswordTypedTwice_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QStringList>("typing"); // "field:text", "<bs>" a backspace, "<enter>" Return
+        QTest::addColumn<bool>("mismatchShown");
+        QTest::addColumn<bool>("okEnabled");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("first field only") << int(MasterKeyDialog::NoKeyring) << QStringList{"newPassword:geheim"}
+                                          << false << false << true;
+        QTest::newRow("Enter in the first field") << int(MasterKeyDialog::Choose)
+                                                  << QStringList{"newPassword:geheim", "newPassword:<enter>"} << false
+                                                  << false << true;
+        QTest::newRow("second field partly") << int(MasterKeyDialog::NoKeyring)
+                                             << QStringList{"newPassword:geheim", "repeatPassword:geh"} << true << false
+                                             << true;
+        QTest::newRow("both agree") << int(MasterKeyDialog::NoKeyring)
+                                    << QStringList{"newPassword:geheim", "repeatPassword:geheim"} << false << true
+                                    << true;
+        QTest::newRow("a typo mended") << int(MasterKeyDialog::StartOver)
+                                       << QStringList{"newPassword:geheim", "repeatPassword:gehx", "repeatPassword:<bs>",
+                                                      "repeatPassword:eim"}
+                                       << false << true << true;
+        QTest::newRow("first field changed after") << int(MasterKeyDialog::Change)
+                                                   << QStringList{"currentPassword:alt", "newPassword:geheim",
+                                                                  "repeatPassword:geheim", "newPassword:2"}
+                                                   << true << false << true;
+        QTest::newRow("second field first") << int(MasterKeyDialog::NoKeyring)
+                                            << QStringList{"repeatPassword:geheim", "newPassword:geheim",
+                                                           "newPassword:<enter>"}
+                                            << false << true << false;
+    }
+    void newPasswordTypedTwice()
+    {
+        QFETCH(int, reason);
+        QFETCH(QStringList, typing);
+        QFETCH(bool, mismatchShown);
+        QFETCH(bool, okEnabled);
+        QFETCH(bool, stillOpen);
+        MasterKeyDialog dialog(false, MasterKeyDialog::Reason(reason));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const QString &step : typing) {
+            const QString field = step.section(QLatin1Char(':'), 0, 0);
+            const QString keys = step.section(QLatin1Char(':'), 1);
+            auto *edit = dialog.findChild<QLineEdit *>(field);
+            QVERIFY2(edit, qPrintable(field));
+            edit->setFocus();
+            if (keys == QLatin1String("<bs>"))
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else if (keys == QLatin1String("<enter>"))
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                QTest::keyClicks(edit, keys);
+        }
+        const auto *error = dialog.findChild<QLabel *>(QStringLiteral("MasterKeyError"));
+        QCOMPARE(error->isVisible(), mismatchShown && stillOpen);
+        if (mismatchShown)
+            QCOMPARE(error->text(), QStringLiteral("两次输入的主密码不一致。"));
+        QPushButton *ok = nullptr;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("确定"))
+                ok = button;
+        QVERIFY(ok);
+        QCOMPARE(ok->isEnabled(), okEnabled);
+        QCOMPARE(dialog.isVisible(), stillOpen);
+        QCOMPARE(dialog.result(), stillOpen ? int(QDialog::Rejected) : int(QDialog::Accepted));
     }
 
     // Forgotten: saved secrets are lost, honestly said, and a new password starts over.
