@@ -253,9 +253,11 @@ QTreeWidgetItem *SessionTreeView::newSessionItem(const SessionInfo &info, const 
 
 void SessionTreeView::setSessionName(QTreeWidgetItem *item, const QString &name, const SessionInfo &info)
 {
-    item->setData(0, NameRole, name);
-    // Two sessions of one host on different ports tell apart at a glance.
-    item->setText(0, info.port == 22 ? name : QStringLiteral("%1:%2").arg(name).arg(info.port));
+    // The name alone, as the session editor shows it; where it leads is told on hovering, which
+    // also tells two sessions of one host on different ports apart.
+    item->setText(0, name);
+    const QString address = QStringLiteral("%1:%2").arg(info.host).arg(info.port);
+    item->setToolTip(0, info.username.isEmpty() ? address : info.username + QLatin1Char('@') + address);
 }
 
 void SessionTreeView::saveOrder()
@@ -285,7 +287,7 @@ QString SessionTreeView::uniqueSessionName(QTreeWidgetItem *parent, const QStrin
     for (QTreeWidgetItem *item : childrenOf(parent)) {
         if (kindOf(item) != SessionItem)
             continue;
-        names << item->data(0, NameRole).toString();
+        names << item->text(0);
         files << item->data(0, FilePathRole).toString();
     }
     return SessionStore::uniqueSessionName(names, files, name);
@@ -436,7 +438,7 @@ void SessionTreeView::renameCurrentSession()
     QStringList files;
     for (QTreeWidgetItem *other : childrenOf(item->parent())) {
         if (other != item && kindOf(other) == SessionItem) {
-            names << other->data(0, NameRole).toString();
+            names << other->text(0);
             files << other->data(0, FilePathRole).toString();
         }
     }

@@ -22,8 +22,6 @@ public:
     static constexpr int KindRole = Qt::UserRole + 1;
     static constexpr int FilePathRole = Qt::UserRole + 2;
     static constexpr int FolderPathRole = Qt::UserRole + 3;
-    // A session item's name; its text adds the port when that is not 22.
-    static constexpr int NameRole = Qt::UserRole + 4;
     // Set on session items whose secrets were forgotten by a lock; they are read from the
     // session's file (unlocking the key) when next needed.
     static constexpr int SecretsForgottenRole = Qt::UserRole + 5;

@@ -441,7 +441,7 @@ void TestMainWindowPrompts::everyEditedSessionPageIsSaved()
     ConfigManager::saveSession(saved);
     openWindow();
     auto *tree = m_window->findChild<SessionTreeView *>();
-    tree->setCurrentItem(tree->findItems(QStringLiteral("pages:9"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    tree->setCurrentItem(tree->findItems(QStringLiteral("pages"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
     QVERIFY(tree->hasCurrentSession());
 
     bool shown = false;
@@ -502,7 +502,7 @@ void TestMainWindowPrompts::currentSessionEntryEditsTheFrontTerminal()
     }
     openWindow();
     auto *tree = m_window->findChild<SessionTreeView *>();
-    tree->setCurrentItem(tree->findItems(QStringLiteral("selected:9"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    tree->setCurrentItem(tree->findItems(QStringLiteral("selected"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
     QVERIFY(tree->hasCurrentSession());
     SessionInfo info;
     info.name = terminal;
@@ -907,7 +907,7 @@ void TestMainWindowPrompts::exportThenImportRestoresSessions()
     auto *tree = m_window->findChild<SessionTreeView *>();
     tree->loadSessions();
     m_window->refreshSessionList();
-    QVERIFY(tree->findItems(info.name + QStringLiteral(":2222"), Qt::MatchRecursive | Qt::MatchExactly).isEmpty());
+    QVERIFY(tree->findItems(info.name, Qt::MatchRecursive | Qt::MatchExactly).isEmpty());
 
     QString report;
     answerFileDialog(backup, [passphrase, &report] {
@@ -916,7 +916,7 @@ void TestMainWindowPrompts::exportThenImportRestoresSessions()
     entry(m_window.get(), QStringLiteral("导入配置"))->trigger();
     QCOMPARE(report, QStringLiteral("配置已导入：%1 个会话，%2 个文件夹。").arg(sessions.size()).arg(groups.size()));
     // The import reloads the tree.
-    QCOMPARE(tree->findItems(info.name + QStringLiteral(":2222"), Qt::MatchRecursive | Qt::MatchExactly).size(), 1);
+    QCOMPARE(tree->findItems(info.name, Qt::MatchRecursive | Qt::MatchExactly).size(), 1);
     bool restored = false;
     for (const SessionInfo &loaded : std::as_const(tree->loadedSessions)) {
         if (loaded.name == info.name) {

@@ -1,3 +1,4 @@
+#include "ConfigDialog.h"
 #include "ConfigManager.h"
 #include "ModalHelper.h"
 #include "SessionTreeView.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 
 namespace {
 
@@ -534,24 +536,56 @@ private slots:
         QCOMPARE(filesBelow(root()).filter(".ini").size(), session == QLatin1String("10.0.0.5") ? 1 : 2);
     }
 
-    void portShownUnless22()
+    // The tree names a session as its editor's name field does, whatever its port; hovering tells
+    // where it leads, so sessions of one host on different ports still tell apart.
+    void treeShowsTheNameTheEditorShows_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("port");
+        QTest::newRow("quick connect, standard port") << "connect" << 22;
+        QTest::newRow("quick connect, another port") << "connect" << 2299;
+        QTest::newRow("read from its file") << "file" << 2299;
+        QTest::newRow("port changed in the editor") << "edit" << 2299;
+    }
+    void treeShowsTheNameTheEditorShows()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, port);
         SessionInfo info;
-        info.name = info.host = QStringLiteral("vm");
-        SessionStore::saveSession(info);
-        info.name = QStringLiteral("vm2");
-        info.port = 22023;
-        SessionStore::saveSession(info);
+        info.name = info.host = QStringLiteral("127.0.0.1");
+        info.username = QStringLiteral("tester");
+        info.port = how == QLatin1String("connect") ? port : 22;
+        if (how == QLatin1String("file"))
+            info.port = port;
+        if (how != QLatin1String("connect"))
+            SessionStore::saveSession(info);
         SessionTreeView tree;
-        QCOMPARE(topLevelTexts(tree), (QStringList{"vm", "vm2:22023"}));
+        if (how == QLatin1String("connect"))
+            tree.saveConnection(info);
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        tree.setCurrentItem(tree.topLevelItem(0));
+        if (how == QLatin1String("edit")) {
+            ConfigDialog editor(ConfigDialog::CurrentSession);
+            editor.setCurrentSession(tree.currentSession());
+            editor.findChild<QSpinBox *>(QStringLiteral("portSpin"))->setValue(port);
+            tree.updateCurrentSession(editor.currentSession());
+        }
 
-        // An edit keeps the name apart from the port.
-        tree.setCurrentItem(findItem(tree, "vm"));
-        info = tree.currentSession();
-        info.port = 2200;
-        tree.updateCurrentSession(info);
-        QCOMPARE(topLevelTexts(tree), (QStringList{"vm:2200", "vm2:22023"}));
-        QCOMPARE(tree.saveConnection(info).name, QStringLiteral("vm"));
+        ConfigDialog editor(ConfigDialog::CurrentSession);
+        editor.setCurrentSession(tree.currentSession());
+        const QString named = editor.findChild<QLineEdit *>(QStringLiteral("nameEdit"))->text();
+        QCOMPARE(named, QStringLiteral("127.0.0.1"));
+        QCOMPARE(topLevelTexts(tree), QStringList{named});
+        QCOMPARE(tree.topLevelItem(0)->toolTip(0), QStringLiteral("tester@127.0.0.1:%1").arg(port));
+        QCOMPARE(filesBelow(root()), (QStringList{".order", "127.0.0.1.ini"}));
+
+        // The same host on yet another port is a session of its own, by a name of its own.
+        info.port = 2300;
+        QCOMPARE(tree.saveConnection(info).name, QStringLiteral("127.0.0.1(1)"));
+        QCOMPARE(topLevelTexts(tree), (QStringList{"127.0.0.1", "127.0.0.1(1)"}));
+        QCOMPARE(tree.topLevelItem(1)->toolTip(0), QStringLiteral("tester@127.0.0.1:2300"));
+        SessionTreeView reloaded;
+        QCOMPARE(topLevelTexts(reloaded), (QStringList{"127.0.0.1", "127.0.0.1(1)"}));
     }
 
     void renameFromMenuAndF2_data()
