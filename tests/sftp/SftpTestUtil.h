@@ -2,23 +2,20 @@
 
 // Helpers shared by the SFTP tests: connection parameters, test files, checksums.
 
+#include "AccountFolders.h"
 #include "SshConfig.h"
 #include "SshServer.h"
 #include "SshServerSession.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
 #include <QTest>
-#include <QUuid>
 
 #include <pwd.h>
-#include <cerrno>
-#include <signal.h>
 #include <unistd.h>
 
 namespace SftpTest {
@@ -81,40 +78,12 @@ inline bool giveToAccount(const QString &path, const QString &account)
     return pw && ::chown(QFile::encodeName(path).constData(), pw->pw_uid, pw->pw_gid) == 0;
 }
 
-// A fresh folder name under the test account's home, different for every call. It carries
-// the test's process id, so that a later run can tell the folders of a run that was killed.
-inline QString uniqueName(const QString &prefix)
-{
-    return QStringLiteral("%1-%2-%3")
-        .arg(prefix)
-        .arg(QCoreApplication::applicationPid())
-        .arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
-}
-
-// Removes a folder a test made under the test account's home. The server may still be
-// finishing the requests of a connection just closed (a part file created or renamed), so
-// the folder is removed again until it is gone.
+// The folders of each test in the test account's home.
+using AccountFolders::removeFoldersOfEndedRuns;
+using AccountFolders::uniqueName;
 inline bool removeRemoteFolder(const QString &path)
 {
-    return QTest::qWaitFor(
-        [&] {
-            QDir(path).removeRecursively();
-            return !QFileInfo::exists(path);
-        },
-        20000);
-}
-
-// Removes the folders named by uniqueName(prefix) of runs that ended without cleaning up
-// (killed, or crashed); those of runs still going stay.
-inline void removeFoldersOfEndedRuns(const QString &prefix)
-{
-    const QDir home(SshServer::userHome());
-    for (const QString &name : home.entryList({prefix + QStringLiteral("-*-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isPid = false;
-        const qint64 pid = name.section(QLatin1Char('-'), -2, -2).toLongLong(&isPid);
-        if (isPid && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-            removeRemoteFolder(home.filePath(name));
-    }
+    return AccountFolders::removeFolder(path);
 }
 
 } // namespace SftpTest

@@ -3,9 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QUuid>
 
 // The shared sshd fixture itself: other SSH, SFTP and window tests rely on it.
 class TestSshServer : public QObject
@@ -64,6 +68,71 @@ private slots:
         VELMO_START_SSH_SERVER(b);
         QVERIFY(a.port() != b.port());
         QVERIFY(a.hostKeyPath() != b.hostKeyPath());
+    }
+
+    // A shell of the server keeps its history (and less, top and xauth their files) in the
+    // server's own folder, which goes with the server: nothing of a test stays in the home.
+    void shellsKeepTheirFilesInTheServersFolder()
+    {
+        SshServer server(SshServer::Auth::PublicKeyOnly);
+        VELMO_START_SSH_SERVER(server);
+        const QString scratch = server.scratchFolder();
+        QVERIFY(QFileInfo(scratch).isDir());
+        QCOMPARE(QFileInfo(scratch).absolutePath(), SshServer::userHome());
+        QVERIFY(server.trustHostKey());
+
+        const QByteArray marker = "velmo-history-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+        QProcess ssh;
+        ssh.setProcessChannelMode(QProcess::MergedChannels);
+        ssh.start(QStringLiteral("ssh"),
+                  {QStringLiteral("-tt"), QStringLiteral("-F"), QStringLiteral("/dev/null"), QStringLiteral("-o"),
+                   QStringLiteral("BatchMode=yes"), QStringLiteral("-o"), QStringLiteral("IdentitiesOnly=yes"),
+                   QStringLiteral("-o"),
+                   QStringLiteral("UserKnownHostsFile=") + QDir::homePath() + QStringLiteral("/.ssh/known_hosts"),
+                   QStringLiteral("-i"), server.clientKeyPath(), QStringLiteral("-p"), QString::number(server.port()),
+                   SshServer::user() + QLatin1Char('@') + SshServer::host()});
+        QVERIFY2(ssh.waitForStarted(10000), qPrintable(ssh.errorString()));
+        ssh.write("echo \"files=$HISTFILE:$LESSHISTFILE:$XDG_CONFIG_HOME:$XAUTHORITY\"; echo " + marker + "\nexit\n");
+        QVERIFY(ssh.waitForFinished(30000));
+        const QString output = QString::fromUtf8(ssh.readAll());
+        QVERIFY2(output.contains(QStringLiteral("files=%1/.bash_history:%1/.lesshst:%1/.config:%1/.Xauthority").arg(scratch)),
+                 qPrintable(output));
+
+        const auto contains = [&marker](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(marker);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(contains(scratch + QStringLiteral("/.bash_history")), 10000);
+        QVERIFY(!contains(SshServer::userHome() + QStringLiteral("/.bash_history")));
+        server.stop();
+        QVERIFY(!QFileInfo::exists(scratch));
+    }
+
+    // The folder of a test process that ended without stopping its server goes when the next
+    // server starts; one of a process still running stays.
+    void foldersOfEndedRuns_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("ended run") << true;
+        QTest::newRow("run still going") << false;
+    }
+    void foldersOfEndedRuns()
+    {
+        QFETCH(bool, ended);
+        qint64 pid = QCoreApplication::applicationPid();
+        if (ended) {
+            QProcess done;
+            done.start(QStringLiteral("true"));
+            QVERIFY(done.waitForStarted(10000));
+            pid = done.processId();
+            QVERIFY(done.waitForFinished(10000));
+        }
+        const QString left = SshServer::userHome() + QStringLiteral("/.velmo-sshd-%1-0123456789ab").arg(pid);
+        QVERIFY(QDir().mkpath(left + QStringLiteral("/.config/procps")));
+        const auto removeLeft = qScopeGuard([&] { QDir(left).removeRecursively(); });
+        SshServer server;
+        VELMO_START_SSH_SERVER(server);
+        QCOMPARE(QFileInfo::exists(left), !ended);
     }
 
     void refusedPortRefuses()

@@ -1,5 +1,7 @@
 #include "SshServer.h"
 
+#include "AccountFolders.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -315,7 +317,7 @@ bool SshServer::start()
     // Another test process may grab the probed port first; then try a fresh one.
     for (int attempt = 0; attempt < 5; ++attempt) {
         m_port = freeLoopbackPort();
-        if (m_port != 0 && writeConfig() && launch())
+        if (m_port != 0 && makeScratchFolder() && writeConfig() && launch())
             return true;
     }
     return false;
@@ -343,6 +345,24 @@ bool SshServer::prepareAccount()
     }
     return runTool(QStringLiteral("chpasswd"), {}, (user() + QLatin1Char(':') + password() + '\n').toUtf8(),
                    &m_error);
+}
+
+bool SshServer::makeScratchFolder()
+{
+    if (!m_scratch.isEmpty())
+        return true;
+    const QString prefix = QStringLiteral(".velmo-sshd");
+    AccountFolders::removeFoldersOfEndedRuns(prefix);
+    const QString path = QDir(userHome()).filePath(AccountFolders::uniqueName(prefix));
+    const passwd *pw = ::getpwnam(QFile::encodeName(user()).constData());
+    if (!pw || ::mkdir(QFile::encodeName(path).constData(), 0700) != 0
+        || ::chown(QFile::encodeName(path).constData(), pw->pw_uid, pw->pw_gid) != 0) {
+        m_error = QStringLiteral("cannot make %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        QDir(path).removeRecursively();
+        return false;
+    }
+    m_scratch = path;
+    return true;
 }
 
 bool SshServer::writeConfig()
@@ -374,6 +394,9 @@ bool SshServer::writeConfig()
         QStringLiteral("MaxSessions 100"),
         QStringLiteral("LogLevel VERBOSE"),
         QStringLiteral("Subsystem sftp internal-sftp"),
+        QStringLiteral("SetEnv HISTFILE=%1/.bash_history LESSHISTFILE=%1/.lesshst XDG_CONFIG_HOME=%1/.config "
+                       "XAUTHORITY=%1/.Xauthority")
+            .arg(m_scratch),
     };
     lines += m_extraConfig;
     QFile file(m_dir.filePath(QStringLiteral("sshd_config")));
@@ -474,17 +497,20 @@ void SshServer::resume()
 
 void SshServer::stop()
 {
-    if (!m_process)
-        return;
-    resume();
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        if (!m_process->waitForFinished(5000)) {
-            m_process->kill();
-            m_process->waitForFinished(5000);
+    if (m_process) {
+        resume();
+        if (m_process->state() != QProcess::NotRunning) {
+            m_process->terminate();
+            if (!m_process->waitForFinished(5000)) {
+                m_process->kill();
+                m_process->waitForFinished(5000);
+            }
         }
+        m_process.reset();
     }
-    m_process.reset();
+    if (!m_scratch.isEmpty() && !AccountFolders::removeFolder(m_scratch))
+        qWarning("Could not remove %s", qPrintable(m_scratch));
+    m_scratch.clear();
 }
 
 QString SshServer::log() const

@@ -85,6 +85,12 @@ public:
     static QString keyPassphrase();
     // Home folder of the test account on this machine (files the server side sees).
     static QString userHome();
+    // A folder of this server's own in the account's home, there while it runs: the shells it
+    // starts keep their history there, and less, top and xauth their files, so that nothing of a
+    // test stays in the home; a test puts the files its commands make there too. It goes when the
+    // server stops, and those of test processes that ended without stopping theirs go when the
+    // next server starts.
+    QString scratchFolder() const { return m_scratch; }
 
     // Private host key; its public half is hostKeyPath() + ".pub". Suitable for
     // `ssh-keygen -l -E sha256 -f`.
@@ -116,6 +122,7 @@ public:
 private:
     bool prepareAccount();
     bool generateClientKeys();
+    bool makeScratchFolder();
     bool writeConfig();
     bool launch();
 
@@ -126,6 +133,7 @@ private:
     QStringList m_extraConfig;
     bool m_suspended = false;
     QTemporaryDir m_dir;
+    QString m_scratch;
     quint16 m_port = 0;
     std::unique_ptr<QProcess> m_process;
     QString m_skipReason;

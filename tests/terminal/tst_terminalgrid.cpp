@@ -307,8 +307,8 @@ private slots:
             << "tmux -L velmogrid kill-server\r";
         QTest::newRow("vim with syntax colouring")
             << "vim"
-            << "printf '#include <stdio.h>\\n/* note */\\nint main(void)\\n{\\n    return 42;\\n}\\n'"
-               " > grid.c && vim -N -u NONE -c 'syntax on' -c 'set filetype=c number' grid.c"
+            << "cd {scratch} && printf '#include <stdio.h>\\n/* note */\\nint main(void)\\n{\\n    return 42;\\n}\\n'"
+               " > grid.c && vim -N -u NONE -i NONE -c 'syntax on' -c 'set filetype=c number' grid.c"
             << "int main(void)"
             << "\x1b:q!\r";
     }
@@ -340,7 +340,8 @@ private slots:
         type(QStringLiteral("echo ready_$((1+2))\r"));
         QTRY_VERIFY_WITH_TIMEOUT(visibleText(w).contains(QStringLiteral("\nready_3")), 30000);
 
-        type(start + QLatin1Char('\r'));
+        // Files the program makes go to the server's own folder, not the account's home.
+        type(QString(start).replace(QStringLiteral("{scratch}"), m_server->scratchFolder()) + QLatin1Char('\r'));
         const auto activeBuffer = [&] {
             return engineValue(w, QStringLiteral("term.buffer.active.type")).toString();
         };
