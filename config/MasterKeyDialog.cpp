@@ -101,6 +101,11 @@ MasterKeyDialog::MasterKeyDialog(bool unlock, Reason reason, QWidget *parent)
     }
     if (m_new) {
         connect(m_new, &QLineEdit::textChanged, this, &MasterKeyDialog::compareNew);
+        // Enter after the first entry goes on to the second, as OK waits for it.
+        connect(m_new, &QLineEdit::returnPressed, this, [this] {
+            if (!m_ok->isEnabled())
+                m_repeat->setFocus();
+        });
         connect(m_repeat, &QLineEdit::textChanged, this, [this] {
             m_repeatTyped = true;
             compareNew();

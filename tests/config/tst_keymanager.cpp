@@ -274,29 +274,30 @@ private slots:
         QTest::addColumn<bool>("mismatchShown");
         QTest::addColumn<bool>("okEnabled");
         QTest::addColumn<bool>("stillOpen");
+        QTest::addColumn<QString>("focus"); // the field keys go to next, where it matters
         QTest::newRow("first field only") << int(MasterKeyDialog::NoKeyring) << QStringList{"newPassword:geheim"}
-                                          << false << false << true;
+                                          << false << false << true << "";
         QTest::newRow("Enter in the first field") << int(MasterKeyDialog::Choose)
                                                   << QStringList{"newPassword:geheim", "newPassword:<enter>"} << false
-                                                  << false << true;
+                                                  << false << true << "repeatPassword";
         QTest::newRow("second field partly") << int(MasterKeyDialog::NoKeyring)
                                              << QStringList{"newPassword:geheim", "repeatPassword:geh"} << true << false
-                                             << true;
+                                             << true << "";
         QTest::newRow("both agree") << int(MasterKeyDialog::NoKeyring)
                                     << QStringList{"newPassword:geheim", "repeatPassword:geheim"} << false << true
-                                    << true;
+                                    << true << "";
         QTest::newRow("a typo mended") << int(MasterKeyDialog::StartOver)
                                        << QStringList{"newPassword:geheim", "repeatPassword:gehx", "repeatPassword:<bs>",
                                                       "repeatPassword:eim"}
-                                       << false << true << true;
+                                       << false << true << true << "";
         QTest::newRow("first field changed after") << int(MasterKeyDialog::Change)
                                                    << QStringList{"currentPassword:alt", "newPassword:geheim",
                                                                   "repeatPassword:geheim", "newPassword:2"}
-                                                   << true << false << true;
+                                                   << true << false << true << "";
         QTest::newRow("second field first") << int(MasterKeyDialog::NoKeyring)
                                             << QStringList{"repeatPassword:geheim", "newPassword:geheim",
                                                            "newPassword:<enter>"}
-                                            << false << true << false;
+                                            << false << true << false << "";
     }
     void newPasswordTypedTwice()
     {
@@ -305,15 +306,19 @@ private slots:
         QFETCH(bool, mismatchShown);
         QFETCH(bool, okEnabled);
         QFETCH(bool, stillOpen);
+        QFETCH(QString, focus);
         MasterKeyDialog dialog(false, MasterKeyDialog::Reason(reason));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         for (const QString &step : typing) {
             const QString field = step.section(QLatin1Char(':'), 0, 0);
             const QString keys = step.section(QLatin1Char(':'), 1);
             auto *edit = dialog.findChild<QLineEdit *>(field);
             QVERIFY2(edit, qPrintable(field));
-            edit->setFocus();
+            if (!edit->hasFocus())
+                QTest::mouseClick(edit, Qt::LeftButton);
+            QVERIFY(edit->hasFocus());
             if (keys == QLatin1String("<bs>"))
                 QTest::keyClick(edit, Qt::Key_Backspace);
             else if (keys == QLatin1String("<enter>"))
@@ -333,6 +338,8 @@ private slots:
         QCOMPARE(ok->isEnabled(), okEnabled);
         QCOMPARE(dialog.isVisible(), stillOpen);
         QCOMPARE(dialog.result(), stillOpen ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        if (!focus.isEmpty())
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     }
 
     // Forgotten: saved secrets are lost, honestly said, and a new password starts over.
