@@ -122,6 +122,15 @@ void SftpController::onWorkerInitFailed(const QString &message)
     emit initFailed(message);
 }
 
+bool SftpController::reconnect()
+{
+    if (!m_worker || !m_initEnded || m_workerReady)
+        return false;
+    m_initEnded = false;
+    QMetaObject::invokeMethod(m_worker, "sftpWorkerInit", Qt::QueuedConnection);
+    return true;
+}
+
 void SftpController::setPermissions(const QString &path, int mode)
 {
     whenInitialised([this, path, mode] {

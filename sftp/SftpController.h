@@ -49,6 +49,9 @@ public:
     QString getCurrentDir();
     void onCurrentDirReady(const QString &dir);
     bool isValid() const;
+    // After a set-up that failed: connects again, with sftpWorkerReady or initFailed to follow.
+    // False while a set-up runs or once it has succeeded.
+    bool reconnect();
 
 signals:
     void listDirFinished(const QString &path, const QList<RemoteFileInfo> &entries);

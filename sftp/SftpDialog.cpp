@@ -126,6 +126,9 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
 
     // The user is here to answer what the login asks (a passphrase, a code, another password).
     config.interactive = true;
+    m_user = config.user;
+    m_host = config.host;
+    m_port = config.port;
     const QString server = QStringLiteral("%1@%2:%3").arg(config.user, config.host).arg(config.port);
     m_controller = new SftpController(terminal, std::move(config), this);
     m_queue = new TransferQueueModel(m_controller, server, this);
@@ -173,6 +176,7 @@ SftpDialog::SftpDialog(TerminalController *terminal, const QString &displayText,
     m_statusLog = new QTextEdit(this);
     m_statusLog->setReadOnly(true);
     m_statusLog->setFixedHeight(80);
+    announceConnecting();
     initTransferQueue();
 
     auto makeTitle = [this] {
@@ -310,6 +314,13 @@ QString SftpDialog::displayRemotePath(const QString &path) const
             return match.captured(1);
     }
     return path;
+}
+
+void SftpDialog::announceConnecting()
+{
+    appendStatus(TranslationManager::translate(QStringLiteral("MainWindow"),
+                                               QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "正在连接 %1@%2:%3 ...")))
+                     .arg(m_user, m_host, QString::number(m_port)));
 }
 
 void SftpDialog::appendStatus(const QString &text)
@@ -480,7 +491,11 @@ QString SftpDialog::currentRemoteTargetDir() const
 void SftpDialog::refreshRemoteDir(const QString &path)
 {
     if (!m_controller->isValid()) {
-        qCWarning(sshLog) << "Cannot refresh remote dir, controller not ready!";
+        // After a failed connection, refreshing is the way to try again.
+        if (m_controller->reconnect())
+            announceConnecting();
+        else
+            qCWarning(sshLog) << "Cannot refresh remote dir, controller not ready!";
         return;
     }
     m_remotePathEdit->setText(displayRemotePath(path));

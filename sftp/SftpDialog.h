@@ -42,6 +42,8 @@ public:
     void setRemoteOs(RemoteOS os);
     QString displayRemotePath(const QString &path) const;
     void appendStatus(const QString &text);
+    // Says that the connection is being made, as a terminal tab does.
+    void announceConnecting();
 
     QString sizeToString(qint64 bytes) const;
     // The rows the queue shows.
@@ -157,5 +159,9 @@ private:
     bool m_refreshScheduled = false;
 
     QString m_displayText;
+    // Where the connection goes, for saying so while it is made.
+    QString m_user;
+    QString m_host;
+    int m_port = 0;
     RemoteOS m_remoteOs = RemoteOS::Unknown;
 };

@@ -89,6 +89,9 @@ void SftpWorker::releaseConnection()
 
 void SftpWorker::sftpWorkerInit()
 {
+    // A retry after a failed attempt starts from nothing.
+    releaseConnection();
+    m_hostKeyRejected.store(false);
     auto *session = new SshSession(m_config);
     {
         QMutexLocker lock(&m_connectionMutex);
@@ -129,6 +132,7 @@ void SftpWorker::sftpWorkerInit()
     }
     if (!m_sftpClient->isValid()) {
         const QString text = QStringLiteral("SFTP client 初始化失败");
+        releaseConnection();
         emit finished(m_taskId, false, text);
         emit initFailed(text);
         return;
@@ -254,6 +258,8 @@ QString SftpWorker::resolveCollision(int taskId, const QString &target,
 void SftpWorker::startLanes()
 {
     QMutexLocker lock(&m_taskMutex);
+    // A connection made again after a failed one: the lanes of this one are to run.
+    m_lanesStopping = false;
     m_liveLanes = m_laneCount;
     for (int lane = 0; lane < m_laneCount; ++lane) {
         QThread *thread = QThread::create([this, lane] { laneLoop(lane); });

@@ -114,6 +114,8 @@ private slots:
     void loginQuestions();
     void closedWhileAskingForPassphrase();
     void setUpFailureInStatusLog();
+    void silentServerLogin_data();
+    void silentServerLogin();
     void closingDuringTransfer();
     void unfinishedTransfersOffered_data();
     void unfinishedTransfersOffered();
@@ -515,7 +517,8 @@ void TestSftpDialog::namesShownAsPlainText()
     m_dialog->show();
     m_dialog->appendStatus(name);
     m_dialog->appendStatus(QStringLiteral("second line"));
-    QCOMPARE(statusLog(), name + QStringLiteral("\nsecond line"));
+    const QString connecting = QStringLiteral("正在连接 %1@%2:%3 ...").arg(nowhere.user, nowhere.host).arg(nowhere.port);
+    QCOMPARE(statusLog(), connecting + QLatin1Char('\n') + name + QStringLiteral("\nsecond line"));
     bool labelFound = false;
     for (QLabel *label : m_dialog->findChildren<QLabel *>()) {
         if (label->text().contains(name)) {
@@ -888,6 +891,59 @@ void TestSftpDialog::setUpFailureInStatusLog()
     QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(QStringLiteral("SFTP连接失败：登录失败。") + why), 20000);
     QCOMPARE(remoteTree()->model()->rowCount(), 0);
     QVERIFY(ModalHelper::allAnswered());
+}
+
+// A server that takes the connection and never answers: the window says it is connecting, gives
+// up when the handshake's time is up with the terminal's reason, and connects again when asked.
+void TestSftpDialog::silentServerLogin_data()
+{
+    QTest::addColumn<bool>("frozen");
+    QTest::newRow("listener that never speaks") << false;
+    QTest::newRow("server frozen") << true;
+}
+
+void TestSftpDialog::silentServerLogin()
+{
+    QFETCH(bool, frozen);
+    SilentTcpServer silent;
+    SshServer server;
+    SshConfig config;
+    if (frozen) {
+        VELMO_START_SSH_SERVER(server);
+        QVERIFY(server.trustHostKey());
+        config = sshServerConfig(server);
+        QVERIFY(server.suspend());
+    } else {
+        QVERIFY(silent.isListening());
+        config = sshServerConfig(m_server);
+        config.port = silent.port();
+    }
+    config.handshakeTimeout = 2;
+    SftpDialog *dialog = openDialog(config);
+    const QString connecting = QStringLiteral("正在连接 %1@%2:%3 ...").arg(config.user, config.host).arg(config.port);
+    QCOMPARE(statusLog(), connecting);
+    const QString failed =
+        QStringLiteral("SFTP连接失败：%1:%2 在 2 秒内未完成 SSH 握手").arg(config.host).arg(config.port);
+    QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(failed), 20000);
+    QCOMPARE(remoteTree()->model()->rowCount(), 0);
+
+    // Refreshing the remote side tries again.
+    if (frozen)
+        server.resume();
+    QPushButton *refresh = nullptr;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("刷新远端文件"))
+            refresh = button;
+    QVERIFY(refresh && refresh->isEnabled());
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QCOMPARE(statusLog(), connecting + QLatin1Char('\n') + failed + QLatin1Char('\n') + connecting);
+    if (frozen) {
+        QVERIFY(waitForRemoteRows(dialog));
+        QCOMPARE(statusLog().count(failed), 1);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(failed), 2, 20000);
+    }
+    QVERIFY(dialog->isVisible());
 }
 
 void TestSftpDialog::closingDuringTransfer()
