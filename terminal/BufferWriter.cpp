@@ -151,13 +151,13 @@ JSValue Writer::write(JSContext *context, JSValueConst text, int start, JSValueC
     const bool userScrolling = boolean(context, state, a[UserScrolling]);
     const double joinState = number(context, state, a[JoinState]);
     int x = int(number(context, buffer, a[X]));
-    const int y = int(number(context, buffer, a[Y]));
-    const int ybase = int(number(context, buffer, a[Ybase]));
+    int y = int(number(context, buffer, a[Y]));
+    int ybase = int(number(context, buffer, a[Ybase]));
     int ydisp = int(number(context, buffer, a[Ydisp]));
     const int scrollTop = int(number(context, buffer, a[ScrollTop]));
     const int scrollBottom = int(number(context, buffer, a[ScrollBottom]));
     int startIndex = int(number(context, lines, a[StartIndex]));
-    const int length = int(number(context, lines, a[Length]));
+    int length = int(number(context, lines, a[Length]));
     const int maxLength = int(number(context, lines, a[MaxLength]));
     double fg = number(context, attr, a[Fg]);
     double bg = number(context, attr, a[Bg]);
@@ -207,19 +207,8 @@ JSValue Writer::write(JSContext *context, JSValueConst text, int start, JSValueC
         }
         return cells;
     };
-    // The cursor on the last line of a full buffer, scrolling into it: a new line recycles the
-    // oldest one.
-    const bool bottom = y == scrollBottom && scrollTop == 0 && length == maxLength && ybase + y == length - 1 &&
-                        !userScrolling && maxLength > 0;
-    // The emulator's scroll at the bottom of a full buffer: the oldest line comes back as the
-    // last, blank in the erase colours.
-    const auto recycle = [&](bool wrapped) {
-        JSValue line = JS_GetPropertyUint32(context, array, uint32_t(startIndex));
-        uint32_t *target = cellsOf(line);
-        if (!target) {
-            JS_FreeValue(context, line);
-            return false;
-        }
+    // The cells of a blank line in the erase colours, as the emulator's scroll makes one.
+    const auto fill = [&](uint32_t *target) {
         eraseBg = int32_t((uint32_t(eraseBg) & ~kColourBits) | (toBits(bg) & kColourBits));
         erased = true;
         for (int c = 0; c < cols; ++c) {
@@ -227,15 +216,76 @@ JSValue Writer::write(JSContext *context, JSValueConst text, int start, JSValueC
             target[c * 3 + 1] = eraseFg;
             target[c * 3 + 2] = uint32_t(eraseBg);
         }
+    };
+    const auto blank = [&](JSValueConst line, uint32_t *target, bool wrapped) {
+        fill(target);
         JS_SetProperty(context, line, a[Combined], JS_NewObject(context));
         JS_SetProperty(context, line, a[ExtendedAttrs], JS_NewObject(context));
         JS_SetProperty(context, line, a[IsWrapped], JS_NewBool(context, wrapped));
-        JS_FreeValue(context, line);
-        startIndex = (startIndex + 1) % maxLength;
-        ++trimmed;
+    };
+    // The emulator's line feed (or wrap, `wrapped`): down a row on the screen, or at the bottom of
+    // a buffer without a scroll region a new last line: a blank one added while the buffer has
+    // room, the oldest one recycled once it is full. False where the emulator must do it.
+    const auto lineFeed = [&](bool wrapped) {
+        if (y < scrollBottom) {
+            ++y;
+            JSValue line = JS_GetPropertyUint32(context, array, uint32_t((startIndex + ybase + y) % maxLength));
+            JS_SetProperty(context, line, a[IsWrapped], JS_NewBool(context, wrapped));
+            JS_FreeValue(context, line);
+            cells = nullptr;
+            return true;
+        }
+        if (y != scrollBottom || scrollTop != 0 || userScrolling || maxLength <= 0 || ybase + y != length - 1)
+            return false;
+        if (length < maxLength) {
+            // A new line of the last line's kind, with what the emulator's constructor gives it
+            // (in its order), made blank: the emulator pushes a copy of a blank line.
+            JSValue last = JS_GetPropertyUint32(context, array, uint32_t((startIndex + length - 1) % maxLength));
+            JSValue proto = JS_IsObject(last) ? JS_GetPrototype(context, last) : JS_UNDEFINED;
+            JS_FreeValue(context, last);
+            if (!JS_IsObject(proto)) {
+                JS_FreeValue(context, proto);
+                return false;
+            }
+            JSValue size = JS_NewInt32(context, cols * 3);
+            JSValue data = JS_NewTypedArray(context, 1, &size, JS_TYPED_ARRAY_UINT32);
+            if (JS_IsException(data)) {
+                JS_FreeValue(context, JS_GetException(context));
+                JS_FreeValue(context, proto);
+                return false;
+            }
+            JSValue line = JS_NewObjectProto(context, proto);
+            JS_FreeValue(context, proto);
+            JS_SetProperty(context, line, a[IsWrapped], JS_NewBool(context, wrapped));
+            JS_SetProperty(context, line, a[Combined], JS_NewObject(context));
+            JS_SetProperty(context, line, a[ExtendedAttrs], JS_NewObject(context));
+            JS_SetProperty(context, line, a[Data], data);
+            JS_SetProperty(context, line, a[LineLength], JS_NewInt32(context, cols));
+            uint32_t *target = cellsOf(line);
+            if (!target) {
+                JS_FreeValue(context, line);
+                return false;
+            }
+            fill(target);
+            JS_SetPropertyUint32(context, array, uint32_t((startIndex + length) % maxLength), line);
+            ++length;
+            ++ybase;
+            cells = target;
+        } else {
+            JSValue line = JS_GetPropertyUint32(context, array, uint32_t(startIndex));
+            uint32_t *target = cellsOf(line);
+            if (!target) {
+                JS_FreeValue(context, line);
+                return false;
+            }
+            blank(line, target, wrapped);
+            JS_FreeValue(context, line);
+            startIndex = (startIndex + 1) % maxLength;
+            ++trimmed;
+            cells = target;
+        }
         scrolled = true;
         ydisp = ybase;
-        cells = target;
         return true;
     };
 
@@ -250,10 +300,10 @@ JSValue Writer::write(JSContext *context, JSValueConst text, int start, JSValueC
                 break;
             if (x >= cols) {
                 // Wraps onto a new line, as the emulator's print does.
-                if (!wraps || !bottom)
+                if (!wraps)
                     break;
                 markDirty(y);
-                if (!recycle(true))
+                if (!lineFeed(true))
                     break;
                 x = 0;
             }
@@ -288,10 +338,8 @@ JSValue Writer::write(JSContext *context, JSValueConst text, int start, JSValueC
             }
             markDirty(y);
         } else if (c == '\n') {
-            if (!bottom)
-                break;
             markDirty(y);
-            if (!recycle(false))
+            if (!lineFeed(false))
                 break;
             if (x >= cols)
                 --x;
@@ -328,8 +376,11 @@ JSValue Writer::write(JSContext *context, JSValueConst text, int start, JSValueC
     }
 
     setNumber(context, buffer, a[X], x);
+    setNumber(context, buffer, a[Y], y);
+    setNumber(context, buffer, a[Ybase], ybase);
     setNumber(context, buffer, a[Ydisp], ydisp);
     setNumber(context, lines, a[StartIndex], startIndex);
+    setNumber(context, lines, a[Length], length);
     setNumber(context, attr, a[Fg], fg);
     setNumber(context, attr, a[Bg], bg);
     if (erased)

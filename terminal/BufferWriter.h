@@ -3,7 +3,8 @@
 struct JSContext;
 
 // Writes the commonest output straight into the emulator's buffer, natively: printable ASCII
-// that fits on its line, CR, a line feed (or a wrap) at the bottom of a full buffer, and SGR
+// that fits on its line, CR, a line feed (or a wrap) on the screen or at the bottom of a buffer
+// without a scroll region (a new line added, or the oldest recycled once it is full), and SGR
 // sequences whose outcome for the current pen is known. The scripts' quick writer calls it in a
 // loop and does the rest itself (see terminal-core.js), so the buffer ends up exactly as the
 // emulator's own print, line feed and parser leave it.

@@ -163,6 +163,16 @@ private slots:
                    + numbered(1, 30, QStringLiteral("\x1b[7m%1\x1b[27m ") + QString(80, QLatin1Char('r')), QStringLiteral("\n"))
                    + QStringLiteral("\x1b[r\x1b[?1049h") + numbered(1, 30, QStringLiteral("\x1b[3%1malt %1"))
                    + QStringLiteral("\x1b[?1049l") << -1 << false;
+        // Before the buffer is full, where the native writer moves down the screen and adds lines.
+        QTest::newRow("blank lines added in erase colours")
+            << QStringLiteral("\x1b[44m") + numbered(1, 60, QStringLiteral("%1 blue"), QStringLiteral("\n"))
+                   + QStringLiteral("\x1b[0m\x1b[48;5;%1m").arg(200) + numbered(1, 40, QStringLiteral("%1 wrap ") + QString(90, QLatin1Char('w')))
+            << -1 << false;
+        QTest::newRow("line feeds over wrapped lines on the screen")
+            << numbered(1, 10, QStringLiteral("%1 ") + QString(150, QLatin1Char('w'))) + QStringLiteral("\x1b[H")
+                   + numbered(1, 30, QStringLiteral("%1 over"), QStringLiteral("\n")) + QStringLiteral("\x1b[5;1H")
+                   + QString(200, QLatin1Char('v'))
+            << -1 << false;
         QTest::newRow("cursor past the last column")
             << QString(80, QLatin1Char('p')) + QStringLiteral("\x1b[1C\x1b[80Gq\x1b[2;80Hrs\x1b[3;79Htuv") << -1 << false;
         // Past a full buffer, where the native writer recycles lines: wraps at the last column,
@@ -228,12 +238,19 @@ private slots:
         QCOMPARE(writer.value(joinState), emulators.value(joinState));
     }
 
-    // Once the buffer is full and each pen has been met, a flood of plain or coloured lines is
-    // written without the emulator's parser (which takes under a megabyte a second here).
+    // Once each pen has been met, a flood of plain or coloured lines is written without the
+    // emulator's parser (which takes under a megabyte a second here), into a full buffer or one
+    // still filling.
     void floodsSkipTheParser_data()
     {
         QTest::addColumn<QString>("stream");
-        QTest::newRow("plain lines") << numbered(1, 3000, QStringLiteral("%1 the quick brown fox"));
+        QTest::addColumn<bool>("filled"); // the buffer is full and every pen met before
+        QTest::newRow("plain lines") << numbered(1, 3000, QStringLiteral("%1 the quick brown fox")) << true;
+        // A new terminal's first screen and scrollback fill up without the parser too.
+        QTest::newRow("plain lines into an empty buffer")
+            << numbered(1, 3000, QStringLiteral("%1 the quick brown fox")) << false;
+        QTest::newRow("wrapping lines into an empty buffer")
+            << numbered(1, 3000, QStringLiteral("%1 ") + QString(150, QLatin1Char('w')), QStringLiteral("\n")) << false;
         // Lines in a few colours each: the number, then the colour.
         const auto paletted = [](const QString &pattern, const QString &end) {
             QString out;
@@ -242,16 +259,19 @@ private slots:
             return out;
         };
         QTest::newRow("coloured lines ending in LF only")
-            << paletted(QStringLiteral("%1 \x1b[01;3%2mname\x1b[0m \x1b[38;5;%2msize\x1b[39m"), QStringLiteral("\n"));
+            << paletted(QStringLiteral("%1 \x1b[01;3%2mname\x1b[0m \x1b[38;5;%2msize\x1b[39m"), QStringLiteral("\n"))
+            << true;
         QTest::newRow("colon and 24-bit colours")
-            << paletted(QStringLiteral("\x1b[38:2::%2:2:3m%1\x1b[48;2;1;%2;3m x\x1b[m"), QStringLiteral("\r\n"));
+            << paletted(QStringLiteral("\x1b[38:2::%2:2:3m%1\x1b[48;2;1;%2;3m x\x1b[m"), QStringLiteral("\r\n")) << true;
         QTest::newRow("wrapping lines") << numbered(1, 3000, QStringLiteral("\x1b[35m%1 ") + QString(150, QLatin1Char('w')),
-                                                    QStringLiteral("\n"));
+                                                    QStringLiteral("\n"))
+                                        << true;
     }
 
     void floodsSkipTheParser()
     {
         QFETCH(QString, stream);
+        QFETCH(bool, filled);
         TerminalEngine engine;
         QVERIFY(engine.wrapper.eval("resizeTerminal(80, 24);"
                                     "globalThis.slow = 0;"
@@ -267,7 +287,8 @@ private slots:
                                     "  for (const [o, name] of watched) delete o[name];"
                                     "};"));
         // Fills the buffer and meets every pen once.
-        QVERIFY(engine.wrapper.call(QStringLiteral("TerminalCore.writeNow"), QString(6000, QLatin1Char('\n')) + stream));
+        if (filled)
+            QVERIFY(engine.wrapper.call(QStringLiteral("TerminalCore.writeNow"), QString(6000, QLatin1Char('\n')) + stream));
         for (qsizetype at = 0; at < stream.size(); at += 32768)
             QVERIFY(engine.wrapper.call(QStringLiteral("countedWrite"), stream.mid(at, 32768)));
         // The emulator's print, line feed and parser: at most for the lines where a chunk cut a
