@@ -398,8 +398,13 @@ private:
         const int capacity = m_spanLineFeeds > m_rows && !m_clamp.holdsSequence() ? skipAhead() : 0;
         // More than a screenful of skippable lines waits and more keeps coming: what would be
         // parsed now mostly scrolls away under what follows, so the engine takes one small chunk
-        // per frame and the thread takes in (and skips) the rest meanwhile.
-        const bool flooding = capacity > 0 && !m_spanEnded && m_outputSinceFeed;
+        // per frame and the thread takes in (and skips) the rest meanwhile. Between arrivals too,
+        // once a good part of a buffer waits: parsing it all as it comes would leave nothing to
+        // skip while the engine keeps up, at many times the cost.
+        const bool keepsComing = m_outputSinceFeed
+                                 || (m_lastArrival.isValid() && m_lastArrival.elapsed() < kFrameMs
+                                     && m_spanLineFeeds > capacity / 4);
+        const bool flooding = capacity > 0 && !m_spanEnded && keepsComing;
         if (flooding && m_lastFloodFeed.isValid() && m_lastFloodFeed.elapsed() < kFrameMs) {
             m_floodTimer->start(int(kFrameMs - m_lastFloodFeed.elapsed()));
             return;
