@@ -22,6 +22,36 @@ bool isExecuted(char16_t c)
     return c < 0x20 && c != kEsc && c != kCan && c != kSub;
 }
 
+// Where "ESC [ fields m" starting at `at` ends, if it is whole before `n` and the emulator takes
+// all of its fields as written (no more fields or sub-parameters than it keeps, no value past
+// its limit); `at` otherwise.
+qsizetype sgrEnd(const char16_t *data, qsizetype at, qsizetype n)
+{
+    if (at + 2 >= n || data[at + 1] != u'[')
+        return at;
+    int params = 1;
+    int subParams = 0;
+    int digits = 0;
+    for (qsizetype i = at + 2; i < n; ++i) {
+        const char16_t c = data[i];
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > 9)
+                return at;
+        } else if (c == u';') {
+            if (++params > kMaxParams)
+                return at;
+            digits = 0;
+        } else if (c == u':') {
+            if (++subParams > kMaxSubParams)
+                return at;
+            digits = 0;
+        } else {
+            return c == u'm' ? i + 1 : at;
+        }
+    }
+    return at;
+}
+
 } // namespace
 
 QString SequenceClamp::apply(const QString &text, int rows, int cols)
@@ -47,6 +77,15 @@ QString SequenceClamp::apply(const QString &text, int rows, int cols)
         switch (m_state) {
         case State::Ground:
         case State::EscapeIntermediate:
+            if (c == kEsc && m_state == State::Ground) {
+                // Colours and attributes, the bulk of coloured output, have no count to cut: one
+                // whole in this piece stays in the run as it is.
+                const qsizetype end = sgrEnd(data, i, n);
+                if (end > i) {
+                    i = end;
+                    break;
+                }
+            }
             if (c == kEsc) {
                 // Held until we know whether a CSI follows.
                 flushRun(i);
@@ -111,8 +150,11 @@ QString SequenceClamp::apply(const QString &text, int rows, int cols)
             break;
         }
     }
-    if (m_state == State::Ground || m_state == State::EscapeIntermediate || m_state == State::Escape)
+    if (m_state == State::Ground || m_state == State::EscapeIntermediate || m_state == State::Escape) {
+        if (runStart == 0 && out.isEmpty() && m_state != State::Escape)
+            return text; // nothing cut or held
         flushRun(n);
+    }
     return out;
 }
 

@@ -46,6 +46,12 @@ private slots:
         QTest::newRow("modes, colours and sub-parameters untouched")
             << "\x1b[?1049h\x1b[?2004h\x1b[38;2;255;0;0m\x1b[4:3m\x1b[>0c\x1b[?999999J\x1b[2 q" << 80
             << "\x1b[?1049h\x1b[?2004h\x1b[38;2;255;0;0m\x1b[4:3m\x1b[>0c\x1b[?999999J\x1b[2 q";
+        const QString fields32 = QStringLiteral("1;").repeated(31) + QStringLiteral("1");
+        QTest::newRow("colours: fields past those the emulator keeps")
+            << "\x1b[" + fields32 + ";7;7m" << 80 << "\x1b[" + fields32 + "m";
+        QTest::newRow("colours: a value past its limit") << "\x1b[38;5;99999999999m" << 80 << "\x1b[38;5;2147483647m";
+        QTest::newRow("colours: sub-parameters past those kept")
+            << "\x1b[4" + QStringLiteral(":1").repeated(33) + "m" << 80 << "\x1b[4" + QStringLiteral(":1").repeated(32) + "m";
         QTest::newRow("text in a title") << "\x1b]0;[999S title\x07\x1b(B\x1b" "c" << 80
                                          << "\x1b]0;[999S title\x07\x1b(B\x1b" "c";
         QTest::newRow("control inside a sequence runs first") << "\x1b[99\r9S" << 80 << "\r\x1b[24S";
@@ -106,10 +112,19 @@ private slots:
         QVERIFY(out.endsWith(QStringLiteral(";;2147483647m")));
     }
 
-    void plainTextIsShared()
+    // Text with nothing to cut reaches the emulator as it came, without a copy.
+    void uncutTextIsShared_data()
     {
+        QTest::addColumn<QString>("text");
+        // Made at run time: literals' static data is never "shared".
+        QTest::newRow("plain") << QString::fromLatin1("plain output\r\n");
+        QTest::newRow("colours") << QString::fromLatin1("\x1b[01;34mdir\x1b[0m \x1b[38;2;1;2;3m\x1b[4:3mx\x1b[m\r\n");
+    }
+
+    void uncutTextIsShared()
+    {
+        QFETCH(QString, text);
         SequenceClamp clamp;
-        const QString text = QString::fromLatin1("plain output\r\n");
         QVERIFY(clamp.apply(text, 24, 80).isSharedWith(text));
     }
 };
