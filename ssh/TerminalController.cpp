@@ -290,15 +290,17 @@ void TerminalController::onSshOutput(const QByteArray &data)
     if (m_remoteOs != RemoteOS::Unknown) {
         emit remoteOsDetected(m_remoteOs);
     } else {
-        // One pass per system over what may be a large flood piece.
+        // One pass over what may be a large flood piece, and a second over the rest only when a
+        // Windows word comes first: a Unix word anywhere wins.
+        static const QRegularExpression systemWords(QStringLiteral("(Linux|Darwin|BSD)|Windows|Microsoft|not recognized"),
+                                                    QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression unixWords(QStringLiteral("Linux|Darwin|BSD"),
                                                   QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression windowsWords(QStringLiteral("Windows|Microsoft|not recognized"),
-                                                     QRegularExpression::CaseInsensitiveOption);
-        if (text.contains(unixWords))
-            m_remoteOs = RemoteOS::Unix;
-        else if (text.contains(windowsWords))
-            m_remoteOs = RemoteOS::Windows;
+        const QRegularExpressionMatch first = systemWords.match(text);
+        if (first.hasMatch())
+            m_remoteOs = first.capturedStart(1) >= 0 || text.indexOf(unixWords, first.capturedEnd()) >= 0
+                             ? RemoteOS::Unix
+                             : RemoteOS::Windows;
         if (m_remoteOs != RemoteOS::Unknown)
             emit remoteOsDetected(m_remoteOs);
     }

@@ -132,6 +132,8 @@ private slots:
         QTest::newRow("windows") << QStringList{QStringLiteral("Microsoft Windows [Version 10]")} << RemoteOS::Windows << 1;
         QTest::newRow("not recognized") << QStringList{QStringLiteral("'ls' is not recognized as a command")} << RemoteOS::Windows << 1;
         QTest::newRow("unix wins over windows in one piece") << QStringList{QStringLiteral("Linux, not Windows")} << RemoteOS::Unix << 1;
+        QTest::newRow("unix word after windows words")
+            << QStringList{QStringLiteral("Microsoft Windows Subsystem for linux")} << RemoteOS::Unix << 1;
         QTest::newRow("later pieces repeat, never change")
             << QStringList{QStringLiteral("x"), QStringLiteral("Linux"), QStringLiteral("Microsoft"), QString()}
             << RemoteOS::Unix << 3;
