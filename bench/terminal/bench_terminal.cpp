@@ -432,6 +432,35 @@ qint64 opensshFirstPromptMs(int port)
     return promptMs;
 }
 
+// CPU time so far of every thread of this process, in ms by thread name (from schedstat, in ns).
+QMap<QString, double> cpuMsByThread()
+{
+    QMap<QString, double> byName;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &tid : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+            continue;
+        const QString name = QString::fromUtf8(comm.readAll().trimmed());
+        byName[name] += schedstat.readAll().split(' ').value(0).toLongLong() / 1e6;
+    }
+    return byName;
+}
+
+// What each kind of thread spent between two readings (threads that came or went in between
+// count from zero or up to their end), per MB of output.
+QString cpuText(const QMap<QString, double> &before, const QMap<QString, double> &after, double megabytes)
+{
+    QStringList parts;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const double ms = it.value() - before.value(it.key());
+        if (ms >= 0.5)
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(ms / megabytes, 0, 'f', 1);
+    }
+    return QStringLiteral("CPU ms per MB by thread: ") + parts.join(QStringLiteral(", "));
+}
+
 // cat of `data` (`lines` lines), from the first byte to the final frame painted, beside the
 // engine's raw parse rate for the same text written straight into a fresh emulator.
 void benchCat(Tab &tab, const char *kind, const QByteArray &data, int lines)
@@ -455,9 +484,11 @@ void benchCat(Tab &tab, const char *kind, const QByteArray &data, int lines)
                                                      });
     typeText(w.view(), QStringLiteral("cat %1; echo %2done_$((2+2))\r").arg(file, QString::fromLatin1(kind)));
     const qint64 skippedBefore = w.skippedOutput();
+    const QMap<QString, double> cpuBefore = cpuMsByThread();
     QElapsedTimer overall;
     overall.start();
     tab.paints->waitPainted(overall, [&] { return showsRow(w, done); }, 600000);
+    const QMap<QString, double> cpuAfter = cpuMsByThread();
     const double seconds = firstByte.isValid() ? firstByte.nsecsElapsed() / 1e9 : -1;
     QObject::disconnect(first);
     QFile::remove(file);
@@ -467,9 +498,9 @@ void benchCat(Tab &tab, const char *kind, const QByteArray &data, int lines)
 
     const double rawSeconds = rawParseSeconds(text);
     std::printf("output throughput (cat %.1f MB %s, %d lines, first byte to final frame painted): %.2f MB/s; raw "
-                "engine parse %.2f MB/s; ratio %.2f; %.1f %% skipped unparsed as it scrolled away unseen\n",
+                "engine parse %.2f MB/s; ratio %.2f; %.1f %% skipped unparsed as it scrolled away unseen; %s\n",
                 megabytes, kind, lines, megabytes / seconds, megabytes / rawSeconds, rawSeconds / seconds,
-                100 * skippedShare);
+                100 * skippedShare, qPrintable(cpuText(cpuBefore, cpuAfter, megabytes)));
     std::fflush(stdout);
 }
 
