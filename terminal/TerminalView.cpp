@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QPaintEvent>
@@ -546,7 +547,11 @@ void TerminalView::drawCharacters(QPainter &p, const TermRow &cells, int from, i
 
 void TerminalView::drawCursor(QPainter &p, int row)
 {
-    if (!m_terminal->isBlinkOn() || !m_terminal->isCursorShown() || !m_terminal->isCursorVisible())
+    // Only the terminal the keys go to blinks a block; the others (other tiles, a window in the
+    // background) show a steady outline, so that among tiles the one typed into stands out.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool takesKeys = focus && (focus == this || focus == viewport() || focus == m_terminal);
+    if ((takesKeys && !m_terminal->isBlinkOn()) || !m_terminal->isCursorShown() || !m_terminal->isCursorVisible())
         return;
     if (row < 0 || row >= std::min(int(m_paintedRows.size()), m_rows))
         return;
@@ -554,11 +559,20 @@ void TerminalView::drawCursor(QPainter &p, int row)
     const int col = m_terminal->cursorCol();
     if (col < 0 || col >= cells.size())
         return;
-    // A block in the cursor colour, with the cell's character in the cell's own background.
     const TermCell &cell = cells.at(col);
-    const Look look = lookOf(cell, false, false);
     const int y = row * m_cellHeight;
-    p.fillRect(col * m_cellWidth, y, (cell.isWide() ? 2 : 1) * m_cellWidth, m_cellHeight, m_palette->cursor);
+    const int width = (cell.isWide() ? 2 : 1) * m_cellWidth;
+    if (!takesKeys) {
+        p.save();
+        p.setPen(QPen(m_palette->cursor, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(col * m_cellWidth, y, width - 1, m_cellHeight - 1);
+        p.restore();
+        return;
+    }
+    // A block in the cursor colour, with the cell's character in the cell's own background.
+    const Look look = lookOf(cell, false, false);
+    p.fillRect(col * m_cellWidth, y, width, m_cellHeight, m_palette->cursor);
     if (!look.invisible) {
         p.setPen(look.bg == m_palette->cursor ? m_palette->background : look.bg);
         drawCharacters(p, cells, col, col + 1, y, styleOf(look));
@@ -586,6 +600,33 @@ void TerminalView::keyPressEvent(QKeyEvent *event)
 {
     if (m_terminal)
         m_terminal->handleKeyPress(event);
+}
+
+void TerminalView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    updateCursorRow();
+}
+
+void TerminalView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    updateCursorRow();
+}
+
+bool TerminalView::viewportEvent(QEvent *event)
+{
+    // A click gives the viewport itself the focus.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        updateCursorRow();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void TerminalView::updateCursorRow()
+{
+    if (m_terminal && m_cellHeight > 0)
+        viewport()->update(0, (m_terminal->cursorRow() - m_terminal->viewportTop()) * m_cellHeight,
+                           viewport()->width(), m_cellHeight);
 }
 
 QVariant TerminalView::inputMethodQuery(Qt::InputMethodQuery query) const

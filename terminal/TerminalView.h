@@ -76,6 +76,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -113,6 +116,8 @@ private:
     // The characters of cells from .. to - 1 in the painter's pen, each at its own cell.
     void drawCharacters(QPainter &p, const TermRow &cells, int from, int to, int y, int style);
     void drawCursor(QPainter &p, int row);
+    // The cursor's look follows the keyboard focus.
+    void updateCursorRow();
     static int styleOf(const Look &look) { return (look.bold ? 1 : 0) + (look.italic ? 2 : 0); }
 
     // How one character of one style is drawn: a glyph in the font of m_batches[font] (the

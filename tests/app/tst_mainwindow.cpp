@@ -137,6 +137,8 @@ private slots:
     void focusedTileIsMarked();
     void actionsReachFocusedTile_data();
     void actionsReachFocusedTile();
+    void tileFrameMarksWhereKeysGo_data();
+    void tileFrameMarksWhereKeysGo();
     void viewEntriesAreExclusive();
     void visibilityEntriesToggleTheirWidget_data();
     void visibilityEntriesToggleTheirWidget();
@@ -372,6 +374,64 @@ void TestMainWindow::focusedTileIsMarked()
     child<CommandInputEdit>(window(), QString())->setFocus();
     QTRY_VERIFY(child<CommandInputEdit>(window(), QString())->hasFocus());
     QVERIFY(marked(first));
+}
+
+// Whatever the user does with tiles, the tile with the frame is the terminal the keys go to.
+void TestMainWindow::tileFrameMarksWhereKeysGo_data()
+{
+    // "open": a new local terminal; "click N": a click into terminal N; else a Window menu entry.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("two tiled") << QStringList{"open", "open", "垂直平铺"};
+    QTest::newRow("four tiled") << QStringList{"open", "open", "open", "open", "水平平铺"};
+    QTest::newRow("back and forth")
+        << QStringList{"open", "open", "open", "垂直平铺", "标签", "水平平铺", "垂直平铺", "标签", "垂直平铺"};
+    QTest::newRow("new terminals while tiled") << QStringList{"open", "open", "垂直平铺", "open", "open"};
+    QTest::newRow("clicked tile, then retiled")
+        << QStringList{"open", "open", "open", "垂直平铺", "click 0", "水平平铺", "click 2", "标签", "垂直平铺", "click 1"};
+}
+
+void TestMainWindow::tileFrameMarksWhereKeysGo()
+{
+    QFETCH(QStringList, steps);
+    qputenv("SHELL", "/bin/sh");
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QList<TerminalWidget *> terminals;
+    const auto keysGoTo = []() -> TerminalWidget * {
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (auto *terminal = qobject_cast<TerminalWidget *>(w))
+                return terminal;
+        return nullptr;
+    };
+    const auto framed = [&terminals]() {
+        QList<TerminalWidget *> marked;
+        for (TerminalWidget *terminal : std::as_const(terminals))
+            if (terminal->parentWidget() && terminal->parentWidget()->property("focusedTile").toBool())
+                marked << terminal;
+        return marked;
+    };
+    for (const QString &step : steps) {
+        if (step == QLatin1String("open")) {
+            terminals << window()->openLocalShell();
+        } else if (step.startsWith(QLatin1String("click "))) {
+            TerminalView *view = terminals.at(step.mid(6).toInt())->view();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->viewport()->rect().center());
+        } else {
+            actionWithText(window(), step)->trigger();
+        }
+        const bool tiled = !actionWithText(window(), QStringLiteral("标签"))->isChecked();
+        const auto agree = [&] {
+            TerminalWidget *keys = keysGoTo();
+            if (!keys || keys != window()->currentTerminal())
+                return false;
+            return tiled ? framed() == QList<TerminalWidget *>{keys} : framed().isEmpty();
+        };
+        QTRY_VERIFY2(agree(), qPrintable(QStringLiteral("after %1: keys to %2, framed %3 of %4")
+                                             .arg(step)
+                                             .arg(terminals.indexOf(keysGoTo()))
+                                             .arg(framed().isEmpty() ? -1 : terminals.indexOf(framed().first()))
+                                             .arg(framed().size())));
+    }
 }
 
 void TestMainWindow::actionsReachFocusedTile_data()

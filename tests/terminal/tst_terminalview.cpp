@@ -370,6 +370,57 @@ private slots:
         QCOMPARE(firstDifferentColumn(painted, reference, 2, view->cellWidth(), view->cellHeight()), -1);
     }
 
+    // Among tiles the terminal the keys go to is the one whose cursor blinks as a block; one
+    // without the keyboard focus shows a steady outline in both blink phases.
+    void cursorShowsWhereKeysGo_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("clicked");
+        QTest::newRow("keys go here") << true << false;
+        QTest::newRow("clicked into") << true << true;
+        QTest::newRow("keys go elsewhere") << false << false;
+    }
+    void cursorShowsWhereKeysGo()
+    {
+        QFETCH(bool, focused);
+        QFETCH(bool, clicked);
+        TerminalView *view = m_w->view();
+        const int cw = view->cellWidth();
+        const int ch = view->cellHeight();
+        const TerminalView::Palette &light = TerminalView::palette(QStringLiteral("light"));
+        QSignalSpy dirty(m_w.get(), &TerminalWidget::rowsDirty);
+        m_w->onJsFlush(flush(*m_w, {{1, {}}}, 3, 1));
+        QVERIFY(dirty.wait(2000));
+        QLineEdit elsewhere(m_w.get());
+        elsewhere.show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        elsewhere.setFocus();
+        QTRY_VERIFY(elsewhere.hasFocus());
+        if (clicked)
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cw / 2, 5 * ch + ch / 2));
+        else if (focused)
+            view->setFocus();
+        QTRY_COMPARE(elsewhere.hasFocus(), !focused);
+        const auto at = [&](int x, int y) {
+            return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32).pixelColor(x, y);
+        };
+        const int left = 3 * cw;
+        const int top = ch;
+        for (const bool blinkOn : {true, false}) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_w->isBlinkOn(), blinkOn, 2000);
+            const QColor middle = at(left + cw / 2, top + ch / 2);
+            const QColor edge = at(left, top + ch / 2);
+            if (focused) {
+                QCOMPARE(middle, blinkOn ? light.cursor : light.background);
+                QCOMPARE(edge, blinkOn ? light.cursor : light.background);
+            } else {
+                QCOMPARE(middle, light.background);
+                QCOMPARE(edge, light.cursor);
+            }
+        }
+    }
+
     // The cursor block shows the character under it in the cell's background colour, at the
     // same place as without the cursor; a wide character gets a block over both cells.
     void cursorShowsItsCharacter_data()
