@@ -2,8 +2,10 @@
 // OpenSSH server, next to OpenSSH's own sftp client on the same path: a 200 MB file directly, a
 // 64 MB file through a proxy that adds 0, 20, 50 and 100 ms of round trip, and a folder of
 // 1 000 files of 4 KiB at 50 ms, moved by SftpWorker (its parallel lanes) and by OpenSSH's
-// put -r / get -r. "bench_sftp files" or "bench_sftp folder" measures only the one part;
-// "bench_sftp folder-ours" only SftpWorker's folder figures (OpenSSH's take minutes).
+// put -r / get -r, and the download of a tree of 20 folders of 10 folders of 5 files of 1 KiB
+// at 50 ms, where listing the folders is most of the work. "bench_sftp files", "bench_sftp
+// folder" or "bench_sftp tree" measures only the one part; "bench_sftp folder-ours" or
+// "bench_sftp tree-ours" only SftpWorker's figures of it (OpenSSH's take minutes).
 #include "LatencyProxy.h"
 #include "SftpWorker.h"
 #include "SshServer.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -93,8 +96,10 @@ qint64 timeOpenSsh(int port, const QString &folder, const QString &command)
 }
 
 // One request (uploadFile, downloadFile, uploadDir, downloadDir) through SftpWorker, the way the
-// dialog moves files; milliseconds, -1 on failure. reports: progress signals counted.
-qint64 timeWorker(int port, const char *method, const QString &source, const QString &target, qint64 *reports = nullptr)
+// dialog moves files; milliseconds, -1 on failure. reports: progress signals counted;
+// firstReport: milliseconds to the first one.
+qint64 timeWorker(int port, const char *method, const QString &source, const QString &target, qint64 *reports = nullptr,
+                  qint64 *firstReport = nullptr)
 {
     SshConfig config;
     config.host = SshServer::host();
@@ -112,13 +117,15 @@ qint64 timeWorker(int port, const char *method, const QString &source, const QSt
     QObject::connect(worker, &SftpWorker::sftpWorkerReady, &loop, [&] { ready = true; loop.quit(); });
     QObject::connect(worker, &SftpWorker::initFailed, &loop, [&] { loop.quit(); });
     QObject::connect(worker, &SftpWorker::finished, &loop, [&](int, bool good) { ok = good; loop.quit(); });
-    QObject::connect(worker, &SftpWorker::progress, &loop, [reports] {
+    QElapsedTimer clock;
+    QObject::connect(worker, &SftpWorker::progress, &loop, [reports, firstReport, &clock] {
         if (reports)
             ++*reports;
+        if (firstReport && *firstReport < 0)
+            *firstReport = clock.elapsed();
     });
     QMetaObject::invokeMethod(worker, "sftpWorkerInit", Qt::QueuedConnection);
     loop.exec();
-    QElapsedTimer clock;
     clock.start();
     if (ready) {
         QMetaObject::invokeMethod(worker, method, Qt::QueuedConnection, Q_ARG(int, 2),
@@ -213,7 +220,7 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const bool folderOnly = only.startsWith(QLatin1String("folder"));
+    const bool folderOnly = only.startsWith(QLatin1String("folder")) || only.startsWith(QLatin1String("tree"));
     const bool oursOnly = only == QLatin1String("folder-ours");
     for (size_t i = 0; !folderOnly && i <= roundTrips.size(); ++i) {
         // First the large file over loopback directly, then the smaller one through each proxy.
@@ -229,6 +236,40 @@ int main(int argc, char *argv[])
     }
     if (only == QLatin1String("files"))
         return 0;
+    const int port50 = proxies[2]->port();
+
+    if (only.startsWith(QLatin1String("tree"))) {
+        // 20 folders of 10 folders of 5 files of 1 KiB, made in the account's home directly.
+        const QString tree = SshServer::userHome() + QStringLiteral("/bench-tree");
+        QDir(tree).removeRecursively();
+        for (int top = 0; top < 20; ++top) {
+            for (int sub = 0; sub < 10; ++sub) {
+                const QString path = tree + QStringLiteral("/t%1/s%2").arg(top).arg(sub);
+                QDir().mkpath(path);
+                for (int file = 0; file < 5; ++file) {
+                    if (!writeRandomFile(path + QStringLiteral("/f%1.bin").arg(file), 1024))
+                        return 1;
+                }
+            }
+        }
+        const QString back = local.filePath(QStringLiteral("tree-back"));
+        qint64 firstFile = -1;
+        const qint64 ours = timeWorker(port50, "downloadDir", tree, back, nullptr, &firstFile);
+        const qint64 theirs = only == QLatin1String("tree-ours")
+            ? 0 : timeOpenSsh(port50, local.path(), QStringLiteral("get -r %1 %2").arg(tree, local.filePath(QStringLiteral("tree-back2"))));
+        QDir(tree).removeRecursively();
+        int files = 0;
+        QDirIterator it(back, QDir::Files, QDirIterator::Subdirectories);
+        for (; it.hasNext(); it.next())
+            ++files;
+        if (ours < 0 || theirs < 0 || files != 1000)
+            return 1;
+        out << "Tree of 20 x 10 folders, 1 000 files of 1 KiB, through a 50 ms round trip (s)\n";
+        out << QStringLiteral("  download: SftpWorker %1 (first file done after %2)  OpenSSH get -r %3  ratio %4\n")
+                   .arg(ours / 1000.0, 0, 'f', 2).arg(firstFile / 1000.0, 0, 'f', 2).arg(theirs / 1000.0, 0, 'f', 1)
+                   .arg(double(theirs) / double(ours), 0, 'f', 2);
+        return 0;
+    }
 
     // 1 000 files of 4 KiB at 50 ms.
     const QString folder = local.filePath(QStringLiteral("many"));
@@ -237,7 +278,6 @@ int main(int argc, char *argv[])
         if (!writeRandomFile(folder + QStringLiteral("/file%1.bin").arg(i), 4096))
             return 1;
     }
-    const int port50 = proxies[2]->port();
     const QString remoteOurs = SshServer::userHome() + QStringLiteral("/bench-many-sftp");
     const QString remoteTheirs = SshServer::userHome() + QStringLiteral("/bench-many-openssh");
     // Left by an earlier run that did not end: the uploads would stop at "file exists".
