@@ -4,6 +4,7 @@
 #include "SessionGate.h"
 #include "SftpClient.h"
 #include "SftpFileMover.h"
+#include "SftpFolderLister.h"
 #include "SftpPipeline.h"
 
 #include <QDeadlineTimer>
@@ -659,12 +660,12 @@ void SftpWorker::downloadDir(int taskId, const QString &remoteDir, const QString
         return;
     }
     FolderTransferPlan plan;
-    if (!planDownload(remoteDir, localDir, plan) && plan.error.isEmpty())
+    if (!planDownload(taskId, remoteDir, localDir, plan) && plan.error.isEmpty())
         plan.error = tr("文件夹下载失败");
     queuePlan(taskId, plan, false, tr("文件夹下载失败"));
 }
 
-bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan)
+bool SftpWorker::planDownload(int taskId, const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan)
 {
     struct Folder
     {
@@ -674,16 +675,39 @@ bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir,
     };
     QList<Folder> pending{{remoteDir, localDir, 0}};
     qint64 entries = 0;
+    const auto stopped = [this, taskId] { return taskStopped(taskId); };
+    // Folders are read through the client one at a time until two or more wait: the rest are
+    // then listed over a channel of the walk's own, many at once, and taken in the same order.
+    // The channel closes with the walk, so that it never keeps a lane of a server that allows
+    // few channels from opening its own; where none can be had, the client reads on.
+    std::unique_ptr<SftpFolderLister> lister;
+    bool channelTried = false;
     while (!pending.isEmpty()) {
-        if (cancelled())
+        if (stopped())
             return false;
         const Folder folder = pending.takeFirst();
+        if (!channelTried && !pending.isEmpty()) {
+            channelTried = true;
+            auto opened = std::make_unique<SftpFolderLister>(m_gate.get(), m_maxEntries - entries);
+            if (opened->isValid()) {
+                opened->add(folder.remote);
+                for (const Folder &next : std::as_const(pending))
+                    opened->add(next.remote);
+                lister = std::move(opened);
+            } else {
+                qCWarning(sshLog) << "[SFTP] no channel for listing folders; listing them one at a time";
+            }
+        }
         plan.folders.append(folder.local);
         QStringList skipped;
         SftpClient::ListingEnd end = SftpClient::ListingEnd::Complete;
         // Read no further than the limit allows: a folder of endless names is never held whole.
-        const QList<RemoteFileInfo> listing =
-            m_sftpClient->listDir(folder.remote, &skipped, &end, qMax<qint64>(0, m_maxEntries - entries));
+        const qint64 allowed = qMax<qint64>(0, m_maxEntries - entries);
+        QList<RemoteFileInfo> listing;
+        if (!lister)
+            listing = m_sftpClient->listDir(folder.remote, &skipped, &end, allowed);
+        else if (!lister->take(listing, &skipped, &end, allowed, stopped))
+            return false;
         if (!skipped.isEmpty())
             emit entriesSkipped(folder.remote, skipped);
         if (end == SftpClient::ListingEnd::Limit) {
@@ -711,6 +735,8 @@ bool SftpWorker::planDownload(const QString &remoteDir, const QString &localDir,
                     return false;
                 }
                 pending.append({entry.path, localChild, folder.depth + 1});
+                if (lister)
+                    lister->add(entry.path);
             } else {
                 plan.files.append({entry.path, localChild, entry.size});
                 plan.totalBytes += entry.size;

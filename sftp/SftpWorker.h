@@ -190,9 +190,10 @@ private:
     void emitTaskProgress(int taskId);
     // Walks the local folder without following a link back into a folder already seen.
     void planUpload(const QString &localDir, const QString &remoteDir, FolderTransferPlan &plan);
-    // Walks the remote folder breadth first within the depth and entry limits; false (with the
-    // plan's error set) when a limit was reached or the request was cancelled.
-    bool planDownload(const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan);
+    // Walks the remote folder breadth first within the depth and entry limits, listing many
+    // folders at once where it can; false (with the plan's error set) when a limit was reached,
+    // or when the task or the worker was cancelled.
+    bool planDownload(int taskId, const QString &remoteDir, const QString &localDir, FolderTransferPlan &plan);
     // Makes the plan's folders, then queues its files (or ends the task).
     void queuePlan(int taskId, const FolderTransferPlan &plan, bool upload, const QString &failText);
     bool taskStopped(int taskId);
