@@ -109,7 +109,10 @@ void SftpFolderLister::readMore(Folder &folder)
         }
         for (const auto &[raw, attrs] : reply.names) {
             const bool counted = SftpClient::isSafeEntryName(raw);
-            folder.names.append({raw, attrs});
+            Folder::Name name;
+            name.raw = raw;
+            name.attrs = attrs;
+            folder.names.append(name);
             if (!counted)
                 continue;
             ++folder.counted;

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A scripted SFTP server on 127.0.0.1 whose listings carry crafted entry names and endless trees.
 
-/deep holds a folder "d" at every level, without end; /wide holds WIDE_FOLDERS folders at every
-level, without end.
+/deep holds a folder "d" at every level, without end; /wide holds WIDE_FOLDERS folders and a
+name that is left out at every level, without end.
 
 Prints "<port> <sha256 of the host key blob>" on one line, then serves until stdin closes.
 Login: user "tester", password "secret". Every file read returns b"EVIL" unless listed below.
@@ -43,7 +43,7 @@ def folder_names(path):
     if path == "/deep" or path.startswith("/deep/"):
         return ["d", "f.txt"] if all(part == "d" for part in path.split("/")[2:]) else None
     if path == "/wide" or path.startswith("/wide/"):
-        return ["n%04d" % i for i in range(WIDE_FOLDERS)]
+        return ["n%04d" % i for i in range(WIDE_FOLDERS)] + ["../wider"]
     return None
 
 

@@ -40,6 +40,8 @@ private slots:
     void downloadsDoNotFollowLocalLinks();
     void endlessTreesEndWithAMessage_data();
     void endlessTreesEndWithAMessage();
+    void cancelStopsTheListing_data();
+    void cancelStopsTheListing();
     void refusedChmodIsReported();
 
 private:
@@ -422,6 +424,41 @@ void TestSftpHostile::endlessTreesEndWithAMessage()
     QCOMPARE(harness->finishedEvent(2)->text, message);
     // The walk ends before anything is written below the chosen folder.
     QCOMPARE(treeBelow(root.path()), QStringList{QStringLiteral("tree")});
+}
+
+void TestSftpHostile::cancelStopsTheListing_data()
+{
+    QTest::addColumn<bool>("wholeWorker");
+    QTest::newRow("the task") << false;
+    QTest::newRow("every transfer") << true;
+}
+
+void TestSftpHostile::cancelStopsTheListing()
+{
+    // Listing this tree up to the entry limit would take long: the cancel ends it instead, as
+    // the second folder's listing comes in (every folder has a name left out).
+    QFETCH(bool, wholeWorker);
+    int listed = 0; // on the worker's thread only
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString target = root.filePath(QStringLiteral("tree"));
+    SftpWorker *worker = harness->worker;
+    connect(worker, &SftpWorker::entriesSkipped, worker, [worker, wholeWorker, &listed] {
+        if (++listed != 2)
+            return;
+        if (wholeWorker)
+            worker->cancel();
+        else
+            worker->cancelTask(2);
+    }, Qt::DirectConnection);
+    harness->call("downloadDir", Q_ARG(int, 2), Q_ARG(QString, QStringLiteral("/wide")), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 20000);
+    QVERIFY(!harness->finishedEvent(2)->ok);
+    QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("已取消"));
+    QCOMPARE(treeBelow(root.path()), QStringList{QStringLiteral("tree")});
+    QCOMPARE(harness->skipped.size(), 2);
 }
 
 void TestSftpHostile::refusedChmodIsReported()

@@ -1,6 +1,7 @@
 // SftpWorker on its own thread against a real OpenSSH server: set-up, file and folder
 // transfers, ordering, cancellation, host-key question and set-up failures.
 #include "LatencyProxy.h"
+#include "SftpClient.h"
 #include "SftpFileMover.h"
 #include "SftpTestUtil.h"
 #include "SshServer.h"
@@ -37,6 +38,10 @@ private slots:
     void emptyDirectoryUpload();
     void directoryUploadSendsEachFolderOnce();
     void directoryDownloadRecreatesTree();
+    void treeDownloadFollowsTheWalk_data();
+    void treeDownloadFollowsTheWalk();
+    void treeDownloadWithFewChannels_data();
+    void treeDownloadWithFewChannels();
     void mkdirCreatesWholePath();
     void transfersRunSideBySide();
     void parallelFolderArrivesWhole_data();
@@ -435,6 +440,211 @@ void TestSftpWorker::directoryDownloadRecreatesTree()
              SftpTest::sha256Of(tree + QStringLiteral("/sub/two.bin")));
     QVERIFY(QFileInfo(target + QStringLiteral("/sub/empty")).isDir());
     QVERIFY(QFileInfo(target + QStringLiteral("/emptytop")).isDir());
+}
+
+namespace {
+
+// Builds a tree from lines "d:folder", "f:file" (its path is its content), "l:link>target" and
+// "x:folder" (made, then closed to everyone once the rest is there).
+bool buildTree(const QString &root, const QStringList &lines)
+{
+    QStringList locked;
+    if (!QDir().mkpath(root))
+        return false;
+    for (const QString &line : lines) {
+        const QString path = root + QLatin1Char('/') + line.mid(2);
+        bool ok = true;
+        switch (line.at(0).toLatin1()) {
+        case 'd': ok = QDir().mkpath(path); break;
+        case 'f': ok = QDir().mkpath(QFileInfo(path).path()) && SftpTest::writeFile(path, line.mid(2).toUtf8()); break;
+        case 'l':
+            ok = QFile::link(root + QLatin1Char('/') + line.section(QLatin1Char('>'), 1), path.section(QLatin1Char('>'), 0, 0));
+            break;
+        case 'x': ok = QDir().mkpath(path); locked.append(path); break;
+        default: ok = false;
+        }
+        if (!ok) {
+            qWarning() << "cannot make" << line;
+            return false;
+        }
+    }
+    for (const QString &path : std::as_const(locked)) {
+        if (::chmod(QFile::encodeName(path).constData(), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Every file and folder below root, relative to it, sorted.
+QStringList entriesBelow(const QString &root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// What a walk of root reports as left out, in its order: folders breadth first, names as the
+// folder lists them (links to folders followed).
+QStringList skippedInWalkOrder(const QString &root)
+{
+    QStringList reports;
+    QStringList folders{root};
+    while (!folders.isEmpty()) {
+        const QString folder = folders.takeFirst();
+        QStringList unsafe;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        while (it.hasNext()) {
+            const QFileInfo entry = it.nextFileInfo();
+            const QByteArray raw = QFile::encodeName(entry.fileName());
+            if (!SftpClient::isSafeEntryName(raw))
+                unsafe << SftpClient::visibleName(raw);
+            else if (entry.isDir())
+                folders << entry.filePath();
+        }
+        if (!unsafe.isEmpty())
+            reports << folder + QLatin1Char(':') + unsafe.join(QLatin1Char('|'));
+    }
+    return reports;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestSftpWorker::treeDownloadFollowsTheWalk_data()
+{
+    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<int>("maxDepth");
+    QTest::addColumn<int>("maxEntries");
+    QTest::addColumn<QString>("error"); // %1: the remote tree
+    QTest::addColumn<QStringList>("landed");
+
+    // Folders at three levels beside each other, names a local folder cannot take in several
+    // of them, a link to a folder of the tree (walked like a folder) and one to a file.
+    const QStringList nested{
+        QStringLiteral("f:top.txt"), QStringLiteral("d:a/inner/deeper"), QStringLiteral("f:a/a1.txt"),
+        QStringLiteral("f:a/bad\x01one"), QStringLiteral("f:a/inner/i.txt"), QStringLiteral("f:a/inner/deeper/d.txt"),
+        QStringLiteral("f:a/inner/bad\x7ftwo"), QStringLiteral("d:z/empty"), QStringLiteral("f:z/z.txt"),
+        QStringLiteral("f:z/bad\nthree"), QStringLiteral("d:m"), QStringLiteral("f:m/m.txt"),
+        QStringLiteral("l:to-z>z"), QStringLiteral("l:to-top>top.txt")};
+    const QStringList nestedLanded{
+        QStringLiteral("a"), QStringLiteral("a/a1.txt"), QStringLiteral("a/inner"), QStringLiteral("a/inner/deeper"),
+        QStringLiteral("a/inner/deeper/d.txt"), QStringLiteral("a/inner/i.txt"), QStringLiteral("m"),
+        QStringLiteral("m/m.txt"), QStringLiteral("to-top"), QStringLiteral("to-z"), QStringLiteral("to-z/empty"),
+        QStringLiteral("to-z/z.txt"), QStringLiteral("top.txt"), QStringLiteral("z"), QStringLiteral("z/empty"),
+        QStringLiteral("z/z.txt")};
+    QTest::newRow("nested folders, links, names left out")
+        << nested << SftpWorker::kDefaultMaxDepth << SftpWorker::kDefaultMaxEntries << QString() << nestedLanded;
+    // The walk stops at the first closed folder in its order.
+    QTest::newRow("closed folders")
+        << (nested + QStringList{QStringLiteral("x:m/closed"), QStringLiteral("x:a/inner/deeper/closed-too")})
+        << SftpWorker::kDefaultMaxDepth << SftpWorker::kDefaultMaxEntries
+        << QStringLiteral("无法完整读取远程文件夹 %1/m/closed，下载已停止") << QStringList();
+    // 16 entries are listed in all, the last of them in the walk's last folder.
+    QTest::newRow("entry limit in the last folder")
+        << nested << SftpWorker::kDefaultMaxDepth << 15 << QStringLiteral("文件夹中的条目超过 15 个，下载已停止")
+        << QStringList();
+    QTest::newRow("entry limit exactly reached")
+        << nested << SftpWorker::kDefaultMaxDepth << 16 << QString() << nestedLanded;
+    QTest::newRow("depth limit") << nested << 2 << SftpWorker::kDefaultMaxEntries
+                                 << QStringLiteral("文件夹层级超过 2 层，下载已停止") << QStringList();
+}
+
+void TestSftpWorker::treeDownloadFollowsTheWalk()
+{
+    QFETCH(QStringList, tree);
+    QFETCH(int, maxDepth);
+    QFETCH(int, maxEntries);
+    QFETCH(QString, error);
+    QFETCH(QStringList, landed);
+
+    const QString source = remote(QStringLiteral("tree"));
+    QVERIFY(buildTree(source, tree));
+    // Closed folders open again for the cleanup.
+    auto reopen = qScopeGuard([&] {
+        for (const QString &line : std::as_const(tree)) {
+            if (line.startsWith(QLatin1String("x:")))
+                ::chmod(QFile::encodeName(source + QLatin1Char('/') + line.mid(2)).constData(), 0755);
+        }
+    });
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    harness->worker->setWalkLimits(maxDepth, maxEntries);
+    if (error.contains(QLatin1String("超过")))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("folder download stopped at the")));
+    const QString target = local(QStringLiteral("fetched/tree"));
+    harness->call("downloadDir", Q_ARG(int, 2), Q_ARG(QString, source), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 30000);
+
+    QCOMPARE(harness->finishedEvent(2)->text, error.contains(QLatin1String("%1")) ? error.arg(source) : error);
+    QCOMPARE(harness->finishedEvent(2)->ok, error.isEmpty());
+    // A walk that stops writes nothing below the chosen folder.
+    QCOMPARE(entriesBelow(target), landed);
+    qint64 bytes = 0;
+    for (const QString &path : std::as_const(landed)) {
+        if (QFileInfo(target + QLatin1Char('/') + path).isFile()) {
+            QCOMPARE(contentOf(target + QLatin1Char('/') + path), contentOf(source + QLatin1Char('/') + path));
+            bytes += QFileInfo(target + QLatin1Char('/') + path).size();
+        }
+    }
+    if (error.isEmpty()) {
+        // Every folder's names left out are reported once, in the walk's order; a link to a
+        // file counts with the size of the file.
+        QCOMPARE(harness->skipped, skippedInWalkOrder(source));
+        const QList<WorkerEvent> events = harness->eventsOf(2);
+        QCOMPARE(events.at(events.size() - 2).total, bytes);
+    }
+}
+
+void TestSftpWorker::treeDownloadWithFewChannels_data()
+{
+    QTest::addColumn<bool>("laneFirst");
+    // The walk's channel is the only one left: it closes before the files move, so a lane
+    // opens its own then.
+    QTest::newRow("walk before any lane") << false;
+    // A lane holds the last channel the server allows: the walk lists one folder at a time.
+    QTest::newRow("lane holds the last channel") << true;
+}
+
+void TestSftpWorker::treeDownloadWithFewChannels()
+{
+    QFETCH(bool, laneFirst);
+    SshServer narrow;
+    narrow.setExtraConfig({QStringLiteral("Match User ") + SshServer::user(), QStringLiteral("  MaxSessions 2")});
+    VELMO_START_SSH_SERVER(narrow);
+    QVERIFY(narrow.trustHostKey());
+    const QString source = remote(QStringLiteral("tree"));
+    QStringList tree;
+    for (const char *folder : {"a", "b", "c"}) {
+        tree << QStringLiteral("d:%1/sub").arg(QLatin1String(folder))
+             << QStringLiteral("f:%1/sub/f.txt").arg(QLatin1String(folder));
+    }
+    QVERIFY(buildTree(source, tree));
+    QVERIFY(SftpTest::writeFile(remote(QStringLiteral("one.txt")), "one"));
+
+    WorkerHarness harness(sshServerConfig(narrow));
+    harness.init();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.ready, 20000);
+    if (laneFirst) {
+        harness.call("downloadFile", Q_ARG(int, 1), Q_ARG(QString, remote(QStringLiteral("one.txt"))),
+                     Q_ARG(QString, local(QStringLiteral("one.txt"))));
+        QTRY_VERIFY_WITH_TIMEOUT(harness.finishedEvent(1), 20000);
+        QVERIFY(harness.finishedEvent(1)->ok);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no channel for listing folders")));
+    }
+    const QString target = local(QStringLiteral("tree"));
+    harness.call("downloadDir", Q_ARG(int, 2), Q_ARG(QString, source), Q_ARG(QString, target));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.finishedEvent(2), 30000);
+    QVERIFY2(harness.finishedEvent(2)->ok, qPrintable(harness.finishedEvent(2)->text));
+    QCOMPARE(entriesBelow(target), entriesBelow(source));
 }
 
 void TestSftpWorker::mkdirCreatesWholePath()
