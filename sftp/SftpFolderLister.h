@@ -23,8 +23,9 @@ class SessionGate;
 class SftpFolderLister
 {
 public:
-    // Folders being read or read and not taken yet, at most.
-    static constexpr int kFoldersAhead = 64;
+    // Folders being read or read and not taken yet, at most: each holds a handle (and a file
+    // descriptor of the server) until it is read.
+    static constexpr int kFoldersAhead = 128;
 
     // maxEntries: what the walk still allows in all its listings together. A folder is read
     // no further once the listings up to it hold more: the walk will stop there anyway.
