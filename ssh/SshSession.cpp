@@ -128,14 +128,29 @@ void SshSession::waitForSocket(int timeoutMs)
     }
     // A descriptor of -1 is skipped by poll(): with nothing to watch this is a plain pause.
     pollfd fds[2] = {{events ? socketFd() : -1, events, 0}, {m_stopFd, POLLIN, 0}};
+    QElapsedTimer waited;
+    waited.start();
     ::poll(fds, 2, timeoutMs);
+    m_stepWaitedMs += waited.elapsed();
+}
+
+bool SshSession::serverSilentTooLong()
+{
+    if (m_stepWaitedMs < qint64(m_config.handshakeTimeout) * 1000)
+        return false;
+    if (!m_silentTooLong) {
+        m_silentTooLong = true;
+        fail(tx(QT_TRANSLATE_NOOP("SshSession", "服务器已 %1 秒无应答")).arg(m_config.handshakeTimeout));
+    }
+    return true;
 }
 
 template<typename Step>
 int SshSession::retryWhileBlocked(Step step, unsigned long pauseMs)
 {
+    startStep();
     int rc = step();
-    while (rc == kWouldBlock && !m_stopRequested.load()) {
+    while (rc == kWouldBlock && !m_stopRequested.load() && !serverSilentTooLong()) {
         waitForSocket(int(pauseMs));
         rc = step();
     }
@@ -154,6 +169,7 @@ bool SshSession::open(bool withShell)
                                .arg(m_config.port);
 
     m_failure.clear();
+    m_silentTooLong = false;
     // Where the time goes, for the log: each phase's end in ms since the start.
     QElapsedTimer clock;
     clock.start();
@@ -213,7 +229,8 @@ bool SshSession::open(bool withShell)
     const qint64 handshakeMs = clock.elapsed();
     if (!auth()) {
         qCWarning(sshLog()) << prefix << "STEP 4 FAILED: auth" << lastErrorText() << "tried:" << m_tried;
-        fail(tx(QT_TRANSLATE_NOOP("SshSession", "登录失败。服务器接受：%1；已尝试：%2"))
+        if (!m_silentTooLong)
+            fail(tx(QT_TRANSLATE_NOOP("SshSession", "登录失败。服务器接受：%1；已尝试：%2"))
                  .arg(m_offered.join(QStringLiteral(", ")),
                       m_tried.isEmpty() ? tx(QT_TRANSLATE_NOOP("SshSession", "无")) : m_tried.join(QStringLiteral("; "))));
         return false;
@@ -221,7 +238,8 @@ bool SshSession::open(bool withShell)
     const qint64 loginMs = clock.elapsed();
     if (withShell && !openShell()) {
         qCWarning(sshLog()) << prefix << "STEP 5 FAILED: openShell" << lastErrorText();
-        fail(tx(QT_TRANSLATE_NOOP("SshSession", "无法打开终端：%1")).arg(lastErrorText()));
+        if (!m_silentTooLong)
+            fail(tx(QT_TRANSLATE_NOOP("SshSession", "无法打开终端：%1")).arg(lastErrorText()));
         return false;
     }
     m_ready = true;
@@ -372,9 +390,10 @@ bool SshSession::auth()
     m_tried.clear();
     const QByteArray user = m_config.user.toUtf8();
     char *list = nullptr;
+    startStep();
     for (;;) {
         list = libssh2_userauth_list(m_session, user.constData(), unsigned(user.size()));
-        if (list || lastErrorCode() != kWouldBlock || m_stopRequested.load())
+        if (list || lastErrorCode() != kWouldBlock || m_stopRequested.load() || serverSilentTooLong())
             break;
         waitForSocket(10);
     }
@@ -677,11 +696,12 @@ bool SshSession::openShell()
     // than a network delivers, so a large window would keep a flood scrolling for seconds
     // after Control+C.
     constexpr unsigned kShellWindow = 256 * 1024;
+    startStep();
     for (;;) {
         m_channel = libssh2_channel_open_ex(m_session, "session", 7, kShellWindow, 32768, nullptr, 0);
         if (m_channel)
             break;
-        if (lastErrorCode() != kWouldBlock || m_stopRequested.load())
+        if (lastErrorCode() != kWouldBlock || m_stopRequested.load() || serverSilentTooLong())
             return false;
         waitForSocket(10);
     }
@@ -708,10 +728,11 @@ bool SshSession::openShell()
         // The shell's start goes out right behind the terminal request, before its answer: one
         // round trip instead of two. The server answers both in order; which call takes which
         // answer does not matter, as both must succeed.
+        startStep();
         pty = requestPty();
         shell = pty == 0 || pty == kWouldBlock ? startShell() : pty;
         while ((pty == kWouldBlock || shell == kWouldBlock) && (pty == 0 || pty == kWouldBlock)
-               && (shell == 0 || shell == kWouldBlock) && !m_stopRequested.load()) {
+               && (shell == 0 || shell == kWouldBlock) && !m_stopRequested.load() && !serverSilentTooLong()) {
             waitForSocket(10);
             if (pty == kWouldBlock)
                 pty = requestPty();

@@ -135,9 +135,15 @@ private:
     // timeoutMs passes.
     void waitForSocket(int timeoutMs);
     // Calls step() again while it would block, waiting for the socket (at most pauseMs) in
-    // between, until it returns something else or a stop is requested (then -37 is returned).
+    // between, until it returns something else, a stop is requested or the server stays silent
+    // too long (then -37 is returned).
     template<typename Step>
     int retryWhileBlocked(Step step, unsigned long pauseMs);
+    // A step of the login waits for the server at most the handshake's time in all; the user's
+    // own time answering a question inside it does not count. startStep() begins a step's account.
+    void startStep() { m_stepWaitedMs = 0; }
+    // True (and the reason noted) once the current step has waited that long.
+    bool serverSilentTooLong();
     QString lastErrorText() const;
     int lastErrorCode() const;
 
@@ -162,6 +168,8 @@ private:
     QEventLoop *m_waitLoop = nullptr;     // the wait for an answer, while it runs
 
     QString m_failure;
+    qint64 m_stepWaitedMs = 0;
+    bool m_silentTooLong = false;
     QStringList m_offered; // login methods the server offers
     QStringList m_tried;   // login attempts made, with their outcome
     // The keyboard-interactive exchange under way.

@@ -893,43 +893,59 @@ void TestSftpDialog::setUpFailureInStatusLog()
     QVERIFY(ModalHelper::allAnswered());
 }
 
-// A server that takes the connection and never answers: the window says it is connecting, gives
-// up when the handshake's time is up with the terminal's reason, and connects again when asked.
+// A server that takes the connection and never answers, before the handshake or once the login
+// has begun: the window says it is connecting, gives up when the server has been silent for the
+// handshake's time with the terminal's reason, and connects again when asked.
 void TestSftpDialog::silentServerLogin_data()
 {
-    QTest::addColumn<bool>("frozen");
-    QTest::newRow("listener that never speaks") << false;
-    QTest::newRow("server frozen") << true;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason"); // %1 host, %2 port
+    QTest::newRow("listener that never speaks") << "listener" << "%1:%2 在 2 秒内未完成 SSH 握手";
+    QTest::newRow("server frozen") << "frozen" << "%1:%2 在 2 秒内未完成 SSH 握手";
+    QTest::newRow("server frozen during the login") << "login" << "服务器已 2 秒无应答";
 }
 
 void TestSftpDialog::silentServerLogin()
 {
-    QFETCH(bool, frozen);
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
     SilentTcpServer silent;
     SshServer server;
     SshConfig config;
-    if (frozen) {
-        VELMO_START_SSH_SERVER(server);
-        QVERIFY(server.trustHostKey());
-        config = sshServerConfig(server);
-        QVERIFY(server.suspend());
-    } else {
+    if (how == QLatin1String("listener")) {
         QVERIFY(silent.isListening());
         config = sshServerConfig(m_server);
         config.port = silent.port();
+    } else {
+        VELMO_START_SSH_SERVER(server);
+        config = sshServerConfig(server);
     }
+    // Accepted once, the server's key is asked about again at the retry.
+    const auto acceptKey = [&server] {
+        ModalHelper::whenModalAppears([&server](QWidget *modal) {
+            QVERIFY(server.suspend());
+            QVERIFY(ModalHelper::pressButton(modal, QStringLiteral("接受一次")));
+        });
+    };
+    if (how == QLatin1String("frozen")) {
+        QVERIFY(server.trustHostKey());
+        QVERIFY(server.suspend());
+    }
+    else if (how == QLatin1String("login"))
+        acceptKey();
     config.handshakeTimeout = 2;
     SftpDialog *dialog = openDialog(config);
     const QString connecting = QStringLiteral("正在连接 %1@%2:%3 ...").arg(config.user, config.host).arg(config.port);
     QCOMPARE(statusLog(), connecting);
-    const QString failed =
-        QStringLiteral("SFTP连接失败：%1:%2 在 2 秒内未完成 SSH 握手").arg(config.host).arg(config.port);
-    QTRY_VERIFY_WITH_TIMEOUT(statusLog().contains(failed), 20000);
+    const QString failed = QStringLiteral("SFTP连接失败：") + reason.arg(config.host).arg(config.port);
+    QTRY_VERIFY2_WITH_TIMEOUT(statusLog().contains(failed), qPrintable(statusLog()), 20000);
     QCOMPARE(remoteTree()->model()->rowCount(), 0);
+    QVERIFY(ModalHelper::allAnswered());
 
     // Refreshing the remote side tries again.
-    if (frozen)
-        server.resume();
+    if (how == QLatin1String("login"))
+        ModalHelper::answerNextModal(QStringLiteral("接受一次"));
+    server.resume();
     QPushButton *refresh = nullptr;
     for (QPushButton *button : dialog->findChildren<QPushButton *>())
         if (button->text() == QStringLiteral("刷新远端文件"))
@@ -937,11 +953,11 @@ void TestSftpDialog::silentServerLogin()
     QVERIFY(refresh && refresh->isEnabled());
     QTest::mouseClick(refresh, Qt::LeftButton);
     QCOMPARE(statusLog(), connecting + QLatin1Char('\n') + failed + QLatin1Char('\n') + connecting);
-    if (frozen) {
-        QVERIFY(waitForRemoteRows(dialog));
-        QCOMPARE(statusLog().count(failed), 1);
-    } else {
+    if (how == QLatin1String("listener")) {
         QTRY_COMPARE_WITH_TIMEOUT(statusLog().count(failed), 2, 20000);
+    } else {
+        QVERIFY2(waitForRemoteRows(dialog), qPrintable(statusLog()));
+        QCOMPARE(statusLog().count(failed), 1);
     }
     QVERIFY(dialog->isVisible());
 }

@@ -540,6 +540,31 @@ private slots:
         QCOMPARE(QFile::exists(QDir::homePath() + QStringLiteral("/.ssh/known_hosts")), answer == QLatin1String("save"));
     }
 
+    // A server that stops answering once the key exchange is done (here while the host key is
+    // asked about) ends the login as a silent handshake does, with the reason said.
+    void serverFrozenDuringLoginEndsInTime()
+    {
+        requireServer();
+        SshServer server;
+        VELMO_START_SSH_SERVER(server);
+        TerminalController controller;
+        QSignalSpy asked(&controller, &TerminalController::hostKeyUnknown);
+        QString said;
+        connect(&controller, &TerminalController::outputReady, &controller,
+                [&said](const QString &text) { said += text; });
+        QSignalSpy closed(&controller, &TerminalController::closed);
+        SshConfig config = sshServerConfig(server);
+        config.handshakeTimeout = 2;
+        QVERIFY(controller.connectTo(config));
+        QVERIFY(asked.wait(15000));
+        QVERIFY(server.suspend());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STEP 4 FAILED")));
+        emit controller.hostKeyAcceptedOnce();
+        QVERIFY(closed.wait(15000));
+        QVERIFY2(said.contains(QStringLiteral("服务器已 2 秒无应答")), qPrintable(said));
+        server.resume();
+    }
+
     void closeDuringHostKeyWait()
     {
         requireServer();
