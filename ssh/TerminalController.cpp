@@ -214,7 +214,11 @@ void TerminalController::scanFolderReports(const QString &text)
     m_reportTail.clear();
     qsizetype from = 0;
     for (;;) {
-        const qsizetype at = scan.indexOf(start, from);
+        // Escape characters first (one quick pass over a flood piece that has none), then the rest
+        // of the introducer after each.
+        qsizetype at = scan.indexOf(QChar(0x1b), from);
+        while (at >= 0 && !QStringView(scan).mid(at).startsWith(start))
+            at = scan.indexOf(QChar(0x1b), at + 1);
         if (at < 0)
             break;
         const qsizetype body = at + start.size();
