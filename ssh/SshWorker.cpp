@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <vector>
 #include <poll.h>
@@ -41,14 +42,25 @@ constexpr qint64 kForwardReportMs = 250;
 // Numbers read passes across all workers, for log lines only.
 std::atomic<quint64> g_readCounter{0};
 
-// Printable text, tab, line ends and SGR sequences (ESC [ digits ; : m, which only change the
-// pen) in UTF-8: no control that changes a terminal's state otherwise. A C1 control (U+0080 to
-// U+009F, C2 80 to C2 9F) is not plain; nor, to be safe, a C2 at the end, whose second byte
-// comes with the next piece. A sequence cut off at the end counts as SGR so far.
-bool isPlainText(const char *data, qint64 size)
+} // namespace
+
+bool SshWorker::isPlainText(const char *data, qint64 size)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHighs = 0x8080808080808080ULL;
     for (qint64 i = 0; i < size; ++i) {
+        // Eight printable ASCII characters at a time, the bulk of any output: no byte below
+        // 0x20, none at 0x7F or above.
+        while (i + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if (((word - kOnes * 0x20) & ~word & kHighs) || ((word | (word + kOnes)) & kHighs))
+                break;
+            i += 8;
+        }
+        if (i == size)
+            break;
         const unsigned char c = bytes[i];
         if (c >= 0x20 && c != 0x7F && c != 0xC2)
             continue;
@@ -71,8 +83,6 @@ bool isPlainText(const char *data, qint64 size)
     }
     return true;
 }
-
-} // namespace
 
 SshWorker::SshWorker(const SshConfig &config)
     : m_config(config)

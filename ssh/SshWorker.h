@@ -73,6 +73,12 @@ public slots:
     void resizePty(int columns, int rows) override;
 
 private:
+    // Printable text, tab, line ends and SGR sequences (ESC [ digits ; : m, which only change the
+    // pen) in UTF-8: no control that changes a terminal's state otherwise. A C1 control (U+0080 to
+    // U+009F, C2 80 to C2 9F) is not plain; nor, to be safe, a C2 at the end, whose second byte
+    // comes with the next piece. A sequence cut off at the end counts as SGR so far.
+    static bool isPlainText(const char *data, qint64 size);
+
     enum LoopState { Idle = 0, Running = 1, Broken = 2, Stopping = 3 };
 
     void onShellReady();

@@ -78,6 +78,38 @@ private slots:
             QFAIL(qPrintable(m_server.errorString()));
     }
 
+    // What may be read ahead (the larger bound of unparsed output) is text, line ends and pen
+    // changes only; anything else, wherever it stands in a long run, keeps the smaller bound.
+    void plainTextIsRecognised_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("text and line ends") << QByteArray("ls -la\r\n\ttotal 0\n") << true;
+        QTest::newRow("UTF-8 and a no-break space") << QByteArray("\xe4\xb8\xad\xc2\xa0x") << true;
+        QTest::newRow("pen changes") << QByteArray("\x1b[01;34mdir\x1b[0m \x1b[38:2::1:2:3mx\x1b[m") << true;
+        QTest::newRow("pen change cut off at the end") << QByteArray("abc\x1b[01;3") << true;
+        QTest::newRow("cursor move") << QByteArray("abc\x1b[2J") << false;
+        QTest::newRow("title") << QByteArray("\x1b]0;t\x07") << false;
+        QTest::newRow("backspace") << QByteArray("ab\bc") << false;
+        QTest::newRow("delete") << QByteArray("ab\x7f") << false;
+        QTest::newRow("C1 control") << QByteArray("ab\xc2\x9b" "2J") << false;
+        QTest::newRow("C2 at the end") << QByteArray("ab\xc2") << false;
+        // A control at every place of a long run of text, past the quick eight-byte steps.
+        const QByteArray run(40, 'x');
+        for (int at = 0; at < 20; ++at) {
+            QTest::addRow("bell at %d", at) << QByteArray(run).insert(at, '\a') << false;
+            QTest::addRow("escape at %d", at) << QByteArray(run).insert(at, "\x1b(0") << false;
+            QTest::addRow("high byte at %d", at) << QByteArray(run).insert(at, "\xe4\xb8\xad") << true;
+        }
+    }
+
+    void plainTextIsRecognised()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, plain);
+        QCOMPARE(SshWorker::isPlainText(data.constData(), data.size()), plain);
+    }
+
     void init()
     {
         const QByteArray test = QTest::currentTestFunction();
