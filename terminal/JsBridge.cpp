@@ -5,7 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "quickjs.h"
 
@@ -114,6 +116,195 @@ JSValue sameWordsNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *ar
     return JS_NewBool(ctx, std::memcmp(a, b, size_t(count) * sizeof(quint32)) == 0);
 }
 
+// The cell layout of the emulator's lines and the markers of the change message, as the
+// renderer (terminal-render.js) describes them.
+namespace Cells {
+constexpr quint32 kCodeMask = 0x1fffff;
+constexpr quint32 kCombined = 0x200000;
+constexpr int kWidthShift = 22;
+constexpr quint32 kEmptyCell = 1u << kWidthShift;
+constexpr quint32 kBgMask = 0x0fffffff;
+constexpr quint32 kHasExtended = 0x10000000;
+constexpr quint32 kOverline = 0x40000000;
+constexpr int kUnderlineStyleShift = 28;
+constexpr quint32 kSentOverline = 0x80000000;
+constexpr char16_t kEmpty = 0xfdd0;
+constexpr char16_t kContinuation = 0xfdd1;
+constexpr char16_t kClusterOpen = 0xfdd2;
+constexpr char16_t kClusterClose = 0xfdd3;
+constexpr char16_t kZeroWidth = 0xfdd4;
+constexpr char16_t kReplacement = 0xfffd;
+
+bool isMarker(quint32 code)
+{
+    return code >= kEmpty && code <= kZeroWidth;
+}
+
+void appendUtf8(std::string &out, quint32 cp)
+{
+    if (cp >= 0xd800 && cp <= 0xdfff)
+        cp = kReplacement; // a lone surrogate has no UTF-8 form
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xc0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3f));
+    } else if (cp < 0x10000) {
+        out += char(0xe0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3f));
+        out += char(0x80 | (cp & 0x3f));
+    } else {
+        out += char(0xf0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3f));
+        out += char(0x80 | ((cp >> 6) & 0x3f));
+        out += char(0x80 | (cp & 0x3f));
+    }
+}
+} // namespace Cells
+
+// encodeLine(data, count, combined, extendedAttrs): the runs of a line's first `count` cells for
+// the change message, as a flat list [fg, bg, text, ...] (see terminal-render.js): trailing blank
+// cells in default colours left out, bg carrying the underline style and overline, and the text
+// with markers for empty cells, wide characters' second halves, clusters and zero-width
+// characters. Run cell by cell in script it cost most of a flooding screen's frame.
+JSValue encodeLineNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *argv)
+{
+    using namespace Cells;
+    int32_t count = 0;
+    size_t words = 0;
+    const quint32 *data = argc >= 4 ? wordsOf(ctx, argv[0], &words) : nullptr;
+    if (!data || JS_ToInt32(ctx, &count, argv[1]) || count < 0 || size_t(count) * 3 > words)
+        return JS_ThrowTypeError(ctx, "encodeLine(data, count, combined, extendedAttrs)");
+    JSValueConst combined = argv[2];
+    JSValueConst extendedAttrs = argv[3];
+    const auto bgWord = [&](int c) -> quint32 {
+        const quint32 raw = data[c * 3 + 2];
+        quint32 word = raw & kBgMask;
+        if (raw & kHasExtended) {
+            JSValue extended = JS_GetPropertyUint32(ctx, extendedAttrs, uint32_t(c));
+            if (JS_ToBool(ctx, extended) > 0) {
+                JSValue style = JS_GetPropertyStr(ctx, extended, "underlineStyle");
+                int32_t value = 0;
+                if (JS_ToInt32(ctx, &value, style))
+                    JS_FreeValue(ctx, JS_GetException(ctx));
+                JS_FreeValue(ctx, style);
+                word |= quint32(value & 7) << kUnderlineStyleShift;
+            }
+            JS_FreeValue(ctx, extended);
+        }
+        if (raw & kOverline)
+            word |= kSentOverline;
+        return word;
+    };
+    int end = count;
+    while (end > 0) {
+        const int i = (end - 1) * 3;
+        if (data[i] != kEmptyCell || data[i + 1] != 0 || bgWord(end - 1) != 0)
+            break;
+        --end;
+    }
+    JSValue runs = JS_NewArray(ctx);
+    uint32_t index = 0;
+    std::string text;
+    quint32 fg = 0;
+    quint32 bg = 0;
+    const auto pushRun = [&] {
+        JS_SetPropertyUint32(ctx, runs, index++, JS_NewUint32(ctx, fg));
+        JS_SetPropertyUint32(ctx, runs, index++, JS_NewUint32(ctx, bg));
+        JS_SetPropertyUint32(ctx, runs, index++, JS_NewStringLen(ctx, text.data(), text.size()));
+        text.clear();
+    };
+    for (int c = 0; c < end; ++c) {
+        const quint32 content = data[c * 3];
+        const quint32 cellFg = data[c * 3 + 1];
+        const quint32 cellBg = bgWord(c);
+        if (c == 0 || cellFg != fg || cellBg != bg) {
+            if (c > 0)
+                pushRun();
+            fg = cellFg;
+            bg = cellBg;
+        }
+        const quint32 width = content >> kWidthShift;
+        if (width == 0 && (content & (kCombined | kCodeMask)))
+            appendUtf8(text, kZeroWidth); // a zero-width character the emulator placed in a cell of its own
+        if (content & kCombined) {
+            JSValue chars = JS_GetPropertyUint32(ctx, combined, uint32_t(c));
+            size_t length = 0;
+            // CESU-8: one sequence per UTF-16 unit, so pairs come back as two halves.
+            const char *units = JS_IsString(chars) ? JS_ToCStringLen2(ctx, &length, chars, 1) : nullptr;
+            appendUtf8(text, kClusterOpen);
+            std::u16string cluster;
+            for (size_t k = 0; units && k < length;) {
+                const auto b = uint8_t(units[k]);
+                const int size = b < 0x80 ? 1 : b < 0xe0 ? 2 : 3;
+                quint32 unit = size == 1 ? b : size == 2 ? (b & 0x1f) : (b & 0x0f);
+                for (int n = 1; n < size && k + n < length; ++n)
+                    unit = (unit << 6) | (uint8_t(units[k + n]) & 0x3f);
+                cluster += char16_t(isMarker(unit) ? kReplacement : unit);
+                k += size_t(size);
+            }
+            if (units)
+                JS_FreeCString(ctx, units);
+            JS_FreeValue(ctx, chars);
+            for (size_t k = 0; k < cluster.size(); ++k) {
+                const char16_t unit = cluster[k];
+                if (unit >= 0xd800 && unit < 0xdc00 && k + 1 < cluster.size() && cluster[k + 1] >= 0xdc00
+                    && cluster[k + 1] <= 0xdfff) {
+                    appendUtf8(text, 0x10000 + ((quint32(unit) - 0xd800) << 10) + (cluster[k + 1] - 0xdc00));
+                    ++k;
+                } else {
+                    appendUtf8(text, unit);
+                }
+            }
+            appendUtf8(text, kClusterClose);
+        } else if (width == 0 && (content & kCodeMask) == 0) {
+            appendUtf8(text, kContinuation);
+        } else {
+            const quint32 cp = content & kCodeMask;
+            appendUtf8(text, cp == 0 ? quint32(kEmpty) : isMarker(cp) ? quint32(kReplacement) : cp);
+        }
+    }
+    if (end > 0)
+        pushRun();
+    return runs;
+}
+
+// hasExtended(data, count): whether any of a line's first `count` cells has extended attributes
+// (underline styles, links).
+JSValue hasExtendedNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *argv)
+{
+    int32_t count = 0;
+    size_t words = 0;
+    const quint32 *data = argc >= 2 ? wordsOf(ctx, argv[0], &words) : nullptr;
+    if (!data || JS_ToInt32(ctx, &count, argv[1]))
+        return JS_ThrowTypeError(ctx, "hasExtended(data, count)");
+    const size_t cells = std::min(size_t(std::max(count, 0)), words / 3);
+    for (size_t c = 0; c < cells; ++c) {
+        if (data[c * 3 + 2] & Cells::kHasExtended)
+            return JS_TRUE;
+    }
+    return JS_FALSE;
+}
+
+// combinedCells(data, count): the columns among a line's first `count` cells that hold several
+// code points.
+JSValue combinedCellsNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *argv)
+{
+    int32_t count = 0;
+    size_t words = 0;
+    const quint32 *data = argc >= 2 ? wordsOf(ctx, argv[0], &words) : nullptr;
+    if (!data || JS_ToInt32(ctx, &count, argv[1]))
+        return JS_ThrowTypeError(ctx, "combinedCells(data, count)");
+    const size_t cells = std::min(size_t(std::max(count, 0)), words / 3);
+    JSValue columns = JS_NewArray(ctx);
+    uint32_t index = 0;
+    for (size_t c = 0; c < cells; ++c) {
+        if (data[c * 3] & Cells::kCombined)
+            JS_SetPropertyUint32(ctx, columns, index++, JS_NewInt32(ctx, int32_t(c)));
+    }
+    return columns;
+}
+
 JSValue requestRepaintNative(JSContext *ctx, JSValueConst, int, JSValueConst *)
 {
     if (JsBridge *bridge = bridgeOf(ctx))
@@ -180,6 +371,10 @@ void JsBridge::installScriptObject(JSContext *context)
     JS_SetPropertyStr(context, object, "sendInput", JS_NewCFunction(context, sendInputNative, "sendInput", 1));
     JS_SetPropertyStr(context, object, "emitOutput", JS_NewCFunction(context, emitOutputNative, "emitOutput", 1));
     JS_SetPropertyStr(context, object, "sameWords", JS_NewCFunction(context, sameWordsNative, "sameWords", 3));
+    JS_SetPropertyStr(context, object, "encodeLine", JS_NewCFunction(context, encodeLineNative, "encodeLine", 4));
+    JS_SetPropertyStr(context, object, "hasExtended", JS_NewCFunction(context, hasExtendedNative, "hasExtended", 2));
+    JS_SetPropertyStr(context, object, "combinedCells",
+                      JS_NewCFunction(context, combinedCellsNative, "combinedCells", 2));
     JS_SetPropertyStr(context, object, "requestRepaint",
                       JS_NewCFunction(context, requestRepaintNative, "requestRepaint", 1));
     JS_SetPropertyStr(context, object, "onViewportChanged",

@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QJsonObject>
 
 #include "TestMain.h"
@@ -21,6 +22,8 @@ private slots:
     void onViewportChangedConvertsToInteger();
     void sameWordsComparesTypedArrays_data();
     void sameWordsComparesTypedArrays();
+    void encodeLineMakesRuns_data();
+    void encodeLineMakesRuns();
     void requestRepaintAndSlotsReemit();
     void jsLogWritesDebugMessage();
     void callString();
@@ -166,6 +169,64 @@ void TestJsBridge::sameWordsComparesTypedArrays()
     QCOMPARE(result.toBool(), same);
     // Nothing left pending for the next script.
     QCOMPARE(engine.integer(QStringLiteral("1 + 1")), 2);
+}
+
+// A line's cells, as the emulator keeps them, become the change message's runs: colours, the
+// underline style and overline in bg, markers for empty cells, second halves, clusters and
+// zero-width characters, trailing default blanks left out.
+void TestJsBridge::encodeLineMakesRuns_data()
+{
+    QTest::addColumn<QString>("cells"); // [content, fg, bg] per cell, in script
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("combined");
+    QTest::addColumn<QString>("extended");
+    QTest::addColumn<QString>("runs"); // as JSON
+    const QString none = QStringLiteral("{}");
+    // W: one column wide; 2W: two.
+    QTest::newRow("text, trailing blanks left out") << "[a|W,0,0, b|W,0,0, W,0,0, W,0,0]" << 4 << none << none
+                                                    << R"([0,0,"ab"])";
+    QTest::newRow("colour runs") << "[a|W,1,0, b|W,1,0, c|W,2,0, d|W,2,7]" << 4 << none << none
+                                 << R"([1,0,"ab",2,0,"c",2,7,"d"])";
+    QTest::newRow("empty cell inside, coloured blank at the end")
+        << "[a|W,0,0, W,0,0, b|W,0,0, W,0,5]" << 4 << none << none << R"([0,0,"a\ufdd0b",0,5,"\ufdd0"])";
+    QTest::newRow("wide character and its second half") << "[0x4e2d|2W,0,0, 0,0,0, c|W,0,0]" << 3 << none << none
+                                                         << R"([0,0,"中\ufdd1c"])";
+    QTest::newRow("astral wide character") << "[0x1f600|2W,0,0, 0,0,0]" << 2 << none << none
+                                           << QString::fromUtf8(R"([0,0,"😀\ufdd1"])");
+    QTest::newRow("marker character from the server") << "[0xfdd2|W,0,0, 0xfdd0|W,0,0]" << 2 << none << none
+                                                       << R"([0,0,"\ufffd\ufffd"])";
+    QTest::newRow("cluster") << "[0x200000|W,0,0, x|W,0,0]" << 2 << R"({0: "e\u0301\ufdd3\ud83d\ude00"})" << none
+                             << QString::fromUtf8(R"([0,0,"\ufdd2e\u0301\ufffd😀\ufdd3x"])");
+    QTest::newRow("zero-width character in a cell of its own") << "[a|W,0,0, 0x200d,0,0, b|W,0,0]" << 3 << none
+                                                                << none << R"([0,0,"a\ufdd4\u200db"])";
+    QTest::newRow("underline style, link and overline")
+        << "[a|W,3,0x10000004, b|W,3,0x50000004, c|W,3,0x40000000]" << 3 << none
+        << "{0: {underlineStyle: 3}, 1: {underlineStyle: 5}}"
+        << R"([3,805306372,"a",3,3489660932,"b",3,2147483648,"c"])";
+    QTest::newRow("only the first cells") << "[a|W,0,0, b|W,4,0]" << 1 << none << none << R"([0,0,"a"])";
+    QTest::newRow("nothing") << "[W,0,0, W,0,0]" << 2 << none << none << "[]";
+    QTest::newRow("italic and dim kept, other bg bits not")
+        << "[a|W,0,0x0c000000, b|W,0,0x20000000]" << 2 << none << none << R"([0,201326592,"a",0,0,"b"])";
+}
+
+void TestJsBridge::encodeLineMakesRuns()
+{
+    QFETCH(QString, cells);
+    QFETCH(int, count);
+    QFETCH(QString, combined);
+    QFETCH(QString, extended);
+    QFETCH(QString, runs);
+    TerminalEngine engine(TerminalEngine::HostOnly);
+    // Letters stand for their codes; W and 2W for the width bits.
+    QString words = cells;
+    words.replace(QStringLiteral("2W"), QStringLiteral("0x800000")).replace(QLatin1Char('W'), QStringLiteral("0x400000"));
+    words.replace(QRegularExpression(QStringLiteral("\\b([a-z])\\|")), QStringLiteral("'\\1'.charCodeAt(0)|"));
+    const QString script = QStringLiteral("JSON.stringify(terminalBridge.encodeLine(new Uint32Array(%1), %2, %3, %4))")
+                               .arg(words)
+                               .arg(count)
+                               .arg(combined, extended);
+    QCOMPARE(QJsonDocument::fromJson(engine.value(script).toString().toUtf8()),
+             QJsonDocument::fromJson(runs.toUtf8()));
 }
 
 void TestJsBridge::requestRepaintAndSlotsReemit()

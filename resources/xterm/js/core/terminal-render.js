@@ -5,27 +5,9 @@
 // row, so only lines the emulator changed leave, whatever the program did to them.
 
 globalThis.TerminalRender = (function () {
-  // Cell layout of the emulator's lines (three 32-bit words per cell: content, fg, bg).
-  const CODE_MASK = 0x1fffff;
-  const COMBINED = 0x200000;
-  const WIDTH_SHIFT = 22;
-  const EMPTY_CELL = 1 << WIDTH_SHIFT; // no character, one column
-  // Colour and mode, italic and dim; other bg bits carry nothing that is painted.
-  const BG_MASK = 0x0fffffff;
+  // Cell layout of the emulator's lines (three 32-bit words per cell: content, fg, bg); the
+  // runs themselves, with their markers, are made natively (JsBridge's encodeLine).
   const HAS_EXTENDED = 0x10000000;
-  const OVERLINE = 0x40000000;
-  // What the message carries above BG_MASK instead: the underline style (single, double,
-  // curly, dotted, dashed; a hyperlink reads as dashed) and overline.
-  const UNDERLINE_STYLE_SHIFT = 28;
-  const SENT_OVERLINE = 0x80000000;
-
-  // Markers in a run's text (Unicode noncharacters, never part of real text):
-  const EMPTY = 0xfdd0;        // a cell without a character
-  const CONTINUATION = 0xfdd1; // second half of the wide character before it
-  const CLUSTER_OPEN = 0xfdd2; // a cell of several code points follows, up to CLUSTER_CLOSE
-  const CLUSTER_CLOSE = 0xfdd3;
-  const ZERO_WIDTH = 0xfdd4;   // the next cell's character takes no column of its own
-  const REPLACEMENT = 0xfffd;  // a marker character received from the server is shown as this
 
   // Per screen row: the line's cells as last sent, and its clusters.
   let snapshot = [];
@@ -35,55 +17,15 @@ globalThis.TerminalRender = (function () {
   let lastCursor = '';
   let lastModes = '';
 
-  function isMarker(code) {
-    return code >= EMPTY && code <= ZERO_WIDTH;
-  }
-
-  function pushCode(codes, cp) {
-    if (cp > 0xffff) {
-      cp -= 0x10000;
-      codes.push(0xd800 + (cp >> 10), 0xdc00 + (cp & 0x3ff));
-    } else {
-      codes.push(isMarker(cp) ? REPLACEMENT : cp);
-    }
-  }
-
-  function codesToString(codes) {
-    let text = '';
-    for (let i = 0; i < codes.length; i += 8192) {
-      text += String.fromCharCode.apply(null, codes.slice(i, i + 8192));
-    }
-    return text;
-  }
-
   // The cell's extended attributes, when it has any.
   function extendedOf(line, c) {
     return (line._data[c * 3 + 2] & HAS_EXTENDED) ? line._extendedAttrs[c] : undefined;
   }
 
-  function bgWord(line, c) {
-    const raw = line._data[c * 3 + 2];
-    let word = raw & BG_MASK;
-    const extended = extendedOf(line, c);
-    if (extended) {
-      word |= (extended.underlineStyle & 7) << UNDERLINE_STYLE_SHIFT;
-    }
-    if (raw & OVERLINE) {
-      word |= SENT_OVERLINE;
-    }
-    return word >>> 0;
-  }
-
   // Whether any cell of the line has extended attributes (underline styles, links); most lines
   // have none, and their cells need no look at them.
   function hasExtended(line, cols) {
-    const data = line._data;
-    for (let i = 2, n = cols * 3; i < n; i += 3) {
-      if (data[i] & HAS_EXTENDED) {
-        return true;
-      }
-    }
-    return false;
+    return terminalBridge.hasExtended(line._data, cols);
   }
 
   // The line's hyperlinks as a flat list: first column, column after the last, address.
@@ -114,70 +56,9 @@ globalThis.TerminalRender = (function () {
   }
 
   // Flat list: fg, bg, text for every run; trailing blank cells with default colours are left
-  // out (native code fills the row with them).
-  function encodeLine(line, cols, extended) {
-    const data = line._data;
-    let end = Math.min(cols, line.length);
-    while (end > 0) {
-      const i = (end - 1) * 3;
-      const bg = extended ? bgWord(line, end - 1) : data[i + 2] & (BG_MASK | OVERLINE);
-      if (data[i] !== EMPTY_CELL || data[i + 1] !== 0 || bg !== 0) {
-        break;
-      }
-      end--;
-    }
-    const runs = [];
-    let fg = -1;
-    let bg = -1;
-    let codes = [];
-    for (let c = 0; c < end; c++) {
-      const i = c * 3;
-      const content = data[i];
-      const cellFg = data[i + 1];
-      let cellBg;
-      if (extended) {
-        cellBg = bgWord(line, c);
-      } else {
-        const raw = data[i + 2];
-        cellBg = ((raw & BG_MASK) | (raw & OVERLINE ? SENT_OVERLINE : 0)) >>> 0;
-      }
-      if (cellFg !== fg || cellBg !== bg) {
-        if (c > 0) {
-          runs.push(fg, bg, codesToString(codes));
-        }
-        fg = cellFg;
-        bg = cellBg;
-        codes = [];
-      }
-      if ((content >>> WIDTH_SHIFT) === 0 && (content & (COMBINED | CODE_MASK))) {
-        // A zero-width character the emulator placed in a cell of its own.
-        codes.push(ZERO_WIDTH);
-      }
-      if (content & COMBINED) {
-        const chars = line._combined[c] || '';
-        codes.push(CLUSTER_OPEN);
-        for (let k = 0; k < chars.length; k++) {
-          const unit = chars.charCodeAt(k);
-          codes.push(isMarker(unit) ? REPLACEMENT : unit);
-        }
-        codes.push(CLUSTER_CLOSE);
-      } else if ((content >>> WIDTH_SHIFT) === 0 && (content & CODE_MASK) === 0) {
-        codes.push(CONTINUATION);
-      } else {
-        const cp = content & CODE_MASK;
-        if (cp === 0) {
-          codes.push(EMPTY);
-        } else if (cp < EMPTY) {
-          codes.push(cp);
-        } else {
-          pushCode(codes, cp);
-        }
-      }
-    }
-    if (end > 0) {
-      runs.push(fg, bg, codesToString(codes));
-    }
-    return runs;
+  // out (native code fills the row with them). Encoded natively (terminalBridge.encodeLine).
+  function encodeLine(line, cols) {
+    return terminalBridge.encodeLine(line._data, Math.min(cols, line.length), line._combined, line._extendedAttrs);
   }
 
   function sameAsSnapshot(entry, line, cols) {
@@ -218,12 +99,7 @@ globalThis.TerminalRender = (function () {
       }
     }
     const data = line._data.slice(0, cols * 3);
-    const combinedCells = [];
-    for (let c = 0; c < cols; c++) {
-      if (data[c * 3] & COMBINED) {
-        combinedCells.push(c);
-      }
-    }
+    const combinedCells = terminalBridge.combinedCells(data, cols);
     return { data: data, combined: combined, combinedCells: combinedCells, extended: extended,
              hasExtended: lineHasExtended, wrapped: line.isWrapped };
   }
@@ -261,7 +137,7 @@ globalThis.TerminalRender = (function () {
       }
       const extended = hasExtended(line, Math.min(cols, line.length));
       snapshot[r] = remember(line, cols, extended);
-      const entry = { row: y, runs: encodeLine(line, cols, extended) };
+      const entry = { row: y, runs: encodeLine(line, cols) };
       const links = extended ? encodeLinks(line, Math.min(cols, line.length)) : [];
       if (links.length > 0) {
         entry.links = links;
