@@ -63,9 +63,23 @@ BackupPassphraseDialog::BackupPassphraseDialog(bool exporting, QWidget *parent)
     layout->addWidget(m_error);
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(tx(QT_TRANSLATE_NOOP("BackupPassphraseDialog", "确定")), QDialogButtonBox::AcceptRole)
-        ->setDefault(true);
+    m_ok = buttons->addButton(tx(QT_TRANSLATE_NOOP("BackupPassphraseDialog", "确定")), QDialogButtonBox::AcceptRole);
+    m_ok->setDefault(true);
     buttons->addButton(tx(QT_TRANSLATE_NOOP("BackupPassphraseDialog", "取消")), QDialogButtonBox::RejectRole);
+    if (m_repeat) {
+        connect(m_passphrase, &QLineEdit::textChanged, this, &BackupPassphraseDialog::compareRepeat);
+        connect(m_repeat, &QLineEdit::textChanged, this, [this] {
+            m_repeatTyped = true;
+            compareRepeat();
+        });
+        connect(m_without, &QCheckBox::toggled, this, &BackupPassphraseDialog::compareRepeat);
+        // Enter after the first entry goes on to the second, as OK waits for it.
+        connect(m_passphrase, &QLineEdit::returnPressed, this, [this] {
+            if (!m_ok->isEnabled())
+                m_repeat->setFocus();
+        });
+        compareRepeat();
+    }
     connect(buttons, &QDialogButtonBox::accepted, this, &BackupPassphraseDialog::check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -83,13 +97,31 @@ bool BackupPassphraseDialog::withoutSecrets() const
     return m_without->isChecked();
 }
 
+QString BackupPassphraseDialog::mismatchText()
+{
+    return tx(QT_TRANSLATE_NOOP("BackupPassphraseDialog", "两次输入的口令不一致。"));
+}
+
+// Said only once the second field has been typed into: the first field alone always differs
+// from it, and Enter there must not bring the complaint either, so OK waits until both agree.
+void BackupPassphraseDialog::compareRepeat()
+{
+    const bool differ = !withoutSecrets() && m_passphrase->text() != m_repeat->text();
+    m_ok->setEnabled(!differ);
+    if (differ && m_repeatTyped)
+        m_error->setText(mismatchText());
+    else if (m_error->text() == mismatchText())
+        m_error->clear();
+    m_error->setVisible(!m_error->text().isEmpty());
+}
+
 void BackupPassphraseDialog::check()
 {
     QString error;
     if (!withoutSecrets() && m_passphrase->text().isEmpty())
         error = tx(QT_TRANSLATE_NOOP("BackupPassphraseDialog", "口令不能为空。"));
     else if (!withoutSecrets() && m_repeat && m_repeat->text() != m_passphrase->text())
-        error = tx(QT_TRANSLATE_NOOP("BackupPassphraseDialog", "两次输入的口令不一致。"));
+        error = mismatchText();
     m_error->setText(error);
     m_error->setVisible(!error.isEmpty());
     if (error.isEmpty())

@@ -1,3 +1,4 @@
+#include "BackupPassphraseDialog.h"
 #include "ConfigManager.h"
 #include "CryptoManager.h"
 #include "KeyDialogs.h"
@@ -9,14 +10,17 @@
 #include "TestMain.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -530,6 +534,73 @@ private slots:
 
     // The backup opens in a fresh home of its own (another machine) with the passphrase and not
     // without it; its secrets end up under that installation's key.
+    // The export's passphrase typed twice: the mismatch is said once the second field has been
+    // typed into, never while only the first one has, and OK waits until both agree.
+    void exportPassphraseTypedTwice_data()
+    {
+        QTest::addColumn<QStringList>("typing"); // "field:text", "<bs>" a backspace, "<enter>" Return; "without"
+        QTest::addColumn<bool>("mismatchShown");
+        QTest::addColumn<bool>("okEnabled");
+        QTest::addColumn<QString>("focus"); // the field keys go to next, where it matters
+        QTest::newRow("first field only") << QStringList{"passphrase:geheim"} << false << false << "";
+        QTest::newRow("Enter in the first field") << QStringList{"passphrase:geheim", "passphrase:<enter>"} << false
+                                                  << false << "repeatPassphrase";
+        QTest::newRow("second field partly") << QStringList{"passphrase:geheim", "repeatPassphrase:geh"} << true
+                                             << false << "";
+        QTest::newRow("both agree") << QStringList{"passphrase:geheim", "repeatPassphrase:geheim"} << false << true
+                                    << "";
+        QTest::newRow("a typo mended") << QStringList{"passphrase:geheim", "repeatPassphrase:gehx",
+                                                      "repeatPassphrase:<bs>", "repeatPassphrase:eim"}
+                                       << false << true << "";
+        QTest::newRow("secrets left out") << QStringList{"passphrase:geheim", "repeatPassphrase:geh", "without"}
+                                          << false << true << "";
+    }
+    void exportPassphraseTypedTwice()
+    {
+        QFETCH(QStringList, typing);
+        QFETCH(bool, mismatchShown);
+        QFETCH(bool, okEnabled);
+        QFETCH(QString, focus);
+        BackupPassphraseDialog dialog(true);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        for (const QString &step : typing) {
+            if (step == QLatin1String("without")) {
+                auto *without = dialog.findChild<QCheckBox *>(QStringLiteral("withoutSecrets"));
+                QTest::mouseClick(without, Qt::LeftButton, Qt::NoModifier, QPoint(8, without->height() / 2));
+                QVERIFY(without->isChecked());
+                continue;
+            }
+            const QString field = step.section(QLatin1Char(':'), 0, 0);
+            const QString keys = step.section(QLatin1Char(':'), 1);
+            auto *edit = dialog.findChild<QLineEdit *>(field);
+            QVERIFY2(edit, qPrintable(field));
+            if (!edit->hasFocus())
+                QTest::mouseClick(edit, Qt::LeftButton);
+            QVERIFY(edit->hasFocus());
+            if (keys == QLatin1String("<bs>"))
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else if (keys == QLatin1String("<enter>"))
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                QTest::keyClicks(edit, keys);
+        }
+        const auto *error = dialog.findChild<QLabel *>(QStringLiteral("BackupPassphraseError"));
+        QCOMPARE(error->isVisible(), mismatchShown);
+        if (mismatchShown)
+            QCOMPARE(error->text(), QStringLiteral("两次输入的口令不一致。"));
+        QPushButton *ok = nullptr;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("确定"))
+                ok = button;
+        QVERIFY(ok);
+        QCOMPARE(ok->isEnabled(), okEnabled);
+        QVERIFY(dialog.isVisible());
+        if (!focus.isEmpty())
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    }
+
     void backupOpensElsewhereOnlyWithItsPassphrase_data()
     {
         QTest::addColumn<QString>("passphrase"); // null: import without secrets
