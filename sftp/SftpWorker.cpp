@@ -708,6 +708,12 @@ bool SftpWorker::planDownload(int taskId, const QString &remoteDir, const QStrin
             listing = m_sftpClient->listDir(folder.remote, &skipped, &end, allowed);
         else if (!lister->take(listing, &skipped, &end, allowed, stopped))
             return false;
+        // A server may refuse a folder while many are open: one the channel could not read is
+        // read again through the client, which tells an unreadable folder as it always has.
+        if (lister && end == SftpClient::ListingEnd::Failed) {
+            skipped.clear();
+            listing = m_sftpClient->listDir(folder.remote, &skipped, &end, allowed);
+        }
         if (!skipped.isEmpty())
             emit entriesSkipped(folder.remote, skipped);
         if (end == SftpClient::ListingEnd::Limit) {

@@ -2,7 +2,8 @@
 """A scripted SFTP server on 127.0.0.1 whose listings carry crafted entry names and endless trees.
 
 /deep holds a folder "d" at every level, without end; /wide holds WIDE_FOLDERS folders and a
-name that is left out at every level, without end.
+name that is left out at every level, without end. /busy/b refuses to be opened the first time, as
+a server does that allows only a few folders open at once.
 
 Prints "<port> <sha256 of the host key blob>" on one line, then serves until stdin closes.
 Login: user "tester", password "secret". Every file read returns b"EVIL" unless listed below.
@@ -23,6 +24,7 @@ FILES = {
     "/hostile/photos\\.ssh/authorized_keys": b"ssh-ed25519 key-of-the-server\n",
 }
 WIDE_FOLDERS = 1000
+REFUSE_ONCE = {"/busy/b"}
 DIRS = {
     "/": ["hostile", "deep", "wide", "gaps"],
     # An empty name reads as the end of the listing on the client side, so it comes last.
@@ -42,6 +44,10 @@ def folder_names(path):
         return DIRS[path]
     if path == "/deep" or path.startswith("/deep/"):
         return ["d", "f.txt"] if all(part == "d" for part in path.split("/")[2:]) else None
+    if path == "/busy":
+        return ["a", "b", "c"]
+    if path in ("/busy/a", "/busy/b", "/busy/c"):
+        return ["f.txt"]
     if path == "/wide" or path.startswith("/wide/"):
         return ["n%04d" % i for i in range(WIDE_FOLDERS)] + ["../wider"]
     return None
@@ -89,6 +95,9 @@ class Sftp(paramiko.SFTPServerInterface):
         names = folder_names(path)
         if names is None:
             return paramiko.SFTP_NO_SUCH_FILE
+        if path in REFUSE_ONCE:
+            REFUSE_ONCE.discard(path)
+            return paramiko.SFTP_FAILURE
         return [attributes(join(path, name), name) for name in names]
 
     def stat(self, path):

@@ -42,6 +42,7 @@ private slots:
     void endlessTreesEndWithAMessage();
     void cancelStopsTheListing_data();
     void cancelStopsTheListing();
+    void refusedFolderIsReadAgain();
     void refusedChmodIsReported();
 
 private:
@@ -459,6 +460,25 @@ void TestSftpHostile::cancelStopsTheListing()
     QCOMPARE(harness->finishedEvent(2)->text, QStringLiteral("已取消"));
     QCOMPARE(treeBelow(root.path()), QStringList{QStringLiteral("tree")});
     QCOMPARE(harness->skipped.size(), 2);
+}
+
+void TestSftpHostile::refusedFolderIsReadAgain()
+{
+    // The server refuses one of the folders listed side by side once; read again on its own,
+    // it comes, and the download is whole.
+    auto harness = readyWorker();
+    QVERIFY(harness);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot open remote folder \"/busy/b\"")));
+    harness->call("downloadDir", Q_ARG(int, 2), Q_ARG(QString, QStringLiteral("/busy")),
+                  Q_ARG(QString, root.filePath(QStringLiteral("busy"))));
+    QTRY_VERIFY_WITH_TIMEOUT(harness->finishedEvent(2), 20000);
+    QVERIFY2(harness->finishedEvent(2)->ok, qPrintable(harness->finishedEvent(2)->text));
+    QCOMPARE(treeBelow(root.path()),
+             (QStringList{QStringLiteral("busy"), QStringLiteral("busy/a"), QStringLiteral("busy/a/f.txt"),
+                          QStringLiteral("busy/b"), QStringLiteral("busy/b/f.txt"), QStringLiteral("busy/c"),
+                          QStringLiteral("busy/c/f.txt")}));
 }
 
 void TestSftpHostile::refusedChmodIsReported()
