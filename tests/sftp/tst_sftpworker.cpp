@@ -488,13 +488,16 @@ QStringList entriesBelow(const QString &root)
 }
 
 // What a walk of root reports as left out, in its order: folders breadth first, names as the
-// folder lists them (links to folders followed).
+// folder lists them (links to folders followed), up to the first closed folder.
 QStringList skippedInWalkOrder(const QString &root)
 {
     QStringList reports;
     QStringList folders{root};
     while (!folders.isEmpty()) {
         const QString folder = folders.takeFirst();
+        struct stat info{};
+        if (::stat(QFile::encodeName(folder).constData(), &info) == 0 && (info.st_mode & 0777) == 0)
+            break;
         QStringList unsafe;
         QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         while (it.hasNext()) {
@@ -548,6 +551,13 @@ void TestSftpWorker::treeDownloadFollowsTheWalk_data()
         << (nested + QStringList{QStringLiteral("x:m/closed"), QStringLiteral("x:a/inner/deeper/closed-too")})
         << SftpWorker::kDefaultMaxDepth << SftpWorker::kDefaultMaxEntries
         << QStringLiteral("无法完整读取远程文件夹 %1/m/closed，下载已停止") << QStringList();
+    // Whichever of the two the walk lists first, nothing listed ahead past the closed one is
+    // reported.
+    QTest::newRow("closed folder beside an open one")
+        << QStringList{QStringLiteral("x:closed"), QStringLiteral("f:open/bad\x02one"), QStringLiteral("f:open/o.txt"),
+                       QStringLiteral("f:open/sub/bad\x01two")}
+        << SftpWorker::kDefaultMaxDepth << SftpWorker::kDefaultMaxEntries
+        << QStringLiteral("无法完整读取远程文件夹 %1/closed，下载已停止") << QStringList();
     // 16 entries are listed in all, the last of them in the walk's last folder.
     QTest::newRow("entry limit in the last folder")
         << nested << SftpWorker::kDefaultMaxDepth << 15 << QStringLiteral("文件夹中的条目超过 15 个，下载已停止")
@@ -595,10 +605,10 @@ void TestSftpWorker::treeDownloadFollowsTheWalk()
             bytes += QFileInfo(target + QLatin1Char('/') + path).size();
         }
     }
+    // Every folder's names left out are reported once, in the walk's order, up to where it stopped.
+    QCOMPARE(harness->skipped, skippedInWalkOrder(source));
     if (error.isEmpty()) {
-        // Every folder's names left out are reported once, in the walk's order; a link to a
-        // file counts with the size of the file.
-        QCOMPARE(harness->skipped, skippedInWalkOrder(source));
+        // A link to a file counts with the size of the file.
         const QList<WorkerEvent> events = harness->eventsOf(2);
         QCOMPARE(events.at(events.size() - 2).total, bytes);
     }
