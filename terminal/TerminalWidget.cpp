@@ -163,6 +163,12 @@ void TerminalWidget::setSessionInfo(const SessionInfo &info)
 
 void TerminalWidget::startSession(const SessionInfo &info)
 {
+    activateTerminal();
+    connectSession(info);
+}
+
+void TerminalWidget::connectSession(const SessionInfo &info)
+{
     setSessionInfo(info);
     m_userClosed = false;
     m_reconnectOffered = false;
@@ -177,7 +183,6 @@ void TerminalWidget::startSession(const SessionInfo &info)
     // After earlier output (the notice of a closed connection) the banner takes a line of its own.
     const bool midLine = !m_lastOutput.isNull() && m_lastOutput != QLatin1Char('\n');
     onRemoteSshOutput((midLine ? QStringLiteral("\r\n") : QString()) + banner + QStringLiteral("\r\n\r\n"));
-    activateTerminal();
     // Output of an earlier connection still on its way to the engine is owed to nobody now.
     m_emulator->forgetAcknowledgements();
     m_controller->connectTo(config);
@@ -186,12 +191,17 @@ void TerminalWidget::startSession(const SessionInfo &info)
 
 void TerminalWidget::startLocalShell(const QString &shell)
 {
+    activateTerminal();
+    runLocalShell(shell);
+}
+
+void TerminalWidget::runLocalShell(const QString &shell)
+{
     m_localShell = true;
     m_shell = shell;
     m_userClosed = false;
     m_reconnectOffered = false;
     m_shellStatus = -1;
-    activateTerminal();
     m_emulator->forgetAcknowledgements();
     m_controller->openLocalShell(shell);
     resetPtyResizeState();
@@ -204,12 +214,13 @@ void TerminalWidget::reconnect()
     ++m_reconnectAttempts;
     prepareForDeletion();
     // The controller takes a new connection only once the old worker thread is gone, which
-    // happens a moment after the close; start the session again then.
+    // happens a moment after the close; start the session again then. The keys stay where they
+    // are: a tile reconnecting by itself must not take them from the one the user types into.
     const auto start = [this] {
         if (m_localShell)
-            startLocalShell(m_shell);
+            runLocalShell(m_shell);
         else
-            startSession(m_session);
+            connectSession(m_session);
     };
     QThread *oldThread = m_controller->findChild<QThread *>();
     if (!oldThread) {

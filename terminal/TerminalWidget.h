@@ -224,6 +224,9 @@ private slots:
     void onConnectionClosed();
 
 private:
+    // startSession() and startLocalShell() without taking the keyboard focus.
+    void connectSession(const SessionInfo &info);
+    void runLocalShell(const QString &shell);
     void initEmulator();
     void initScrollBar();
     void updateScrollBarGeometry();

@@ -379,20 +379,25 @@ void TestMainWindow::focusedTileIsMarked()
 // Whatever the user does with tiles, the tile with the frame is the terminal the keys go to.
 void TestMainWindow::tileFrameMarksWhereKeysGo_data()
 {
-    // "open": a new local terminal; "click N": a click into terminal N; else a Window menu entry.
+    // "open": a new local terminal; "click N": a click into terminal N; "reconnect N": terminal N
+    // starts again by itself (as after a drop); else a Window menu entry.
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("two tiled") << QStringList{"open", "open", "垂直平铺"};
-    QTest::newRow("four tiled") << QStringList{"open", "open", "open", "open", "水平平铺"};
+    QTest::addColumn<int>("keysEndAt");
+    QTest::newRow("two tiled") << QStringList{"open", "open", "垂直平铺"} << 1;
+    QTest::newRow("four tiled") << QStringList{"open", "open", "open", "open", "水平平铺"} << 3;
     QTest::newRow("back and forth")
-        << QStringList{"open", "open", "open", "垂直平铺", "标签", "水平平铺", "垂直平铺", "标签", "垂直平铺"};
-    QTest::newRow("new terminals while tiled") << QStringList{"open", "open", "垂直平铺", "open", "open"};
+        << QStringList{"open", "open", "open", "垂直平铺", "标签", "水平平铺", "垂直平铺", "标签", "垂直平铺"} << 2;
+    QTest::newRow("new terminals while tiled") << QStringList{"open", "open", "垂直平铺", "open", "open"} << 3;
     QTest::newRow("clicked tile, then retiled")
-        << QStringList{"open", "open", "open", "垂直平铺", "click 0", "水平平铺", "click 2", "标签", "垂直平铺", "click 1"};
+        << QStringList{"open", "open", "open", "垂直平铺", "click 0", "水平平铺", "click 2", "标签", "垂直平铺", "click 1"}
+        << 1;
+    QTest::newRow("another tile reconnects") << QStringList{"open", "open", "水平平铺", "click 0", "reconnect 1"} << 0;
 }
 
 void TestMainWindow::tileFrameMarksWhereKeysGo()
 {
     QFETCH(QStringList, steps);
+    QFETCH(int, keysEndAt);
     qputenv("SHELL", "/bin/sh");
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
@@ -414,8 +419,20 @@ void TestMainWindow::tileFrameMarksWhereKeysGo()
         if (step == QLatin1String("open")) {
             terminals << window()->openLocalShell();
         } else if (step.startsWith(QLatin1String("click "))) {
+            // A click brings the window to the front too.
+            window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window()));
             TerminalView *view = terminals.at(step.mid(6).toInt())->view();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->viewport()->rect().center());
+        } else if (step.startsWith(QLatin1String("reconnect "))) {
+            TerminalWidget *terminal = terminals.at(step.mid(10).toInt());
+            QTRY_VERIFY(terminal->isConnected());
+            window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window()));
+            QTRY_COMPARE(keysGoTo(), window()->currentTerminal());
+            QSignalSpy connected(terminal->controller(), &TerminalController::connected);
+            terminal->reconnect();
+            QVERIFY(connected.wait(10000));
         } else {
             actionWithText(window(), step)->trigger();
         }
@@ -432,6 +449,7 @@ void TestMainWindow::tileFrameMarksWhereKeysGo()
                                              .arg(framed().isEmpty() ? -1 : terminals.indexOf(framed().first()))
                                              .arg(framed().size())));
     }
+    QCOMPARE(keysGoTo(), terminals.at(keysEndAt));
 }
 
 void TestMainWindow::actionsReachFocusedTile_data()
@@ -790,7 +808,8 @@ void TestMainWindow::closingWithBusyTerminalsEndsEveryThread()
         terminal->onRemoteSshOutput(flood);
         terminals << terminal;
     }
-    QCOMPARE(emulatorThreads(), before + 8);
+    // A thread takes its name once it runs, a moment after it was started.
+    QTRY_COMPARE(emulatorThreads(), before + 8);
     for (const QPointer<TerminalWidget> &terminal : std::as_const(terminals))
         QVERIFY(terminal->emulator()->isBusy());
 
