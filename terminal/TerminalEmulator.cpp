@@ -262,9 +262,16 @@ private:
         qint64 boundaryLineFeeds = 0;
         int boundaryColumn = 0;
         QString boundaryPen;
+        // The boundary's pen is the current one until the pen next changes: copied only then, not
+        // at every line end.
+        bool boundaryHasPen = false;
         QString sequence; // an SGR sequence cut by the end of a piece, so far
         bool inSequence = false;
         const auto endOfSgr = [&](QStringView sgr) {
+            if (boundaryHasPen) {
+                boundaryPen = pen;
+                boundaryHasPen = false;
+            }
             // ESC [ m, ESC [ 0 m and ESC [ 0 ; … m reset everything SGR sets, except an underline
             // colour's mode: before one of those, what came earlier matters no more.
             const QStringView parameters = sgr.mid(2, sgr.size() - 3);
@@ -313,7 +320,8 @@ private:
                 if (i > run && x >= 0) {
                     if (x >= cols)
                         x = 0; // the first character wraps onto a new line
-                    x = cols > 0 ? int((x + (i - run) - 1) % cols) + 1 : 1;
+                    const qsizetype end = x + (i - run);
+                    x = end <= cols ? int(end) : cols > 0 ? int((end - 1) % cols) + 1 : 1;
                 }
                 if (i == n)
                     break;
@@ -330,7 +338,7 @@ private:
                         boundary = pieceStart + i;
                         boundaryLineFeeds = lineFeeds;
                         boundaryColumn = x;
-                        boundaryPen = pen;
+                        boundaryHasPen = true;
                     }
                 } else {
                     ++i;
@@ -341,6 +349,8 @@ private:
         }
         if (boundary <= 0)
             return capacity;
+        if (boundaryHasPen)
+            boundaryPen = pen;
 
         qint64 acknowledged = 0;
         qint64 remaining = boundary;
