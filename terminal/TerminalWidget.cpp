@@ -13,6 +13,7 @@
 #include "TerminalView.h"
 #include "TranslationManager.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -113,6 +114,10 @@ TerminalWidget::~TerminalWidget()
     // The emulator's thread ends before anything else of the tab goes.
     delete m_emulator;
     m_emulator = nullptr;
+    // The view hears its focus go now, while this is still a terminal it may ask about, not in
+    // the widget teardown that follows.
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
 }
 
 void TerminalWidget::initEmulator()
