@@ -317,10 +317,10 @@ void TerminalController::onSshOutput(const QByteArray &data)
 
 QString TerminalController::parsePwdOutput(const QString &text)
 {
-    if (text.isEmpty())
+    // Only a known system's path is looked for.
+    if (text.isEmpty() || m_remoteOs == RemoteOS::Unknown)
         return {};
     static const QRegularExpression csi(QStringLiteral("\x1b\\[[0-9;]*[A-Za-z]"));
-    static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
     static const QRegularExpression unixPath(QStringLiteral("(/[^\\s]+)"));
     static const QRegularExpression windowsPath(QStringLiteral("([A-Za-z]:[\\\\/][^\\s>]*)"));
     static const QRegularExpression control(QStringLiteral("[\\x00-\\x1F\\x7F]"));
@@ -337,7 +337,15 @@ QString TerminalController::parsePwdOutput(const QString &text)
         }
         QString plain = text.mid(start);
         plain.remove(csi);
-        parts = plain.split(lineBreak, Qt::SkipEmptyParts);
+        parts.clear();
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= plain.size(); ++i) {
+            if (i < plain.size() && plain.at(i) != QLatin1Char('\n') && plain.at(i) != QLatin1Char('\r'))
+                continue;
+            if (i > from)
+                parts.append(plain.mid(from, i - from));
+            from = i + 1;
+        }
         if (start == 0 || parts.size() >= 3)
             break;
     }
@@ -345,11 +353,8 @@ QString TerminalController::parsePwdOutput(const QString &text)
         const QString line = parts.at(i).trimmed();
         if (!line.endsWith(QLatin1Char('>')) && !line.endsWith(QLatin1Char('$')) && !line.endsWith(QLatin1Char('#')))
             continue;
-        QRegularExpressionMatch match;
-        if (m_remoteOs == RemoteOS::Unix)
-            match = unixPath.match(line);
-        else if (m_remoteOs == RemoteOS::Windows)
-            match = windowsPath.match(line);
+        const QRegularExpressionMatch match =
+            m_remoteOs == RemoteOS::Unix ? unixPath.match(line) : windowsPath.match(line);
         if (!match.hasMatch())
             continue;
         QString dir = match.captured(1);

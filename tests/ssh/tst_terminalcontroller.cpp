@@ -176,6 +176,7 @@ private slots:
         QTest::newRow("output lines skipped") << unix << QStringLiteral("a:/one$ ls\r\nfile /x\r\n") << QString();
         QTest::newRow("only last three lines") << unix << QStringLiteral("a:/one$\n1\n2\n3") << QString();
         QTest::newRow("third line from the end") << unix << QStringLiteral("a:/one$\n1\n2") << QStringLiteral("/one");
+        QTest::newRow("blank lines are no lines") << unix << QStringLiteral("a:/one$\r\n\r\n\r\n1\r\n\n\r2\r\n") << QStringLiteral("/one");
         QTest::newRow("no slash in last, slash in earlier") << unix << QStringLiteral("a:/one$\r\nb:~$ ") << QStringLiteral("/one");
         QTest::newRow("windows forward slash") << RemoteOS::Windows << QStringLiteral("PS D:/work>") << QStringLiteral("/work");
     }
