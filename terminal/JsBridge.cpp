@@ -269,16 +269,26 @@ JSValue encodeLineNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *a
     return runs;
 }
 
-// hasExtended(data, count): whether any of a line's first `count` cells has extended attributes
-// (underline styles, links).
-JSValue hasExtendedNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *argv)
+// A line's cell words and how many of its first (count) cells they hold, from (data, count).
+const quint32 *cellsOf(JSContext *ctx, int argc, JSValueConst *argv, size_t *cells)
 {
     int32_t count = 0;
     size_t words = 0;
     const quint32 *data = argc >= 2 ? wordsOf(ctx, argv[0], &words) : nullptr;
     if (!data || JS_ToInt32(ctx, &count, argv[1]))
+        return nullptr;
+    *cells = std::min(size_t(std::max(count, 0)), words / 3);
+    return data;
+}
+
+// hasExtended(data, count): whether any of a line's first `count` cells has extended attributes
+// (underline styles, links).
+JSValue hasExtendedNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *argv)
+{
+    size_t cells = 0;
+    const quint32 *data = cellsOf(ctx, argc, argv, &cells);
+    if (!data)
         return JS_ThrowTypeError(ctx, "hasExtended(data, count)");
-    const size_t cells = std::min(size_t(std::max(count, 0)), words / 3);
     for (size_t c = 0; c < cells; ++c) {
         if (data[c * 3 + 2] & Cells::kHasExtended)
             return JS_TRUE;
@@ -290,12 +300,10 @@ JSValue hasExtendedNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *
 // code points.
 JSValue combinedCellsNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *argv)
 {
-    int32_t count = 0;
-    size_t words = 0;
-    const quint32 *data = argc >= 2 ? wordsOf(ctx, argv[0], &words) : nullptr;
-    if (!data || JS_ToInt32(ctx, &count, argv[1]))
+    size_t cells = 0;
+    const quint32 *data = cellsOf(ctx, argc, argv, &cells);
+    if (!data)
         return JS_ThrowTypeError(ctx, "combinedCells(data, count)");
-    const size_t cells = std::min(size_t(std::max(count, 0)), words / 3);
     JSValue columns = JS_NewArray(ctx);
     uint32_t index = 0;
     for (size_t c = 0; c < cells; ++c) {

@@ -312,19 +312,9 @@ private slots:
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         for (const QString &step : typing) {
-            const QString field = step.section(QLatin1Char(':'), 0, 0);
-            const QString keys = step.section(QLatin1Char(':'), 1);
-            auto *edit = dialog.findChild<QLineEdit *>(field);
-            QVERIFY2(edit, qPrintable(field));
-            if (!edit->hasFocus())
-                QTest::mouseClick(edit, Qt::LeftButton);
-            QVERIFY(edit->hasFocus());
-            if (keys == QLatin1String("<bs>"))
-                QTest::keyClick(edit, Qt::Key_Backspace);
-            else if (keys == QLatin1String("<enter>"))
-                QTest::keyClick(edit, Qt::Key_Return);
-            else
-                QTest::keyClicks(edit, keys);
+            KeyDialogs::typeStep(dialog, step);
+            if (QTest::currentTestFailed())
+                return;
         }
         const auto *error = dialog.findChild<QLabel *>(QStringLiteral("MasterKeyError"));
         QCOMPARE(error->isVisible(), mismatchShown && stillOpen);

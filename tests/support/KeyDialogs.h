@@ -5,12 +5,33 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QtDebug>
 
 #include <functional>
 
 // Answers the backup passphrase and master password dialogs the way a user types into them.
 namespace KeyDialogs {
+
+// One step of typing into a dialog, as a user does: "field:keys" clicks the line edit named
+// `field` unless it has the focus, then types `keys`; "<bs>" and "<enter>" press Backspace and
+// Enter. A failed check ends the test (look at QTest::currentTestFailed()).
+inline void typeStep(QWidget &dialog, const QString &step)
+{
+    const QString field = step.section(QLatin1Char(':'), 0, 0);
+    const QString keys = step.section(QLatin1Char(':'), 1);
+    auto *edit = dialog.findChild<QLineEdit *>(field);
+    QVERIFY2(edit, qPrintable(field));
+    if (!edit->hasFocus())
+        QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    if (keys == QLatin1String("<bs>"))
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else if (keys == QLatin1String("<enter>"))
+        QTest::keyClick(edit, Qt::Key_Return);
+    else
+        QTest::keyClicks(edit, keys);
+}
 
 inline void fill(QWidget *dialog, const char *name, const QString &text)
 {
