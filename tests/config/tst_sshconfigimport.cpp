@@ -317,7 +317,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QCOMPARE(tree.findItems(QStringLiteral("web999.example:"), Qt::MatchRecursive | Qt::MatchStartsWith).size(), 1);
+        QCOMPARE(tree.findItems(QStringLiteral("web999.example"), Qt::MatchRecursive | Qt::MatchExactly).size(), 1);
     }
 
     // Stopped from the dialog: what was saved stays, whole, and nothing else is there.
