@@ -217,25 +217,25 @@ JSValue Writer::write(JSContext *context, JSValueConst text, int start, JSValueC
             target[c * 3 + 2] = uint32_t(eraseBg);
         }
     };
-    const auto blank = [&](JSValueConst line, uint32_t *target, bool wrapped) {
-        fill(target);
-        JS_SetProperty(context, line, a[Combined], JS_NewObject(context));
-        JS_SetProperty(context, line, a[ExtendedAttrs], JS_NewObject(context));
-        JS_SetProperty(context, line, a[IsWrapped], JS_NewBool(context, wrapped));
-    };
     // The emulator's line feed (or wrap, `wrapped`): down a row on the screen, or at the bottom of
     // a buffer without a scroll region a new last line: a blank one added while the buffer has
     // room, the oldest one recycled once it is full. False where the emulator must do it.
     const auto lineFeed = [&](bool wrapped) {
+        if (maxLength <= 0)
+            return false;
         if (y < scrollBottom) {
-            ++y;
-            JSValue line = JS_GetPropertyUint32(context, array, uint32_t((startIndex + ybase + y) % maxLength));
-            JS_SetProperty(context, line, a[IsWrapped], JS_NewBool(context, wrapped));
+            JSValue line = JS_GetPropertyUint32(context, array, uint32_t((startIndex + ybase + y + 1) % maxLength));
+            const bool found = JS_IsObject(line);
+            if (found)
+                JS_SetProperty(context, line, a[IsWrapped], JS_NewBool(context, wrapped));
             JS_FreeValue(context, line);
+            if (!found)
+                return false;
+            ++y;
             cells = nullptr;
             return true;
         }
-        if (y != scrollBottom || scrollTop != 0 || userScrolling || maxLength <= 0 || ybase + y != length - 1)
+        if (y != scrollBottom || scrollTop != 0 || userScrolling || ybase + y != length - 1)
             return false;
         if (length < maxLength) {
             // A new line of the last line's kind, with what the emulator's constructor gives it
@@ -278,7 +278,10 @@ JSValue Writer::write(JSContext *context, JSValueConst text, int start, JSValueC
                 JS_FreeValue(context, line);
                 return false;
             }
-            blank(line, target, wrapped);
+            fill(target);
+            JS_SetProperty(context, line, a[Combined], JS_NewObject(context));
+            JS_SetProperty(context, line, a[ExtendedAttrs], JS_NewObject(context));
+            JS_SetProperty(context, line, a[IsWrapped], JS_NewBool(context, wrapped));
             JS_FreeValue(context, line);
             startIndex = (startIndex + 1) % maxLength;
             ++trimmed;

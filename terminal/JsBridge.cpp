@@ -230,32 +230,23 @@ JSValue encodeLineNative(JSContext *ctx, JSValueConst, int argc, JSValueConst *a
         if (content & kCombined) {
             JSValue chars = JS_GetPropertyUint32(ctx, combined, uint32_t(c));
             size_t length = 0;
-            // CESU-8: one sequence per UTF-16 unit, so pairs come back as two halves.
-            const char *units = JS_IsString(chars) ? JS_ToCStringLen2(ctx, &length, chars, 1) : nullptr;
+            const char *utf8 = JS_IsString(chars) ? JS_ToCStringLen(ctx, &length, chars) : nullptr;
             appendUtf8(text, kClusterOpen);
-            std::u16string cluster;
-            for (size_t k = 0; units && k < length;) {
-                const auto b = uint8_t(units[k]);
-                const int size = b < 0x80 ? 1 : b < 0xe0 ? 2 : 3;
-                quint32 unit = size == 1 ? b : size == 2 ? (b & 0x1f) : (b & 0x0f);
-                for (int n = 1; n < size && k + n < length; ++n)
-                    unit = (unit << 6) | (uint8_t(units[k + n]) & 0x3f);
-                cluster += char16_t(isMarker(unit) ? kReplacement : unit);
-                k += size_t(size);
-            }
-            if (units)
-                JS_FreeCString(ctx, units);
-            JS_FreeValue(ctx, chars);
-            for (size_t k = 0; k < cluster.size(); ++k) {
-                const char16_t unit = cluster[k];
-                if (unit >= 0xd800 && unit < 0xdc00 && k + 1 < cluster.size() && cluster[k + 1] >= 0xdc00
-                    && cluster[k + 1] <= 0xdfff) {
-                    appendUtf8(text, 0x10000 + ((quint32(unit) - 0xd800) << 10) + (cluster[k + 1] - 0xdc00));
-                    ++k;
+            for (size_t k = 0; k < length; ++k) {
+                // A marker (EF B7 90 to EF B7 94; 0xEF only ever leads a character) from the
+                // server is shown as the replacement character.
+                const auto byte = [&](size_t at) { return uint8_t(utf8[at]); };
+                if (k + 2 < length && byte(k) == 0xef && byte(k + 1) == 0xb7 && byte(k + 2) >= 0x90
+                    && byte(k + 2) <= 0x94) {
+                    appendUtf8(text, kReplacement);
+                    k += 2;
                 } else {
-                    appendUtf8(text, unit);
+                    text += utf8[k];
                 }
             }
+            if (utf8)
+                JS_FreeCString(ctx, utf8);
+            JS_FreeValue(ctx, chars);
             appendUtf8(text, kClusterClose);
         } else if (width == 0 && (content & kCodeMask) == 0) {
             appendUtf8(text, kContinuation);
